@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The system's log: every record on standard output as
+// "<seconds since epoch> - <text>"; critical and fatal records carry the
+// source position and end the program with a non-zero exit code.
+namespace KrtLog {
+void install();
+QByteArray format(QtMsgType type, const QMessageLogContext &ctx, const QString &msg, qint64 epochSecs);
+void messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg);
+bool criticalSeen();
+void setOutputFd(int fd); // tests
+constexpr int criticalExitCode = 3;
+} // namespace KrtLog

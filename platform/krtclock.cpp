@@ -1,0 +1,136 @@
+#include "krtclock.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+QPointer<KrtClock> g_clock;
+KrtClock *realClock()
+{
+    static KrtClock *c = new KrtClock; // lives as long as the process
+    return c;
+}
+} // namespace
+
+KrtClock::KrtClock(QObject *parent) : QObject(parent) { m_mono.start(); }
+KrtClock::~KrtClock() = default;
+
+KrtClock *KrtClock::instance() { return g_clock ? g_clock.data() : realClock(); }
+void KrtClock::setInstance(KrtClock *clock) { g_clock = clock; }
+
+qint64 KrtClock::wallMs() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 KrtClock::monotonicMs() const { return m_mono.elapsed(); }
+
+TestClock::TestClock(qint64 wallStartMs, QObject *parent) : KrtClock(parent), m_wall(wallStartMs) {}
+
+TestClock::~TestClock()
+{
+    for (KrtTimer *t : qAsConst(m_timers))
+        t->m_test = nullptr;
+    if (KrtClock::instance() == this)
+        KrtClock::setInstance(nullptr);
+}
+
+void TestClock::attach(KrtTimer *t)
+{
+    if (!m_timers.contains(t))
+        m_timers.append(t);
+}
+
+void TestClock::detach(KrtTimer *t) { m_timers.removeAll(t); }
+
+void TestClock::setWallMs(qint64 wall) { m_wall = wall; }
+
+void TestClock::advance(qint64 ms)
+{
+    const qint64 target = m_mono + std::max<qint64>(ms, 0);
+    for (;;) {
+        KrtTimer *next = nullptr;
+        for (KrtTimer *t : qAsConst(m_timers)) {
+            if (t->m_active && t->m_deadline <= target && (!next || t->m_deadline < next->m_deadline))
+                next = t;
+        }
+        if (!next)
+            break;
+        if (next->m_deadline > m_mono) {
+            m_wall += next->m_deadline - m_mono;
+            m_mono = next->m_deadline;
+        }
+        if (next->m_singleShot)
+            next->m_active = false;
+        else
+            next->m_deadline = m_mono + std::max(next->m_interval, 1);
+        emit next->timeout(); // may start, stop or delete timers
+    }
+    m_wall += target - m_mono;
+    m_mono = target;
+    emit advanced(m_mono);
+}
+
+KrtTimer::KrtTimer(QObject *parent) : QObject(parent)
+{
+    KrtClock *c = KrtClock::instance();
+    if (c->isTestClock()) {
+        m_test = static_cast<TestClock *>(c);
+        m_test->attach(this);
+    } else {
+        m_real = new QTimer(this);
+        m_real->setTimerType(Qt::PreciseTimer);
+        connect(m_real, &QTimer::timeout, this, &KrtTimer::timeout);
+    }
+}
+
+KrtTimer::~KrtTimer()
+{
+    if (m_test)
+        m_test->detach(this);
+}
+
+void KrtTimer::setInterval(int ms)
+{
+    m_interval = ms;
+    if (m_real)
+        m_real->setInterval(ms);
+}
+
+void KrtTimer::setSingleShot(bool s)
+{
+    m_singleShot = s;
+    if (m_real)
+        m_real->setSingleShot(s);
+}
+
+bool KrtTimer::isActive() const { return m_real ? m_real->isActive() : m_active; }
+
+int KrtTimer::remainingTime() const
+{
+    if (m_real)
+        return m_real->remainingTime();
+    if (!m_active || !m_test)
+        return -1;
+    return int(std::max<qint64>(0, m_deadline - m_test->monotonicMs()));
+}
+
+void KrtTimer::start()
+{
+    if (m_real) {
+        m_real->start();
+    } else if (m_test) {
+        m_active = true;
+        m_deadline = m_test->monotonicMs() + m_interval;
+    }
+}
+
+void KrtTimer::start(int ms)
+{
+    setInterval(ms);
+    start();
+}
+
+void KrtTimer::stop()
+{
+    if (m_real)
+        m_real->stop();
+    m_active = false;
+}

@@ -1,0 +1,104 @@
+#include "krttools.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+bool g_set = false;
+QString g_dir;
+} // namespace
+
+QString KrtTools::toolDir()
+{
+    if (!g_set) {
+        g_dir = QString::fromLocal8Bit(qgetenv("KRT_TOOL_DIR"));
+        g_set = true;
+    }
+    return g_dir;
+}
+
+void KrtTools::setToolDir(const QString &dir)
+{
+    g_dir = dir;
+    g_set = true;
+}
+
+QString KrtTools::program(const QString &boardTool)
+{
+    const QString dir = toolDir();
+    if (!dir.isEmpty()) {
+        const QString base = QFileInfo(boardTool).fileName();
+        const QFileInfo standIn(QDir(dir).filePath(base));
+        if (!base.isEmpty() && standIn.isFile() && standIn.isExecutable())
+            return standIn.absoluteFilePath();
+    }
+    return boardTool;
+}
+
+QString KrtProcessResult::describe() const
+{
+    if (!started)
+        return QStringLiteral("could not be started");
+    if (timedOut)
+        return QStringLiteral("timed out");
+    if (crashed)
+        return QStringLiteral("crashed");
+    return QStringLiteral("exit code %1").arg(exitCode);
+}
+
+KrtProcess::KrtProcess(QObject *context, Callback done) : QObject(context), m_proc(this), m_done(std::move(done)) {}
+
+KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, QObject *context,
+                            Callback done, int timeoutMs, const QByteArray &stdinData)
+{
+    auto *p = new KrtProcess(context, std::move(done));
+    p->m_program = KrtTools::program(boardTool);
+    connect(&p->m_proc, &QProcess::finished, p, [p](int code, QProcess::ExitStatus st) {
+        p->m_result.started = true;
+        p->m_result.exitCode = code;
+        p->m_result.crashed = st == QProcess::CrashExit && !p->m_result.timedOut;
+        p->finish();
+    });
+    connect(&p->m_proc, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            p->m_result.started = false;
+            p->finish();
+        }
+    });
+    if (timeoutMs > 0) {
+        QTimer::singleShot(timeoutMs, p, [p]() {
+            if (p->m_finished)
+                return;
+            p->m_result.timedOut = true;
+            p->m_proc.kill();
+        });
+    }
+    p->m_proc.start(p->m_program, args);
+    if (!stdinData.isEmpty())
+        p->m_proc.write(stdinData);
+    p->m_proc.closeWriteChannel();
+    return p;
+}
+
+void KrtProcess::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_result.out = m_proc.readAllStandardOutput();
+    m_result.err = m_proc.readAllStandardError();
+    if (!m_result.ok())
+        qInfo().noquote() << "tool" << m_program << m_result.describe();
+    Callback cb = std::move(m_done);
+    const KrtProcessResult r = m_result;
+    deleteLater();
+    if (cb)
+        cb(r);
+}
+
+bool KrtProcess::startDetached(const QString &boardTool, const QStringList &args)
+{
+    return QProcess::startDetached(KrtTools::program(boardTool), args);
+}

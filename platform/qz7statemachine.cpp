@@ -1,0 +1,133 @@
+#include "qz7statemachine.h"
+#include "guardedsignaltransition.h"
+
+#include <QMetaMethod>
+
+namespace {
+QByteArray signatureOf(const char *macroText)
+{
+    // SIGNAL()/SLOT() strings carry a one-character code in front.
+    if (!macroText || !*macroText)
+        return {};
+    const char *p = macroText;
+    if (*p >= '0' && *p <= '9')
+        ++p;
+    return QMetaObject::normalizedSignature(p);
+}
+
+QByteArray slotMacro(const QByteArray &name)
+{
+    return QByteArray("1") + name + "()";
+}
+} // namespace
+
+Qz7StateMachine::Qz7StateMachine(QObject *parent) : QStateMachine(parent)
+{
+    connect(this, &QStateMachine::started, this, &Qz7StateMachine::set_isRunningTrue);
+    connect(this, &QStateMachine::stopped, this, &Qz7StateMachine::set_isRunningFalse);
+}
+
+Qz7StateMachine::~Qz7StateMachine() = default;
+
+void Qz7StateMachine::set_isRunningTrue() { emit isRunningChanged(true); }
+void Qz7StateMachine::set_isRunningFalse() { emit isRunningChanged(false); }
+
+QString Qz7StateMachine::stateName(const QAbstractState *s)
+{
+    QString n = s ? s->objectName() : QString();
+    n.remove(QLatin1Char('"'));
+    return n;
+}
+
+static QString formName(const char *name, Qz7StateMachine::NameForm form)
+{
+    const QString n = QString::fromLatin1(name);
+    return form == Qz7StateMachine::Quoted ? QLatin1Char('"') + n + QLatin1Char('"') : n;
+}
+
+QState *Qz7StateMachine::newState(const char *name, QState *parent, NameForm form)
+{
+    auto *s = new QState(parent ? parent : static_cast<QState *>(this));
+    s->setObjectName(formName(name, form));
+    const QByteArray base(name);
+    const QByteArray entry = base + "_onEntry()";
+    const QByteArray exit = base + "_onExit()";
+    const QMetaObject *mo = metaObject();
+    // Check first so a missing slot is listed once instead of a connect warning per start.
+    if (mo->indexOfSlot(entry.constData()) >= 0)
+        connect(s, SIGNAL(entered()), this, slotMacro(base + "_onEntry").constData(), Qt::DirectConnection);
+    else
+        m_missingSlots << QString::fromLatin1(entry);
+    if (mo->indexOfSlot(exit.constData()) >= 0)
+        connect(s, SIGNAL(exited()), this, slotMacro(base + "_onExit").constData(), Qt::DirectConnection);
+    else
+        m_missingSlots << QString::fromLatin1(exit);
+    return s;
+}
+
+QState *Qz7StateMachine::newParallelState(const char *name, QState *parent, NameForm form)
+{
+    auto *s = new QState(QState::ParallelStates, parent ? parent : static_cast<QState *>(this));
+    s->setObjectName(formName(name, form));
+    return s;
+}
+
+QHistoryState *Qz7StateMachine::newHistoryState(QState *parent, QAbstractState *defaultState,
+                                                QHistoryState::HistoryType type)
+{
+    auto *h = new QHistoryState(type, parent);
+    h->setDefaultState(defaultState);
+    return h;
+}
+
+QSignalTransition *Qz7StateMachine::newTransition(QState *from, QAbstractState *to, const char *name,
+                                                  const char *senderName, const QObject *sender,
+                                                  const char *signal, const char *guard)
+{
+    QSignalTransition *t = guard ? new GuardedSignalTransition(sender, signal, this, guard)
+                                 : new QSignalTransition(sender, signal);
+    if (to)
+        t->setTargetState(to);
+    from->addTransition(t);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setProperty("trigSignal", QString::fromLatin1(senderName) + QStringLiteral("::")
+                                     + QString::fromLatin1(signatureOf(signal)));
+    return t;
+}
+
+void Qz7StateMachine::addSlotAction(QAbstractTransition *t, const char *receiverName,
+                                    const QObject *receiver, const char *slot)
+{
+    QObject::connect(t, SIGNAL(triggered()), receiver, slot, Qt::DirectConnection);
+    const QString prev = t->property("action").toString();
+    t->setProperty("action", prev + QString::fromLatin1(receiverName) + QStringLiteral("->")
+                                 + QString::fromLatin1(signatureOf(slot)) + QLatin1Char('\n'));
+}
+
+void Qz7StateMachine::addSignalAction(QAbstractTransition *t, const char *receiverName,
+                                      const QObject *receiver, const char *signal)
+{
+    QObject::connect(t, SIGNAL(triggered()), receiver, signal, Qt::DirectConnection);
+    t->setProperty("action", QStringLiteral("signal, ") + QString::fromLatin1(receiverName)
+                                 + QStringLiteral("::") + QString::fromLatin1(signatureOf(signal)));
+}
+
+QStringList Qz7StateMachine::structureProblems() const
+{
+    QStringList problems;
+    for (const QString &s : m_missingSlots)
+        problems << QStringLiteral("missing slot ") + s;
+    const auto states = findChildren<QAbstractState *>();
+    for (const QAbstractState *s : states) {
+        if (!qobject_cast<const QHistoryState *>(s) && s->objectName().isEmpty())
+            problems << QStringLiteral("unnamed state");
+    }
+    const auto transitions = findChildren<QAbstractTransition *>();
+    for (const QAbstractTransition *t : transitions) {
+        if (t->objectName().isEmpty())
+            problems << QStringLiteral("unnamed transition from ") + stateName(t->sourceState());
+        if (t->property("trigSignal").toString().isEmpty())
+            problems << QStringLiteral("no trigSignal on ") + t->objectName();
+    }
+    return problems;
+}

@@ -1,0 +1,196 @@
+#include "krtlog.h"
+#include "programoptions.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+class TstProgramEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void options_data();
+    void options();
+    void logFormat_data();
+    void logFormat();
+    void criticalEndsLoopNonZero_data();
+    void criticalEndsLoopNonZero();
+    void programSignals_data();
+    void programSignals();
+    void fatalSignalStaysACrash();
+
+private:
+    bool startProgram(QProcess &p);
+};
+
+void TstProgramEntry::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QString>("idConnector");
+    const QString p = "krtlfb";
+    QTest::newRow("none") << QStringList{p} << 0 << "1.0" << "6";
+    QTest::newRow("simulation") << QStringList{p, "-simulation"} << 7 << "1.0" << "6";
+    QTest::newRow("program path never counts") << QStringList{"-simulation"} << 0 << "1.0" << "6";
+    QTest::newRow("trailing characters") << QStringList{p, "-simulationx"} << 0 << "1.0" << "6";
+    QTest::newRow("double dash") << QStringList{p, "--simulation"} << 0 << "1.0" << "6";
+    QTest::newRow("scale") << QStringList{p, "-s1.25"} << 0 << "1.25" << "6";
+    QTest::newRow("scale two digits") << QStringList{p, "-s12.5"} << 0 << "1.0" << "6";
+    QTest::newRow("scale no fraction") << QStringList{p, "-s1."} << 0 << "1.0" << "6";
+    QTest::newRow("first scale wins") << QStringList{p, "-s0.5", "-s2.0"} << 0 << "0.5" << "6";
+    QTest::newRow("id connector") << QStringList{p, "-idConnector17"} << 0 << "1.0" << "17";
+    QTest::newRow("bare id connector") << QStringList{p, "-idConnector"} << 0 << "1.0" << "6";
+    QTest::newRow("id connector garbage") << QStringList{p, "-idConnector1x"} << 0 << "1.0" << "6";
+    QTest::newRow("all with unknown") << QStringList{p, "-foo", "-simulation", "-s3.0", "-idConnector1"}
+                                      << 7 << "3.0" << "1";
+}
+
+void TstProgramEntry::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, mask);
+    QFETCH(QString, scale);
+    QFETCH(QString, idConnector);
+    const ProgramOptions o = ProgramOptions::parse(args);
+    QCOMPARE(o.simulationMask, mask);
+    QCOMPARE(o.scaleText, scale);
+    QCOMPARE(o.idConnectorText, idConnector);
+}
+
+void TstProgramEntry::logFormat_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("1700000000 - hello\n");
+    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("1700000000 - hello\n");
+    QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("1700000000 - hello\n");
+    QTest::newRow("critical") << int(QtCriticalMsg)
+                              << QByteArray("1700000000 - QtCriticalMsg: file = a.cpp. func = void f(). line = 42\nmsg: hello\n");
+    QTest::newRow("fatal") << int(QtFatalMsg)
+                           << QByteArray("1700000000 - QtFatalMsg: file = a.cpp. func = void f(). line = 42\nmsg: hello\n");
+}
+
+void TstProgramEntry::logFormat()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, expected);
+    QMessageLogContext ctx("a.cpp", 42, "void f()", nullptr);
+    QCOMPARE(KrtLog::format(QtMsgType(type), ctx, "hello", 1700000000), expected);
+    QMessageLogContext empty;
+    QCOMPARE(KrtLog::format(QtDebugMsg, empty, "x", 5), QByteArray("5 - x\n"));
+}
+
+void TstProgramEntry::criticalEndsLoopNonZero_data()
+{
+    QTest::addColumn<bool>("fromWorker");
+    QTest::newRow("main thread") << false;
+    QTest::newRow("worker thread") << true;
+}
+
+void TstProgramEntry::criticalEndsLoopNonZero()
+{
+    QFETCH(bool, fromWorker);
+    int pfd[2];
+    QVERIFY(::pipe2(pfd, O_NONBLOCK) == 0);
+    KrtLog::setOutputFd(pfd[1]);
+    QtMessageHandler previous = qInstallMessageHandler(&KrtLog::messageHandler);
+    QThread *worker = nullptr;
+    if (fromWorker) {
+        worker = QThread::create([]() {
+            for (int i = 0; i < 50; ++i)
+                qInfo("line %d from the worker", i);
+            qCritical("worker failed");
+        });
+        worker->start();
+    } else {
+        QTimer::singleShot(0, []() { qCritical("main failed"); });
+    }
+    const int rc = QCoreApplication::exec();
+    if (worker) {
+        worker->wait();
+        delete worker;
+    }
+    qInstallMessageHandler(previous);
+    KrtLog::setOutputFd(STDOUT_FILENO);
+    char buf[65536];
+    const ssize_t n = ::read(pfd[0], buf, sizeof buf);
+    ::close(pfd[0]);
+    ::close(pfd[1]);
+    QCOMPARE(rc, KrtLog::criticalExitCode);
+    QVERIFY(KrtLog::criticalSeen());
+    const QStringList lines = QString::fromUtf8(buf, int(n)).split('\n', Qt::SkipEmptyParts);
+    QRegularExpression plain("^\\d+ - line \\d+ from the worker$");
+    for (int i = 0; i + 2 < lines.size(); ++i)
+        QVERIFY2(plain.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+    QVERIFY(lines.at(lines.size() - 2).contains(" - QtCriticalMsg: file = "));
+    QVERIFY(lines.last().startsWith("msg: "));
+}
+
+bool TstProgramEntry::startProgram(QProcess &p)
+{
+    p.setProgram(KRTLFB_PATH);
+    p.setArguments({"-simulation"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KRT_ROOT", QDir::tempPath() + "/krt-programentry-root");
+    // Under AddressSanitizer a fault must still end in the default action.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0");
+    p.setProcessEnvironment(env);
+    p.start();
+    if (!p.waitForStarted(10000))
+        return false;
+    QByteArray out;
+    while (!out.contains("krtlfb starting")) {
+        if (!p.waitForReadyRead(30000))
+            return false;
+        out += p.readAllStandardOutput();
+    }
+    return QRegularExpression("^\\d+ - krtlfb starting, simulation mask 7").match(QString::fromUtf8(out)).hasMatch();
+}
+
+void TstProgramEntry::programSignals_data()
+{
+    QTest::addColumn<QList<int>>("ignored");
+    QTest::addColumn<int>("stopSignal");
+    QTest::newRow("SIGTERM") << QList<int>{} << int(SIGTERM);
+    QTest::newRow("SIGINT") << QList<int>{} << int(SIGINT);
+    QTest::newRow("SIGHUP") << QList<int>{} << int(SIGHUP);
+    // Default action of these would kill the process; they must be ignored.
+    QTest::newRow("SIGPIPE, SIGUSR1 ignored, then SIGTERM") << QList<int>{SIGPIPE, SIGUSR1, SIGUSR2} << int(SIGTERM);
+}
+
+void TstProgramEntry::programSignals()
+{
+    QFETCH(QList<int>, ignored);
+    QFETCH(int, stopSignal);
+    QProcess p;
+    QVERIFY(startProgram(p));
+    for (int s : ignored)
+        ::kill(pid_t(p.processId()), s);
+    ::kill(pid_t(p.processId()), stopSignal);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray out = p.readAllStandardOutput();
+    QVERIFY2(out.contains(QString("signal %1 received, stopping").arg(stopSignal).toUtf8()), out.constData());
+    QVERIFY(out.contains("krtlfb stopped, exit code 0"));
+}
+
+void TstProgramEntry::fatalSignalStaysACrash()
+{
+    QProcess p;
+    QVERIFY(startProgram(p));
+    ::kill(pid_t(p.processId()), SIGSEGV);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+}
+
+QTEST_GUILESS_MAIN(TstProgramEntry)
+#include "tst_programentry.moc"

@@ -1,0 +1,68 @@
+#include "testsupport.h"
+#include "krtpaths.h"
+#include "krttools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace KrtTest {
+
+TempRoot::TempRoot()
+{
+    KrtPaths::setRoot(m_dir.path());
+    QDir(m_dir.path()).mkpath(QStringLiteral("root"));
+}
+
+TempRoot::~TempRoot() { KrtPaths::setRoot(QString()); }
+
+QString TempRoot::path(const QString &boardPath) const { return m_dir.path() + boardPath; }
+
+bool TempRoot::write(const QString &boardPath, const QByteArray &data) const
+{
+    const QString p = path(boardPath);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray TempRoot::read(const QString &boardPath) const
+{
+    QFile f(path(boardPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ToolDir::ToolDir() { KrtTools::setToolDir(m_dir.path()); }
+ToolDir::~ToolDir() { KrtTools::setToolDir(QString()); }
+
+void ToolDir::addTool(const QString &name, const QString &body)
+{
+    const QString p = QDir(m_dir.path()).filePath(name);
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    const QString calls = QDir(m_dir.path()).filePath(name + QStringLiteral(".calls"));
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n%2\n").arg(calls, body).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QStringList ToolDir::calls(const QString &name) const
+{
+    QFile f(QDir(m_dir.path()).filePath(name + QStringLiteral(".calls")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // every call ends its line; a call without arguments is an empty line
+    return lines;
+}
+
+ClockScope::ClockScope(qint64 wallStartMs) : m_clock(new TestClock(wallStartMs))
+{
+    KrtClock::setInstance(m_clock.get());
+}
+
+ClockScope::~ClockScope() { KrtClock::setInstance(nullptr); }
+
+} // namespace KrtTest

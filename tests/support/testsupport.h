@@ -1,0 +1,54 @@
+#pragma once
+// Shared test fixtures: a temporary KRT_ROOT, a folder of stand-in tools,
+// the test clock.
+#include "krtclock.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace KrtTest {
+
+// A fresh data root for one test; KrtPaths points into it until destroyed.
+class TempRoot
+{
+public:
+    TempRoot();
+    ~TempRoot();
+    QString root() const { return m_dir.path(); }
+    QString path(const QString &boardPath) const; // root + boardPath
+    bool write(const QString &boardPath, const QByteArray &data) const;
+    QByteArray read(const QString &boardPath) const;
+private:
+    QTemporaryDir m_dir;
+};
+
+// A folder of stand-in tools; KrtTools looks here until destroyed. Each
+// stand-in records its arguments, one line per call, in "<name>.calls".
+class ToolDir
+{
+public:
+    ToolDir();
+    ~ToolDir();
+    QString dir() const { return m_dir.path(); }
+    // A shell stand-in: `body` runs after the call is recorded.
+    void addTool(const QString &name, const QString &body = QStringLiteral("exit 0"));
+    QStringList calls(const QString &name) const;
+private:
+    QTemporaryDir m_dir;
+};
+
+// Installs a TestClock for the scope of the object.
+class ClockScope
+{
+public:
+    explicit ClockScope(qint64 wallStartMs = 1700000000000LL);
+    ~ClockScope();
+    TestClock *clock() const { return m_clock.get(); }
+    TestClock *operator->() const { return m_clock.get(); }
+private:
+    std::unique_ptr<TestClock> m_clock;
+};
+
+} // namespace KrtTest
