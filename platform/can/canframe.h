@@ -1,0 +1,81 @@
+#pragma once
+// Frames of the display link: the 16-byte SocketCAN image that goes over the
+// wire (raw socket or the local bus) and the value handed to the protocol layer.
+#include <QByteArray>
+#include <QMetaType>
+#include <cstdint>
+#include <cstring>
+
+#include <linux/can.h>
+
+// The name under which queued signals carry the socket image.
+typedef struct can_frame can_frame_t;
+static_assert(sizeof(can_frame_t) == 16, "SocketCAN frame image must be 16 bytes");
+
+namespace CanWire {
+constexpr int FrameBytes = 16;
+constexpr int MaxData = 8;
+
+// Image of one frame: id word (host order), length code, zero padding, data.
+inline can_frame_t pack(uint32_t id, const char *data, int len)
+{
+    can_frame_t f;
+    std::memset(&f, 0, sizeof f);
+    if (len < 0)
+        len = 0;
+    if (len > MaxData)
+        len = MaxData;
+    f.can_id = id;
+    f.can_dlc = uint8_t(len);
+    if (len)
+        std::memcpy(f.data, data, size_t(len));
+    return f;
+}
+inline QByteArray toBytes(const can_frame_t &f)
+{
+    return QByteArray(reinterpret_cast<const char *>(&f), FrameBytes);
+}
+// False for anything but exactly one 16-byte image.
+inline bool fromBytes(const char *p, qsizetype n, can_frame_t *out)
+{
+    if (n != FrameBytes)
+        return false;
+    std::memcpy(out, p, FrameBytes);
+    if (out->can_dlc > MaxData)
+        out->can_dlc = MaxData;
+    return true;
+}
+} // namespace CanWire
+
+// One received frame: the id word with its flag bits and always 8 data bytes
+// (the length code is not kept).
+class CanFrame
+{
+public:
+    CanFrame() { std::memset(m_data, 0, sizeof m_data); }
+    CanFrame(uint32_t id, const unsigned char *data8) : m_id(id)
+    {
+        if (data8)
+            std::memcpy(m_data, data8, sizeof m_data);
+        else
+            std::memset(m_data, 0, sizeof m_data);
+    }
+    CanFrame(const CanFrame &) = default;
+    CanFrame &operator=(const CanFrame &) = default;
+
+    uint32_t id() const { return m_id; }
+    const unsigned char *data() const { return m_data; }
+    QByteArray dataBytes() const { return QByteArray(reinterpret_cast<const char *>(m_data), 8); }
+
+    bool isExtended() const { return m_id & CAN_EFF_FLAG; }
+    bool isRemote() const { return m_id & CAN_RTR_FLAG; }
+    bool isError() const { return m_id & CAN_ERR_FLAG; }
+
+private:
+    uint32_t m_id = 0;
+    unsigned char m_data[8];
+};
+
+Q_DECLARE_METATYPE(can_frame_t)
+Q_DECLARE_METATYPE(CanFrame)
+Q_DECLARE_METATYPE(CanFrame *)

@@ -1,0 +1,48 @@
+#pragma once
+// Owner of the frame transport on behalf of the protocol manager. Despite
+// the name it never runs a thread: everything is served by the main loop.
+#include "cantransport.h"
+
+#include <QQueue>
+#include <QThread>
+
+class CanThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Opens "can0" on the transport KRT_CAN selects.
+    explicit CanThread(QObject *parent = nullptr);
+    // Takes an already opened (or to be opened) transport; for tests and tools.
+    explicit CanThread(CanTransport *transport, QObject *parent = nullptr);
+    ~CanThread() override;
+
+    CanTransport *socket() const { return canSocket; }
+    int openResult() const { return m_openResult; }
+    int queuedFrames() const { return int(frameQueue.size()); }
+
+protected:
+    void run() override {}
+
+public slots:
+    void enqueueFrame(CanFrame *frame);
+    void getAframe();
+    void sendAMsg(uint id, QByteArray *data);
+
+signals:
+    void dequeuedCanFrame(CanFrame *frame);
+    void readyWrite(int socket);
+    void frameEnqueued();
+    void canSend2Dbus(uint id, QByteArray data);
+    void canPacket(QByteArray packet);
+    void msgData(QByteArray data);
+    void packetEnqueued();
+    // The transport could not be opened; the reason is in the log too.
+    void openFailed(int result, QString reason);
+
+private:
+    void wire();
+
+    CanTransport *canSocket = nullptr;
+    QQueue<CanFrame *> frameQueue;
+    int m_openResult = 0;
+};

@@ -1,0 +1,317 @@
+#include "cantransport.h"
+#include "krtclock.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <linux/can/raw.h>
+
+namespace {
+constexpr int kMaxPending = 1024;   // frames waiting for buffer space
+constexpr int kMaxNoRoomTries = 200; // x kRetryMs: give up on a jammed bus after ~1 s
+constexpr int kRetryMs = 5;
+constexpr int kMaxDrain = 1024;      // frames read per notifier activation
+} // namespace
+
+CanTransport::CanTransport(QObject *parent) : QObject(parent)
+{
+    std::memset(&txFrame, 0, sizeof txFrame);
+    connect(this, &CanTransport::canSocketRcvdByteArray, this, &CanTransport::baToRcvdCanFrame);
+    m_retryTimer = new KrtTimer(this);
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(kRetryMs);
+    connect(m_retryTimer, &KrtTimer::timeout, this, &CanTransport::flushPending);
+}
+
+CanTransport::~CanTransport() { close(); }
+
+void CanTransport::set_portName(const QString &value)
+{
+    portName = value;
+    emit portNameChanged(value);
+}
+
+int CanTransport::open(const QString &name)
+{
+    close();
+    portName = name;
+    const int fd = openSocket(name);
+    if (fd < 0) {
+        qWarning() << "CAN open of" << name << "via" << backendName() << "failed:" << fd << m_lastError;
+        return fd;
+    }
+    socketFd = fd;
+    const int flags = ::fcntl(socketFd, F_GETFL);
+    if (flags < 0 || ::fcntl(socketFd, F_SETFL, flags | O_NONBLOCK) < 0)
+        qWarning() << "CAN: cannot make" << name << "non-blocking:" << strerror(errno);
+    const int rc = attachNotifiers();
+    if (rc == 0)
+        qInfo() << "CAN" << name << "open via" << backendName();
+    return rc;
+}
+
+int CanTransport::adopt(int fd, const QString &name)
+{
+    close();
+    portName = name;
+    socketFd = fd;
+    const int flags = ::fcntl(socketFd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(socketFd, F_SETFL, flags | O_NONBLOCK);
+    return attachNotifiers();
+}
+
+int CanTransport::attachNotifiers()
+{
+    readNotifier = new QSocketNotifier(socketFd, QSocketNotifier::Read, this);
+    connect(readNotifier, &QSocketNotifier::activated, this,
+            [this](QSocketDescriptor s) { readMsgFromSocket(int(s)); }, Qt::DirectConnection);
+    writeNotifier = new QSocketNotifier(socketFd, QSocketNotifier::Write, this);
+    connect(writeNotifier, &QSocketNotifier::activated, this,
+            [this](QSocketDescriptor s) { writeWrapUp(int(s)); }, Qt::DirectConnection);
+    writeNotifier->setEnabled(false);
+    return OpenOk;
+}
+
+void CanTransport::close()
+{
+    delete readNotifier;
+    readNotifier = nullptr;
+    delete writeNotifier;
+    writeNotifier = nullptr;
+    if (m_retryTimer)
+        m_retryTimer->stop();
+    m_pending.clear();
+    if (socketFd >= 0)
+        ::close(socketFd);
+    socketFd = -1;
+}
+
+CanTransport::WriteOutcome CanTransport::writeFrame(const can_frame_t &f, int *err)
+{
+    if (socketFd < 0) {
+        *err = ENOTCONN;
+        return Failed;
+    }
+    const ssize_t n = ::write(socketFd, &f, sizeof f);
+    if (n == ssize_t(sizeof f))
+        return Written;
+    *err = n < 0 ? errno : EMSGSIZE;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS || errno == EINTR))
+        return NoRoom;
+    return Failed;
+}
+
+void CanTransport::loseFrame(uint id, const QString &why)
+{
+    qWarning() << "CAN frame" << Qt::hex << id << Qt::dec << "lost:" << why;
+    emit frameLost(id, why);
+    emit readyWrite(-1);
+}
+
+int CanTransport::sendMsg(uint id, QByteArray *data)
+{
+    if (!data) {
+        loseFrame(id, QStringLiteral("no payload"));
+        return 0;
+    }
+    if (data->size() > CanWire::MaxData) {
+        const int n = int(data->size());
+        delete data;
+        loseFrame(id, QStringLiteral("payload of %1 bytes does not fit a frame").arg(n));
+        return 0;
+    }
+    txFrame = CanWire::pack(id, data->constData(), int(data->size()));
+    delete data;
+
+    if (!m_pending.isEmpty()) { // keep the order behind frames waiting for room
+        if (m_pending.size() >= kMaxPending) {
+            loseFrame(id, QStringLiteral("transmit backlog full"));
+            return -1;
+        }
+        m_pending.enqueue({txFrame, 0});
+        return 0;
+    }
+    int err = 0;
+    switch (writeFrame(txFrame, &err)) {
+    case Written:
+        emit readyWrite(socketFd);
+        return CanWire::FrameBytes;
+    case NoRoom:
+        m_pending.enqueue({txFrame, 0});
+        if (err == ENOBUFS) {
+            m_retryTimer->start(); // a full qdisc does not show as "not writable"
+        } else if (writeNotifier) {
+            writeNotifier->setEnabled(true);
+        }
+        return 0;
+    case Failed:
+        break;
+    }
+    loseFrame(id, QString::fromLocal8Bit(strerror(err)));
+    return -1;
+}
+
+void CanTransport::flushPending()
+{
+    while (!m_pending.isEmpty()) {
+        Pending &p = m_pending.head();
+        int err = 0;
+        const WriteOutcome r = writeFrame(p.frame, &err);
+        if (r == Written) {
+            m_pending.dequeue();
+            emit readyWrite(socketFd);
+            continue;
+        }
+        if (r == NoRoom && ++p.tries < kMaxNoRoomTries) {
+            if (err == ENOBUFS || !writeNotifier)
+                m_retryTimer->start();
+            else
+                writeNotifier->setEnabled(true);
+            return;
+        }
+        const uint id = p.frame.can_id;
+        m_pending.dequeue();
+        loseFrame(id, r == NoRoom ? QStringLiteral("no buffer space")
+                                  : QString::fromLocal8Bit(strerror(err)));
+    }
+}
+
+void CanTransport::writeWrapUp(int socket)
+{
+    Q_UNUSED(socket)
+    if (writeNotifier)
+        writeNotifier->setEnabled(false);
+    flushPending();
+}
+
+void CanTransport::readMsgFromSocket(int socket)
+{
+    char buf[64];
+    for (int i = 0; i < kMaxDrain; ++i) {
+        const ssize_t n = ::recv(socket, buf, sizeof buf, MSG_TRUNC);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                qWarning() << "CAN read failed on" << portName << strerror(errno);
+                if (readNotifier)
+                    readNotifier->setEnabled(false);
+                emit transportError(QString::fromLocal8Bit(strerror(errno)));
+            }
+            return;
+        }
+        if (n == 0) { // the hub went away
+            qWarning() << "CAN link" << portName << "closed by the peer";
+            if (readNotifier)
+                readNotifier->setEnabled(false);
+            emit transportError(QStringLiteral("closed by peer"));
+            return;
+        }
+        can_frame_t f;
+        if (!CanWire::fromBytes(buf, n, &f)) {
+            qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
+            continue;
+        }
+        emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
+    }
+}
+
+void CanTransport::baToRcvdCanFrame(QByteArray ba)
+{
+    if (ba.size() != 12) {
+        qWarning() << "CAN: frame array of" << ba.size() << "bytes ignored (needs 12)";
+        return;
+    }
+    QDataStream ds(ba);
+    ds.setByteOrder(QDataStream::BigEndian);
+    quint32 id = 0;
+    ds >> id;
+    emit rcvdCanFrame(new CanFrame(id, reinterpret_cast<const unsigned char *>(ba.constData() + 4)));
+}
+
+CanTransport *CanTransport::createFromEnvironment(QObject *parent)
+{
+    const QString sel = qEnvironmentVariable("KRT_CAN");
+    if (sel.startsWith(QLatin1String("unix:")))
+        return new CanLocalBus(sel.mid(5), parent);
+    if (!sel.isEmpty())
+        qWarning() << "KRT_CAN" << sel << "not understood; using SocketCAN";
+    return new QSocketCAN(parent);
+}
+
+QSocketCAN::~QSocketCAN() = default;
+
+int QSocketCAN::openSocket(const QString &name)
+{
+    const int fd = ::socket(PF_CAN, SOCK_RAW, CAN_RAW);
+    if (fd < 0) {
+        setError(QStringLiteral("socket(PF_CAN): ") + QString::fromLocal8Bit(strerror(errno)));
+        return OpenSocketFailed;
+    }
+    struct ifreq ifr;
+    std::memset(&ifr, 0, sizeof ifr);
+    const QByteArray n = name.toLatin1();
+    if (n.isEmpty() || n.size() >= int(sizeof ifr.ifr_name)) {
+        setError(QStringLiteral("bad interface name"));
+        ::close(fd);
+        return OpenNoInterface;
+    }
+    std::memcpy(ifr.ifr_name, n.constData(), size_t(n.size()));
+    // Index 0 would bind to every CAN interface: refuse it.
+    if (::ioctl(fd, SIOCGIFINDEX, &ifr) < 0 || ifr.ifr_ifindex == 0) {
+        setError(QStringLiteral("no interface: ") + QString::fromLocal8Bit(strerror(errno)));
+        ::close(fd);
+        return OpenNoInterface;
+    }
+    const int loopback = 0;
+    if (::setsockopt(fd, SOL_CAN_RAW, CAN_RAW_LOOPBACK, &loopback, sizeof loopback) < 0)
+        qWarning() << "CAN: cannot switch loopback off:" << strerror(errno);
+    struct sockaddr_can addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.can_family = AF_CAN;
+    addr.can_ifindex = ifr.ifr_ifindex;
+    if (::bind(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr) < 0) {
+        setError(QStringLiteral("bind: ") + QString::fromLocal8Bit(strerror(errno)));
+        ::close(fd);
+        return OpenBindFailed;
+    }
+    return fd;
+}
+
+int CanLocalBus::openSocket(const QString &name)
+{
+    Q_UNUSED(name)
+    const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        setError(QStringLiteral("socket(AF_UNIX): ") + QString::fromLocal8Bit(strerror(errno)));
+        return OpenSocketFailed;
+    }
+    struct sockaddr_un addr;
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = m_path.toLocal8Bit();
+    if (p.isEmpty() || p.size() >= int(sizeof addr.sun_path)) {
+        setError(QStringLiteral("bad bus path"));
+        ::close(fd);
+        return OpenBindFailed;
+    }
+    std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
+    if (::connect(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr) < 0) {
+        setError(QStringLiteral("connect ") + m_path + QStringLiteral(": ")
+                 + QString::fromLocal8Bit(strerror(errno)));
+        ::close(fd);
+        return OpenBindFailed;
+    }
+    return fd;
+}

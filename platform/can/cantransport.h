@@ -1,0 +1,120 @@
+#pragma once
+// Frame transport of the display link. Two backends share one descriptor
+// loop: the SocketCAN raw socket (QSocketCAN) and the project's local bus
+// (CanLocalBus, a Unix SOCK_SEQPACKET client of krt_canhub).
+#include "canframe.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+
+class QSocketNotifier;
+class KrtTimer;
+
+class CanTransport : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString portName READ get_portName WRITE set_portName NOTIFY portNameChanged)
+public:
+    // open() results besides 0 (success).
+    enum OpenResult {
+        OpenOk = 0,
+        OpenSocketFailed = -1,
+        OpenBindFailed = -2,     // bind (raw socket) or connect (local bus)
+        OpenReadNotifierFailed = -3,
+        OpenWriteNotifierFailed = -4,
+        OpenNoInterface = -5,    // interface lookup failed
+    };
+
+    explicit CanTransport(QObject *parent = nullptr);
+    ~CanTransport() override;
+
+    // Opens the descriptor and its notifiers; 0 or an OpenResult.
+    int open(const QString &name);
+    bool isOpen() const { return socketFd >= 0; }
+    int get_socketFd() const { return socketFd; }
+    QString lastError() const { return m_lastError; }
+    virtual QString backendName() const = 0;
+
+    // Writes one frame of at most 8 bytes and takes the array in every case.
+    // Returns 16 when written at once, 0 when refused or waiting for buffer
+    // space (written later), -1 when lost. Every call ends with exactly one
+    // readyWrite: the descriptor when the frame was written, -1 when not.
+    int sendMsg(uint id, QByteArray *data);
+    // Adopts an already connected descriptor (tests, socketpair).
+    int adopt(int fd, const QString &name);
+    void close();
+
+    int pendingWrites() const { return int(m_pending.size()); }
+
+    // Selected by KRT_CAN: "unix:PATH" for the local bus, else SocketCAN.
+    static CanTransport *createFromEnvironment(QObject *parent = nullptr);
+
+public slots:
+    QString get_portName() const { return portName; }
+    void set_portName(const QString &value);
+    void readMsgFromSocket(int socket);
+    void writeWrapUp(int socket);
+    void baToRcvdCanFrame(QByteArray ba);
+
+signals:
+    void rcvdCanFrame(CanFrame *frame);
+    void readyWrite(int socket);
+    void canSocketRcvdByteArray(QByteArray frame);
+    void canSend2Dbus(uint id, QByteArray data);
+    void portNameChanged(QString value);
+    // A frame could not be written (refused, buffer full too long, link down).
+    void frameLost(uint id, QString reason);
+    // The peer closed the link (local bus) or the socket failed.
+    void transportError(QString reason);
+
+protected:
+    // Creates and binds/connects the descriptor; fd >= 0 or an OpenResult.
+    virtual int openSocket(const QString &name) = 0;
+    void setError(const QString &text) { m_lastError = text; }
+
+    QString portName;
+    int socketFd = -1;
+    can_frame_t txFrame;
+    QSocketNotifier *readNotifier = nullptr;
+    QSocketNotifier *writeNotifier = nullptr;
+
+private:
+    int attachNotifiers();
+    enum WriteOutcome { Written, NoRoom, Failed };
+    WriteOutcome writeFrame(const can_frame_t &f, int *err);
+    void flushPending();
+    void loseFrame(uint id, const QString &why);
+
+    struct Pending { can_frame_t frame; int tries; };
+    QQueue<Pending> m_pending;
+    KrtTimer *m_retryTimer = nullptr;
+    QString m_lastError;
+};
+
+// The raw SocketCAN socket: standard ids, no loopback, non-blocking.
+class QSocketCAN : public CanTransport
+{
+    Q_OBJECT
+public:
+    explicit QSocketCAN(QObject *parent = nullptr) : CanTransport(parent) {}
+    ~QSocketCAN() override;
+    QString backendName() const override { return QStringLiteral("socketcan"); }
+protected:
+    int openSocket(const QString &name) override;
+};
+
+// The local bus: one 16-byte frame image per SOCK_SEQPACKET packet.
+class CanLocalBus : public CanTransport
+{
+    Q_OBJECT
+public:
+    explicit CanLocalBus(const QString &path, QObject *parent = nullptr)
+        : CanTransport(parent), m_path(path) {}
+    QString backendName() const override { return QStringLiteral("unix:") + m_path; }
+protected:
+    int openSocket(const QString &name) override;
+private:
+    QString m_path;
+};
