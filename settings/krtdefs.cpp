@@ -1,0 +1,3 @@
+#include "krtdefs.h"
+
+KrtDefs::KrtDefs(QObject *parent) : QObject(parent) {}
