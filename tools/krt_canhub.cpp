@@ -1,0 +1,305 @@
+// Local CAN bus: a Unix SOCK_SEQPACKET server at PATH. Every packet is one
+// 16-byte SocketCAN frame image; each is copied to every other member in
+// arrival order, never back to its sender. For tests it can drop a share of
+// frames and hold every frame back by a fixed delay.
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kFrame = 16;
+constexpr size_t kMaxBacklog = 1 << 16; // frames waiting for one slow member
+
+struct Frame { unsigned char b[kFrame]; };
+struct Member {
+    int fd;
+    std::deque<Frame> out;
+    bool wantOut = false;
+};
+struct Held { int64_t due; int from; Frame f; };
+
+int64_t nowMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void usage()
+{
+    std::fprintf(stderr, "usage: krt_canhub PATH [--drop PERCENT] [--delay-ms N] [--seed N]\n");
+}
+
+bool parseNum(const char *s, double lo, double hi, double *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s, &end);
+    if (errno || !end || *end || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+class Hub
+{
+public:
+    Hub(double drop, int delayMs, unsigned seed) : m_drop(drop / 100.0), m_delay(delayMs), m_rng(seed) {}
+
+    int run(const std::string &path);
+
+private:
+    void accept();
+    void readFrom(int fd);
+    void dispatch(int from, const Frame &f);
+    void flush(Member &m);
+    void remove(int fd);
+    void setWantOut(Member &m, bool on);
+
+    double m_drop;
+    int m_delay;
+    std::mt19937 m_rng;
+    std::uniform_real_distribution<double> m_uni{0.0, 1.0};
+    int m_ep = -1, m_listen = -1, m_sig = -1;
+    std::map<int, Member> m_members;
+    std::deque<Held> m_held;
+    uint64_t m_in = 0, m_out = 0, m_dropped = 0, m_bad = 0, m_overflow = 0;
+};
+
+void Hub::setWantOut(Member &m, bool on)
+{
+    if (m.wantOut == on)
+        return;
+    m.wantOut = on;
+    epoll_event ev{};
+    ev.events = EPOLLIN | (on ? uint32_t(EPOLLOUT) : 0u);
+    ev.data.fd = m.fd;
+    epoll_ctl(m_ep, EPOLL_CTL_MOD, m.fd, &ev);
+}
+
+void Hub::accept()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = fd;
+        if (epoll_ctl(m_ep, EPOLL_CTL_ADD, fd, &ev) < 0) {
+            ::close(fd);
+            continue;
+        }
+        m_members[fd] = Member{fd, {}, false};
+        std::fprintf(stderr, "krt_canhub: member %d joined (%zu members)\n", fd, m_members.size());
+    }
+}
+
+void Hub::remove(int fd)
+{
+    epoll_ctl(m_ep, EPOLL_CTL_DEL, fd, nullptr);
+    ::close(fd);
+    m_members.erase(fd);
+    std::fprintf(stderr, "krt_canhub: member %d left (%zu members)\n", fd, m_members.size());
+}
+
+void Hub::flush(Member &m)
+{
+    while (!m.out.empty()) {
+        const ssize_t n = ::send(m.fd, m.out.front().b, kFrame, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n == kFrame) {
+            m.out.pop_front();
+            ++m_out;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS)) {
+            setWantOut(m, true);
+            return;
+        }
+        remove(m.fd); // dead member; the others go on
+        return;
+    }
+    setWantOut(m, false);
+}
+
+void Hub::dispatch(int from, const Frame &f)
+{
+    for (auto &kv : m_members) {
+        if (kv.first == from)
+            continue;
+        Member &m = kv.second;
+        if (m.out.size() >= kMaxBacklog) {
+            ++m_overflow;
+            continue;
+        }
+        m.out.push_back(f);
+    }
+    // Flushing may remove members: collect first.
+    std::deque<int> fds;
+    for (auto &kv : m_members)
+        if (kv.first != from && !kv.second.out.empty() && !kv.second.wantOut)
+            fds.push_back(kv.first);
+    for (int fd : fds) {
+        auto it = m_members.find(fd);
+        if (it != m_members.end())
+            flush(it->second);
+    }
+}
+
+void Hub::readFrom(int fd)
+{
+    for (int i = 0; i < 256; ++i) {
+        Frame f;
+        unsigned char buf[64];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT | MSG_TRUNC);
+        if (n < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                return;
+            remove(fd);
+            return;
+        }
+        if (n == 0) {
+            remove(fd);
+            return;
+        }
+        if (n != kFrame) {
+            ++m_bad;
+            std::fprintf(stderr, "krt_canhub: dropped a packet of %zd bytes from member %d\n", n, fd);
+            continue;
+        }
+        std::memcpy(f.b, buf, kFrame);
+        ++m_in;
+        if (m_drop > 0 && m_uni(m_rng) < m_drop) {
+            ++m_dropped;
+            continue;
+        }
+        if (m_delay > 0)
+            m_held.push_back(Held{nowMs() + m_delay, fd, f});
+        else
+            dispatch(fd, f);
+        if (m_members.find(fd) == m_members.end())
+            return;
+    }
+}
+
+int Hub::run(const std::string &path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof addr.sun_path) {
+        std::fprintf(stderr, "krt_canhub: bad path\n");
+        return 2;
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size());
+    m_listen = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_listen < 0) {
+        std::perror("krt_canhub: socket");
+        return 1;
+    }
+    ::unlink(path.c_str());
+    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0 || ::listen(m_listen, 64) < 0) {
+        std::perror("krt_canhub: bind/listen");
+        return 1;
+    }
+    sigset_t mask;
+    sigemptyset(&mask);
+    sigaddset(&mask, SIGTERM);
+    sigaddset(&mask, SIGINT);
+    sigaddset(&mask, SIGHUP);
+    sigprocmask(SIG_BLOCK, &mask, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    m_sig = signalfd(-1, &mask, SFD_CLOEXEC);
+    m_ep = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = m_listen;
+    epoll_ctl(m_ep, EPOLL_CTL_ADD, m_listen, &ev);
+    ev.data.fd = m_sig;
+    epoll_ctl(m_ep, EPOLL_CTL_ADD, m_sig, &ev);
+
+    std::printf("krt_canhub listening on %s\n", path.c_str());
+    std::fflush(stdout);
+
+    bool running = true;
+    epoll_event evs[64];
+    while (running) {
+        int timeout = -1;
+        if (!m_held.empty())
+            timeout = int(std::max<int64_t>(0, m_held.front().due - nowMs()));
+        const int n = epoll_wait(m_ep, evs, 64, timeout);
+        if (n < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < n; ++i) {
+            const int fd = evs[i].data.fd;
+            if (fd == m_sig) {
+                running = false;
+            } else if (fd == m_listen) {
+                accept();
+            } else {
+                auto it = m_members.find(fd);
+                if (it == m_members.end())
+                    continue;
+                if (evs[i].events & EPOLLOUT)
+                    flush(it->second);
+                if (m_members.count(fd) && (evs[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
+                    readFrom(fd);
+            }
+        }
+        const int64_t t = nowMs();
+        while (!m_held.empty() && m_held.front().due <= t) {
+            const Held h = m_held.front();
+            m_held.pop_front();
+            dispatch(h.from, h.f);
+        }
+    }
+    ::unlink(path.c_str());
+    std::fprintf(stderr, "krt_canhub: frames in %llu, out %llu, dropped %llu, bad %llu, overflow %llu\n",
+                 (unsigned long long)m_in, (unsigned long long)m_out, (unsigned long long)m_dropped,
+                 (unsigned long long)m_bad, (unsigned long long)m_overflow);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || argv[1][0] == '-') {
+        usage();
+        return 2;
+    }
+    double drop = 0, delay = 0, seed = 1;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+            return 2;
+        }
+        bool ok = false;
+        if (a == "--drop")
+            ok = parseNum(argv[++i], 0, 100, &drop);
+        else if (a == "--delay-ms")
+            ok = parseNum(argv[++i], 0, 600000, &delay);
+        else if (a == "--seed")
+            ok = parseNum(argv[++i], 0, 4294967295.0, &seed);
+        if (!ok) {
+            usage();
+            return 2;
+        }
+    }
+    Hub hub(drop, int(delay), unsigned(seed));
+    return hub.run(argv[1]);
+}
