@@ -1,0 +1,35 @@
+#pragma once
+// "key=value" text files of the display ("config.txt", "serialModelNums.txt",
+// the cloud configuration file): line parsing and the power-safe rewrite.
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+namespace KrtConfigFile {
+
+struct Line
+{
+    int number = 0; // 1-based, for log lines
+    QString key;    // Latin-1
+    QString value;  // UTF-8; may itself hold "="
+};
+
+// Splits at the first "=", so a value may contain "=". Empty lines are
+// skipped silently; a line without "=" or with an empty key is skipped with a
+// log line naming `fileName`.
+QVector<Line> parse(const QByteArray &content, const QString &fileName);
+
+// Reads a whole file; false when it cannot be opened (content untouched).
+bool readAll(const QString &path, QByteArray *content);
+
+// Temporary file, fsync, rename, fsync of the folder; then the detached
+// "/bin/sync". Owner-only permissions when `ownerOnly` (Wi-Fi passphrases).
+// On failure the old file is untouched and `error` says why.
+bool writePowerSafe(const QString &path, const QByteArray &content, bool ownerOnly, QString *error = nullptr);
+
+// One "key=value\n" line; false when the value cannot be written in this
+// format (it holds a line break).
+bool appendLine(QByteArray *out, const QString &key, const QString &value);
+
+} // namespace KrtConfigFile

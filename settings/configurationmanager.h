@@ -1,0 +1,433 @@
+#pragma once
+// The persistent settings of one display: properties the screens bind to,
+// "config.txt" and "serialModelNums.txt", passcodes, time zones, the
+// personality file choice and the cabinet set-up state machine.
+#include "importedconfig.h"
+#include "passcode.h"
+#include "qz7statemachine.h"
+#include "configurationmanagerbus.h"
+#include "timezone.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class KrtTimer;
+
+// What the settings ask of the cabinet (the personality or the preset);
+// the application object fills it in before the settings are read.
+struct CabinetProfile
+{
+    int customerId = 1;
+    bool iAmMaster = true;
+    bool hasSecondaryDisplay = false;
+    bool hasMirrorDisplay = false;
+    bool isConfigured = false;          // a personality file was accepted
+    bool isIndividualDpSelectable = false;
+    bool timerDecrementEnable = false;
+    bool powerSourceChoice = false;
+    int powerSource = 240;
+    int cabinetConfiguration = -1;      // CabinetConf_enum value of the cabinet shape
+    int maxCurrent = 0;
+    int bottomHeaterResistance = 0;
+    int topHeaterResistance = 0;
+    int bottomTempOffset = 0;
+    int topTempOffset = 0;
+};
+
+// Property code: getter get_<name>, setter set_<name>, signal <name>Changed.
+// CHANGE setters store and emit only on a change, ALWAYS setters on every call,
+// CUSTOM ones are written out in the .cpp.
+#define KRT_PROPERTY_CORE(type, name)                                                              \
+    Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##Changed)                    \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(type value);                                                                \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name{};
+
+#define KRT_PROP_CHANGE(type, name)                                                                \
+    KRT_PROPERTY_CORE(type, name)                                                                  \
+public Q_SLOTS:                                                                                    \
+    type get_##name() const { return m_##name; }                                                   \
+    void set_##name(type value)                                                                    \
+    {                                                                                              \
+        if (m_##name == value)                                                                     \
+            return;                                                                                \
+        m_##name = value;                                                                          \
+        emit name##Changed(m_##name);                                                              \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+#define KRT_PROP_ALWAYS(type, name)                                                                \
+    KRT_PROPERTY_CORE(type, name)                                                                  \
+public Q_SLOTS:                                                                                    \
+    type get_##name() const { return m_##name; }                                                   \
+    void set_##name(type value)                                                                    \
+    {                                                                                              \
+        m_##name = value;                                                                          \
+        emit name##Changed(m_##name);                                                              \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+#define KRT_PROP_CUSTOM(type, name)                                                                \
+    KRT_PROPERTY_CORE(type, name)                                                                  \
+public Q_SLOTS:                                                                                    \
+    type get_##name() const { return m_##name; }                                                   \
+    void set_##name(type value);                                                                   \
+                                                                                                   \
+private:
+
+class ConfigurationManager : public Qz7StateMachine
+{
+    Q_OBJECT
+public:
+    enum CabinetConf_enum {
+        KRT_CONF_2X2 = 0,
+        KRT_CONF_2X3 = 1,
+        KRT_CONF_2X4 = 2,
+        KRT_CONF_3X4 = 3,
+        KRT_CONF_4X4 = 4,
+        KRT_CONF_5X2 = 5,
+        KRT_CONF_5X4 = 6,
+        KRT_CONF_MAX = 7,
+        KRT_CONF_INVALID = -1
+    };
+    Q_ENUM(CabinetConf_enum)
+    enum NetworkMode_enum { NETWORK_MODE_ETH = 0, NETWORK_MODE_WIFI = 1, NETWORK_MODE_MAX = 2 };
+    Q_ENUM(NetworkMode_enum)
+    // The lists of locked panels (KrtPasscode::PanelList).
+    enum PasscodeList_enum {
+        PASSCODE_SERVICE_LIST = KrtPasscode::ServiceList,
+        PASSCODE_SERVICE_UTILITIES = KrtPasscode::ServiceUtilities,
+        PASSCODE_UPDATES_LIST = KrtPasscode::UpdatesList,
+        PASSCODE_MENU_EDIT = KrtPasscode::MenuEdit,
+        PASSCODE_MENU_EDIT_PRODUCTS = KrtPasscode::MenuEditProducts
+    };
+    Q_ENUM(PasscodeList_enum)
+
+    // The built-in software part number of this display application.
+    static QString softwarePartNumber() { return QStringLiteral("A7-8265"); }
+
+    // `bus` carries the set-up machine's Modbus requests (may be null: the
+    // machine then waits for nothing and the board counts as not answering).
+    ConfigurationManager(ConfigurationManagerBus *bus, bool iAmMaster, int orientationId, const CabinetProfile &cabinet,
+                         QObject *parent = nullptr);
+    ~ConfigurationManager() override;
+
+    const CabinetProfile &cabinet() const { return m_cabinet; }
+    void setCabinetProfile(const CabinetProfile &cabinet) { m_cabinet = cabinet; }
+    bool iAmMaster() const { return m_iAmMaster; }
+    int orientationId() const { return m_orientationId; }
+    TimeZoneModel *timeZonesModel() const { return m_timeZones; }
+
+    // identity (serialModelNums.txt)
+    Q_PROPERTY(QString serialNumber READ get_serialNumber WRITE set_serialNumber NOTIFY serialNumberChanged)
+    Q_PROPERTY(QString storeNumber READ get_storeNumber WRITE set_storeNumber NOTIFY storeNumberChanged)
+    Q_PROPERTY(QString uuidNumber READ get_uuidNumber WRITE set_uuidNumber)
+    KRT_PROP_CHANGE(QString, modelNumber)
+    KRT_PROP_ALWAYS(bool, systemConfigured)
+    KRT_PROP_CHANGE(QString, theOtherUiFwVersion)
+    KRT_PROP_ALWAYS(QString, ioBoardFirmwareVersion0)
+    KRT_PROP_CHANGE(QString, ioBoardFirmwareVersion1)
+    KRT_PROP_CHANGE(QString, ioBoardFirmwareVersion2)
+    KRT_PROP_CHANGE(QString, ioBoardFirmwareVersion3)
+    KRT_PROP_CHANGE(QString, ioBoardFirmwareVersion4)
+    KRT_PROP_CHANGE(QString, readerFirmwareVersion1)
+    KRT_PROP_CHANGE(QString, readerFirmwareVersion2)
+    KRT_PROP_CHANGE(int, cabinetConfiguration)
+    KRT_PROP_CHANGE(QString, iotSoftwareVersion)
+    KRT_PROP_CHANGE(QString, iotSdkVersion)
+    KRT_PROP_CHANGE(bool, productsEditEnabled)
+    KRT_PROP_CUSTOM(QString, iotType)
+    KRT_PROP_CHANGE(bool, iotConnected)
+    Q_PROPERTY(int screenOrientation READ get_screenOrientation WRITE set_screenOrientation NOTIFY screenOrientationChanged)
+    KRT_PROP_ALWAYS(bool, useFirstEnabled)
+    KRT_PROP_CUSTOM(int, tempUnit)
+    KRT_PROP_ALWAYS(bool, splitViewEnabled)
+    KRT_PROP_ALWAYS(bool, groupDotsEnabled)
+    KRT_PROP_ALWAYS(int, prodNameLength)
+    KRT_PROP_ALWAYS(QString, usbPath)
+    KRT_PROP_ALWAYS(QString, localPath)
+    KRT_PROP_ALWAYS(int, labelFontSize)
+    KRT_PROP_CUSTOM(bool, individualDPEnabled)
+    KRT_PROP_CUSTOM(QString, languageId)
+    KRT_PROP_CUSTOM(bool, demoModeFlag)
+    KRT_PROP_CHANGE(bool, timeFormatAMPM)
+    KRT_PROP_CHANGE(bool, dstEnabled)
+    KRT_PROP_CHANGE(bool, ntpOn)
+    KRT_PROP_CHANGE(int, timeZoneIndex)
+    KRT_PROP_CHANGE(int, cabinetIndex)
+    KRT_PROP_CHANGE(int, cabinetNameIndex)
+    KRT_PROP_CHANGE(QString, productsHashCode)
+    KRT_PROP_CHANGE(QString, productsHashCodeTs)
+    KRT_PROP_CHANGE(QString, importedMenu)
+    KRT_PROP_CHANGE(int, soundLevel)
+    KRT_PROP_CHANGE(int, powerSource)
+    KRT_PROP_CHANGE(QString, menuBarColor)
+    KRT_PROP_CHANGE(int, performanceDataInterval)
+    KRT_PROP_CHANGE(QString, firmwareVersion)
+    Q_PROPERTY(bool productDiscardFlash READ get_productDiscardFlash WRITE set_productDiscardFlash NOTIFY productDiscardFlashChanged)
+    KRT_PROP_CHANGE(uint, usedLanguages)
+    KRT_PROP_CHANGE(int, ecoShelfHeatMode)
+    KRT_PROP_CHANGE(int, ecoShelfHeatTemp)
+    KRT_PROP_CHANGE(int, ecoActivateMode)
+    KRT_PROP_CHANGE(int, ecoActivateTimeout)
+    KRT_PROP_CHANGE(int, screenCleanActive)
+    KRT_PROP_CHANGE(int, screenCleanTimeout)
+    KRT_PROP_CHANGE(bool, timerColorStatus)
+    KRT_PROP_CHANGE(bool, advancedZoneOptionsEnable)
+    KRT_PROP_CHANGE(bool, networkSettingsUpdated)
+    KRT_PROP_CHANGE(bool, panMessagesEnable)
+    // network part (kept in "config.txt"; applied by the network manager)
+    KRT_PROP_CHANGE(bool, staticIPEnabled)
+    KRT_PROP_CHANGE(int, networkMode)
+    KRT_PROP_CHANGE(QString, ipAddress)
+    KRT_PROP_CHANGE(QString, netmask)
+    KRT_PROP_CHANGE(QString, gateway)
+    KRT_PROP_CHANGE(bool, wifiStaticIp)
+    KRT_PROP_CHANGE(QString, wifiIpAddr)
+    KRT_PROP_CHANGE(QString, wifiNetmask)
+    KRT_PROP_CHANGE(QString, wifiGateway)
+    KRT_PROP_CHANGE(QString, macAddress)
+    KRT_PROP_CHANGE(bool, wifiEnabled)
+    KRT_PROP_CHANGE(bool, ethEnabled)
+    KRT_PROP_CHANGE(QString, wifiSSID)
+    KRT_PROP_CHANGE(QString, wifiPassword)
+    KRT_PROP_CHANGE(QString, wifiSSIDRestore)
+    KRT_PROP_CHANGE(QString, wifiPasswordRestore)
+    KRT_PROP_CHANGE(QString, wifiIdentity)
+    KRT_PROP_CHANGE(bool, wpaEnabled)
+    KRT_PROP_CHANGE(QString, interfaceName)
+    KRT_PROP_CHANGE(QString, wifiInterfaceName)
+    KRT_PROP_CHANGE(QString, wifiBroadcast)
+    KRT_PROP_CHANGE(QString, ethBroadcast)
+    KRT_PROP_CHANGE(QString, wifiScanString)
+
+public:
+    // Passcode digests: compared here, never handed to QML for comparison.
+    QString get_passwdL1() const { return m_passwd[1]; }
+    QString get_passwdL2() const { return m_passwd[2]; }
+    QString get_passwdL3() const { return m_passwd[3]; }
+    QString get_passwdL4() const { return m_passwd[4]; }
+    QString get_passwdZorAccess() const { return m_passwd[5]; }
+    QString get_passwdZorVesk() const { return m_passwd[6]; }
+    void set_passwdL1(const QString &digest); // always: keeps the old one in prevPasswdL1
+    void set_passwdL2(const QString &digest) { setPasscodeDigest(2, digest, false); }
+    void set_passwdL3(const QString &digest) { setPasscodeDigest(3, digest, false); }
+    void set_passwdL4(const QString &digest) { setPasscodeDigest(4, digest, false); }
+    void set_passwdZorAccess(const QString &digest) { setPasscodeDigest(5, digest, true); }
+    void set_passwdZorVesk(const QString &digest) { setPasscodeDigest(6, digest, true); }
+    QString get_prevPasswdL1() const { return m_prevPasswdL1; }
+
+public Q_SLOTS:
+    QString get_serialNumber() const { return m_serialNumber; }
+    void set_serialNumber(QString value); // change; also "sysInfo/serialNumber"
+    QString get_storeNumber() const { return m_storeNumber; }
+    void set_storeNumber(QString value);  // change; signal carries new and old
+    QString get_uuidNumber() const { return m_uuidNumber; }
+    void set_uuidNumber(QString value);   // change, no signal
+    int get_screenOrientation() const { return m_screenOrientation; }
+    void set_screenOrientation(int value); // always; signal carries value != 0
+    bool get_productDiscardFlash() const;  // false for customer id 3
+    void set_productDiscardFlash(bool value);
+    QString get_prevLanguageId() const { return m_prevLanguageId; }
+
+    // "config.txt" and the cloud configuration file
+    void readConfigFile();
+    bool saveConfigFile();
+    void readIotConfigFile();
+    QByteArray configFileContent() const; // the 64 lines as saveConfigFile writes them
+
+    // identity file and cabinet name
+    void loadCabinetSerialModelNumbers();
+    bool saveCabinetSerialModelNumbers();
+    int getCabinetIndex() const { return m_cabinetIndex; }
+    void setCabinetIndex(int index) { set_cabinetIndex(index); }
+    int getCabinetNameIndex() const { return m_cabinetNameIndex; }
+    void setCabinetNameIndex(int index) { set_cabinetNameIndex(index); }
+    QString getCabinetName() const;
+    void setCabinetName(const QString &name);
+    bool validateModelNumber(const QString &modelNumber) const;
+    static bool modelNumberFormOk(const QString &modelNumber);
+
+    // languages
+    bool getIsLanguageUsed(int languageId) const;
+    void setLanguageIsUsed(int languageId, bool isUsed);
+    int getNextLanguageId() const;
+    int getNextLanguageId(int languageId) const;
+
+    // passcodes
+    QString encryptString(const QString &text) const;
+    // Checks a typed passcode for a panel of `lockLevel` on one of the lists;
+    // emits passcodeEntered. Returns the level reached (>0), 0 when refused,
+    // -1 while the list is locked out after repeated refusals.
+    int enterPasscode(const QString &screen, int list, int lockLevel, const QString &typed);
+    bool changeManagerPasscode(const QString &typed); // new level-1 code, saved
+    // More than 10 taps on the logo, each within 500 ms, arm the level-1
+    // reset; it then needs a service passcode (level 2 or 3).
+    void logoTapped();
+    bool resetManagerPasscode(const QString &servicePasscode);
+    int menuToolUpdateLockLevel() const;
+
+    // colours and platform settings
+    double colorGetHueF(const QString &color) const;
+    double colorGetSatF(const QString &color) const;
+    double colorGetLumF(const QString &color) const;
+    QString colorFromHsv(double h, double s, double v) const;
+    void setValue(const QString &key, const QVariant &value);
+    QVariant value(const QString &key, const QVariant &defaultValue) const;
+    QVariant value(const QString &key) const;
+
+    // time zones
+    QString getTimeZoneName(int index) const;
+    QString getCurrentTimeZoneId() const;
+    void loadTimeZonesInfo();
+
+    // personality file choice and reset
+    int get_doubleSided() const { return m_doubleSided; }
+    void set_doubleSided(int v) { m_doubleSided = v; }
+    int get_selectedDisplaySide() const { return m_selectedDisplaySide; }
+    void set_selectedDisplaySide(int v) { m_selectedDisplaySide = v; }
+    QString getConfigFileName(const QString &modelNumber) const;
+    bool setConfigurationFile();
+    bool resetConfiguration();
+
+    // menu-tool record, products hash, update check
+    void processCartevaConfigData(ConfigurationTag config);
+    void saveProductsHashCodeTs(const QString &ignored = QString());
+    void processImportedMenu(const QString &menu);
+    void checkFirmwareUpdateDone();
+
+    // network part
+    void reconfigureNetworkDevices();
+    void reLoadNetworkDeviceConfig();
+    void initializeVeskWifiConnection();
+
+    // set-up machine and its board requests
+    void readIoBoardsFirmwareVersions();
+    static QString getVersionString(uint version);
+    void writeIoBoardConfiguration();
+    void sendPowerSource();
+    void sendPowerControlInfo();
+    // reports to the other display
+    void sendFwInfoViaCanbus();
+    void sendFwInfoToSlaves(const QString &ignored = QString());
+    void sendSerialModelNumbersViaCanbus(const QString &ignored = QString());
+    void sendStoreNumberViaCanbus(const QString &ignoredNew = QString(), const QString &ignoredOld = QString());
+    void sendSerialModelNumbersToSlave();
+    void sendFirmwareVersionViaCanbus();
+    // notices of the display link (connected by the application object)
+    void slaveUiFoundChanged(bool found);
+    void masterUiWasFound();
+
+    // state entries and exits
+    void disabled_onEntry();
+    void disabled_onExit() {}
+    void enabled_onEntry() {}
+    void enabled_onExit() {}
+    void unconfigured_onEntry() {}
+    void unconfigured_onExit() {}
+    void readConfiguration_onEntry();
+    void readConfiguration_onExit() {}
+    void detectConfiguration_onEntry();
+    void detectConfiguration_onExit() {}
+    void configured_onEntry();
+    void configured_onExit() {}
+
+Q_SIGNALS:
+    void serialNumberChanged(QString value);
+    void storeNumberChanged(QString value, QString oldValue);
+    void screenOrientationChanged(bool value);
+    void productDiscardFlashChanged(bool value);
+    void passwdL1Changed(QString value);
+    void passwdL2Changed(QString value);
+    void passwdL3Changed(QString value);
+    void passwdL4Changed(QString value);
+    void passwdZorAccessChanged(QString value);
+    void passwdZorVeskChanged(QString value);
+
+    void invokeSimpleDialog(QString message, bool showClose);
+    void passcodeChanged(QString value);
+    void passcodeEntered(QString screen, int userLevel, bool authenticated);
+    void programModeExited(QString screen, int userLevel);
+    void passcodeLockedOut(QString screen, int seconds);
+    void managerPasscodeResetArmed(); // the screen asks for a service passcode
+    void notifyIotTypeChanged(QString route);
+    void notifyFirmwareUpdateDone(QString timeStamp, QString newVersion, QString previousVersion, int method,
+                                  bool result);
+    void demoModeEnabled();
+    void demoModeDisabled();
+    void configFileRead();
+    void newConfigImported();
+    void disable();
+    void configurationRead();
+    void sendConfigurationFileViaCanbus(QString filePath, int fileTransferId);
+    void showSerialModelNumbersDialog();
+    void hideSerialModelNumbersDialog();
+    void cabinetNameChanged(QString name);
+    void copyConfigurationFileCompleted();
+    void copyConfigurationFileFailed(QString reason);
+    void resetConfigurationFileCompleted();
+    void resetConfigurationFileFailed(QString reason);
+    void requestSendConfigSettings();         // the application object sends them to the other display
+    void requestReconfigureNetworkDevices();
+    void networkInfoRefreshed();
+    // One multi-packet report for the other display; the application object
+    // hands it to the CAN manager as a CanSendRequest (sender node, id, payload).
+    void sendMultiPacketViaCanbus(int senderNode, int multiId, QByteArray payload);
+
+public:
+    // multi-packet ids of the reports
+    enum { KRT_MULTI_FW_INFO = 7, KRT_MULTI_FILE_TRASFER_CONFIG = 12, KRT_MULTI_SERIAL_MODEL_INFO = 25,
+           KRT_MULTI_UI_FW_INFO = 26, KRT_MULTI_STORE_NUMBER_INFO = 27 };
+
+    QModbusPollInfo *cabinetConfInfo() const { return m_cabinetConfInfo; }
+    QModbusPollInfo *iobfwvInfo() const { return m_iobfwvInfo; }
+
+private:
+    void applyDefaults();
+    bool applySetting(const QString &key, const QString &text, const QString &fileName);
+    void setPasscodeDigest(int level, const QString &digest, bool changeRule);
+    KrtPasscode::Codes codes() const;
+    void buildStateMachine();
+    void makeReportingConnections();
+    void sendReport(int multiId, const QString &payload);
+    void scheduleFwInfo();
+    void scheduleSerialModel();
+    bool removePersonalityFiles(const QString &keep, QString *failed);
+
+    ConfigurationManagerBus *m_bus = nullptr;
+    bool m_iAmMaster = true;
+    int m_orientationId = 0;
+    CabinetProfile m_cabinet;
+
+    QString m_serialNumber;
+    QString m_storeNumber;
+    QString m_uuidNumber;
+    int m_screenOrientation = 0;
+    bool m_productDiscardFlash = false;
+    QString m_passwd[7];
+    QString m_prevPasswdL1;
+    QString m_prevLanguageId;
+    QString m_cabinetName;
+    int m_doubleSided = 0;
+    int m_selectedDisplaySide = 0;
+    bool m_fwInfoPending = false;
+    bool m_serialModelPending = false;
+
+    TimeZoneModel *m_timeZones = nullptr;
+    QModbusPollInfo *m_iobfwvInfo = nullptr;
+    QModbusPollInfo *m_cabinetConfInfo = nullptr;
+    QModbusPollInfo *m_powerSourceInfo = nullptr;
+    QModbusPollInfo *m_powerControlInfo = nullptr;
+    KrtTimer *m_networkTimer = nullptr;
+
+    PasscodeLockout m_lockout;
+    int m_logoTaps = 0;
+    qint64 m_lastLogoTapMs = 0;
+    bool m_managerResetArmed = false;
+    bool m_firmwareVersionSent = false;
+};
