@@ -191,6 +191,16 @@ QByteArray CanbusManager::getMpm(int id)
     return m ? m->get_data() : QByteArray();
 }
 
+qint64 CanbusManager::rxBytesHeld() const
+{
+    qint64 n = 0;
+    for (const MultiPacketMsg *m : mpmTable)
+        n += m->get_size();
+    for (const RxChannel &ch : m_rx)
+        n += (ch.msg ? ch.msg->get_size() : 0) + ch.rxRecord.size();
+    return n;
+}
+
 // ---- send queue ------------------------------------------------------------
 
 void CanbusManager::failRequest(const CanSendRequest &r, const QString &why)
@@ -267,7 +277,7 @@ void CanbusManager::sendPacket()
     ++txPacketInRecord;
     const int n = currentRequest->numOfPackets();
     if (n > 0)
-        set_canFileProgress(int(std::trunc((currentRequest->get_currentPacketNum() + 1) * 100.0 / n)));
+        set_canFileProgress(qMin(100, int(std::trunc((currentRequest->get_currentPacketNum() + 1) * 100.0 / n))));
 }
 
 void CanbusManager::sendStartMpm()

@@ -97,6 +97,8 @@ public:
     // Requests waiting; for supervision and tests.
     int queuedRequests() const { return int(sendQueue.size()); }
     bool isSending() const { return currentRequest != nullptr; }
+    // Bytes held for reassembly (in progress and finished); bounded by the size caps.
+    qint64 rxBytesHeld() const;
 
 public slots:
     uint get_canId() const { return canId; }

@@ -41,7 +41,7 @@ public:
     // Returns 16 when written at once, 0 when refused or waiting for buffer
     // space (written later), -1 when lost. Every call ends with exactly one
     // readyWrite: the descriptor when the frame was written, -1 when not.
-    int sendMsg(uint id, QByteArray *data);
+    virtual int sendMsg(uint id, QByteArray *data);
     // Adopts an already connected descriptor (tests, socketpair).
     int adopt(int fd, const QString &name);
     void close();
