@@ -1,0 +1,66 @@
+#include "fakemodbuswidget.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+FakeModbusWidget::FakeModbusWidget(int rows, const QStringList &names, QWidget *parent)
+    : QWidget(parent), m_table(new QTableWidget(std::max(rows, 0), 2, this))
+{
+    m_table->setObjectName(QStringLiteral("fakeModbusWidget"));
+    setWindowTitle(QStringLiteral("Fake modbus registers"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Value")});
+    QStringList vlabels;
+    for (int i = 0; i < 130; ++i)
+        vlabels << QString::number(i);
+    m_table->setVerticalHeaderLabels(vlabels);
+    m_table->setColumnWidth(0, 360);
+    m_table->setMaximumSize(1920, 1200);
+    m_table->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    for (int i = 0; i < names.size() && i < m_table->rowCount(); ++i)
+        m_table->setItem(i, 0, new QTableWidgetItem(names.at(i)));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table, 100);
+    auto button = [&](const QString &text) {
+        auto *b = new QPushButton(text, this);
+        layout->addWidget(b, 0);
+        return b;
+    };
+    connect(button(QStringLiteral("Bad CRC")), &QPushButton::clicked, this, &FakeModbusWidget::requestBadCrc);
+    connect(button(QStringLiteral("Nack")), &QPushButton::clicked, this, &FakeModbusWidget::requestNack);
+    connect(button(QStringLiteral("Wrong Node")), &QPushButton::clicked, this, &FakeModbusWidget::requestWrongNode);
+    connect(button(QStringLiteral("Timeout")), &QPushButton::clicked, this, &FakeModbusWidget::requestTimeout);
+    QPushButton *sim = button(QStringLiteral("Simulation toggle"));
+    sim->setCheckable(true);
+    sim->setChecked(true);
+    connect(sim, &QPushButton::clicked, this, &FakeModbusWidget::simulationToggle);
+    connect(m_table, &QTableWidget::cellChanged, this, &FakeModbusWidget::processUserInput);
+}
+
+FakeModbusWidget::~FakeModbusWidget() = default;
+
+void FakeModbusWidget::updateRegister(int reg, uint16_t value)
+{
+    if (reg < 0 || reg >= m_table->rowCount())
+        return;
+    if (QTableWidgetItem *item = m_table->item(reg, 1))
+        item->setData(Qt::DisplayRole, int(value));
+    else
+        m_table->setItem(reg, 1, new QTableWidgetItem(QString::number(value)));
+}
+
+void FakeModbusWidget::processUserInput(int row, int column)
+{
+    const QTableWidgetItem *item = m_table->item(row, column);
+    const int value = item ? item->text().toInt() : 0;
+    emit newRegisterValue(row, uint16_t(value & 0xFFFF));
+}
+
+void FakeModbusWidget::simulationToggle()
+{
+    m_simulation = !m_simulation;
+    emit simulationOnOff(m_simulation);
+}

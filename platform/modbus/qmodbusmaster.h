@@ -1,0 +1,237 @@
+#pragma once
+#include "modbusframes.h"
+#include "qmodbuspollinfo.h"
+#include "qz7statemachine.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPointer>
+#include <QQueue>
+#include <QVariant>
+#include <cstdint>
+
+class KrtTimer;
+class QIODevice;
+class QSerialPort;
+
+// A single-shot timer whose start carries a generation: an expiry of an
+// earlier start (or one after stop()) is dropped, never taken for the
+// current attempt.
+class QModbusTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QModbusTimer(const QString &name, QObject *parent = nullptr);
+    void start(int ms);
+    void stop();
+    bool isActive() const { return m_active; }
+    int interval() const { return m_interval; }
+    quint64 generation() const { return m_generation; }
+    void emitTimeout() { emit timeout(); }
+
+signals:
+    void expired(quint64 generation); // the current start ran out
+    void timeout();                   // what the state machine listens to
+
+private:
+    void onFired();
+    KrtTimer *m_timer;
+    quint64 m_generation = 0;
+    int m_interval = 1000;
+    bool m_active = false;
+};
+
+struct ModbusSlaveStatus_struct
+{
+    int failures = 0;
+    int limit = 30;
+    bool armed = true;
+    bool report = false;
+};
+
+// The Modbus RTU master of the RS-485 line: two request queues, one request
+// in flight, per-request reply time-out and retries, a pause after each
+// reply and per-slave link supervision. Works on any QIODevice (a serial
+// port on the board, a pty in tests).
+class QModbusMaster : public Qz7StateMachine
+{
+    Q_OBJECT
+    Q_PROPERTY(int timeoutsCount READ get_timeoutsCount WRITE set_timeoutsCount NOTIFY timeoutsCountChanged)
+    Q_PROPERTY(int errorsCount READ get_errorsCount WRITE set_errorsCount NOTIFY errorsCountChanged)
+    Q_PROPERTY(bool brokenLink READ get_brokenLink WRITE set_brokenLink NOTIFY brokenLinkChanged)
+    Q_PROPERTY(int brokenPolls READ get_brokenPolls WRITE set_brokenPolls NOTIFY brokenPollsChanged)
+    Q_PROPERTY(bool fakeModeOn READ get_fakeModeOn WRITE set_fakeModeOn NOTIFY fakeModeOnChanged)
+    Q_PROPERTY(QString lastErrorInfo READ get_lastErrorInfo WRITE set_lastErrorInfo NOTIFY lastErrorInfoChanged)
+    Q_PROPERTY(int queueDepth READ get_queueDepth WRITE set_queueDepth NOTIFY queueDepthChanged)
+public:
+    explicit QModbusMaster(QIODevice *port, QObject *parent = nullptr);
+    ~QModbusMaster() override;
+
+    static constexpr int LowQueueWaitLimitMs = 1100;
+
+    // Line timing, from the baud rate (a serial port's own, else set here).
+    void setBaudRate(int baud) { m_baud = baud > 0 ? baud : 115200; }
+    int baudRate() const;
+    static int charTimeUs(int baud) { return int((11LL * 1000000 + baud - 1) / baud); }
+    static int interFrameDelayUs(int baud) { return (charTimeUs(baud) * 7 + 1) / 2; }
+    int interFrameDelayMs() const;
+    // Silence allowed between two bytes of a reply: 1.5 characters plus what a
+    // busy event loop may add before the bytes are seen.
+    int interByteTimeoutMs() const;
+    // Reply time-out of an attempt: the poll info's value, never shorter than
+    // the request and its reply need on the wire.
+    int responseTimeoutMs(const QModbusPollDesc_struct &d, int requested) const;
+
+    // Introspection for tests and the bench.
+    int receivedCount() const { return m_received; }
+    quint64 rxByteCount() const { return m_rxBytes; }
+    QModbusPollDesc_struct *currentRequest() const { return m_current; }
+    int highQueueLength() const { return m_high.size(); }
+    int lowQueueLength() const { return m_low.size(); }
+    ModbusSlaveStatus_struct slaveStatus(int node) const { return m_slaves.value(node); }
+    int pollDelay() const { return m_pollDelay; }
+    QModbusTimer *replyTimer() const { return m_replyTimer; }
+    QModbusTimer *finalDelayTimer() const { return m_finalDelayTimer; }
+
+    int get_timeoutsCount() const { return m_timeoutsCount; }
+    int get_errorsCount() const { return m_errorsCount; }
+    bool get_brokenLink() const { return m_brokenLink; }
+    int get_brokenPolls() const { return m_brokenPolls; }
+    bool get_fakeModeOn() const { return m_fakeModeOn; }
+    QString get_lastErrorInfo() const { return m_lastErrorInfo; }
+    int get_queueDepth() const { return m_queueDepth; }
+
+    uint8_t packetResponseComplete();
+
+signals:
+    void modbusErrorInfoStr(QString infoStr);
+    void logData(QString data);
+    void sigProcessResponse();
+    void sigResponseNoHope();
+    void dequeuePollRequest();
+    void timeoutsCountChanged(int value);
+    void errorsCountChanged(int value);
+    void brokenLinkChanged(bool value);
+    void brokenPollsChanged(int value);
+    void fakeModeOnChanged(bool value);
+    void lastErrorInfoChanged(QString value);
+    void queueDepthChanged(int value);
+    void logModbusEvent(int eventType, int eventAction, QVariant eventDetail);
+    void linkIsBroken(int node);
+    void moveOnSig();
+    void pollRequestMessage(QByteArray msg);
+    void fakeResponseReceivedSignal();
+    void pollRequestWasCancelled();
+    void pollRequestSent();
+    void startStateMachineSignal();
+
+public slots:
+    int8_t holdingRegistersRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
+                                QModbusPollInfo *retInfoPtr, bool l_overrideFakeMode = false);
+    int8_t holdingRegistersWrite(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
+                                 QModbusPollInfo *retInfoPtr, bool l_overrideFakeMode = false);
+    int8_t inputRegistersRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
+                              QModbusPollInfo *retInfoPtr);
+    int8_t discreteInputsRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
+                              QModbusPollInfo *retInfoPtr);
+    int8_t coilsRead(uint8_t nodeId, uint16_t startingCoil, uint16_t quantity, uint8_t retryCount,
+                     QModbusPollInfo *retInfoPtr);
+    int8_t coilsWrite(uint8_t nodeId, uint16_t start, uint16_t num, uint8_t retryCount, QModbusPollInfo *retInfoPtr);
+    int8_t fileRecordWrite(uint8_t nodeId, uint16_t fileNumber, uint8_t dataLength, uint16_t recordNumber,
+                           uint16_t recordLength, uint8_t retryCount, QModbusPollInfo *retInfoPtr);
+
+    void slaveStatusDataInit(int node, bool errorReportEnable = false);
+    void setPollDelay(uint16_t msec);
+    void setPollTimeOut(uint16_t msec);
+    int init();
+    void logDataEnable() { m_logOn = true; }
+    void logDataDisable() { m_logOn = false; }
+    bool isLogDataEnabled() const { return m_logOn; }
+    void logDataToggle() {}
+    void startModbusStateMachine() { emit startStateMachineSignal(); }
+    void fakeResponseReceive(QByteArray msg);
+    void selfLog(QString msg);
+
+    void set_timeoutsCount(int value);
+    void set_errorsCount(int value);
+    void set_brokenLink(bool value);
+    void set_brokenPolls(int value);
+    void set_fakeModeOn(bool value);
+    void set_lastErrorInfo(QString value);
+    void set_queueDepth(int value);
+
+    // Guards and actions of the state machine.
+    bool queuesNotEmpty();
+    bool requestInQueue();
+    bool attemptsRemainingNotZero();
+    bool attemptsRemainingIsZero();
+    void pollRequestProcessNext();
+    void pollRequestSend();
+    void pollResponseCompleteness();
+    void pollProcessResponse();
+    void pollStatusSetToTimedOut();
+    void pollStatusSetToError();
+    void incBrokenPolls();
+    void decBrokenPolls();
+    bool pollResponseComplete();
+    bool pollResponseNoHope();
+
+    void initialState_onEntry();
+    void initialState_onExit();
+    void idleState_onEntry();
+    void idleState_onExit();
+    void pollRequestProcess_onEntry();
+    void pollRequestProcess_onExit();
+    void finalDelayState_onEntry();
+    void finalDelayState_onExit();
+
+private:
+    enum class Phase { Waiting, Receiving, Discarding };
+
+    int8_t enqueue(QModbusPollDesc_struct *d, bool high);
+    QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
+                                    QModbusPollInfo *info) const;
+    bool currentUsesPort() const;
+    void drainPort();
+    void onReplyTimerExpired(quint64 generation);
+    void reportHopeless(ModbusFrames::Verdict v);
+    QString requestText() const;
+    QString replyHex() const;
+    static QString now();
+
+    QIODevice *m_port;
+    QSerialPort *m_serial;
+    QByteArray m_request;
+    QByteArray m_reply;
+    int m_requestLength = 0;
+    int m_received = 0;
+    uint8_t m_expectedSlave = 0;
+    int m_pollDelay = 20;
+    int m_generalTimeout = 1000;
+    int m_baud = 115200;
+    QModbusPollDesc_struct *m_current = nullptr;
+    QQueue<QModbusPollDesc_struct *> m_high;
+    QQueue<QModbusPollDesc_struct *> m_low;
+    qint64 m_lowWaitStart = -1; // monotonic ms of the last restart, -1: not started
+    bool m_logOn = false;
+    QModbusTimer *m_replyTimer;
+    QModbusTimer *m_finalDelayTimer;
+    int m_timeoutsCount = 0;
+    int m_errorsCount = 0;
+    int m_brokenPolls = 0;
+    int m_queueDepth = 0;
+    bool m_brokenLink = false;
+    bool m_fakeModeOn = false;
+    QString m_lastErrorInfo;
+    QHash<int, ModbusSlaveStatus_struct> m_slaves;
+
+    Phase m_phase = Phase::Waiting;
+    ModbusFrames::Verdict m_lastVerdict = ModbusFrames::Verdict::Incomplete;
+    int m_checkedUpTo = 0;
+    quint64 m_rxBytes = 0;
+
+    QState *m_initialState;
+    QState *m_idleState;
+    QState *m_pollRequestProcess;
+    QState *m_finalDelayState;
+};
