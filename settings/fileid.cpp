@@ -169,7 +169,7 @@ bool FileID::readFileID(const QString &filename)
         KB(1, verticalFlip, nullptr), KI(1, numberOfZones, nullptr), KI(1, traysPerCabinet, nullptr),
         KI(1, zoneViewType, nullptr), KB(1, perBinTemps, nullptr), KB(1, pressGoBannerEnable, nullptr),
         KI(1, cabinetConfiguration, nullptr),
-        KL(1, mio2uitmap, m_mio2uitmap, "m_mio2uitmap"), KL(1, ui2mioZoneMap, m_ui2mioZoneMap, nullptr),
+        KL(1, mio2uitmap, m_mio2uitmap, nullptr), KL(1, ui2mioZoneMap, m_ui2mioZoneMap, nullptr),
         KL(1, productLocationMap, m_productLocationMap, nullptr),
         {1, "ioBoardToZoneMap", nullptr, false, Type::IoBoards, nullptr, nullptr, nullptr, nullptr},
         KL(1, zoneMap, m_zoneMap, nullptr), KL(1, binTestTemps, m_binTestTemps, nullptr),
@@ -327,7 +327,8 @@ bool FileID::readFileID(const QString &filename)
             }
             if (!failed) {
                 emit(this->*k.listChanged)();
-                qDebug().noquote() << logName << listText(list);
+                qDebug().noquote() << (k.list == &FileID::m_mio2uitmap ? QStringLiteral("m_mio2uitmap") : key)
+                                   << listText(list);
             }
             break;
         }
