@@ -347,8 +347,6 @@ void TrayBarSc::loadProductFromMenuManager(bool &defaultProduct, int id, int np)
         const HoldingMenu &menu = m_zonemgr->holdingMenu();
         np = menu.rowOf(id);
         row = menu.row(np);
-        if (row.groupID <= 0)
-            gid = 0;
     }
     set_productId(id);
     QString name;
