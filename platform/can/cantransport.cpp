@@ -103,7 +103,7 @@ CanTransport::WriteOutcome CanTransport::writeFrame(const can_frame_t &f, int *e
         *err = ENOTCONN;
         return Failed;
     }
-    const ssize_t n = ::write(socketFd, &f, sizeof f);
+    const ssize_t n = ::send(socketFd, &f, sizeof f, MSG_NOSIGNAL);
     if (n == ssize_t(sizeof f))
         return Written;
     *err = n < 0 ? errno : EMSGSIZE;

@@ -1,0 +1,313 @@
+// Two displays on the local bus, each in its own process: this test is node 1,
+// can_testpeer is node 2, krt_canhub carries the frames and an independent
+// Python decoder listens in as a third member.
+#include "canbusmanager.h"
+#include "canthread.h"
+#include "crc32.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString crcHex(const QByteArray &d)
+{
+    return QString::number(Crc32::compute(d.constData(), size_t(d.size())), 16).rightJustified(8, QLatin1Char('0'));
+}
+
+// A child process whose stdout lines (and stderr text) are collected.
+struct Child {
+    QProcess proc;
+    QStringList lines;
+    QString err;
+    QByteArray partial;
+    Child()
+    {
+        QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] {
+            partial += proc.readAllStandardOutput();
+            for (int nl = int(partial.indexOf('\n')); nl >= 0; nl = int(partial.indexOf('\n'))) {
+                lines << QString::fromUtf8(partial.left(nl));
+                partial.remove(0, nl + 1);
+            }
+        });
+        QObject::connect(&proc, &QProcess::readyReadStandardError,
+                         [this] { err += QString::fromUtf8(proc.readAllStandardError()); });
+    }
+    ~Child() { stop(); }
+    void stop()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(10000))
+                proc.kill();
+            proc.waitForFinished(2000);
+        }
+    }
+    QStringList matching(const QString &prefix) const
+    {
+        QStringList out;
+        for (const QString &l : lines)
+            if (l.startsWith(prefix))
+                out << l;
+        return out;
+    }
+    int members() const
+    {
+        static const QRegularExpression re(QStringLiteral("\\((\\d+) members\\)"));
+        int n = 0;
+        for (auto it = re.globalMatch(err); it.hasNext();)
+            n = it.next().captured(1).toInt();
+        return n;
+    }
+};
+
+// Node 1 in this process.
+struct LocalNode {
+    CanThread *thread = nullptr;
+    CanbusManager *mgr = nullptr;
+    QList<QByteArray> singles;
+    QList<QPair<int, QByteArray>> mpms;
+    int sent = 0, failed = 0;
+    explicit LocalNode(const QString &busPath)
+    {
+        qputenv("KRT_CAN", "unix:" + busPath.toLocal8Bit());
+        thread = new CanThread;
+        qunsetenv("KRT_CAN");
+        mgr = new CanbusManager(thread, 1);
+        mgr->set_canId(1);
+        QObject::connect(mgr, &CanbusManager::receivedSinglePacket, mgr, [this](QByteArray *m) {
+            if (quint8(m->at(0)) == CanbusManager::KRTMSGSINGLE_FILE_RECORD_SUCCESS)
+                emit mgr->canFileRecordSuccess();
+            else
+                singles << *m;
+            delete m;
+        });
+        QObject::connect(mgr, &CanbusManager::receivedMpm, mgr, [this](int id, QByteArray *d) {
+            mpms << qMakePair(id, *d);
+            delete d;
+        });
+        QObject::connect(mgr, &CanbusManager::sendRequestSent, mgr, [this] { ++sent; });
+        QObject::connect(mgr, &CanbusManager::sendRequestFailed, mgr, [this] { ++failed; });
+        mgr->start();
+    }
+    ~LocalNode()
+    {
+        delete mgr;
+        CanTransport *s = thread->socket();
+        delete thread;
+        delete s;
+    }
+    void send(const QByteArray &data, bool multi, int id)
+    {
+        auto *r = new CanSendRequest;
+        r->set_frameId(1);
+        r->set_multi(multi);
+        r->set_multiId(id);
+        r->set_data(data);
+        mgr->enqueueSendRequest(r);
+    }
+};
+} // namespace
+
+class TstCanLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void messagesBothWays();
+    void fileOfOneMegabyte();
+    void lossyBus();
+
+private:
+    bool startBus(const QStringList &hubOptions, bool withDecoder);
+    QList<QJsonObject> decoded() const;
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_path;
+    Child *m_hub = nullptr, *m_peer = nullptr, *m_decoder = nullptr;
+    LocalNode *m_node = nullptr;
+};
+
+void TstCanLink::init()
+{
+    m_dir = new QTemporaryDir;
+    m_path = m_dir->filePath(QStringLiteral("bus"));
+}
+
+void TstCanLink::cleanup()
+{
+    delete m_node;
+    m_node = nullptr;
+    delete m_peer;
+    delete m_decoder;
+    delete m_hub;
+    m_peer = m_decoder = m_hub = nullptr;
+    delete m_dir;
+}
+
+bool TstCanLink::startBus(const QStringList &hubOptions, bool withDecoder)
+{
+    m_hub = new Child;
+    m_hub->proc.start(QStringLiteral(KRT_CANHUB_BIN), QStringList{m_path} + hubOptions);
+    QSignalSpy up(&m_hub->proc, &QProcess::readyReadStandardOutput);
+    if (!up.wait(10000) && m_hub->lines.isEmpty())
+        return false;
+    m_peer = new Child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KRT_CAN"), QStringLiteral("unix:") + m_path);
+    m_peer->proc.setProcessEnvironment(env);
+    m_peer->proc.start(QStringLiteral(KRT_CANPEER_BIN), {QStringLiteral("2"), m_dir->path()});
+    int members = 1;
+    if (withDecoder) {
+        m_decoder = new Child;
+        m_decoder->proc.start(QStringLiteral("python3"), {QStringLiteral(KRT_CANDECODER), m_path});
+        ++members;
+    }
+    m_node = new LocalNode(m_path);
+    ++members;
+    QSignalSpy joined(&m_hub->proc, &QProcess::readyReadStandardError);
+    while (m_hub->members() < members || !m_peer->lines.contains(QStringLiteral("ready"))) {
+        if (!joined.wait(20000) && !m_peer->lines.contains(QStringLiteral("ready"))) {
+            QSignalSpy more(&m_peer->proc, &QProcess::readyReadStandardOutput);
+            if (!more.wait(20000))
+                return false;
+        }
+    }
+    return true;
+}
+
+QList<QJsonObject> TstCanLink::decoded() const
+{
+    QList<QJsonObject> out;
+    for (const QString &l : m_decoder->lines)
+        out << QJsonDocument::fromJson(l.toUtf8()).object();
+    return out;
+}
+
+void TstCanLink::messagesBothWays()
+{
+    QVERIFY(startBus({}, true));
+    // Singles (never byte 44, the acknowledgement) and data messages of one
+    // and of several records; the peer sends each one straight back.
+    const QList<QByteArray> singles{QByteArray::fromHex("0f07e80c1f173b00"), QByteArray::fromHex("34"),
+                                    QByteArray::fromHex("0b")};
+    const QList<QPair<int, QByteArray>> msgs{{5, QByteArray("twenty bytes of data")},
+                                             {20, QByteArray(512, 'r')},
+                                             {7, QByteArray(1000, 's')},
+                                             {8, QByteArray(4099, 't')}};
+    for (const QByteArray &s : singles)
+        m_node->send(s, false, 0);
+    for (const auto &m : msgs)
+        m_node->send(m.second, true, m.first);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_node->mpms.size() == msgs.size() && m_node->singles.size() == singles.size(), 60000);
+    QCOMPARE(m_node->failed, 0);
+    QCOMPARE(m_node->sent, singles.size() + msgs.size());
+    for (int i = 0; i < singles.size(); ++i)
+        QCOMPARE(m_node->singles[i], singles[i] + QByteArray(8 - singles[i].size(), '\0'));
+    QCOMPARE(m_node->mpms, msgs);
+    QCOMPARE(m_peer->matching(QStringLiteral("mpm ")).size(), msgs.size());
+
+    // The decoder agrees on identifiers, sizes, record and end CRCs and content.
+    QTRY_VERIFY_WITH_TIMEOUT(decoded().size() >= 2 * (msgs.size() + singles.size()), 20000);
+    int seen = 0;
+    QHash<int, int> seenBy; // messages of each sender come in the order sent
+    for (const QJsonObject &o : decoded()) {
+        if (o.contains(QLatin1String("single"))) {
+            QVERIFY(o[QLatin1String("id")].toString() == QLatin1String("001")
+                    || o[QLatin1String("id")].toString() == QLatin1String("002"));
+            continue;
+        }
+        const int sender = o[QLatin1String("sender")].toInt();
+        const auto &m = msgs.at(seenBy[sender]++);
+        QCOMPARE(o[QLatin1String("id")].toInt(), m.first);
+        QCOMPARE(o[QLatin1String("size")].toInt(), int(m.second.size()));
+        QVERIFY(o[QLatin1String("complete")].toBool());
+        QVERIFY(o[QLatin1String("endCrcOk")].toBool());
+        QCOMPARE(o[QLatin1String("endCrc")].toString(), crcHex(m.second));
+        QCOMPARE(o[QLatin1String("records")].toInt(), qMax(1, int((m.second.size() + 511) / 512)));
+        QCOMPARE(o[QLatin1String("sha256")].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(m.second, QCryptographicHash::Sha256).toHex()));
+        const QString s = QString::number(sender);
+        QCOMPARE(o[QLatin1String("ids")].toVariant().toStringList(),
+                 (QStringList{"04" + s, "05" + s, "06" + s, "07" + s, "08" + s}));
+        QVERIFY(o[QLatin1String("acks")].toInt() >= o[QLatin1String("records")].toInt());
+        ++seen;
+    }
+    QCOMPARE(seen, 2 * msgs.size());
+}
+
+void TstCanLink::fileOfOneMegabyte()
+{
+    QVERIFY(startBus({}, true));
+    QByteArray payload = QByteArray("bigfile.bin").leftJustified(64, '\0');
+    QByteArray content(1 << 20, '\0');
+    QRandomGenerator rng(12345);
+    rng.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    payload += content;
+    m_node->send(payload, true, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer->matching(QStringLiteral("file ")).isEmpty(), 240000);
+    QCOMPARE(m_peer->matching(QStringLiteral("file ")).first(),
+             QStringLiteral("file 12 %1 %2").arg(payload.size()).arg(crcHex(payload)));
+    QFile f(m_dir->filePath(QStringLiteral("file12.bin")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == payload);
+    QTRY_COMPARE(m_node->sent, 1);
+    QCOMPARE(m_node->failed, 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!decoded().isEmpty(), 20000);
+    const QJsonObject o = decoded().first();
+    QCOMPARE(o[QLatin1String("records")].toInt(), 2049);
+    QCOMPARE(o[QLatin1String("acks")].toInt(), 2049);
+    QVERIFY(o[QLatin1String("endCrcOk")].toBool());
+    QCOMPARE(o[QLatin1String("sha256")].toString(),
+             QString::fromLatin1(QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex()));
+}
+
+void TstCanLink::lossyBus()
+{
+    // 5 % of frames lost: record resends carry data messages through; what
+    // arrives is exact, and every request ends with a result at the sender.
+    QVERIFY(startBus({QStringLiteral("--drop"), QStringLiteral("5"), QStringLiteral("--seed"), QStringLiteral("7")},
+                     false));
+    QSet<QString> expected;
+    const int count = 20;
+    for (int i = 0; i < count; ++i) {
+        QByteArray d(100, char('a' + i));
+        d[0] = char(i);
+        expected << QStringLiteral("mpm 5 100 ") + crcHex(d);
+        m_node->send(d, true, 5);
+    }
+    QByteArray file = QByteArray("small.cfg").leftJustified(64, '\0') + QByteArray(960, 'c');
+    m_node->send(file, true, 11);
+    QTRY_VERIFY_WITH_TIMEOUT(m_node->sent + m_node->failed == count + 1, 200000);
+
+    const QStringList got = m_peer->matching(QStringLiteral("mpm "));
+    QVERIFY2(got.size() >= count * 3 / 4, qPrintable(QString::number(got.size())));
+    QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size()); // each delivered once
+    for (const QString &l : got)
+        QVERIFY2(expected.contains(l), qPrintable(l));
+    const QStringList files = m_peer->matching(QStringLiteral("file "));
+    if (!files.isEmpty()) {
+        QCOMPARE(files.first(), QStringLiteral("file 11 %1 %2").arg(file.size()).arg(crcHex(file)));
+        QFile f(m_dir->filePath(QStringLiteral("file11.bin")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == file);
+    }
+    m_hub->stop();
+    QVERIFY2(m_hub->err.contains(QRegularExpression(QStringLiteral("dropped [1-9]"))), qPrintable(m_hub->err));
+    qInfo() << "lossy bus:" << got.size() << "of" << count << "data messages delivered, file"
+            << (files.isEmpty() ? "failed" : "delivered") << "; sender: sent" << m_node->sent << "failed"
+            << m_node->failed;
+}
+
+QTEST_GUILESS_MAIN(TstCanLink)
+#include "tst_canlink.moc"

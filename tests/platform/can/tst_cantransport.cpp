@@ -1,0 +1,262 @@
+// Frame transport on a real SOCK_SEQPACKET socket pair (the local bus's
+// packet form), the hand-off object, and opening on a machine without CAN.
+#include "canthread.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+struct Pair {
+    int mine = -1, peer = -1;
+    Pair()
+    {
+        int sv[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sv) == 0) {
+            mine = sv[0];
+            peer = sv[1];
+        }
+    }
+    ~Pair()
+    {
+        if (peer >= 0)
+            ::close(peer);
+    }
+    QByteArray readPeer()
+    {
+        char buf[64];
+        const ssize_t n = ::recv(peer, buf, sizeof buf, MSG_DONTWAIT);
+        return n < 0 ? QByteArray() : QByteArray(buf, int(n));
+    }
+    void writePeer(const QByteArray &b) { QCOMPARE(::send(peer, b.constData(), size_t(b.size()), 0), ssize_t(b.size())); }
+};
+QByteArray image(quint32 id, const QByteArray &data, int dlc = -1)
+{
+    QByteArray img(16, '\0');
+    memcpy(img.data(), &id, 4);
+    img[4] = char(dlc < 0 ? data.size() : dlc);
+    memcpy(img.data() + 8, data.constData(), size_t(data.size()));
+    return img;
+}
+} // namespace
+
+class TstCanTransport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sendMsg_data();
+    void sendMsg();
+    void receiveBurst();
+    void handOffOrder();
+    void backlogKeepsOrder();
+    void peerGone();
+    void frameFromByteArray();
+    void openFailuresReported_data();
+    void openFailuresReported();
+    void openLocalBus();
+};
+
+void TstCanTransport::sendMsg_data()
+{
+    QTest::addColumn<bool>("null");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("onWire"); // empty: nothing written
+
+    QTest::newRow("5 bytes") << false << QByteArray::fromHex("0f01020304") << 16
+                             << image(0x61, QByteArray::fromHex("0f01020304"));
+    QTest::newRow("8 bytes") << false << QByteArray("12345678") << 16 << image(0x61, "12345678");
+    QTest::newRow("empty: length code 0") << false << QByteArray() << 16 << image(0x61, QByteArray());
+    QTest::newRow("9 bytes refused") << false << QByteArray("123456789") << 0 << QByteArray();
+    QTest::newRow("null refused") << true << QByteArray() << 0 << QByteArray();
+}
+
+void TstCanTransport::sendMsg()
+{
+    QFETCH(bool, null);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, result);
+    QFETCH(QByteArray, onWire);
+    Pair p;
+    CanLocalBus bus(QStringLiteral("pair"));
+    QCOMPARE(bus.adopt(p.mine, QStringLiteral("can0")), 0);
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    QSignalSpy lost(&bus, &CanTransport::frameLost);
+    QCOMPARE(bus.sendMsg(0x61, null ? nullptr : new QByteArray(payload)), result);
+    QCOMPARE(p.readPeer(), onWire);
+    // Exactly one report per frame: the descriptor when written, -1 when not.
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.first().at(0).toInt(), onWire.isEmpty() ? -1 : bus.get_socketFd());
+    QCOMPARE(lost.count(), onWire.isEmpty() ? 1 : 0);
+}
+
+void TstCanTransport::receiveBurst()
+{
+    Pair p;
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy rcvd(&bus, &CanTransport::rcvdCanFrame);
+    p.writePeer(image(0x12, "abc"));                      // length code 3
+    p.writePeer(QByteArray(10, 'x'));                    // not a frame: dropped
+    p.writePeer(image(0x22, "12345678"));
+    p.writePeer(image(0x80000033u, "eff", 3));            // flags kept in the id word
+    QTRY_COMPARE(rcvd.count(), 3);
+    QList<CanFrame *> f;
+    for (const auto &a : rcvd)
+        f << a.at(0).value<CanFrame *>();
+    QCOMPARE(f[0]->id(), 0x12u);
+    QCOMPARE(f[0]->dataBytes(), QByteArray("abc") + QByteArray(5, '\0'));
+    QCOMPARE(f[1]->dataBytes(), QByteArray("12345678"));
+    QVERIFY(f[2]->isExtended());
+    qDeleteAll(f);
+}
+
+void TstCanTransport::handOffOrder()
+{
+    Pair p;
+    auto *bus = new CanLocalBus(QStringLiteral("pair"));
+    bus->adopt(p.mine, QStringLiteral("can0"));
+    CanThread thread(bus);
+    QSignalSpy out(&thread, &CanThread::dequeuedCanFrame);
+    for (int i = 0; i < 3; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(out.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        CanFrame *f = out[i].at(0).value<CanFrame *>();
+        QCOMPARE(f->id(), quint32(0x10 + i));
+        delete f;
+    }
+    QCOMPARE(thread.queuedFrames(), 0);
+    delete bus;
+}
+
+void TstCanTransport::backlogKeepsOrder()
+{
+    // A full send buffer must delay frames, not lose or reorder them.
+    Pair p;
+    int small = 4096;
+    ::setsockopt(p.mine, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    const int n = 400;
+    for (int i = 0; i < n; ++i) {
+        QByteArray d(2, '\0');
+        d[0] = char(i >> 8);
+        d[1] = char(i);
+        bus.sendMsg(0x60, new QByteArray(d));
+    }
+    QVERIFY(bus.pendingWrites() > 0);
+    QVERIFY(ready.count() < n);
+    int got = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (QByteArray b = p.readPeer(); !b.isEmpty(); b = p.readPeer()) {
+                                     const int v = (quint8(b[8]) << 8) | quint8(b[9]);
+                                     if (v != got)
+                                         return true; // reported below
+                                     ++got;
+                                 }
+                                 return got == n;
+                             }()),
+                             10000);
+    QCOMPARE(got, n);
+    QTRY_COMPARE(ready.count(), n);
+    for (const auto &a : ready)
+        QVERIFY(a.at(0).toInt() >= 0);
+}
+
+void TstCanTransport::peerGone()
+{
+    Pair p;
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy err(&bus, &CanTransport::transportError);
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    ::close(p.peer);
+    p.peer = -1;
+    QVERIFY(err.wait(2000));
+    QCOMPARE(bus.sendMsg(0x01, new QByteArray("x")), -1);
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(ready.first().at(0).toInt(), -1);
+}
+
+void TstCanTransport::frameFromByteArray()
+{
+    CanLocalBus bus(QStringLiteral("none"));
+    QSignalSpy rcvd(&bus, &CanTransport::rcvdCanFrame);
+    emit bus.canSocketRcvdByteArray(QByteArray::fromHex("00000021") + QByteArray("ABCDEFGH"));
+    emit bus.canSocketRcvdByteArray(QByteArray::fromHex("000021")); // short: ignored
+    QCOMPARE(rcvd.count(), 1);
+    CanFrame *f = rcvd.first().at(0).value<CanFrame *>();
+    QCOMPARE(f->id(), 0x21u);
+    QCOMPARE(f->dataBytes(), QByteArray("ABCDEFGH"));
+    delete f;
+}
+
+void TstCanTransport::openFailuresReported_data()
+{
+    QTest::addColumn<QString>("krtCan");
+    QTest::addColumn<QList<int>>("results");
+    // No AF_CAN here: socket creation fails; with CAN but no "can0", the lookup does.
+    QTest::newRow("socketcan can0") << QString() << QList<int>{-1, -5};
+    QTest::newRow("local bus without hub") << QStringLiteral("unix:%1/none") << QList<int>{-2};
+}
+
+void TstCanTransport::openFailuresReported()
+{
+    QFETCH(QString, krtCan);
+    QFETCH(QList<int>, results);
+    QTemporaryDir dir;
+    qputenv("KRT_CAN", (krtCan.isEmpty() ? krtCan : krtCan.arg(dir.path())).toLocal8Bit());
+    CanThread thread;
+    qunsetenv("KRT_CAN");
+    if (thread.openResult() == 0)
+        QSKIP("this machine has a working can0");
+    QSignalSpy failed(&thread, &CanThread::openFailed);
+    QVERIFY(results.contains(thread.openResult()));
+    QVERIFY(!thread.socket()->lastError().isEmpty());
+    QVERIFY(failed.wait(1000));
+    QCOMPARE(failed.first().at(0).toInt(), thread.openResult());
+    QCOMPARE(thread.socket()->objectName(), QStringLiteral("can0Socket"));
+    // Frames sent now are reported lost, so no wait above hangs.
+    QSignalSpy ready(&thread, &CanThread::readyWrite);
+    thread.sendAMsg(0x01, new QByteArray("x"));
+    QVERIFY(ready.wait(1000));
+    QCOMPARE(ready.first().at(0).toInt(), -1);
+    delete thread.socket();
+}
+
+void TstCanTransport::openLocalBus()
+{
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + QStringLiteral("/bus")).toLocal8Bit();
+    const int srv = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    memcpy(a.sun_path, path.constData(), size_t(path.size()));
+    QCOMPARE(::bind(srv, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    QCOMPARE(::listen(srv, 4), 0);
+    qputenv("KRT_CAN", "unix:" + path);
+    CanThread thread;
+    qunsetenv("KRT_CAN");
+    QCOMPARE(thread.openResult(), 0);
+    QCOMPARE(thread.socket()->backendName(), QStringLiteral("unix:") + QString::fromLocal8Bit(path));
+    const int member = ::accept(srv, nullptr, nullptr);
+    QVERIFY(member >= 0);
+    thread.sendAMsg(0x02, new QByteArray("\x2c", 1));
+    char buf[32];
+    QCOMPARE(::recv(member, buf, sizeof buf, 0), ssize_t(16));
+    QCOMPARE(QByteArray(buf, 16), image(0x02, "\x2c"));
+    ::close(member);
+    ::close(srv);
+    delete thread.socket();
+}
+
+QTEST_GUILESS_MAIN(TstCanTransport)
+#include "tst_cantransport.moc"
