@@ -768,6 +768,13 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
     QStringList text;
     for (const Product_t &p : list) {
         const QString name = p.nameText();
+        // Bins are laid out for pans of 1 to 4 slots; anything else from a
+        // file would address slots that are not there.
+        int pan = p.panSize;
+        if ((p.kind == 'p' || p.kind == 'g') && (pan < 1 || pan > 4)) {
+            qWarning().noquote() << QStringLiteral("Menu-tool record %1 has pan size %2; taken as 1").arg(p.id).arg(pan);
+            pan = 1;
+        }
         if (p.kind == 'p') {
             auto *it = new QStandardItem;
             set(it, IdRole, uint(p.id));
@@ -780,8 +787,8 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
             set(it, LowerTempRole, p.id == 0 ? zero : int(p.lowerTemp));
             set(it, LidTypeRole, p.lidText());
             set(it, BottomTypeRole, p.bottomText());
-            set(it, PanSizeRole, int(p.panSize));
-            set(it, PanSizeXRole, convertPanSizeToPanFraction(p.panSize));
+            set(it, PanSizeRole, pan);
+            set(it, PanSizeXRole, convertPanSizeToPanFraction(pan));
             set(it, TargetFanSpeedRole, int(p.fanSpeed));
             set(it, FlexEligibleRole, p.flexEligible());
             set(it, GroupIdRole, QStringLiteral("0"));
@@ -803,8 +810,8 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
             set(it, NamesListRole, repeated(name));
             set(it, UpperTempRole, int(p.upperTemp));
             set(it, LowerTempRole, int(p.upperTemp));
-            set(it, PanSizeRole, int(p.panSize));
-            set(it, PanSizeXRole, convertPanSizeToPanFraction(p.panSize));
+            set(it, PanSizeRole, pan);
+            set(it, PanSizeXRole, convertPanSizeToPanFraction(pan));
             set(it, LidTypeRole, p.lidText());
             set(it, DefaultRole, defOk ? int(p.defaultMember) : 0);
             set(it, ProductListRole, members);

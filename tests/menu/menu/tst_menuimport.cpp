@@ -173,6 +173,7 @@ void TstMenuImport::krtRecordRules()
     longName.id = 101;
     longName.name = QByteArray(64, 'N'); // fills the field, no zero byte
     longName.fanSpeed = 77;
+    longName.panSize = 9; // no such pan
     f.products << longName;
     KrtWriter::Product odd; // a kind the store does not know
     odd.kind = 'x';
@@ -184,10 +185,12 @@ void TstMenuImport::krtRecordRules()
     menu.set_customerId(MenuManager::CustomerIdZor);
     CartevaFileReader reader;
     connect(&reader, &CartevaFileReader::newProductsDataList, &menu, &MenuManager::processCartevaProductsList);
+    QTest::ignoreMessage(QtWarningMsg, "Menu-tool record 101 has pan size 9; taken as 1");
     QCOMPARE(reader.importCartevaFile(root.path("/root/m.krt"), "m.krt", 0), CartevaFileReader::Ok);
     QCOMPARE(reader.last().products.size(), 4); // empty product + 3 records
     QCOMPARE(menu.getRowCount(), 3);           // the unknown kind is skipped
     QCOMPARE(menu.getProductName(101).toString(), QString(64, 'N'));
+    QCOMPARE(menu.getProductPanSize(menu.getProductIndex(101)).toInt(), 1);
     QCOMPARE(menu.getProductUpperTemp(0).toInt(), 185); // empty product, customer 3
     QCOMPARE(menu.getProductResetTime(menu.getProductIndex(101)).toInt(), 0);
     const QStringList members = menu.getProductGroupPList(0x40000005).toStringList();
