@@ -229,9 +229,11 @@ void CabinetManager::applyPersonality()
 
 void CabinetManager::deriveNfcMap(bool fromFile)
 {
+    // The record's flag follows the cabinet, so the readers get no plan on a
+    // cabinet without NFC.
+    m_fileId->set_nfcEnabled(m_nfcEnabled);
     if (!m_nfcEnabled)
         return;
-    m_fileId->set_nfcEnabled(true);
     int schemeId = m_fileId->get_orientationId();
     if (!fromFile) {
         // Without a personality the record holds defaults: give it the

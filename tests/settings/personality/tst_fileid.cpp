@@ -1,5 +1,6 @@
 // Personality record and ".hcc" reader, on real files in a temporary root.
 #include "fileid.h"
+#include "hccfixture.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -21,30 +22,8 @@ struct LogCapture
     ~LogCapture() { qInstallMessageHandler(previous); }
 };
 
-QJsonObject fixture(const QString &name)
-{
-    QFile f(QStringLiteral(KRT_FIXTURE_DIR "/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-// Edits applied to the "personality" object: "key=json" sets, "-key" removes.
-QJsonObject edited(QJsonObject top, const QStringList &edits)
-{
-    QJsonObject p = top.value(QLatin1String("personality")).toObject();
-    for (const QString &e : edits) {
-        if (e.startsWith(QLatin1Char('-'))) {
-            p.remove(e.mid(1));
-            continue;
-        }
-        const int eq = e.indexOf(QLatin1Char('='));
-        const QByteArray json = "[" + e.mid(eq + 1).toUtf8() + "]";
-        p.insert(e.left(eq), QJsonDocument::fromJson(json).array().at(0));
-    }
-    top.insert(QLatin1String("personality"), p);
-    return top;
-}
+using HccFixture::edited;
+QJsonObject fixture(const QString &name) { return HccFixture::load(name); }
 
 bool readInto(FileID &rec, const KrtTest::TempRoot &root, const QJsonObject &top)
 {
