@@ -1,0 +1,258 @@
+// Queues, retries, link supervision and cancellation of the master, driven
+// over a pty by a scripted peer that answers, stays silent, answers late,
+// splits or garbles its replies. Time moves only by the test clock.
+#include "etcCrc.h"
+#include "modbustestpeers.h"
+#include "qmodbusmaster.h"
+#include "qmodbuspollinfo.h"
+#include "testsupport.h"
+
+#include <QMap>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+using ModbusTest::waitFor;
+
+namespace {
+QByteArray withCrc(QByteArray b)
+{
+    const uint16_t c = etcCrc(b.constData(), uint32_t(b.size()));
+    return b.append(char(c & 0xFF)).append(char(c >> 8));
+}
+int start16(const QByteArray &f) { return (uint8_t(f.at(2)) << 8) | uint8_t(f.at(3)); }
+int count16(const QByteArray &f) { return (uint8_t(f.at(4)) << 8) | uint8_t(f.at(5)); }
+// The values the peer serves: register n holds 0x100 + n.
+QByteArray goodReply(const QByteArray &req)
+{
+    QByteArray r;
+    r.append(req.at(0)).append(char(3)).append(char(2 * count16(req)));
+    for (int i = 0; i < count16(req); ++i) {
+        const int v = 0x100 + start16(req) + i;
+        r.append(char(v >> 8)).append(char(v & 0xFF));
+    }
+    return withCrc(r);
+}
+} // namespace
+
+class TstModbusMaster : public QObject
+{
+    Q_OBJECT
+private slots:
+    void script_data();
+    void script();
+    void replyWaitingAtTimeOutWins();
+};
+
+void TstModbusMaster::script_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");
+
+    // Steps: l:/h:NAME[/rN][/sN] queue a read (low/high queue, N retries, slave N);
+    // w the peer takes the next request; ok ex crc id fc bc half rest trail late:NAME
+    // the peer answers; t the reply time-out passes; +N advance N ms; ~N stall N ms;
+    // c:NAME cancel. Poll NAME reads 2, 3 or 4 registers from 10 * its number.
+    QTest::newRow("good reply") << "l:A w ok" << "tx:A A:good";
+    QTest::newRow("split reply") << "l:A w half rest" << "tx:A A:good";
+    QTest::newRow("split, gap beyond the inter-byte time-out, retried")
+        << "l:A/r1 w half +20 w ok" << "tx:A tx:A A:good";
+    QTest::newRow("split, gap on the last attempt times out") << "l:A w half +20" << "tx:A A:timeout";
+    QTest::newRow("retries 2, silent: three frames, then at once the next")
+        << "l:A/r2 w t w t w t l:B w" << "tx:A tx:A tx:A A:timeout tx:B";
+    QTest::newRow("retries 255: 256 attempts") << "l:A/r255 " + QString("w t ").repeated(256)
+                                               << QString("tx:A ").repeated(256) + "A:timeout";
+    QTest::newRow("late reply is no data for the next poll")
+        << "l:A w t l:B/r1 w late:A +1 w ok" << "tx:A A:timeout tx:B tx:B B:good";
+    QTest::newRow("bad crc retried") << "l:A/r1 w crc +1 w ok" << "tx:A tx:A A:good";
+    QTest::newRow("bad crc on the last attempt") << "l:A w crc" << "tx:A A:error";
+    QTest::newRow("wrong node retried") << "l:A/r1 w id +1 w ok" << "tx:A tx:A A:good";
+    QTest::newRow("wrong node on the last attempt") << "l:A w id" << "tx:A A:error";
+    QTest::newRow("other function code") << "l:A w fc" << "tx:A A:error";
+    QTest::newRow("short byte count") << "l:A w bc" << "tx:A A:error";
+    QTest::newRow("exception reply is an answer, not retried") << "l:A/r2 w ex +20 l:B w" << "tx:A A:error tx:B";
+    QTest::newRow("trailing byte flushed before the next request")
+        << "l:A w trail +20 l:B w ok" << "tx:A A:good tx:B B:good";
+    QTest::newRow("high queue first, each queue in order")
+        << "l:A w l:L h:H h:I ok +20 w ok +20 w ok +20 w ok"
+        << "tx:A A:good tx:H H:good tx:I I:good tx:L L:good";
+    QTest::newRow("low queue waited 1099 ms: high first") << "l:A w h:H l:L ok ~1099 +20 w" << "tx:A A:good tx:H";
+    QTest::newRow("low queue waited 1100 ms: low first") << "l:A w h:H l:L ok ~1100 +20 w" << "tx:A A:good tx:L";
+    QTest::newRow("canceled while queued: skipped silently")
+        << "l:A w l:B l:C c:B ok +20 w ok" << "tx:A A:good tx:C C:good";
+    QTest::newRow("canceled in flight: reply taken silently") << "l:A w c:A ok +20 l:B w" << "tx:A tx:B";
+    QTest::newRow("canceled in flight: no retry") << "l:A/r3 w c:A t l:B w" << "tx:A tx:B";
+
+    const QString timeout = "l:A w t ";
+    const QString timedOut = "tx:A A:timeout ";
+    QTest::newRow("30th time-out reports once, an answer clears, 30 more report again")
+        << timeout.repeated(31) + "l:A w ok +20 " + timeout.repeated(30)
+        << timedOut.repeated(30) + "link:1 broken:1 " + timedOut + "tx:A A:good link:0 "
+               + timedOut.repeated(30) + "link:1 broken:1";
+    QTest::newRow("29 time-outs do not report") << timeout.repeated(29).trimmed() << timedOut.repeated(29).trimmed();
+    QTest::newRow("exception reply resets the count")
+        << timeout.repeated(29) + "l:A w ex +20 " + timeout.repeated(30)
+        << timedOut.repeated(29) + "tx:A A:error " + timedOut.repeated(30) + "link:1 broken:1";
+    QTest::newRow("slave without reporting never reports") << QString("l:A/s2 w t ").repeated(31).trimmed()
+                                                           << timedOut.repeated(31).trimmed();
+}
+
+void TstModbusMaster::script()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+
+    KrtTest::ClockScope clock;
+    ModbusTest::PtyPeer peer;
+    QVERIFY(peer.isValid());
+    QSerialPort port(peer.path());
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    port.setBaudRate(115200);
+    QModbusMaster master(&port);
+    master.slaveStatusDataInit(1, true);
+    master.slaveStatusDataInit(2, false);
+    QStringList log;
+    connect(&master, &QModbusMaster::linkIsBroken, [&](int n) { log << QString("broken:%1").arg(n); });
+    connect(&master, &QModbusMaster::brokenLinkChanged, [&](bool b) { log << QString("link:%1").arg(int(b)); });
+    QSignalSpy started(&master, &QStateMachine::started);
+    master.start();
+    QVERIFY(started.wait());
+
+    std::vector<std::unique_ptr<QModbusPollInfo>> infos;
+    QMap<QString, QModbusPollInfo *> byName;
+    QMap<int, QString> nameOfStart;
+    QMap<QString, QByteArray> lastFrameOf;
+    QByteArray lastFrame;
+    QByteArray pendingRest;
+
+    auto info = [&](const QString &name) {
+        if (!byName.contains(name)) {
+            const int k = int(infos.size());
+            infos.push_back(std::make_unique<QModbusPollInfo>(2 + k % 3));
+            QModbusPollInfo *p = infos.back().get();
+            p->setObjectName(name);
+            p->setProperty("start", 10 * k);
+            byName[name] = p;
+            nameOfStart[10 * k] = name;
+            connect(p, &QModbusPollInfo::pollReplyTimedOut, [&log, name] { log << name + ":timeout"; });
+            connect(p, &QModbusPollInfo::pollReplyError, [&log, name] { log << name + ":error"; });
+            connect(p, &QModbusPollInfo::pollReplyGood, [&log, name, p, k] {
+                bool ok = true;
+                for (int i = 0; i < p->registers.size(); ++i)
+                    ok = ok && p->registers[i] == 0x100 + 10 * k + i;
+                log << name + (ok ? ":good" : ":good-with-wrong-values");
+            });
+        }
+        return byName[name];
+    };
+    auto send = [&](const QByteArray &bytes) {
+        const quint64 before = master.rxByteCount();
+        QVERIFY(peer.write(bytes));
+        QVERIFY2(waitFor([&] { return master.rxByteCount() >= before + quint64(bytes.size()); }),
+                 "master did not read the reply");
+    };
+
+    for (const QString &step : steps.split(' ', Qt::SkipEmptyParts)) {
+        const QString op = step.section(':', 0, 0);
+        const QString arg = step.section(':', 1);
+        if (op == "l" || op == "h") {
+            const QStringList parts = arg.split('/');
+            int retries = 0, slave = 1;
+            for (const QString &p : parts.mid(1)) {
+                if (p.startsWith('r'))
+                    retries = p.mid(1).toInt();
+                if (p.startsWith('s'))
+                    slave = p.mid(1).toInt();
+            }
+            QModbusPollInfo *p = info(parts.at(0));
+            p->setHighPriority(op == "h");
+            QCOMPARE(master.holdingRegistersRead(uint8_t(slave), uint16_t(p->property("start").toInt()),
+                                                 uint8_t(p->registers.size()), uint8_t(retries), p),
+                     int8_t(0));
+        } else if (op == "w") {
+            const QByteArray f = peer.takeFrame(8);
+            QVERIFY2(f.size() == 8, qPrintable("no request at step " + QString::number(log.size())));
+            QCOMPARE(f, withCrc(f.left(6)));
+            const QString name = nameOfStart.value(start16(f), "?");
+            log << "tx:" + name;
+            lastFrame = f;
+            lastFrameOf[name] = f;
+        } else if (op == "ok") {
+            send(goodReply(lastFrame));
+        } else if (op == "late") {
+            send(goodReply(lastFrameOf.value(arg)));
+        } else if (op == "ex") {
+            send(withCrc(QByteArray().append(lastFrame.at(0)).append(char(0x83)).append(char(2))));
+        } else if (op == "crc") {
+            QByteArray r = goodReply(lastFrame);
+            r[r.size() - 1] = char(~r.at(r.size() - 1));
+            send(r);
+        } else if (op == "id") {
+            QByteArray r = goodReply(lastFrame).chopped(2);
+            r[0] = char(r.at(0) + 1);
+            send(withCrc(r));
+        } else if (op == "fc") {
+            QByteArray r = goodReply(lastFrame).chopped(2);
+            r[1] = 4;
+            send(withCrc(r));
+        } else if (op == "bc") {
+            QByteArray r = goodReply(lastFrame).chopped(4); // one register short
+            r[2] = char(r.at(2) - 2);
+            send(withCrc(r));
+        } else if (op == "half") {
+            const QByteArray r = goodReply(lastFrame);
+            send(r.left(4));
+            pendingRest = r.mid(4);
+        } else if (op == "rest") {
+            send(pendingRest);
+        } else if (op == "trail") {
+            send(goodReply(lastFrame) + QByteArray(1, '\0'));
+        } else if (op == "t") {
+            clock->advance(200);
+        } else if (op.startsWith('+')) {
+            clock->advance(op.mid(1).toInt());
+        } else if (op.startsWith('~')) {
+            clock->stall(op.mid(1).toInt());
+        } else if (op == "c") {
+            info(arg)->pollResolved(QModbusPollInfo::QMBS_REQUEST_CANCELED);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    QCOMPARE(log.join(' '), expected);
+}
+
+// A reply already in the port when the time-out runs out is taken, and that
+// expiry is not carried over to the next request.
+void TstModbusMaster::replyWaitingAtTimeOutWins()
+{
+    KrtTest::ClockScope clock;
+    ModbusTest::PtyPeer peer;
+    QSerialPort port(peer.path());
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    QModbusMaster master(&port);
+    QSignalSpy started(&master, &QStateMachine::started);
+    master.start();
+    QVERIFY(started.wait());
+    QModbusPollInfo a(2), b(2);
+    QSignalSpy aGood(&a, &QModbusPollInfo::pollReplyGood), bTimedOut(&b, &QModbusPollInfo::pollReplyTimedOut);
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
+    const QByteArray f = peer.takeFrame(8);
+    QVERIFY(!f.isEmpty());
+    // The reply sits unread in the port when the time-out runs out: it wins.
+    QVERIFY(peer.write(goodReply(f)));
+    clock->advance(200);
+    QCOMPARE(aGood.count(), 1);
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &b), int8_t(0));
+    clock->advance(20); // final delay, then b goes out
+    QVERIFY(!peer.takeFrame(8).isEmpty());
+    QCOMPARE(bTimedOut.count(), 0);
+    clock->advance(199);
+    QCOMPARE(bTimedOut.count(), 0);
+    clock->advance(1);
+    QCOMPARE(bTimedOut.count(), 1);
+}
+
+QTEST_MAIN(TstModbusMaster)
+#include "tst_modbusmaster.moc"
