@@ -617,7 +617,8 @@ bool ConfigurationManager::removePersonalityFiles(const QString &keep, QString *
 {
     QDir root(KrtPaths::rootDir());
     bool ok = true;
-    for (const QString &f : root.entryList({QStringLiteral("*.hcc")}, QDir::Files | QDir::System)) {
+    // Folders too: the start-up walk takes the first entry of that name.
+    for (const QString &f : root.entryList({QStringLiteral("*.hcc")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
         if (f == keep)
             continue;
         if (!root.remove(f)) {
