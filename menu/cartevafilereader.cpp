@@ -57,7 +57,7 @@ CartevaFileReader::Parsed CartevaFileReader::parse(const QByteArray &data)
     }
     // Offsets and the count come from the file: every record must lie inside it.
     const qint64 productsLen = qint64(ProductTag::Size) * r.header.productCount;
-    if (!inside(size, r.header.configurationOffset, ConfigurationTag::Size)) {
+    if (!inside(size, r.header.configurationOffset, ConfigurationTag::kSize)) {
         r.status = Truncated;
         r.error = QStringLiteral("configuration record at offset %1 lies outside the file (%2 bytes)")
                       .arg(r.header.configurationOffset).arg(size);
@@ -78,8 +78,8 @@ CartevaFileReader::Parsed CartevaFileReader::parse(const QByteArray &data)
 
     QStringList crcErrors;
     const uchar *cfg = base + r.header.configurationOffset;
-    r.configuration = ConfigurationTag::fromBytes(cfg);
-    if (!crcMatches(cfg, ConfigurationTag::Size, &computed)) {
+    r.configuration = ConfigurationTag::fromBytes(data.mid(qint64(r.header.configurationOffset), ConfigurationTag::kSize));
+    if (!crcMatches(cfg, ConfigurationTag::kSize, &computed)) {
         crcErrors << QStringLiteral("Carteva import config crc fail: computedCrc = %1; configData.crc = %2")
                          .arg(computed).arg(r.configuration.crc);
         r.badConfigurationCrc = true;

@@ -20,28 +20,6 @@ HeaderTag HeaderTag::fromBytes(const uchar *p)
     return h;
 }
 
-ConfigurationTag ConfigurationTag::fromBytes(const uchar *p)
-{
-    ConfigurationTag c;
-    c.crc = le16(p);
-    c.reserved0 = p[2];
-    c.language = p[3];
-    c.reserved1 = p[4];
-    c.useFirst = p[5];
-    c.groupDots = p[6];
-    c.splitView = p[7];
-    c.individualDayParts = p[8];
-    c.labelFontSize = p[9];
-    for (int i = 0; i < 16; ++i)
-        c.productsHash[i] = p[10 + i];
-    return c;
-}
-
-QString ConfigurationTag::productsHashText() const
-{
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(productsHash), 16).toHex());
-}
-
 ProductTag ProductTag::fromBytes(const uchar *p)
 {
     ProductTag r;

@@ -1,6 +1,9 @@
 #pragma once
 // Records of the PC menu tool's binary ".krt" file, decoded into host order.
 // On disk every integer is little-endian and records are packed.
+// The configuration record belongs to the settings, which apply it.
+#include "importedconfig.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -20,24 +23,6 @@ struct HeaderTag
     static HeaderTag fromBytes(const uchar *p);
 };
 
-struct ConfigurationTag
-{
-    static constexpr int Size = 26;
-    quint16 crc = 0;
-    quint8 reserved0 = 0;
-    quint8 language = 0; // 1 "spa", 2 "fra", else "eng_USA"
-    quint8 reserved1 = 0;
-    quint8 useFirst = 0;
-    quint8 groupDots = 0;
-    quint8 splitView = 0;
-    quint8 individualDayParts = 0;
-    quint8 labelFontSize = 0;
-    quint8 productsHash[16] = {};
-
-    static ConfigurationTag fromBytes(const uchar *p);
-    QString productsHashText() const; // 32 lower-case hex digits
-};
-using Configuration_t = ConfigurationTag;
 
 struct ProductTag
 {
@@ -82,6 +67,5 @@ struct DayPartTag
 };
 using DayPart_t = DayPartTag;
 
-Q_DECLARE_METATYPE(ConfigurationTag)
 Q_DECLARE_METATYPE(ProductTag)
 Q_DECLARE_METATYPE(DayPartTag)
