@@ -14,6 +14,7 @@ struct ioBoardToZone_struct
     }
 };
 using IoBoardToZone = ioBoardToZone_struct;
+Q_DECLARE_METATYPE(ioBoardToZone_struct)
 
 // Plain values of the personality: X(type, name, default, hook). The hook runs
 // after a changed value was stored and announced.
@@ -106,6 +107,13 @@ class FileID : public QObject
     Q_PROPERTY(int startingShelfNumber READ get_startingShelfNumber WRITE set_startingShelfNumber NOTIFY startingShelfNumberChanged)
     Q_PROPERTY(bool screenCleanModeEnable READ get_screenCleanModeEnable WRITE set_screenCleanModeEnable NOTIFY screenCleanModeEnableChanged)
     Q_PROPERTY(bool timerColorEnable READ get_timerColorEnable WRITE set_timerColorEnable NOTIFY timerColorEnableChanged)
+    // The wiring tables, read-only (the reader fills them).
+    Q_PROPERTY(QList<int> mio2uitmap READ mio2uitmapList NOTIFY mio2uitmapChanged)
+    Q_PROPERTY(QList<int> ui2mioZoneMap READ ui2mioZoneMapList NOTIFY ui2mioZoneMapChanged)
+    Q_PROPERTY(QList<int> productLocationMap READ productLocationMapList NOTIFY productLocationMapChanged)
+    Q_PROPERTY(QList<ioBoardToZone_struct> ioBoardToZoneMap READ ioBoardToZoneMapList NOTIFY ioBoardToZoneMapChanged)
+    Q_PROPERTY(QList<int> zoneMap READ zoneMapList NOTIFY zoneMapChanged)
+    Q_PROPERTY(QList<int> binTestTemps READ binTestTempsList NOTIFY binTestTempsChanged)
 
 public:
     // Limits of the fixed structures; files beyond them are refused.
@@ -158,6 +166,13 @@ public:
     QString checkNfcMap() const;
     // Zones that the built-in NFC scheme of `id` covers (0: no scheme).
     static int nfcSchemeZoneCount(int id);
+
+    QList<int> mio2uitmapList() const { return m_mio2uitmap; }
+    QList<int> ui2mioZoneMapList() const { return m_ui2mioZoneMap; }
+    QList<int> productLocationMapList() const { return m_productLocationMap; }
+    QList<ioBoardToZone_struct> ioBoardToZoneMapList() const { return m_ioBoardToZoneMap; }
+    QList<int> zoneMapList() const { return m_zoneMap; }
+    QList<int> binTestTempsList() const { return m_binTestTemps; }
 
 public slots:
     void setDefaultData();

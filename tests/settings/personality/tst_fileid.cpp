@@ -88,6 +88,10 @@ void TestFileId::freshRecord()
     QCOMPARE(rec.get_powerSource(), 120);
     QCOMPARE(rec.get_iosystemcfg(), 6);
     QVERIFY(rec.get_mio2uitMap()->isEmpty() && rec.get_ioBoardToZoneMap()->isEmpty());
+    // 66 published values: all but four hidden ones, the six tables among them.
+    QCOMPARE(rec.metaObject()->propertyCount() - rec.metaObject()->propertyOffset(), 66);
+    for (const char *hidden : {"singleColumnUnit", "syncNeeded", "iosystemcfg", "powerSource"})
+        QCOMPARE(rec.metaObject()->indexOfProperty(hidden), -1);
     QCOMPARE(nfcText(rec.get_nfcPollingInfo()), QStringLiteral("r0 p0"));
 }
 
