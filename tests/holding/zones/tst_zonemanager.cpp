@@ -28,6 +28,10 @@ private slots:
     void ecoSuggestion();
     void ecoAndHeatOff();
     void dayPartMoveWaitsForHolding();
+    void mismatchBlocksMove_data();
+    void mismatchBlocksMove();
+    void restoreAndForcedDayPart_data();
+    void restoreAndForcedDayPart();
 };
 
 void TstZoneManager::structure_data()
@@ -402,6 +406,58 @@ void TstZoneManager::dayPartMoveWaitsForHolding()
     QCOMPARE(z.zone->get_prevDayPart(), 0);
     QCOMPARE(z.tray(0)->get_trayState(), int(TS::TRAY_STATE_PREHEATING));
     QCOMPARE(z.tray(0)->get_productId(), 12);
+}
+
+// A tray showing a product mismatch holds the move back, unless its bins
+// already carry the new day part's products.
+void TstZoneManager::mismatchBlocksMove_data()
+{
+    QTest::addColumn<int>("nextDayPart");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("other products") << 1 << false;
+    QTest::newRow("same products") << 3 << true;
+}
+
+void TstZoneManager::mismatchBlocksMove()
+{
+    QFETCH(int, nextDayPart);
+    QFETCH(bool, moves);
+    Zone z(config(1));
+    HoldingMenu m = menu();
+    m.dayParts << QVector<int>{11, 13}; // day part 3 = day part 0
+    z.zone->set_holdingMenu(m);
+    z.start();
+    z.tray(1)->set_warningReason(1);
+    z.zone->set_nextDayPart(nextDayPart);
+    z.clock->advance(1000);
+    QCOMPARE(z.zone->get_zState(), moves ? int(ZM::ZONE_STATE_ON_DAYPART) : int(ZM::ZONE_STATE_MOVE_2_DAYPART));
+    QCOMPARE(z.zone->get_currentDayPart(), moves ? nextDayPart : 0);
+}
+
+void TstZoneManager::restoreAndForcedDayPart_data()
+{
+    QTest::addColumn<int>("customer");
+    QTest::addColumn<int>("waits");
+    QTest::newRow("customer 1") << 1 << 1;
+    QTest::newRow("customer 3") << 3 << 0;
+}
+
+void TstZoneManager::restoreAndForcedDayPart()
+{
+    QFETCH(int, customer);
+    QFETCH(int, waits);
+    Zone z(config(customer));
+    QSignalSpy next(z.zone.get(), &ZoneManager::nextDayPartChanged);
+    QSignalSpy checks(z.zone.get(), &ZoneManager::checkForWaitState);
+    z.zone->restoreZoneDayPart(1, 2); // another zone
+    QCOMPARE(next.size(), 0);
+    z.zone->restoreZoneDayPart(0, 2);
+    QCOMPARE(z.zone->get_nextDayPart(), 2);
+    QCOMPARE(checks.size(), waits);
+    z.zone->nextDayPartForced(); // back to the current one, announced in any case
+    QCOMPARE(z.zone->get_nextDayPart(), 0);
+    z.zone->nextDayPartForced();
+    QCOMPARE(next.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TstZoneManager)
