@@ -30,6 +30,7 @@ private slots:
 void TstMenuManager::roleTable()
 {
     MenuManager m;
+    QVERIFY(m.structureProblems().isEmpty());
     const QHash<int, QByteArray> roles = m.productsModel()->roleNames();
     QCOMPARE(roles.value(257), QByteArray("id"));
     QCOMPARE(roles.value(268), QByteArray("panSize"));
