@@ -20,6 +20,7 @@ private slots:
     void groupMembers();
     void panIdText();
     void slotsAreInvokable();
+    void productFromModelRow();
 };
 
 void TstTrayRecord::byteImage()
@@ -210,6 +211,37 @@ void TstTrayRecord::slotsAreInvokable()
     QVERIFY(mo->indexOfSlot("set_trayState(int)") >= 0);
     QVERIFY(mo->indexOfSlot("set_holdTime(int)") >= 0);
     QVERIFY(ZoneManager::staticMetaObject.indexOfSlot("set_ecoModeEnabled(bool)") >= 0);
+}
+
+void TstTrayRecord::productFromModelRow()
+{
+    const QVariantMap row{{"id", 50},
+                          {"groupID", 50},
+                          {"productList", QStringList{"11", "12"}},
+                          {"default", 1},
+                          {"namesList", QStringList{"Breakfast", "Desayuno"}},
+                          {"name", "Breakfast"},
+                          {"holdTime", 1200},
+                          {"lowerTemp", 150},
+                          {"upperTemp", 170},
+                          {"lidType", "Vented"},
+                          {"timerColor", "#00ff00"}};
+    const HoldingProduct p = HoldingProduct::fromRowMap(row);
+    QCOMPARE(p.groupID, 50);
+    QCOMPARE(p.productList, (QStringList{"11", "12"}));
+    QCOMPARE(p.defaultIndex, 1);
+    QCOMPARE(p.namesList.value(1), QStringLiteral("Desayuno"));
+    QCOMPARE(p.holdTime, 1200);
+    QCOMPARE(p.upperTemp, 170);
+    QCOMPARE(p.panSize, 1);          // absent: the model's defaults
+    QCOMPARE(p.targetFanSpeed, -1);
+    QCOMPARE(p.timerColor, QStringLiteral("#00ff00"));
+    HoldingMenu m;
+    m.rows << HoldingProduct() << p;
+    m.rows[0].id = 0;
+    QCOMPARE(m.rowOf(50), 1);
+    QCOMPARE(m.rowOf(99), 0); // unknown ids look up the empty row
+    QCOMPARE(m.productOnBin(4, 0), 0);
 }
 
 QTEST_GUILESS_MAIN(TstTrayRecord)
