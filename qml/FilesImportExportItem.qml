@@ -1,0 +1,75 @@
+import QtQuick 2.15
+import "widgets"
+
+Item {
+    id: fie
+    property bool showCloseButton: true
+    signal closeButtonPressed()
+    anchors.fill: parent
+    readonly property bool portrait: cabinetManager.orientationPortrait
+    Rectangle { anchors.fill: parent; color: "#70000000"; MouseArea { anchors.fill: parent } }
+    function done(text) { krtDisplay.showMessage(text, true) }
+    Connections {
+        target: haccpController
+        function onExportHaccpLogDone() { bwi.stop(); fie.done(qsTr("Holding Log files exported!") + tro.emptyStr) }
+    }
+    Connections {
+        target: cabinetManager
+        function onNoUserInteraction() { if (!krtDisplay.ignoreNoUserInteraction) fie.closeButtonPressed() }
+    }
+    Rectangle {
+        anchors.fill: parent; anchors.margins: 20; radius: 10
+        color: uiSkin.dialogBackgroundColor
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter; y: 10
+            font.pixelSize: 18; font.bold: true; color: uiSkin.servicePageTitleFontColor
+            text: qsTr("Files Import/Export") + tro.emptyStr
+        }
+        Grid {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -10
+            columns: fie.portrait ? 1 : 2; spacing: 10
+            Repeater {
+                model: [
+                    { l: QT_TR_NOOP("Export Menu Files"), a: 0 }, { l: QT_TR_NOOP("Import Menu Files"), a: 1 },
+                    { l: QT_TR_NOOP("Export Screen-shots"), a: 2 }, { l: QT_TR_NOOP("Export Wifi Logs"), a: 3 },
+                    { l: QT_TR_NOOP("Export Kernel Log"), a: 4 }, { l: QT_TR_NOOP("Export Error Log"), a: 5 },
+                    { l: QT_TR_NOOP("Export Holding Log"), a: 6 }, { l: QT_TR_NOOP("Export IoT Log"), a: 7 } ]
+                NumericKeyboardButton {
+                    objectName: "filesButton" + modelData.a
+                    width: 270; height: 50; labelSize: 18
+                    label: qsTr(modelData.l) + tro.emptyStr
+                    enabled: cabinetManager.flashDriveMounted && (modelData.a !== 6 || cabinetManager.haccpEnabled)
+                    onClicked: fie.run(modelData.a)
+                }
+            }
+        }
+        NumericKeyboardButton {
+            objectName: "checkFlashDriveButton"
+            autoWidth: true; height: 50; labelSize: 18
+            anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 10; anchors.bottomMargin: 20
+            label: qsTr("Check Flash Drive") + tro.emptyStr
+            onClicked: cabinetManager.set_flashDriveMounted(cabinetManager.isFlashDriveMounted())
+        }
+        NumericKeyboardButton {
+            objectName: "filesCloseButton"
+            width: 120; height: 50; labelSize: 18
+            anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 10; anchors.bottomMargin: 20
+            visible: fie.showCloseButton
+            label: qsTr("Close") + tro.emptyStr
+            onClicked: { fie.visible = false; fie.closeButtonPressed() }
+        }
+    }
+    function run(a) {
+        switch (a) {
+        case 0: cabinetManager.exportMenuFiles(); done(qsTr("Menu files exported!") + tro.emptyStr); break
+        case 1: cabinetManager.importMenuFiles(); done(qsTr("Menu files imported!") + tro.emptyStr); break
+        case 2: bwi.start(3000); cabinetManager.exportScreenShots(); break
+        case 3: bwi.start(3000); wifiMon.exportWifiLogs(); break
+        case 4: bwi.start(3000); cabinetManager.exportKernelLog(); break
+        case 5: bwi.start(3000); krtErrorController.exportErrorLog(); break
+        case 6: bwi.start(120000); haccpController.exportHaccpLog(); break
+        case 7: bwi.start(3000); cabinetManager.exportIotLog(); break
+        }
+    }
+}

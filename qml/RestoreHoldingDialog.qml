@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import "widgets"
+
+// Keep or clear the running timers after a power cut.
+Item {
+    id: rhd
+    property string theTitle: ""
+    property string acceptText: ""
+    property string cancelText: ""
+    signal accepted()
+    signal cancelled()
+    anchors.fill: parent
+    visible: false
+    ModalBackdrop {}
+    ShadowBox {
+        width: 440; height: 240; anchors.centerIn: parent
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter; y: 30
+            font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
+            text: rhd.theTitle
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 30
+            spacing: 20
+            NumericKeyboardButton {
+                objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.acceptText
+                onClicked: { rhd.visible = false; rhd.accepted() }
+            }
+            NumericKeyboardButton {
+                objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.cancelText
+                onClicked: { rhd.visible = false; rhd.cancelled() }
+            }
+        }
+    }
+}

@@ -1,0 +1,345 @@
+import QtQuick 2.15
+import "widgets"
+import QtQml.Models 2.15
+import KrtDefs 1.0
+import KrtUi 1.0
+
+// The service screens: a ring of pages, each opened by its passcode level.
+Rectangle {
+    id: slv
+    signal close()
+    readonly property bool portrait: cabinetManager.orientationPortrait
+    readonly property bool primary: cabinetManager.iAmMaster
+    readonly property bool zor: cabinetManager.customerId === KrtDefines.CUSTOMER_ID_ZOR
+    readonly property var currentPage: pageList.currentItem
+    property int numCabinets: 0
+    property bool networkConnected: false
+    property bool lastFlickOnErrors: false
+    property int logoTaps: 0
+    anchors.fill: parent
+    color: uiSkin.dockAreaBackgroundColor
+    visible: false
+
+    PasscodeGate { id: gate; settings: configManager; customerId: cabinetManager.customerId }
+    readonly property alias passcodeGate: gate
+    QtObject { id: accessItem; objectName: "serviceAccessItem" }
+
+    ObjectModel { id: pages }
+
+    function lockFor(primaryLevel) { return slv.primary ? primaryLevel : -1 }
+    // Pages in ring order: [component, itemName, objectName, lockLevel, chooser name]
+    function pageTable() {
+        var t = []
+        var adv = cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable
+        t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
+        t.push(["PlaceholderSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
+        t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
+        t.push(["PlaceholderSettingsItem.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
+        if (!zor) t.push(["PlaceholderSettingsItem.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
+        else t.push(["PlaceholderSettingsItem.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
+        if (adv) t.push(ecoEntry())
+        t.push(["PlaceholderSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? 0 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
+        t.push(["PlaceholderSettingsItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])
+        t.push(["PlaceholderSettingsItem.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
+        if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
+        t.push(["PlaceholderSettingsItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
+        t.push(["PlaceholderSettingsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])
+        t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesPanel", lockFor(2), QT_TR_NOOP("Utilities")])
+        t.push(["PlaceholderSettingsItem.qml", "PreferencesEnd", "preferencesCopy", cabinetManager.preferencesPageLock ? 1 : 0, ""])
+        return t
+    }
+    function ecoEntry() {
+        return ["PlaceholderSettingsItem.qml", "EcoModeItem", "ecoModeItem",
+                lockFor(cabinetManager.customerId === KrtDefines.CUSTOMER_ID_TUMEX ? 2 : 1), QT_TR_NOOP("Eco Mode Options")]
+    }
+    function makePage(e) {
+        var c = Qt.createComponent(e[0])
+        var props = { itemName: e[1], objectName: e[2], lockLevel: e[3] }
+        if (e[0] !== "DateTimeItem.qml") props.pageTitle = qsTr(e[4] !== "" ? e[4] : titleOf(e[1])) + tro.emptyStr
+        var p = c.createObject(pageList.contentItem, props)
+        p.itemLocked = e[3] !== 0
+        p.chooserName = e[4]
+        p.askForPinPad.connect(function() { slv.askForPin(p) })
+        return p
+    }
+    function titleOf(name) { return name === "UtilitiesPanel" ? QT_TR_NOOP("Utilities") : QT_TR_NOOP("Preferences") }
+    function pageAt(i) { return pages.get(i) }
+    function pageIndex(name) {
+        for (var i = 1; i < pages.count - 1; ++i) if (pages.get(i).itemName === name) return i
+        return -1
+    }
+    function rebuildChooser() {
+        chooserModel.clear()
+        for (var i = 1; i < pages.count - 1; ++i)
+            chooserModel.append({ label: qsTr(pages.get(i).chooserName) + tro.emptyStr, pos: i })
+    }
+    Component.onCompleted: {
+        var t = pageTable()
+        for (var i = 0; i < t.length; ++i) pages.append(makePage(t[i]))
+        rebuildChooser()
+        pageList.positionViewAtIndex(1, ListView.Beginning)
+        pageList.currentIndex = 1
+    }
+    Connections {
+        target: configManager
+        function onAdvancedZoneOptionsEnableChanged() {
+            var i = slv.pageIndex("EcoModeItem")
+            if (i >= 0) { var old = pages.get(i); pages.remove(i); old.destroy() }
+            if (cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable) {
+                var d = slv.pageIndex("DaypartsToUsePanel")
+                pages.insert(d >= 0 ? d + 1 : 1, slv.makePage(slv.ecoEntry()))
+            }
+            slv.rebuildChooser()
+        }
+    }
+    Connections { target: tro; function onLanguageChanged() { slv.rebuildChooser() } }
+
+    // --- paging ---
+    function showPage(i) { pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
+    function pageChanged() {
+        for (var i = 0; i < pages.count; ++i) pages.get(i).itemActive = (i === pageList.currentIndex)
+        var p = pageList.currentItem
+        if (!p) return
+        if (p.itemName === "Preferences" && p.resetScrollingDraging) p.resetScrollingDraging()
+        if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()
+        if (p.itemName === "HaccpLogPanel") requestHaccp(p)
+    }
+    function refreshErrors() {
+        bwi.start(300)
+        errorsTimer.restart()
+        krtErrorController.clearErrorLogList()
+        krtErrorController.retrieveAllErrorLogs()
+    }
+    function requestHaccp(p) {
+        haccpController.retrieveAllHaccpData(false)
+        bwi.start(120000)
+        p.itemModified = false
+    }
+    function clearHaccpModified() {
+        var i = pageIndex("HaccpLogPanel")
+        if (i >= 0) pages.get(i).itemModified = false
+    }
+    ShellTimer {
+        id: errorsTimer; interval: 200
+        onTriggered: { var p = pageList.currentItem; if (p && p.itemName === "ErrorsLogPanel" && p.loadErrorData) p.loadErrorData() }
+    }
+    onVisibleChanged: {
+        if (!visible) { numericKeypad.visible = false; clearHaccpModified(); return }
+        var p = pageList.currentItem
+        if (!p) return
+        if (p.itemName === "HaccpLogPanel") requestHaccp(p)
+        else if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()
+    }
+    readonly property bool pageBusy: currentPage ? (currentPage.itemModified || currentPage.scrollActive) : false
+    readonly property bool editsPending: {
+        for (var i = 0; i < pages.count; ++i) {
+            var p = pages.get(i)
+            if (p.itemModified && p.itemName !== "HaccpLogPanel" && p.itemName !== "ErrorsLogPanel"
+                    && p.itemName !== "SystemInformationPanel" && p.itemName !== "UtilitiesPanel") return true
+        }
+        return false
+    }
+    readonly property bool heaterTestRunning: {
+        var i = pageIndex("ZoneDiagnosticsPanel")
+        return i >= 0 && pages.get(i).itemModified
+    }
+    onHeaterTestRunningChanged: krtDisplay.ignoreNoUserInteraction = heaterTestRunning
+
+    // --- passcode entry ---
+    function askForPin(page) {
+        if (page.itemName === "ZoneDiagnosticsPanel" && cabinetManager.activelyHolding) {
+            krtDisplay.showMessage(qsTr("Heater test unavailable<br>while timers are active!") + tro.emptyStr, true); return
+        }
+        if (gate.lockedOut) { krtDisplay.showMessage(qsTr("Too many failed attempts.\nCall service.") + tro.emptyStr, true); return }
+        pinPage = page
+        numericInputPanel.accepted.connect(pinAccepted)
+        numericInputPanel.cancelled.connect(pinCancelled)
+        numericInputPanel.text = qsTr("PIN #") + tro.emptyStr
+        numericInputPanel.edited_item = accessItem
+        numericInputPanel.inputTime_validation = false
+        numericInputPanel.edit_started = false
+        numericInputPanel.passwordInput = true
+        numericInputPanel.input_text = ""
+        numericInputPanel.visible = true
+    }
+    property var pinPage: null
+    function dropPin() {
+        numericInputPanel.accepted.disconnect(pinAccepted)
+        numericInputPanel.cancelled.disconnect(pinCancelled)
+    }
+    function pinAccepted() {
+        if (numericInputPanel.edited_item !== accessItem || !pinPage) return
+        var page = pinPage
+        var level = gate.attempt(numericInputPanel.input_text, page.lockLevel, page.itemName === "UtilitiesPanel")
+        if (level > 0) {
+            if (level === 3) {
+                for (var i = 0; i < pages.count; ++i) {
+                    var p = pages.get(i)
+                    if (p.lockLevel > 0) { p.itemLocked = false; p.unlockedLevel = 3 }
+                }
+            } else {
+                page.itemLocked = false; page.unlockedLevel = level
+            }
+            numericInputPanel.visible = false
+            dropPin()
+            if (level === 3) krtDisplay.showMessage(qsTr("All service panels unlocked!") + tro.emptyStr, true)
+            configManager.passcodeEntered(page.itemName, level, true)
+        } else {
+            if (gate.lockedOut) {
+                numericInputPanel.visible = false
+                dropPin()
+                krtDisplay.showMessage(qsTr("Too many failed attempts.\nCall service.") + tro.emptyStr, true)
+            } else {
+                numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
+                numericInputPanel.input_text = ""
+                numericInputPanel.edit_started = false
+            }
+            configManager.passcodeEntered(page.itemName, page.lockLevel, false)
+        }
+    }
+    function pinCancelled() { dropPin(); numericInputPanel.visible = false }
+    function lockIconTapped() {
+        var p = pageList.currentItem
+        if (!p || p.lockLevel <= 0) return
+        vki.aKeyWasPressed()
+        if (p.itemName === "ZoneDiagnosticsPanel" && cabinetManager.activelyHolding)
+            krtDisplay.showMessage(qsTr("Heater test unavailable<br>while timers are active!") + tro.emptyStr, true)
+        else if (p.itemLocked) askForPin(p)
+        else if (p.itemModified)
+            krtDisplay.showMessage(qsTr("Changes pending. Please accept or cancel before re-locking.") + tro.emptyStr, true)
+        else {
+            p.itemLocked = true
+            configManager.programModeExited(p.itemName, p.unlockedLevel)
+            p.unlockedLevel = 0
+        }
+    }
+
+    // --- layout ---
+    Item {
+        id: dock
+        width: slv.portrait ? parent.width : 90
+        height: slv.portrait ? 90 : parent.height
+        anchors.bottom: parent.bottom
+        Rectangle { anchors.fill: parent; color: logoTimer.running && slv.logoTaps > 4 ? "black" : uiSkin.dockAreaBackgroundColor }
+        MouseArea { anchors.fill: parent }
+        Grid {
+            columns: slv.portrait ? 3 : 1
+            DockButton { source: "images/settingsIconWhite.svg" }
+            DockButton {
+                objectName: "serviceCabinetsCount"
+                visible: slv.primary && slv.currentPage !== null && slv.currentPage.itemName === "CabinetNamesPanel"
+                source: slv.networkConnected ? "images/CircleButton.svg" : "images/RedCircleButton.svg"
+                Text { anchors.centerIn: parent; font.pixelSize: 32; color: "white"; text: slv.numCabinets }
+            }
+            DockButton {
+                objectName: "serviceReturnButton"
+                source: "images/return-button-white.svg"
+                enabled: !slv.editsPending
+                onTapped: { vki.aKeyWasPressed(); slv.clearHaccpModified(); slv.close() }
+            }
+        }
+        BrandLogo {
+            objectName: "serviceLogo"
+            height: slv.portrait ? 60 : 90
+            anchors.bottom: parent.bottom
+            anchors.right: slv.portrait ? parent.right : undefined
+            anchors.rightMargin: 10
+            anchors.bottomMargin: slv.portrait ? 15 : 0
+            onTapped: { if (logoTimer.running) slv.logoTaps += 1; logoTimer.restart() }
+        }
+    }
+    ShellTimer { id: logoTimer; interval: 500; onTriggered: slv.logoTaps = 0 }
+    Connections {
+        target: krtnm
+        function onNumCabinetsOnNetworkChanged(n) { slv.numCabinets = n }
+        function onNetworkConnectionChanged(c) { slv.networkConnected = c }
+    }
+
+    ListView {
+        id: pageList
+        objectName: "servicePages"
+        anchors { left: slv.portrait ? parent.left : dock.right; right: parent.right; top: parent.top
+                  bottom: slv.portrait ? dock.top : parent.bottom }
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 32000
+        maximumFlickVelocity: 10000
+        highlightMoveDuration: 0
+        clip: true
+        interactive: moving || !slv.pageBusy
+        model: pages
+        onCurrentIndexChanged: slv.pageChanged()
+        onMovementEnded: {
+            if (currentIndex === pages.count - 1) slv.showPage(1)
+            else if (currentIndex === 0) slv.showPage(pages.count - 2)
+            var onErrors = currentItem && currentItem.itemName === "ErrorsLogPanel"
+            if (onErrors && !slv.lastFlickOnErrors && !errorsTimer.running) slv.refreshErrors()
+            slv.lastFlickOnErrors = onErrors
+        }
+    }
+    Row {
+        id: dots
+        objectName: "pageDots"
+        spacing: 8
+        anchors.horizontalCenter: pageList.horizontalCenter
+        anchors.bottom: pageList.bottom; anchors.bottomMargin: 15
+        z: 950
+        Repeater {
+            model: Math.max(0, pages.count - 2)
+            Rectangle {
+                readonly property int cur: pageList.currentIndex === 0 ? pages.count - 3
+                    : pageList.currentIndex === pages.count - 1 ? 0 : pageList.currentIndex - 1
+                width: 12; height: 12; radius: 6
+                color: index === cur ? uiSkin.pageDotsFill : uiSkin.pageDotsBorder
+                border.width: index === cur ? width / 7 : 0
+                border.color: uiSkin.pageDotsBorder
+            }
+        }
+    }
+    MouseArea2 {
+        objectName: "pageDotsArea"
+        anchors.fill: dots; anchors.margins: -15; z: 951
+        onClicked: if (!slv.pageBusy) { vki.aKeyWasPressed(); chooser.visible = true }
+    }
+    Item {
+        id: lockIcon
+        objectName: "serviceLockIcon"
+        width: 70; height: 80; z: 950
+        anchors.left: pageList.left; anchors.bottom: pageList.bottom
+        visible: slv.currentPage !== null && slv.currentPage.lockLevel !== 0
+        enabled: slv.currentPage !== null && slv.currentPage.lockLevel > 0 && !slv.heaterTestRunning
+        opacity: enabled ? 1.0 : 0.3
+        Image {
+            x: 15; anchors.bottom: parent.bottom; anchors.bottomMargin: 15
+            sourceSize.height: 40
+            source: slv.currentPage && slv.currentPage.itemLocked ? "images/lockSmallClosed.svg" : "images/lockSmallOpen.svg"
+        }
+        MouseArea2 { anchors.fill: parent; onClicked: slv.lockIconTapped() }
+    }
+    ListModel { id: chooserModel }
+    Item {
+        id: chooser
+        objectName: "pageChooser"
+        anchors.fill: parent; z: 1000
+        visible: false
+        Rectangle { anchors.fill: parent; color: "#80000000"; MouseArea { anchors.fill: parent; onClicked: chooser.visible = false } }
+        ShadowBox {
+            anchors.horizontalCenter: parent.horizontalCenter; y: 40
+            width: flow.width + 20; height: flow.height + 20
+            Flow {
+                id: flow
+                x: 10; y: 10; spacing: 5
+                width: slv.portrait ? 300 : 605
+                Repeater {
+                    model: chooserModel
+                    NumericKeyboardButton {
+                        width: 300; height: 50; labelSize: 22; label: model.label
+                        onClicked: { slv.showPage(model.pos); chooser.visible = false }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#include "krtui.h"
+#include "passcodegate.h"
+#include "shelltimer.h"
+#include "timetext.h"
+#include "uiskinstore.h"
+
+#include <QtQml>
+
+static void initShellResources() { Q_INIT_RESOURCE(qml); }
+
+void KrtUi::registerQmlTypes()
+{
+    initShellResources(); // the resources live in a static library
+    qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
+    qmlRegisterType<PasscodeGate>("KrtUi", 1, 0, "PasscodeGate");
+    qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
+    qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");
+}

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A fresh shell for every test function, on mocks set back to their defaults.
+TestCase {
+    id: tc
+    property var shell: null
+    property bool autoShell: true
+
+    function part(name) {
+        var o = findChild(shell, name)
+        verify(o !== null, "no object " + name)
+        return o
+    }
+    function resetMocks() {
+        var cm = cabinetManager
+        cm.orientationPortrait = false; cm.verticalFlip = false; cm.iAmMaster = true; cm.customerId = 1
+        cm.activelyHolding = false; cm.restoreHoldingFlag = false; cm.configured = true; cm.haccpEnabled = true
+        cm.advancedZoneOptionsEnable = false; cm.cleaningModeEnable = true; cm.viewZoneTemperatureEnable = false
+        cm.systemDate = "2024-02-15"; cm.sysTime = new Date(2024, 1, 15, 13, 2, 3)
+        configManager.passwdL1 = "b59c67bf196a4758191e42f76670ceba"
+        configManager.passwdL2 = "934b535800b1cba8f96a5d72f72f1611"
+        configManager.passwdL3 = "2be9bd7a3434f7038ca27d1918de58bd"
+        configManager.timeFormatAMPM = false; configManager.ntpOn = false; configManager.dstEnabled = false
+        configManager.advancedZoneOptionsEnable = false; configManager.iotType = ""
+        syncMgr.syncStatus = ""; syncMgr.showCloseButton = true
+        krtErrorController.sibLinkBroken = false
+        cbm.canIdRecError = false; cbm.fileTxfrActive = false; cbm.fileTxfrName = ""
+        krtIot.systemBackupActive = false; krtIot.forcedPackageActive = false
+        tro.languageId = 0
+        var logs = [cabinetManager, configManager, cbm, tro, vki, daypartManager, menuManager, nfcm, syncMgr, krtnm,
+                    eolTest, wifiMon, masterIOmanager, krtErrorController, haccpController, krtIot]
+        for (var i = 0; i < logs.length; ++i) logs[i].reset()
+    }
+    function createShell() {
+        var c = Qt.createComponent("qrc:///qml/main.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        var s = c.createObject(null)
+        verify(s !== null)
+        return s
+    }
+    function destroyShell() {
+        if (shell) { shell.visible = false; shell.destroy(); shell = null }
+        wait(0)
+    }
+    // Dialogs the shell creates at run time, by their text.
+    function createdMessages(text) {
+        var panel = part("mainPanel"), found = []
+        for (var i = 0; i < panel.children.length; ++i) {
+            var c = panel.children[i]
+            if (c.objectName === "" && c.theText === text) found.push(c)
+        }
+        return found
+    }
+    function init() {
+        resetMocks()
+        if (autoShell) shell = createShell()
+    }
+    function cleanup() { destroyShell() }
+}

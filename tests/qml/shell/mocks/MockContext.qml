@@ -1,0 +1,196 @@
+import QtQuick 2.15
+
+// Stand-ins for the program objects the shell reaches by context name.
+QtObject {
+    property QtObject cabinetManager: CallLog {
+        property bool orientationPortrait: false
+        property bool verticalFlip: false
+        property int pressGoDockPosition: orientationPortrait ? 1 : 0
+        property bool iAmMaster: true
+        property bool hasMirrorDisplay: false
+        property bool hasSecondaryDisplay: false
+        property bool advancedZoneOptionsEnable: false
+        property bool cleaningModeEnable: true
+        property bool viewZoneTemperatureEnable: false
+        property bool uiDebug: false
+        property bool activelyHolding: false
+        property bool restoreHoldingFlag: false
+        property int customerId: 1
+        property bool haccpEnabled: true
+        property bool flashDriveMounted: true
+        property bool preferencesPageLock: false
+        property date sysTime: new Date(2024, 1, 15, 13, 2, 3)
+        property string systemDate: "2024-02-15"
+        property bool configured: true
+        property bool coolingDone: false
+        property int coolingTemp: 250
+        signal noUserInteraction()
+        signal cleaningStarted()
+        signal cleaningStopped()
+        signal screenshotTaken()
+        signal screenCleaningTimeOutChanged()
+        signal holdRestorationDialogBlockEnabled(bool on)
+        signal displayTestStart()
+        signal displayTestStop()
+        signal nfcTestStart()
+        signal stopAmbientTempAlarm()
+        signal dateTimeUpdated()
+        function get_isConfigured() { return configured }
+        function uiidIsValid() { return true }
+        function set_orientationPortrait(v) { record("set_orientationPortrait", arguments); orientationPortrait = v }
+        function set_verticalFlip(v) { record("set_verticalFlip", arguments); verticalFlip = v }
+        function screenShot() { record("screenShot", arguments) }
+        function sendConfigSettingsData() { record("sendConfigSettingsData", arguments) }
+        function sendDayPartRequest(d) { record("sendDayPartRequest", arguments) }
+        function startCleaningMode() { record("startCleaningMode", arguments) }
+        function cancelSuggetCleanMode() { record("cancelSuggetCleanMode", arguments) }
+        function sendCleaningModeToRemoteDisplay(on) { record("sendCleaningModeToRemoteDisplay", arguments) }
+        function sendRestorationDialogBlockEnable(on) { record("sendRestorationDialogBlockEnable", arguments) }
+        function sendClearAmbientTempAlarm() { record("sendClearAmbientTempAlarm", arguments) }
+        function restoreNewDaypartIfo() { record("restoreNewDaypartIfo", arguments) }
+        function cancelAllHolding() { record("cancelAllHolding", arguments) }
+        function getSystemDateString() { return systemDate }
+        function setSysTimeFromString(t, tf, d, df) { record("setSysTimeFromString", arguments) }
+        function exitCleaningMode() { record("exitCleaningMode", arguments) }
+        function isCoolingDownDone() { return coolingDone }
+        function getCoolingDownTemp() { return coolingTemp }
+        function exportMenuFiles() { record("exportMenuFiles", arguments) }
+        function importMenuFiles() { record("importMenuFiles", arguments) }
+        function exportScreenShots() { record("exportScreenShots", arguments) }
+        function exportKernelLog() { record("exportKernelLog", arguments) }
+        function exportIotLog() { record("exportIotLog", arguments) }
+        function isFlashDriveMounted() { return flashDriveMounted }
+        function set_flashDriveMounted(v) { flashDriveMounted = v }
+        function sendCurrentDateTimeData(a, d, n, z) { record("sendCurrentDateTimeData", arguments) }
+    }
+    property QtObject configManager: CallLog {
+        property bool advancedZoneOptionsEnable: false
+        property bool wifiEnabled: true
+        property string iotType: ""
+        property bool iotConnected: false
+        property string wifiIpAddr: "192.168.1.40"
+        property string serialNumber: "SN1234"
+        property string modelNumber: "M-5"
+        property string storeNumber: "77"
+        property bool timeFormatAMPM: false
+        property bool dstEnabled: false
+        property bool ntpOn: false
+        property int timeZoneIndex: 12
+        // Stored forms: MD5 of "1111", "2222", "3333" (customer ZOR: plain).
+        property string passwdL1: "b59c67bf196a4758191e42f76670ceba"
+        property string passwdL2: "934b535800b1cba8f96a5d72f72f1611"
+        property string passwdL3: "2be9bd7a3434f7038ca27d1918de58bd"
+        property string passwdZorAccess: "5555"
+        property string passwdZorVesk: "6666"
+        signal languageIdChanged()
+        signal copyConfigurationFileCompleted()
+        signal resetConfigurationFileCompleted()
+        signal showSerialModelNumbersDialog()
+        signal hideSerialModelNumbersDialog()
+        signal invokeSimpleDialog(string msg, bool showClose)
+        signal passcodeEntered(string screen, int userLevel, bool authenticated)
+        signal programModeExited(string screen, int userLevel)
+        signal passcodeChanged(string value)
+        function getNextLanguageId(id) { return (id + 1) % 15 }
+        function get_languageId() { return "en" }
+        function saveConfigFile() { record("saveConfigFile", arguments) }
+        function set_serialNumber(v) { record("set_serialNumber", arguments) }
+        function set_modelNumber(v) { record("set_modelNumber", arguments) }
+        function set_storeNumber(v) { record("set_storeNumber", arguments) }
+        function set_doubleSided(v) { record("set_doubleSided", arguments) }
+        function set_selectedDisplaySide(v) { record("set_selectedDisplaySide", arguments) }
+        function saveCabinetSerialModelNumbers() { record("saveCabinetSerialModelNumbers", arguments) }
+        function setConfigurationFile() { record("setConfigurationFile", arguments) }
+        function initializeVeskWifiConnection() { record("initializeVeskWifiConnection", arguments) }
+        function set_dstEnabled(v) { record("set_dstEnabled", arguments) }
+        function set_timeFormatAMPM(v) { record("set_timeFormatAMPM", arguments) }
+        function set_ntpOn(v) { record("set_ntpOn", arguments) }
+        function set_timeZoneIndex(v) { record("set_timeZoneIndex", arguments) }
+        function getTimeZoneName(i) { return i >= 0 && i < 33 ? "UTC" + (i < 12 ? "-" : "+") + String(Math.abs(i - 12)).padStart(2, "0") + ":00" : "" }
+        function colorGetHueF(c) { return Qt.color(c).hsvHue }
+        function colorGetSatF(c) { return Qt.color(c).hsvSaturation }
+        function colorGetLumF(c) { return Qt.color(c).hsvValue }
+        function colorFromHsv(h, s, v) { return Qt.hsva(h, s, v, 1).toString() }
+        function setValue(k, v) { record("setValue", arguments) }
+    }
+    property QtObject cbm: CallLog {
+        property int sendQDepth: 0
+        property int sendQWaterMark: 0
+        property bool fileTxfrActive: false
+        property string fileTxfrName: ""
+        property int fileTxfrRcvd: 0
+        property int fileTxfrSize: 0
+        property bool canIdRecError: false
+        signal fileTxFailed(string dispMessage)
+        function get_canIdRecError() { return canIdRecError }
+    }
+    property QtObject tro: CallLog {
+        property string emptyStr: ""
+        property int languageId: 0
+        signal languageChanged(int id)
+        function setLanguage(id) { record("setLanguage", arguments); languageId = id }
+        function getLanguageName(id) { return ["English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Svenska", "Suomi", "Dansk", "Polski", "Português", "العربية", "中文", "日本語", "한국어"][id] || "" }
+        function getLanguageId(s) { return 0 }
+    }
+    property QtObject vki: CallLog { signal aKeyWasPressed() }
+    property QtObject daypartManager: CallLog {
+        function set_nextDayPart(d) { record("set_nextDayPart", arguments) }
+        function dayPartEditInitialize() { record("dayPartEditInitialize", arguments) }
+    }
+    property QtObject menuManager: CallLog { function initializeEditDataModels() { record("initializeEditDataModels", arguments) } }
+    property QtObject nfcm: CallLog { function rebuildTagsNotFoundInBins() { record("rebuildTagsNotFoundInBins", arguments) } }
+    property QtObject syncMgr: CallLog {
+        property string syncStatus: ""
+        property bool showCloseButton: true
+        signal displayErrorMsg(string text, bool showCloseButtonFlag, bool showHide)
+    }
+    property QtObject krtnm: CallLog {
+        property bool wifiApConnected: true
+        property int wifiLink: 60
+        property int wifiLevel: -50
+        property int wifiNoise: -90
+        signal numCabinetsOnNetworkChanged(int numCabinets)
+        signal networkConnectionChanged(bool isConnected)
+    }
+    property QtObject eolTest: CallLog {
+        signal udpBroadcastStarted()
+        signal systemInfoTestStart()
+        signal displayTestStart()
+        signal soundTestStart()
+        signal heatingTestCommand()
+        signal nfcTestStart()
+        signal eolTestStartedChanged(bool started)
+        function startUdpbroadcast() { record("startUdpbroadcast", arguments) }
+    }
+    property QtObject wifiMon: CallLog {
+        signal signalLevelChanged(real value)
+        function saveWifiStats() { record("saveWifiStats", arguments) }
+        function exportWifiLogs() { record("exportWifiLogs", arguments) }
+    }
+    property QtObject masterIOmanager: CallLog {
+        signal ambientTemperatureAlarm()
+        signal invokeSimpleDialog(string msg, bool showClose)
+    }
+    property QtObject krtErrorController: CallLog {
+        property bool sibLinkBroken: false
+        function clearErrorLogList() { record("clearErrorLogList", arguments) }
+        function retrieveAllErrorLogs() { record("retrieveAllErrorLogs", arguments) }
+        function exportErrorLog() { record("exportErrorLog", arguments) }
+    }
+    property QtObject haccpController: CallLog {
+        signal exportHaccpLogDone()
+        function retrieveAllHaccpData(all) { record("retrieveAllHaccpData", arguments) }
+        function exportHaccpLog() { record("exportHaccpLog", arguments) }
+    }
+    property QtObject krtIot: CallLog {
+        property bool systemBackupActive: false
+        property bool forcedPackageActive: false
+        property int systemBackupProgress: 0
+    }
+    property ListModel timeZonesModel: ListModel {
+        Component.onCompleted: {
+            for (var i = 0; i < 33; ++i)
+                append({ name: "UTC" + (i < 12 ? "-" : "+") + String(Math.abs(i - 12)).padStart(2, "0") + ":00" })
+        }
+    }
+}

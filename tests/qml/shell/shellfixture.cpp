@@ -1,0 +1,51 @@
+#include "shellfixture.h"
+#include "krtclock.h"
+#include "krtui.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QtQml>
+
+void ClockHandle::advance(int ms)
+{
+    m_clock->advance(ms);
+}
+
+void ShellFixture::registerTypes()
+{
+    KrtUi::registerQmlTypes();
+    qmlRegisterUncreatableType<CabmgrDefsMock>("CabinetManagerDefs", 1, 0, "CabmgrDefs", "enumerations only");
+    qmlRegisterUncreatableType<KrtDefinesMock>("KrtDefs", 1, 0, "KrtDefines", "enumerations only");
+    qmlRegisterUncreatableType<VkiMock>("VirtualKB", 1, 0, "Vki", "enumerations only");
+}
+
+void ShellFixture::useSettingsDir(const QString &dir)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("krt-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("shell"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+}
+
+void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)
+{
+    QQmlComponent c(engine, QUrl::fromLocalFile(QStringLiteral(SHELL_TEST_DIR "/mocks/MockContext.qml")));
+    QObject *mocks = c.create();
+    if (!mocks) {
+        qWarning() << "mock context failed:" << c.errorString();
+        return;
+    }
+    mocks->setParent(engine);
+    QQmlContext *ctx = engine->rootContext();
+    const QMetaObject *mo = mocks->metaObject();
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        ctx->setContextProperty(QString::fromLatin1(p.name()), p.read(mocks));
+    }
+    ctx->setContextProperty(QStringLiteral("uiscalingX"), 1.0);
+    ctx->setContextProperty(QStringLiteral("uiscalingY"), 1.0);
+    ctx->setContextProperty(QStringLiteral("testClock"), new ClockHandle(clock, engine));
+}

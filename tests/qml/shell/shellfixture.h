@@ -1,0 +1,53 @@
+#pragma once
+// Test fixture of the QML shell: the enumeration modules the shell imports,
+// the mock program objects as context properties, a handle on the test clock.
+#include <QObject>
+#include <QString>
+
+class QQmlEngine;
+class TestClock;
+
+namespace ShellFixture {
+
+// Before any engine exists: helper types and the enumeration modules.
+void registerTypes();
+// Settings into dir, so the skin store never touches the host's settings.
+void useSettingsDir(const QString &dir);
+// Creates the mocks (children of the engine) and publishes them.
+void installMocks(QQmlEngine *engine, TestClock *clock);
+
+} // namespace ShellFixture
+
+// "testClock" in QML: moves the test clock so the shell's timers fire.
+class ClockHandle : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ClockHandle(TestClock *c, QObject *parent = nullptr) : QObject(parent), m_clock(c) {}
+    Q_INVOKABLE void advance(int ms);
+private:
+    TestClock *m_clock;
+};
+
+class CabmgrDefsMock : public QObject
+{
+    Q_OBJECT
+public:
+    enum PgDockPositionTag { PG_DOCK_POSITION_LEFT = 0, PG_DOCK_POSITION_BOTTOM = 1, PG_DOCK_POSITION_TOP = 2, PG_DOCK_POSITION_RIGHT = 3 };
+    Q_ENUM(PgDockPositionTag)
+    enum ZoneHeatOffTempTag { ZONE_CLEANING_MODE_TEMP = 125, ZONE_ECO_MODE_TEMP = 125, ZONE_OFF_MODE_TEMP = 0 };
+    Q_ENUM(ZoneHeatOffTempTag)
+};
+
+class KrtDefinesMock : public QObject
+{
+    Q_OBJECT
+public:
+    enum CUSTOMER_ID_tag { CUSTOMER_ID_HV = 0, CUSTOMER_ID_Qeb = 1, CUSTOMER_ID_TUMEX = 2, CUSTOMER_ID_ZOR = 3, CUSTOMER_ID_X = 4, CUSTOMER_ID_PELAR = 5 };
+    Q_ENUM(CUSTOMER_ID_tag)
+};
+
+class VkiMock : public QObject
+{
+    Q_OBJECT
+};

@@ -1,0 +1,138 @@
+// Screenshots of the shell, offscreen: shellshots OUTDIR
+// The main view in each orientation and the main service pages.
+#include "krtclock.h"
+#include "shellfixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+struct Shot
+{
+    const char *name;
+    bool portrait;
+    bool flip;
+    const char *show;   // object to show, or empty
+    const char *page;   // service page to show, or empty
+    bool unlock;
+};
+
+static void settle(TestClock *clock)
+{
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        clock->advance(100);
+    }
+}
+
+static QObject *pageNamed(QObject *slv, const QString &name)
+{
+    QVariant idx;
+    QMetaObject::invokeMethod(slv, "pageIndex", Q_RETURN_ARG(QVariant, idx), Q_ARG(QVariant, name));
+    QVariant page;
+    QMetaObject::invokeMethod(slv, "pageAt", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, idx));
+    return page.value<QObject *>();
+}
+
+static void showPage(QObject *slv, const QString &what, bool unlock)
+{
+    const QString name = what == "files" ? QStringLiteral("UtilitiesPanel")
+        : (what == "chooser" || what == "pin") ? QStringLiteral("DateTimePanel") : what;
+    QVariant idx;
+    QMetaObject::invokeMethod(slv, "pageIndex", Q_RETURN_ARG(QVariant, idx), Q_ARG(QVariant, name));
+    QMetaObject::invokeMethod(slv, "showPage", Q_ARG(QVariant, idx));
+    QObject *page = pageNamed(slv, name);
+    if (page && unlock) {
+        page->setProperty("itemLocked", false);
+        page->setProperty("unlockedLevel", 2);
+    }
+    if (what == "chooser")
+        slv->findChild<QObject *>("pageChooser")->setProperty("visible", true);
+    if (what == "pin")
+        QMetaObject::invokeMethod(slv, "askForPin", Q_ARG(QVariant, QVariant::fromValue(page)));
+    if (what == "files" && page)
+        QMetaObject::invokeMethod(page, "openFiles");
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+    QTemporaryDir settings;
+    ShellFixture::useSettingsDir(settings.path());
+    TestClock clock;
+    KrtClock::setInstance(&clock);
+    ShellFixture::registerTypes();
+
+    const Shot shots[] = {
+        { "main-landscape", false, false, "", "", false },
+        { "main-portrait", true, false, "", "", false },
+        { "main-portrait-flipped", true, true, "", "", false },
+        { "home-landscape", false, false, "homeScreen", "", false },
+        { "home-portrait", true, false, "homeScreen", "", false },
+        { "service-datetime-landscape", false, false, "settingsPanel", "DateTimePanel", true },
+        { "service-datetime-portrait", true, false, "settingsPanel", "DateTimePanel", true },
+        { "service-preferences-landscape", false, false, "settingsPanel", "Preferences", false },
+        { "service-utilities-locked", false, false, "settingsPanel", "UtilitiesPanel", false },
+        { "service-chooser", false, false, "settingsPanel", "chooser", false },
+        { "service-pin-entry", false, false, "settingsPanel", "pin", false },
+        { "files-import-export", false, false, "settingsPanel", "files", true },
+        { "cleaning-landscape", false, false, "cleaningPanel", "", false },
+        { "cleaning-portrait", true, false, "cleaningPanel", "", false },
+        { "cleaning-menu", false, false, "cleaningSubMenuPanel", "", false },
+        { "lock-screen", false, false, "lockScreen", "", false },
+        { "orientation-dialog", false, false, "startUpOrientationDialog", "", false },
+        { "restore-holding", false, false, "restorHoldingDialog", "", false },
+        { "message-dialog", false, false, "messageDialog", "", false },
+        { "skin-editor", false, false, "uiSkinPanel", "", false },
+        { "progress-dialog", false, false, "progressDialog", "", false },
+        { "busy-indicator", false, false, "bwi", "", false },
+    };
+    int failures = 0;
+    for (const Shot &s : shots) {
+        QQmlApplicationEngine engine;
+        ShellFixture::installMocks(&engine, &clock);
+        QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
+        cm->setProperty("orientationPortrait", s.portrait);
+        cm->setProperty("verticalFlip", s.flip);
+        engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+        auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!win) {
+            ++failures;
+            continue;
+        }
+        settle(&clock);
+        if (*s.show) {
+            QObject *o = win->findChild<QObject *>(s.show);
+            if (o && o->property("active").isValid())
+                o->setProperty("active", true);
+            else if (o)
+                o->setProperty("visible", true);
+            if (!qstrcmp(s.show, "messageDialog"))
+                o->setProperty("theText", "Unit configuration successful.<br>Reboot the unit.");
+            if (!qstrcmp(s.show, "progressDialog"))
+                o->setProperty("theText", "Firmware update in progress...");
+            if (!qstrcmp(s.show, "restorHoldingDialog"))
+                QMetaObject::invokeMethod(win, "askRestoreHolding");
+            if (!qstrcmp(s.show, "bwi"))
+                QMetaObject::invokeMethod(o, "start", Q_ARG(QVariant, 3000));
+        }
+        if (*s.page)
+            showPage(win->findChild<QObject *>("settingsPanel"), s.page, s.unlock);
+        settle(&clock);
+        const QImage img = win->grabWindow();
+        const QString file = out + "/" + s.name + ".png";
+        if (img.isNull() || !img.save(file))
+            ++failures;
+        else
+            qInfo("%s", qPrintable(file));
+    }
+    KrtClock::setInstance(nullptr);
+    return failures ? 1 : 0;
+}

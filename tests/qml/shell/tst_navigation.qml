@@ -1,0 +1,139 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+ShellTestCase {
+    name: "Navigation"
+
+    function open(state) {
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+        part("mainPanel").showHomeScreen()
+        tryCompare(shell.navigation, "currentState", "homeState")
+        var home = part("homeScreen")
+        if (state === "cookbookState") home.showCookBook()
+        else if (state === "fileupdateState") home.showUpdatesListView()
+        else if (state === "serviceState") home.showSettingsPanel()
+        tryCompare(shell.navigation, "currentState", state)
+    }
+
+    function test_inactivityReturnsToHolding_data() {
+        return [
+            { tag: "home", state: "homeState", screen: "homeScreen" },
+            { tag: "product editor", state: "cookbookState", screen: "productsListPanel" },
+            { tag: "update list", state: "fileupdateState", screen: "updatesListView" },
+            { tag: "service", state: "serviceState", screen: "settingsPanel" } ]
+    }
+    function test_inactivityReturnsToHolding(data) {
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+        open(data.state)
+        verify(part(data.screen).visible)
+        verify(!part("pgMainGrid").visible)
+        part("serialModelNumbersDialog").visible = true
+
+        shell.ignoreNoUserInteraction = true
+        cabinetManager.noUserInteraction()
+        wait(0)
+        compare(shell.navigation.currentState, data.state, "a service test holds the view")
+        verify(part(data.screen).visible)
+
+        shell.ignoreNoUserInteraction = false
+        cabinetManager.noUserInteraction()
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+        verify(!part(data.screen).visible)
+        verify(part("pgMainGrid").visible)
+        if (data.state === "serviceState")
+            verify(!part("serialModelNumbersDialog").visible)
+    }
+
+    function test_closeSignalsReturnHome_data() {
+        return [
+            { tag: "product editor", state: "cookbookState", screen: "productsListPanel" },
+            { tag: "update list", state: "fileupdateState", screen: "updatesListView" },
+            { tag: "service", state: "serviceState", screen: "settingsPanel" } ]
+    }
+    function test_closeSignalsReturnHome(data) {
+        open(data.state)
+        part(data.screen).close()
+        tryCompare(shell.navigation, "currentState", "homeState")
+        verify(part("homeScreen").visible)
+        part("homeScreen").showPressAndGo()
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+    }
+
+    function test_activelyHoldingLeavesUpdateList() {
+        open("fileupdateState")
+        cabinetManager.activelyHolding = true
+        tryCompare(shell.navigation, "currentState", "homeState")
+        cabinetManager.activelyHolding = false
+        wait(0)
+        compare(shell.navigation.currentState, "homeState", "turning false does nothing")
+    }
+
+    function test_lockScreenCountsDownTenSeconds() {
+        var lock = part("lockScreen")
+        lock.visible = true
+        compare(lock.visibleCount, 10)
+        testClock.advance(9000)
+        verify(lock.visible)
+        compare(lock.visibleCount, 1)
+        testClock.advance(1000)
+        verify(!lock.visible)
+        compare(lock.visibleCount, 0)
+    }
+
+    function test_languageAppliedOnceAfterLastTap() {
+        for (var i = 0; i < 3; ++i) { shell.stepLanguage(); testClock.advance(500) }
+        compare(shell.languageIdSelect, 3)
+        compare(part("languageBadge").text, "Español")
+        compare(tro.count("setLanguage"), 0)
+        testClock.advance(300)
+        compare(tro.count("setLanguage"), 1)
+        compare(tro.last("setLanguage")[0], 3)
+        compare(configManager.count("saveConfigFile"), 1)
+        compare(cabinetManager.count("sendConfigSettingsData"), 0, "sole primary display sends nothing")
+    }
+
+    function test_temperatureViewSwitchesItselfOff() {
+        shell.toggleTempView()
+        verify(shell.tempViewEnabled)
+        testClock.advance(4999)
+        verify(shell.tempViewEnabled)
+        testClock.advance(1)
+        verify(!shell.tempViewEnabled)
+        shell.toggleTempView(); shell.toggleTempView()
+        verify(!shell.tempViewEnabled, "a second tap switches it off at once")
+        testClock.advance(5000)
+        verify(!shell.tempViewEnabled)
+    }
+
+    function test_wifiPicture_data() {
+        return [ { tag: "none yet", level: -1, pic: "WifiDisconnected" }, { tag: "76", level: 76, pic: "Wifi100" },
+                 { tag: "75", level: 75, pic: "Wifi75" }, { tag: "51", level: 51, pic: "Wifi50" },
+                 { tag: "31", level: 31, pic: "Wifi25" }, { tag: "30", level: 30, pic: "WifiDisconnected" } ]
+    }
+    function test_wifiPicture(data) {
+        if (data.level >= 0) wifiMon.signalLevelChanged(data.level)
+        compare(shell.wifiPicture, "images/" + data.pic + ".svg")
+    }
+
+    function test_orientationAndFlip() {
+        var rot = part("mainPanel").transform[0]
+        compare(rot.angle, 0)
+        part("startUpOrientationDialog").visible = true
+        part("startUpOrientationDialog").choose(true)
+        compare(cabinetManager.last("set_orientationPortrait")[0], true)
+        verify(part("configurationDialog").visible)
+        compare(rot.angle, 270)
+        compare(part("mainPanel").width, 480)
+        part("flipArea").clicked(null)
+        compare(cabinetManager.last("set_verticalFlip")[0], true)
+        compare(rot.angle, 450)
+    }
+
+    function test_unconfiguredCabinetAsksOrientation() {
+        destroyShell()
+        cabinetManager.configured = false
+        shell = createShell()
+        verify(part("startUpOrientationDialog").visible)
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+    }
+}

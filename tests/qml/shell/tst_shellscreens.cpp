@@ -1,0 +1,141 @@
+// Every screen and widget of the shell loads, and shows, without a QML
+// warning: a missing property or a wrong binding fails here.
+#include "krtclock.h"
+#include "shellfixture.h"
+#include "testsupport.h"
+
+#include <QDirIterator>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+static QStringList g_warnings;
+static QtMessageHandler g_previous = nullptr;
+
+static void collect(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings << msg;
+    if (g_previous)
+        g_previous(type, ctx, msg);
+}
+
+class TestShellScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void mainViewLoadsClean_data();
+    void mainViewLoadsClean();
+    void everyFileLoadsClean_data();
+    void everyFileLoadsClean();
+
+private:
+    QObject *loadShell(QQmlApplicationEngine &engine);
+    QTemporaryDir m_settings;
+    KrtTest::ClockScope m_clock;
+};
+
+void TestShellScreens::initTestCase()
+{
+    ShellFixture::useSettingsDir(m_settings.path());
+    ShellFixture::registerTypes();
+    g_previous = qInstallMessageHandler(collect);
+}
+
+void TestShellScreens::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+QObject *TestShellScreens::loadShell(QQmlApplicationEngine &engine)
+{
+    ShellFixture::installMocks(&engine, m_clock.clock());
+    engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+    return engine.rootObjects().value(0);
+}
+
+// The overlays and screens of the main view, each shown in turn.
+void TestShellScreens::mainViewLoadsClean_data()
+{
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<QString>("screen");
+    const QStringList screens = { "", "homeScreen", "settingsPanel", "cleaningPanel", "uiSkinPanel", "messageDialog",
+        "acceptCancelDialog", "lockScreen", "numericInputPanel", "startUpOrientationDialog", "restorHoldingDialog",
+        "serialModelNumbersDialog", "configConfirmation", "progressDialog", "systemBackupProgressDialog", "bwi",
+        "productsListPanel", "updatesListView", "dayPartItem", "cleaningSubMenuPanel", "dayPartItemPortrait",
+        "cleaningSubMenuPanelPortrait", "screenColorTestPanel", "ambientTempAlarmDialog" };
+    for (bool portrait : { false, true })
+        for (const QString &s : screens)
+            QTest::newRow(qPrintable(QString(portrait ? "portrait " : "landscape ") + (s.isEmpty() ? "main" : s)))
+                << portrait << s;
+}
+
+void TestShellScreens::mainViewLoadsClean()
+{
+    QFETCH(bool, portrait);
+    QFETCH(QString, screen);
+    g_warnings.clear();
+    QQmlApplicationEngine engine;
+    QObject *root = loadShell(engine);
+    QVERIFY(root);
+    if (portrait) {
+        QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
+        cm->setProperty("orientationPortrait", true);
+    }
+    if (!screen.isEmpty()) {
+        QObject *item = root->findChild<QObject *>(screen);
+        QVERIFY2(item, qPrintable(screen));
+        if (item->property("active").isValid())
+            item->setProperty("active", true);
+        else
+            item->setProperty("visible", true);
+        QVERIFY(item->property("visible").toBool());
+    }
+    QCoreApplication::processEvents();
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+}
+
+// Each file of the resource, created inside the main view's panel.
+void TestShellScreens::everyFileLoadsClean_data()
+{
+    QTest::addColumn<QString>("url");
+    QDirIterator it(QStringLiteral(":/qml"), { "*.qml" }, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QVERIFY(files.size() > 30);
+    for (const QString &f : files)
+        if (!f.endsWith("/main.qml"))
+            QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
+}
+
+void TestShellScreens::everyFileLoadsClean()
+{
+    QFETCH(QString, url);
+    g_warnings.clear();
+    QQmlApplicationEngine engine;
+    QObject *root = loadShell(engine);
+    QVERIFY(root);
+    QQuickItem *panel = root->findChild<QQuickItem *>("mainPanel");
+    QVERIFY(panel);
+    QQmlComponent c(&engine, QUrl(url));
+    QObject *obj = c.beginCreate(qmlContext(panel));
+    QVERIFY2(obj, qPrintable(c.errorString()));
+    if (auto *item = qobject_cast<QQuickItem *>(obj))
+        item->setParentItem(panel);
+    c.completeCreate();
+    obj->setProperty("visible", true);
+    QCoreApplication::processEvents();
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    delete obj;
+}
+
+QTEST_MAIN(TestShellScreens)
+#include "tst_shellscreens.moc"
