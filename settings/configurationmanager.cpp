@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
@@ -377,6 +378,53 @@ bool ConfigurationManager::saveCabinetSerialModelNumbers()
         return false;
     }
     return true;
+}
+
+void ConfigurationManager::watchForIotSerialModelNumberFile()
+{
+    qInfo() << "iotSerialNumberWatcher... install";
+    if (!m_iotWatcher) {
+        m_iotWatcher = new QFileSystemWatcher(this);
+        connect(m_iotWatcher, &QFileSystemWatcher::directoryChanged, this,
+                &ConfigurationManager::processIotSerialModelNumber);
+    }
+    const QString folder = KrtPaths::path(QStringLiteral("/root/krt_iot/"));
+    QDir().mkpath(folder);
+    m_iotWatcher->addPath(folder);
+}
+
+void ConfigurationManager::processIotSerialModelNumber(const QString &folder)
+{
+    qInfo().noquote() << "iotSerialNumber processing :" << folder;
+    const QString candidate = QDir(folder).filePath(QStringLiteral("YourCert/serialModelNums.txt"));
+    qInfo().noquote() << "iotSerialNumber looking for :" << candidate;
+    if (!QFileInfo::exists(candidate))
+        return;
+    qInfo().noquote() << "iotSerialNumber found " << candidate;
+    const QString target = KrtPaths::path(kIdentityFile);
+    if (QFileInfo::exists(target)) {
+        qInfo() << "previous serialModelNums.txt exists";
+        const QDateTime iotTs = QFileInfo(candidate).lastModified();
+        const QDateTime prevTs = QFileInfo(target).lastModified();
+        const QString form = QStringLiteral("yyyy/MM/dd-hh:mm:ss");
+        qInfo().noquote() << QStringLiteral("iot ts: %1 vs. prev sn ts: %2").arg(iotTs.toString(form), prevTs.toString(form));
+        if (iotTs <= prevTs)
+            return;
+        qInfo() << "iotSerialNumber found previous file... removing";
+    }
+    // Replaced in one step: the old file stays until the new one is complete.
+    QByteArray data;
+    QString err;
+    if (!KrtConfigFile::readAll(candidate, &data) || !KrtConfigFile::writePowerSafe(target, data, false, &err)) {
+        qWarning().noquote() << "iotSerialNumber copy failed" << err;
+        return;
+    }
+    qInfo() << "iotSerialNumber copied serialNums file";
+    loadCabinetSerialModelNumbers();
+    emit hideSerialModelNumbersDialog();
+    emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
+                                .arg(m_serialNumber, m_modelNumber),
+                            true);
 }
 
 QString ConfigurationManager::getCabinetName() const

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 class KrtTimer;
+class QFileSystemWatcher;
 
 // What the settings ask of the cabinet (the personality or the preset);
 // the application object fills it in before the settings are read.
@@ -251,6 +252,9 @@ public Q_SLOTS:
     QString getCabinetName() const;
     void setCabinetName(const QString &name);
     bool validateModelNumber(const QString &modelNumber) const;
+    // Provisioning by a cloud agent: a newer identity file in "krt_iot/" is taken.
+    void watchForIotSerialModelNumberFile();
+    void processIotSerialModelNumber(const QString &folder);
     static bool modelNumberFormOk(const QString &modelNumber);
 
     // languages
@@ -424,6 +428,7 @@ private:
     QModbusPollInfo *m_powerSourceInfo = nullptr;
     QModbusPollInfo *m_powerControlInfo = nullptr;
     KrtTimer *m_networkTimer = nullptr;
+    QFileSystemWatcher *m_iotWatcher = nullptr;
 
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;

@@ -75,6 +75,38 @@ private slots:
         }
     }
 
+    void provisionedIdentityFile_data()
+    {
+        QTest::addColumn<int>("ageOfProvisioned"); // seconds, relative to the file in place
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("newer") << 60 << true;
+        QTest::newRow("as old") << 0 << false;
+        QTest::newRow("older") << -60 << false;
+    }
+    void provisionedIdentityFile()
+    {
+        QFETCH(int, ageOfProvisioned);
+        QFETCH(bool, taken);
+        const QDateTime t0 = QDateTime::fromSecsSinceEpoch(1700000000);
+        QVERIFY(m_root->write("/root/serialModelNums.txt", "serialNumber=OLD\nmodelNumber=M\nuuidNumber=0a1b2c3d-0000-4000-8000-00000000abcd\n"));
+        QVERIFY(m_root->write("/root/krt_iot/YourCert/serialModelNums.txt", "serialNumber=NEW\nmodelNumber=M2\nuuidNumber=0a1b2c3d-0000-4000-8000-00000000abcd\n"));
+        for (const auto &[path, t] : {std::pair{QString("/root/serialModelNums.txt"), t0},
+                                      std::pair{QString("/root/krt_iot/YourCert/serialModelNums.txt"), t0.addSecs(ageOfProvisioned)}}) {
+            QFile f(m_root->path(path));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(t, QFileDevice::FileModificationTime));
+        }
+        ConfigurationManager m(nullptr, true, 0, configured());
+        m.loadCabinetSerialModelNumbers();
+        QSignalSpy hide(&m, &ConfigurationManager::hideSerialModelNumbersDialog);
+        QSignalSpy dialog(&m, &ConfigurationManager::invokeSimpleDialog);
+        m.processIotSerialModelNumber(m_root->path("/root/krt_iot/"));
+        QCOMPARE(m.get_serialNumber(), QString(taken ? "NEW" : "OLD"));
+        QCOMPARE(hide.count(), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(dialog.at(0).at(0).toString(), QString("Serial & Model Numbers configured. \n\nSerial#: NEW\nModel#: M2"));
+    }
+
     void serialGoesToPlatformSettings()
     {
         ConfigurationManager m(nullptr, true, 0, configured());
