@@ -204,6 +204,12 @@ bool FileID::readFileID(const QString &filename)
         return false;
     }
     qDebug().noquote() << "Opened" << filename;
+    // Personalities are a few kilobytes; a file from a stick may be anything.
+    constexpr qint64 kMaxFileBytes = 1024 * 1024;
+    if (file.size() > kMaxFileBytes) {
+        qDebug().noquote() << "Parse Error:" << QStringLiteral("file of %1 bytes is larger than %2").arg(file.size()).arg(kMaxFileBytes);
+        return false;
+    }
     const QByteArray text = file.readAll();
     file.close();
 

@@ -294,6 +294,10 @@ void TestFileId::unreadableFiles()
     root.write(QStringLiteral("/root/bad.hcc"), "{\"personality\": {\"version\": 9,");
     QVERIFY(!rec.readFileID(QStringLiteral("bad.hcc")));
     QVERIFY(std::any_of(g_log.cbegin(), g_log.cend(), [](const QString &l) { return l.startsWith("Parse Error:"); }));
+    root.write(QStringLiteral("/root/huge.hcc"), QByteArray(1024 * 1024 + 1, ' '));
+    g_log.clear();
+    QVERIFY(!rec.readFileID(QStringLiteral("huge.hcc")));
+    QVERIFY(std::any_of(g_log.cbegin(), g_log.cend(), [](const QString &l) { return l.contains("larger than"); }));
     root.write(QStringLiteral("/root/empty.hcc"), "[]");
     QVERIFY(!rec.readFileID(QStringLiteral("empty.hcc")));
     QVERIFY(g_log.contains(QStringLiteral("version is undefined")));
