@@ -147,6 +147,7 @@ Rectangle {
 
     // --- passcode entry ---
     function askForPin(page) {
+        if (!page || page.lockLevel <= 0) return // open pages, and pages this display may not unlock
         if (page.itemName === "ZoneDiagnosticsPanel" && cabinetManager.activelyHolding) {
             krtDisplay.showMessage(qsTr("Heater test unavailable<br>while timers are active!") + tro.emptyStr, true); return
         }
