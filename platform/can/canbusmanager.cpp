@@ -90,7 +90,9 @@ CanbusManager::CanbusManager(CanThread *thread, int nodeId, QObject *parent)
     connect(m_canThread, &CanThread::readyWrite, this, &CanbusManager::noteWriteResult, Qt::DirectConnection);
     buildMachine();
 
-    connect(this, &CanbusManager::sendCanPacket, m_canThread, &CanThread::sendAMsg, Qt::QueuedConnection);
+    // Direct: frames are written in the order emitted, without a posted event
+    // each; the machine sees the write report after the current step.
+    connect(this, &CanbusManager::sendCanPacket, m_canThread, &CanThread::sendAMsg, Qt::DirectConnection);
     connect(m_canThread, &CanThread::dequeuedCanFrame, this, &CanbusManager::receiveCanFrameSlot,
             Qt::QueuedConnection);
 }

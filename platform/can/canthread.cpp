@@ -33,7 +33,9 @@ CanThread::~CanThread()
 void CanThread::wire()
 {
     connect(canSocket, &CanTransport::rcvdCanFrame, this, &CanThread::enqueueFrame, Qt::QueuedConnection);
-    connect(canSocket, &CanTransport::readyWrite, this, &CanThread::readyWrite, Qt::QueuedConnection);
+    // Direct: the write report reaches the send machine in the same loop turn
+    // as the write; one posted event less per frame sent.
+    connect(canSocket, &CanTransport::readyWrite, this, &CanThread::readyWrite, Qt::DirectConnection);
     connect(this, &CanThread::frameEnqueued, this, &CanThread::getAframe, Qt::QueuedConnection);
     connect(canSocket, &CanTransport::canSend2Dbus, this, &CanThread::canSend2Dbus, Qt::QueuedConnection);
 }

@@ -227,7 +227,7 @@ void TstCanTransport::openFailuresReported()
     // Frames sent now are reported lost, so no wait above hangs.
     QSignalSpy ready(&thread, &CanThread::readyWrite);
     thread.sendAMsg(0x01, new QByteArray("x"));
-    QVERIFY(ready.wait(1000));
+    QTRY_COMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(0).toInt(), -1);
     delete thread.socket();
 }

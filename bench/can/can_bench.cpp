@@ -1,0 +1,148 @@
+// Moves a 1 MB file over the local bus from node 1 (this process) to node 2
+// (a child process) and prints frames/s and CPU time per frame on each side.
+#include "canbusmanager.h"
+#include "canthread.h"
+#include "crc32.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+double cpuSeconds(int who)
+{
+    rusage ru{};
+    getrusage(who, &ru);
+    return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+void ackRecords(CanbusManager &mgr)
+{
+    QObject::connect(&mgr, &CanbusManager::receivedSinglePacket, &mgr, [&mgr](QByteArray *m) {
+        if (quint8(m->at(0)) == CanbusManager::KRTMSGSINGLE_FILE_RECORD_SUCCESS)
+            emit mgr.canFileRecordSuccess();
+        delete m;
+    });
+}
+
+// Child: node 2, counts frames, reports when the file is in.
+int receiver(QCoreApplication &app)
+{
+    CanThread thread;
+    if (thread.openResult() != 0)
+        return 1;
+    CanbusManager mgr(&thread, 2);
+    mgr.set_canId(2);
+    ackRecords(mgr);
+    qint64 frames = 0;
+    QObject::connect(&thread, &CanThread::dequeuedCanFrame, &mgr, [&frames] { ++frames; });
+    QObject::connect(&mgr, &CanbusManager::receivedFileMpm, &app, [&](int id) {
+        const QByteArray d = mgr.getMpm(id);
+        std::printf("done %d %lld %08x %lld %.6f\n", id, (long long)d.size(),
+                    Crc32::compute(d.constData(), size_t(d.size())), (long long)frames, cpuSeconds(RUSAGE_SELF));
+        std::fflush(stdout);
+        app.quit();
+    });
+    QObject::connect(&mgr, &CanbusManager::receivedFileFailedMpm, &app, [&](int id) {
+        std::printf("failed %d\n", id);
+        std::fflush(stdout);
+        app.exit(1);
+    });
+    mgr.start();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--receive")))
+        return receiver(app);
+    QString hubBin = QStringLiteral(KRT_CANHUB_BIN);
+    const int hubAt = int(args.indexOf(QStringLiteral("--hub")));
+    if (hubAt > 0 && hubAt + 1 < args.size())
+        hubBin = args[hubAt + 1];
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bus"));
+    QProcess hub;
+    hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hub.start(hubBin, {path});
+    if (!hub.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "hub did not start: %s\n", qPrintable(hubBin));
+        return 1;
+    }
+    QProcess rx;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KRT_CAN"), QStringLiteral("unix:") + path);
+    rx.setProcessEnvironment(env);
+    rx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    rx.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--receive")});
+    if (!rx.waitForReadyRead(10000) || !rx.readLine().startsWith("ready")) {
+        std::fprintf(stderr, "receiver did not start\n");
+        return 1;
+    }
+
+    qputenv("KRT_CAN", "unix:" + path.toLocal8Bit());
+    CanThread thread;
+    CanbusManager mgr(&thread, 1);
+    mgr.set_canId(1);
+    ackRecords(mgr);
+    qint64 txFrames = 0;
+    QObject::connect(&thread, &CanThread::readyWrite, &mgr, [&txFrames](int s) { txFrames += s >= 0; });
+    mgr.start();
+
+    QByteArray payload = QByteArray("bench.bin").leftJustified(64, '\0');
+    QByteArray content(1 << 20, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    payload += content;
+    const quint32 crc = Crc32::compute(payload.constData(), size_t(payload.size()));
+
+    QElapsedTimer wall;
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
+    wall.start();
+    auto *r = new CanSendRequest;
+    r->set_frameId(1);
+    r->set_multi(true);
+    r->set_multiId(12);
+    r->set_data(payload);
+    mgr.enqueueSendRequest(r);
+
+    QByteArray result;
+    QObject::connect(&rx, &QProcess::readyReadStandardOutput, &app, [&] {
+        result += rx.readAllStandardOutput();
+        if (result.contains('\n'))
+            app.quit();
+    });
+    QObject::connect(&rx, &QProcess::finished, &app, [&] { app.quit(); });
+    app.exec();
+    const double secs = double(wall.nsecsElapsed()) / 1e9;
+    const double txCpu = cpuSeconds(RUSAGE_SELF) - cpu0;
+
+    const QList<QByteArray> f = result.trimmed().split(' ');
+    if (f.size() < 6 || f[0] != "done" || f[3].toUInt(nullptr, 16) != crc || f[2].toLongLong() != payload.size()) {
+        std::fprintf(stderr, "transfer failed: %s\n", result.constData());
+        return 1;
+    }
+    const qint64 rxFrames = f[4].toLongLong();
+    const double rxCpu = f[5].toDouble();
+    std::printf("file: %lld bytes, byte-identical (CRC-32 %08x)\n", (long long)payload.size(), crc);
+    std::printf("wall: %.2f s, frames sent by node 1: %lld, frames read by node 2: %lld\n", secs, (long long)txFrames,
+                (long long)rxFrames);
+    std::printf("throughput: %.0f frames/s, %.1f KB/s\n", txFrames / secs, payload.size() / secs / 1024);
+    std::printf("CPU per frame: sender %.2f us, receiver %.2f us (whole process, incl. start-up)\n",
+                txCpu * 1e6 / txFrames, rxCpu * 1e6 / rxFrames);
+    std::printf("at 8000 frames/s (1 Mbit/s bus): sender %.1f %%, receiver %.1f %% of one core\n",
+                txCpu / txFrames * 8000 * 100, rxCpu / rxFrames * 8000 * 100);
+    rx.waitForFinished(5000);
+    hub.terminate();
+    hub.waitForFinished(5000);
+    return 0;
+}
