@@ -473,9 +473,13 @@ void QModbusMaster::pollRequestSend()
     m_requestLength = ModbusFrames::buildRequest(*m_current, info->registers, buf, ModbusFrames::MaxAdu);
     m_expectedSlave = m_current->slaveId;
     if (m_requestLength > 0) {
-        if (usePort)
+        if (usePort) {
             m_port->write(m_request.constData(), m_requestLength);
-        else
+            // Out now rather than on the next loop pass: no extra wake-up and
+            // no added gap on the line.
+            if (m_serial)
+                m_serial->flush();
+        } else
             emit pollRequestMessage(QByteArray(m_request.constData(), m_requestLength));
     }
     if (m_current->attemptsLeft > 0)

@@ -1,0 +1,154 @@
+// Steady polling of one slave: how much the master adds to the configured
+// poll delay between the end of a reply and the next request, and what a
+// poll costs in CPU. Usage: bench_modbus_poll [polls] [pollDelayMs] [registers]
+#include "modbusserialport.h"
+#include "qmodbusmaster.h"
+#include "qmodbuspollinfo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSerialPort>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+qint64 userUs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return qint64(u.ru_utime.tv_sec) * 1000000 + u.ru_utime.tv_usec;
+}
+qint64 cpuUs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
+}
+
+bool waitFor(const std::function<bool()> &pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+double pct(std::vector<qint64> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return double(v[size_t(p * double(v.size() - 1))]);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int polls = args.value(1, "300").toInt();
+    const int pollDelay = args.value(2, "20").toInt();
+    const int regs = args.value(3, "10").toInt();
+
+    QTemporaryDir dir;
+    QProcess socat;
+    QByteArray socatErr;
+    QObject::connect(&socat, &QProcess::readyReadStandardError, [&] { socatErr += socat.readAllStandardError(); });
+    socat.start(QStandardPaths::findExecutable("socat"),
+                {"-d", "-d", "pty,raw,echo=0,link=" + dir.filePath("a"), "pty,raw,echo=0,link=" + dir.filePath("b")});
+    if (!waitFor([&] { return socatErr.contains("starting data transfer loop"); }, 10000)) {
+        std::fprintf(stderr, "socat did not start\n");
+        return 1;
+    }
+    QProcess server;
+    QByteArray serverOut;
+    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOut += server.readAllStandardOutput(); });
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(KRT_MODBUS_SERVER, {dir.filePath("b"), "1"});
+    if (!waitFor([&] { return serverOut.contains("ready"); }, 10000)) {
+        std::fprintf(stderr, "libmodbus slave did not start\n");
+        return 1;
+    }
+
+    QSerialPort port;
+    if (!ModbusSerialPort::open(&port, dir.filePath("a")))
+        return 1;
+    QModbusMaster master(&port);
+    master.setPollDelay(uint16_t(pollDelay));
+    QModbusPollInfo info(regs);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> extraGapUs, replyUs;
+    qint64 lastReplyEnd = -1, lastSent = -1;
+    int done = 0, failures = 0;
+    qint64 cpu0 = 0, user0 = 0, wall0 = 0;
+
+    QObject::connect(&master, &QModbusMaster::pollRequestSent, [&] {
+        lastSent = clock.nsecsElapsed() / 1000;
+        if (lastReplyEnd >= 0)
+            extraGapUs.push_back(lastSent - lastReplyEnd - qint64(pollDelay) * 1000);
+    });
+    auto next = [&] {
+        if (done == 10) { // warmed up
+            cpu0 = cpuUs();
+            user0 = userUs();
+            wall0 = clock.nsecsElapsed() / 1000;
+            extraGapUs.clear();
+            replyUs.clear();
+        }
+        if (done >= polls + 10) {
+            app.quit();
+            return;
+        }
+        master.holdingRegistersRead(1, 0, uint8_t(regs), 0, &info);
+    };
+    QObject::connect(&info, &QModbusPollInfo::pollReplyGood, [&] {
+        lastReplyEnd = clock.nsecsElapsed() / 1000;
+        replyUs.push_back(lastReplyEnd - lastSent);
+        ++done;
+        next();
+    });
+    auto failed = [&] {
+        ++failures;
+        lastReplyEnd = -1;
+        ++done;
+        next();
+    };
+    QObject::connect(&info, &QModbusPollInfo::pollReplyTimedOut, failed);
+    QObject::connect(&info, &QModbusPollInfo::pollReplyError, failed);
+
+    QObject::connect(&master, &QStateMachine::started, [&] { next(); });
+    master.start();
+    app.exec();
+
+    const qint64 cpu = cpuUs() - cpu0;
+    const qint64 user = userUs() - user0;
+    const qint64 wall = clock.nsecsElapsed() / 1000 - wall0;
+    std::printf("polls %d (read %d registers, poll delay %d ms, 115200 8N1 on a pty), failures %d\n", polls, regs,
+                pollDelay, failures);
+    std::printf("extra gap after the poll delay, us: min %.0f  median %.0f  p99 %.0f  max %.0f\n",
+                pct(extraGapUs, 0), pct(extraGapUs, 0.5), pct(extraGapUs, 0.99), pct(extraGapUs, 1));
+    std::printf("request to complete reply, us: median %.0f  p99 %.0f\n", pct(replyUs, 0.5), pct(replyUs, 0.99));
+    std::printf("poll rate %.1f/s, CPU per poll %.1f us (user %.1f, kernel %.1f), CPU %.3f %% of one core\n",
+                polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,
+                100.0 * double(cpu) / double(wall));
+
+    port.close();
+    server.kill();
+    server.waitForFinished(2000);
+    socat.terminate();
+    socat.waitForFinished(2000);
+    return failures == 0 ? 0 : 2;
+}
