@@ -1,4 +1,5 @@
 #include "cabinetmanager.h"
+#include "etcCrc.h"
 #include "krtpaths.h"
 #include "programoptions.h"
 
@@ -278,6 +279,44 @@ void CabinetManager::applyOptions(const QStringList &arguments)
         set_uiDebug(true);
     m_uiScalingX = scaleOption(arguments, QStringLiteral("-sx"));
     m_uiScalingY = scaleOption(arguments, QStringLiteral("-sy"));
+}
+
+void CabinetManager::setBinToTray(int binNum, int pid, int tid)
+{
+    // The tag as the readers report it: product id from bit 40, tray id below.
+    const quint64 tag = (quint64(qint64(pid)) << 40) | quint64(qint64(tid));
+    const int perReader = m_traysPerCabinet > 12 ? m_traysPerCabinet / 2 : m_traysPerCabinet;
+    QString reader;
+    int position = 0;
+    if (binNum >= 0 && binNum < perReader) {
+        reader = QStringLiteral("nfcSim1");
+        position = binNum;
+    } else if (binNum >= perReader && binNum < m_traysPerCabinet) {
+        reader = QStringLiteral("nfcSim2");
+        position = binNum - perReader;
+    } else {
+        return;
+    }
+    constexpr int kReaderRegisters = 70;
+    const int first = 4 * position + 3;
+    if (first + 3 >= kReaderRegisters)
+        return;
+    QObject *sim = findChild<QObject *>(reader);
+    if (!sim) {
+        qDebug().noquote() << "setBinToTray: no simulated reader" << reader;
+        return;
+    }
+    uint16_t check = 0;
+    if (tag != 0) {
+        unsigned char bytes[6];
+        for (int i = 0; i < 6; ++i)
+            bytes[i] = uchar(tag >> (8 * (5 - i))); // bits 47 down to 0, most significant first
+        check = etcCrc(bytes, 6);
+    }
+    const uint16_t words[4] = {check, uint16_t(tag >> 32), uint16_t(tag >> 16), uint16_t(tag)};
+    for (int i = 0; i < 4; ++i)
+        QMetaObject::invokeMethod(sim, "setHoldingRegister", Qt::DirectConnection, Q_ARG(int, first + i),
+                                  Q_ARG(uint16_t, words[i]));
 }
 
 bool CabinetManager::uiidIsValid() const

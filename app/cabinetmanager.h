@@ -234,6 +234,9 @@ public slots:
     bool get_isConfigured() const { return m_isConfigured; }
     int get_numberOfTraysOnThisUI() const;
     FileID::NfcPollInfo *get_nfcPollingInfo() { return m_fileId->get_nfcPollingInfo(); }
+    // NFC simulator: places a simulated tag (product id, tray id; 0, 0 empties
+    // the bin) on the simulated reader boards "nfcSim1" and "nfcSim2".
+    void setBinToTray(int binNum, int pid, int tid);
 
 signals:
     KRT_CABINET_PROPERTIES(KRT_CM_SIGNAL)

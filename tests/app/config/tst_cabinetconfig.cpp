@@ -2,6 +2,8 @@
 // file in a temporary "/root/", map lists, options and conversions.
 #include "cabinetmanager.h"
 #include "hccfixture.h"
+#include "fakemodbuswidget.h" // completes the slave's view pointer
+#include "modbusfakeslave.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -74,6 +76,8 @@ private slots:
     void personalityMaps();
     void options_data();
     void options();
+    void setBinToTray_data();
+    void setBinToTray();
 };
 
 void TestCabinetConfig::presets_data()
@@ -444,6 +448,65 @@ void TestCabinetConfig::options()
     QCOMPARE(cm.syncNeeded(), !single);
     QVERIFY(cm.get_iAmMaster());
     QCOMPARE(cm.get_uiDebug(), args.contains(QStringLiteral("-uiDebug")));
+}
+
+void TestCabinetConfig::setBinToTray_data()
+{
+    QTest::addColumn<int>("trays");
+    QTest::addColumn<int>("bin");
+    QTest::addColumn<int>("pid");
+    QTest::addColumn<int>("tid");
+    QTest::addColumn<QString>("reader"); // empty: nothing written
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("20 trays, bin 3") << 20 << 3 << 1 << 2 << "nfcSim1" << 15 << "b80 100 0 2";
+    QTest::newRow("20 trays, bin 13") << 20 << 13 << 1 << 2 << "nfcSim2" << 15 << "b80 100 0 2";
+    QTest::newRow("20 trays, bin 20") << 20 << 20 << 1 << 2 << "" << 0 << "";
+    QTest::newRow("negative bin") << 20 << -1 << 1 << 2 << "" << 0 << "";
+    QTest::newRow("10 trays, bin 9") << 10 << 9 << 1 << 2 << "nfcSim1" << 39 << "b80 100 0 2";
+    QTest::newRow("40 trays, bin 15 fits") << 40 << 15 << 1 << 2 << "nfcSim1" << 63 << "b80 100 0 2";
+    QTest::newRow("40 trays, bin 16 beyond the registers") << 40 << 16 << 1 << 2 << "" << 0 << "";
+    QTest::newRow("40 trays, bin 39 beyond the registers") << 40 << 39 << 1 << 2 << "" << 0 << "";
+    QTest::newRow("emptied bin") << 20 << 0 << 0 << 0 << "nfcSim1" << 3 << "0 0 0 0";
+    QTest::newRow("ids widened with their sign") << 20 << 1 << -1 << -1 << "nfcSim1" << 7 << "9401 ffff ffff ffff";
+}
+
+void TestCabinetConfig::setBinToTray()
+{
+    QFETCH(int, trays);
+    QFETCH(int, bin);
+    QFETCH(int, pid);
+    QFETCH(int, tid);
+    QFETCH(QString, reader);
+    QFETCH(int, first);
+    QFETCH(QString, words);
+    CabinetManager cm;
+    ModbusFakeSlave *sims[2] = {new ModbusFakeSlave(2, 70, &cm), new ModbusFakeSlave(3, 70, &cm)};
+    sims[0]->setObjectName(QStringLiteral("nfcSim1"));
+    sims[1]->setObjectName(QStringLiteral("nfcSim2"));
+    for (ModbusFakeSlave *s : sims)
+        for (int r = 0; r < 70; ++r)
+            s->setHoldingRegister(r, 0x5555);
+    cm.set_traysPerCabinet(trays);
+    cm.setBinToTray(bin, pid, tid);
+
+    for (ModbusFakeSlave *s : sims) {
+        QStringList written;
+        int at = -1;
+        for (int r = 0; r < 70; ++r) {
+            if (s->getHoldingRegister(r) == 0x5555)
+                continue;
+            if (at < 0)
+                at = r;
+            written << QString::number(s->getHoldingRegister(r), 16);
+        }
+        if (s->objectName() != reader) {
+            QVERIFY2(written.isEmpty(), qPrintable(s->objectName()));
+            continue;
+        }
+        QCOMPARE(written.join(QLatin1Char(' ')), words); // none of the expected words is 0x5555
+        QCOMPARE(at, first);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCabinetConfig)
