@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 QString crcHex(const QByteArray &d)
 {
@@ -125,6 +129,7 @@ private slots:
     void messagesBothWays();
     void fileOfOneMegabyte();
     void lossyBus();
+    void deadMemberAndDelay();
 
 private:
     bool startBus(const QStringList &hubOptions, bool withDecoder);
@@ -215,6 +220,7 @@ void TstCanLink::messagesBothWays()
         QCOMPARE(m_node->singles[i], singles[i] + QByteArray(8 - singles[i].size(), '\0'));
     QCOMPARE(m_node->mpms, msgs);
     QCOMPARE(m_peer->matching(QStringLiteral("mpm ")).size(), msgs.size());
+    QVERIFY(!m_node->mgr->get_canIdRecError()); // the hub never echoes a frame to its sender
 
     // The decoder agrees on identifiers, sizes, record and end CRCs and content.
     QTRY_VERIFY_WITH_TIMEOUT(decoded().size() >= 2 * (msgs.size() + singles.size()), 20000);
@@ -307,6 +313,31 @@ void TstCanLink::lossyBus()
     qInfo() << "lossy bus:" << got.size() << "of" << count << "data messages delivered, file"
             << (files.isEmpty() ? "failed" : "delivered") << "; sender: sent" << m_node->sent << "failed"
             << m_node->failed;
+}
+
+void TstCanLink::deadMemberAndDelay()
+{
+    QVERIFY(startBus({QStringLiteral("--delay-ms"), QStringLiteral("30")}, true));
+    // A member that sends a packet that is no frame, and one that dies, do
+    // not disturb the others.
+    const int raw = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = m_path.toLocal8Bit();
+    memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    QCOMPARE(::connect(raw, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    QCOMPARE(::send(raw, "0123456789", 10, 0), ssize_t(10));
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->err.contains(QLatin1String("dropped a packet of 10 bytes")), 10000);
+    ::close(raw);
+    m_decoder->proc.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(m_hub->err.endsWith(QLatin1String("left (2 members)\n")), 10000);
+
+    const QByteArray d(300, 'z');
+    m_node->send(d, true, 9);
+    m_node->send(QByteArray::fromHex("0a0b"), false, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_node->mpms.size() == 1 && m_node->singles.size() == 1, 30000);
+    QCOMPARE(m_node->mpms.first(), qMakePair(9, d));
+    QCOMPARE(m_node->failed, 0);
 }
 
 QTEST_GUILESS_MAIN(TstCanLink)
