@@ -2,10 +2,12 @@
 // the shape of the master's machine.
 #include "etcCrc.h"
 #include "modbusframes.h"
+#include "modbustestpeers.h"
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
 #include "testsupport.h"
 
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ private slots:
     void pollInfo();
     void machineShape();
     void lineTiming();
+    void simulationRoutingAndLog();
 };
 
 // Builds through the master's own builders in simulation mode, so the
@@ -302,6 +305,61 @@ void TstModbusFrames::lineTiming()
     QCOMPARE(master.responseTimeoutMs(d, 200), 200);
     master.setBaudRate(9600);
     QCOMPARE(master.interFrameDelayMs(), 5);
+}
+
+// In simulation mode frames go out as signals, except a request flagged for
+// the port; the log texts of a reply and of a hopeless reply.
+void TstModbusFrames::simulationRoutingAndLog()
+{
+    KrtTest::ClockScope clock;
+    ModbusTest::PtyPeer peer;
+    QSerialPort port(peer.path());
+    QVERIFY(port.open(QIODevice::ReadWrite));
+    QModbusMaster master(&port);
+    master.set_fakeModeOn(true);
+    master.logDataEnable();
+    QSignalSpy frames(&master, &QModbusMaster::pollRequestMessage);
+    QSignalSpy logs(&master, &QModbusMaster::logData);
+    QSignalSpy reports(&master, &QModbusMaster::modbusErrorInfoStr);
+    QSignalSpy started(&master, &QStateMachine::started);
+    master.start();
+    QVERIFY(started.wait());
+    const QString now = QDateTime::fromMSecsSinceEpoch(clock->wallMs()).toString("hh:mm:ss:zzz");
+    const QByteArray reply = hex("01 03 04 00 64 01 2C BB A1");
+
+    QModbusPollInfo a(2), b(2), c(2);
+    QSignalSpy aGood(&a, &QModbusPollInfo::pollReplyGood), bGood(&b, &QModbusPollInfo::pollReplyGood),
+        cError(&c, &QModbusPollInfo::pollReplyError);
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
+    QCOMPARE(frames.count(), 1);
+    master.fakeResponseReceive(reply);
+    QCOMPARE(aGood.count(), 1);
+    QCOMPARE(a.registers, (QVector<uint16_t>{100, 300}));
+    QCOMPARE(logs.last().at(0).toString(), "GOOD! " + now + " < 010304" "0064012CBBA1");
+    clock->advance(20);
+
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &b, true), int8_t(0));
+    QCOMPARE(peer.takeFrame(8), hex("01 03 00 00 00 02 C4 0B"));
+    QCOMPARE(frames.count(), 1);
+    master.fakeResponseReceive(reply); // not the port's answer: ignored
+    QCOMPARE(bGood.count(), 0);
+    QVERIFY(peer.write(reply));
+    QVERIFY(bGood.wait());
+    clock->advance(20);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("simulated reply of 300 bytes dropped"));
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &c), int8_t(0));
+    master.fakeResponseReceive(QByteArray(300, '\x01'));
+    QByteArray bad = reply;
+    bad[8] = char(0x00);
+    master.fakeResponseReceive(bad);
+    QCOMPARE(cError.count(), 1);
+    QCOMPARE(master.get_lastErrorInfo(), "Bad CRC: 1, 3, 0,a1bb");
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports.last().at(0).toString(),
+             "Modbus Error:\nBad CRC: 1, 3, 0,a1bb;  "
+                 + QDateTime::fromMSecsSinceEpoch(clock->wallMs()).toString("hh:mm:ss:zzz") + " < 010304" "0064012CBB00"
+             "\nPoll Request Info:\nFunction: 3\nAddress: 0\nQuantity Regs: 2\nData : 00, 00");
 }
 
 QTEST_MAIN(TstModbusFrames)
