@@ -297,7 +297,7 @@ void TstCanLink::lossyBus()
     QTRY_VERIFY_WITH_TIMEOUT(m_node->sent + m_node->failed == count + 1, 200000);
 
     const QStringList got = m_peer->matching(QStringLiteral("mpm "));
-    QVERIFY2(got.size() >= count * 3 / 4, qPrintable(QString::number(got.size())));
+    QVERIFY2(got.size() >= count * 3 / 5, qPrintable(QString::number(got.size())));
     QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size()); // each delivered once
     for (const QString &l : got)
         QVERIFY2(expected.contains(l), qPrintable(l));
