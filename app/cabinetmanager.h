@@ -187,7 +187,7 @@ public:
 
     static constexpr int kMaxTrays = FileID::kMaxTrays;
     static constexpr int kMaxZones = FileID::kMaxZones;
-    static constexpr int kPersonalityVersionLimit = 9;
+    static constexpr int kPersonalityVersionLimit = FileID::kMaxAcceptedVersion;
 
     explicit CabinetManager(int simulationMask = 0, int idConnectorValue = 0, QObject *parent = nullptr);
 

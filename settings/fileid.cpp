@@ -368,6 +368,21 @@ bool FileID::readFileID(const QString &filename)
     return !missing;
 }
 
+bool FileID::checkPersonalityFile(const QString &path, QString *problem)
+{
+    FileID probe;
+    QString why;
+    if (!probe.readFileID(path))
+        why = QStringLiteral("incomplete or unreadable");
+    else if (probe.get_importedFileVersion() > kMaxAcceptedVersion)
+        why = QStringLiteral("version %1 above %2").arg(probe.get_importedFileVersion()).arg(kMaxAcceptedVersion);
+    else
+        why = probe.validate();
+    if (problem)
+        *problem = why;
+    return why.isEmpty();
+}
+
 QString FileID::validate() const
 {
     auto outside = [](const char *what, int v, int lo, int hi) {

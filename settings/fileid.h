@@ -126,6 +126,7 @@ public:
     static constexpr int kMaxReaderChannel = 15; // a simulated reader holds 16 positions
     static constexpr int kMaxIoBoards = 10;
     static constexpr int kMaxTempProbes = 20;
+    static constexpr int kMaxAcceptedVersion = 9; // newer files are refused by the cabinet
 
     struct NfcBinInfo
     {
@@ -164,6 +165,11 @@ public:
     QString validate() const;
     // Problems of the NFC map for the record's zones (empty: usable).
     QString checkNfcMap() const;
+    // The whole check of a personality file from outside (USB, preloaded,
+    // received from the other display) before it is installed: it reads
+    // completely, its version is at most kMaxAcceptedVersion and validate()
+    // passes. On false, `problem` says why.
+    static bool checkPersonalityFile(const QString &path, QString *problem = nullptr);
     // Zones that the built-in NFC scheme of `id` covers (0: no scheme).
     static int nfcSchemeZoneCount(int id);
 

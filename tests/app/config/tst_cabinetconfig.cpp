@@ -4,7 +4,11 @@
 #include "hccfixture.h"
 #include "fakemodbuswidget.h" // completes the slave's view pointer
 #include "modbusfakeslave.h"
+#include "krtdefs.h"
 #include "testsupport.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <QDir>
 #include <QMetaProperty>
@@ -56,6 +60,15 @@ const char *const kPresetColumns =
 
 } // namespace
 
+// A plain root object, so the document needs no other QML module.
+class EnumProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant v MEMBER m_v)
+public:
+    QVariant m_v;
+};
+
 class TestCabinetConfig : public QObject
 {
     Q_OBJECT
@@ -76,6 +89,7 @@ private slots:
     void personalityMaps();
     void options_data();
     void options();
+    void qmlSeesEnums();
     void setBinToTray_data();
     void setBinToTray();
 };
@@ -448,6 +462,26 @@ void TestCabinetConfig::options()
     QCOMPARE(cm.syncNeeded(), !single);
     QVERIFY(cm.get_iAmMaster());
     QCOMPARE(cm.get_uiDebug(), args.contains(QStringLiteral("-uiDebug")));
+}
+
+// The enumerations reach QML under the registered type names.
+void TestCabinetConfig::qmlSeesEnums()
+{
+    qmlRegisterUncreatableType<KrtDefs>("KrtDefs", 1, 0, "KrtDefines", QStringLiteral("enumerations only"));
+    qmlRegisterUncreatableType<CabinetManager>("CabinetManagerDefs", 1, 0, "CabmgrDefs",
+                                               QStringLiteral("enumerations only"));
+    qmlRegisterType<EnumProbe>("Probe", 1, 0, "EnumProbe");
+    QQmlEngine engine;
+    QQmlComponent c(&engine);
+    c.setData("import Probe 1.0\nimport KrtDefs 1.0\nimport CabinetManagerDefs 1.0\n"
+              "EnumProbe { v: [KrtDefines.CUSTOMER_ID_ZOR, KrtDefines.KRT_MAX_TIMER_SCREEN_CLEAING,"
+              " KrtDefines.KRT_ZONE_TEMP_LAYOUT_TOP_BOTTOM, CabmgrDefs.SYSTEM_CONFIG_LINEAR20,"
+              " CabmgrDefs.UIID_FILE_ID, CabmgrDefs.UIID_BAD_ID, CabmgrDefs.ZONE_ECO_MODE_TEMP,"
+              " CabmgrDefs.PG_DOCK_POSITION_RIGHT] }",
+              QUrl());
+    std::unique_ptr<QObject> o(c.create());
+    QVERIFY2(o, qPrintable(c.errorString()));
+    QCOMPARE(o->property("v").toList(), (QVariantList{3, 1440, 2, 10, 25, -1, 125, 3}));
 }
 
 void TestCabinetConfig::setBinToTray_data()

@@ -61,6 +61,7 @@ private slots:
     void versions_data();
     void versions();
     void goldenVersion1();
+    void checkBeforeInstall();
     void incompleteFiles_data();
     void incompleteFiles();
     void coercions_data();
@@ -223,6 +224,17 @@ void TestFileId::incompleteFiles_data()
                                      << QStringList{};
     QTest::newRow("version 12: the limit is the caller's") << QStringList{"version=12"} << true << QStringList{}
                                                            << QStringList{};
+}
+
+void TestFileId::checkBeforeInstall()
+{
+    KrtTest::TempRoot root;
+    root.write(QStringLiteral("/root/new.hcc"), HccFixture::text(edited(fixture("CFG_4x2_v9.hcc"), {"version=10"})));
+    QString why;
+    QVERIFY(!FileID::checkPersonalityFile(root.path(QStringLiteral("/root/new.hcc")), &why));
+    QCOMPARE(why, QStringLiteral("version 10 above 9"));
+    QVERIFY(!FileID::checkPersonalityFile(root.path(QStringLiteral("/root/absent.hcc")), &why));
+    QCOMPARE(why, QStringLiteral("incomplete or unreadable"));
 }
 
 void TestFileId::incompleteFiles()
@@ -450,6 +462,11 @@ void TestFileId::validation()
         QCOMPARE(rec.validate(), QString());
     else
         QVERIFY2(rec.validate().contains(problem), qPrintable(rec.validate()));
+
+    // The same verdict for a file checked before it is installed.
+    QString why;
+    QCOMPARE(FileID::checkPersonalityFile(root.path(QStringLiteral("/root/ui.hcc")), &why), problem.isEmpty());
+    QVERIFY(why.contains(problem));
 }
 
 QTEST_GUILESS_MAIN(TestFileId)
