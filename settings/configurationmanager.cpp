@@ -60,6 +60,7 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
                                            const CabinetProfile &cabinet, QObject *parent)
     : Qz7StateMachine(parent), m_bus(bus), m_iAmMaster(iAmMaster), m_orientationId(orientationId), m_cabinet(cabinet)
 {
+    setObjectName(QStringLiteral("configManager"));
     m_cabinet.iAmMaster = iAmMaster;
     m_iobfwvInfo = new QModbusPollInfo(10, this);
     m_iobfwvInfo->setObjectName(QStringLiteral("iobfwvInfo"));

@@ -1,6 +1,6 @@
 // Saving "config.txt" and "serialModelNums.txt" survives being killed at any
-// moment: a child process saves in a loop and is killed after a random
-// number of saves; the files then load as the old or the new version.
+// moment: a child process saves in a loop and is killed as it starts a
+// randomly chosen save; the files then load as the old or the new version.
 #include "configurationmanager.h"
 #include "testsupport.h"
 
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(configs[0] != configs[1]);
         QVERIFY(a.saveConfigFile() && a.saveCabinetSerialModelNumbers());
 
-        const int rounds = 25;
+        const int rounds = 30;
         for (int round = 0; round < rounds; ++round) {
             int fds[2];
             QVERIFY(::pipe(fds) == 0);
@@ -67,15 +67,18 @@ private slots:
             if (pid == 0) {
                 ::close(fds[0]);
                 for (int i = 0;; ++i) {
+                    // progress right before each save, so the kill lands while it is under way
                     ConfigurationManager &m = (i % 2) ? b : a;
-                    m.saveConfigFile();
-                    m.saveCabinetSerialModelNumbers();
-                    if (::write(fds[1], "s", 1) != 1)
+                    if (::write(fds[1], "i", 1) != 1)
                         ::_exit(1);
+                    m.saveCabinetSerialModelNumbers();
+                    if (::write(fds[1], "c", 1) != 1)
+                        ::_exit(1);
+                    m.saveConfigFile();
                 }
             }
             ::close(fds[1]);
-            const int saves = int(QRandomGenerator::global()->bounded(1, 10));
+            const int saves = int(QRandomGenerator::global()->bounded(1, 6));
             char c;
             for (int i = 0; i < saves; ++i)
                 QCOMPARE(::read(fds[0], &c, 1), ssize_t(1));
