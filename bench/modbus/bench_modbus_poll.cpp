@@ -145,6 +145,27 @@ int main(int argc, char **argv)
                 polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,
                 100.0 * double(cpu) / double(wall));
 
+    // The floor of this machine: an event loop that only wakes on a timer at
+    // the same rate costs this much without any Modbus work.
+    {
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setSingleShot(true);
+        int ticks = 0;
+        const int wanted = 200;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (++ticks < wanted)
+                tick.start(pollDelay);
+            else
+                app.quit();
+        });
+        const qint64 c0 = cpuUs();
+        tick.start(pollDelay);
+        app.exec();
+        std::printf("floor: an idle event loop waking every %d ms costs %.1f us a wake-up\n", pollDelay,
+                    double(cpuUs() - c0) / wanted);
+    }
+
     port.close();
     server.kill();
     server.waitForFinished(2000);
