@@ -15,7 +15,6 @@ Rectangle {
     property int numCabinets: 0
     property bool networkConnected: false
     property bool lastFlickOnErrors: false
-    property int logoTaps: 0
     anchors.fill: parent
     color: uiSkin.dockAreaBackgroundColor
     visible: false
@@ -221,7 +220,7 @@ Rectangle {
         width: slv.portrait ? parent.width : 90
         height: slv.portrait ? 90 : parent.height
         anchors.bottom: parent.bottom
-        Rectangle { anchors.fill: parent; color: logoTimer.running && slv.logoTaps > 4 ? "black" : uiSkin.dockAreaBackgroundColor }
+        Rectangle { anchors.fill: parent; color: uiSkin.dockAreaBackgroundColor }
         MouseArea { anchors.fill: parent }
         Grid {
             columns: slv.portrait ? 3 : 1
@@ -246,10 +245,8 @@ Rectangle {
             anchors.right: slv.portrait ? parent.right : undefined
             anchors.rightMargin: 10
             anchors.bottomMargin: slv.portrait ? 15 : 0
-            onTapped: { if (logoTimer.running) slv.logoTaps += 1; logoTimer.restart() }
         }
     }
-    ShellTimer { id: logoTimer; interval: 500; onTriggered: slv.logoTaps = 0 }
     Connections {
         target: krtnm
         function onNumCabinetsOnNetworkChanged(n) { slv.numCabinets = n }

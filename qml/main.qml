@@ -288,7 +288,7 @@ Window {
         ]
         function closeCleaningMenus() { cleaningSubMenuPanel.active = false; cleaningSubMenuPanelPortrait.active = false }
 
-        UiSkin { id: uiSkin }
+        UiSkin { id: uiSkin; objectName: "uiSkin" }
         UiSkinItem { id: uiSkinPanel; objectName: "uiSkinPanel"; z: 1000 }
         MouseArea2 { anchors.fill: parent }
         NumericKeypad {

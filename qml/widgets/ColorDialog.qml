@@ -71,6 +71,7 @@ Item {
         }
         AcceptCancelItem {
             id: bar
+            objectName: "colorAcceptCancel"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 40
             onUserAccepted: { cd.newColor(cd.newSwatch); acceptEnabled = false; cd.visible = false; cd.closeButtonPressed() }

@@ -72,6 +72,7 @@ int main(int argc, char **argv)
 
     const Shot shots[] = {
         { "main-landscape", false, false, "", "", false },
+        { "main-landscape-flipped", false, true, "", "", false },
         { "main-portrait", true, false, "", "", false },
         { "main-portrait-flipped", true, true, "", "", false },
         { "home-landscape", false, false, "homeScreen", "", false },
