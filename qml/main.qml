@@ -429,6 +429,7 @@ Window {
             function onVisibleChanged() { if (numericKeypad.visible) { numericInputPanel.cancelled(); alphakb.visible = false } }
         }
         MessageDialog { id: messageDialog; objectName: "messageDialog" }
+        VscrollMessageDialog { id: vscrollMessageDialog; objectName: "vscrollMessageDialog" }
         MessageDialog { id: holdRestorationDialog; objectName: "holdRestorationDialog" }
         MessageDialog { id: menuUpdateDialog; objectName: "menuUpdateDialog" }
         MessageDialog {

@@ -129,6 +129,33 @@ ShellTestCase {
         compare(rot.angle, 450)
     }
 
+    function test_importRefusedWhileHolding() {
+        open("homeState")
+        cabinetManager.activelyHolding = true
+        part("homeScreen").tileTapped(2)
+        verify(part("messageDialog").visible)
+        compare(part("messageDialog").theText, "Carteva Import Unavailable<br>while timers are active!")
+        wait(0)
+        compare(shell.navigation.currentState, "homeState")
+        cabinetManager.activelyHolding = false
+        part("homeScreen").tileTapped(2)
+        tryCompare(shell.navigation, "currentState", "fileupdateState")
+    }
+
+    function test_filesDialogClosesOnInactivity() {
+        open("serviceState")
+        var slv = part("settingsPanel")
+        var util = slv.pageAt(slv.pageIndex("UtilitiesPanel"))
+        util.openFiles()
+        verify(util.filesDialog !== null)
+        shell.ignoreNoUserInteraction = true
+        cabinetManager.noUserInteraction()
+        verify(util.filesDialog !== null)
+        shell.ignoreNoUserInteraction = false
+        cabinetManager.noUserInteraction()
+        compare(util.filesDialog, null)
+    }
+
     function test_unconfiguredCabinetAsksOrientation() {
         destroyShell()
         cabinetManager.configured = false
