@@ -1,0 +1,412 @@
+#include "cartevaproxy.h"
+
+#include "daypartmanager.h"
+#include "krtclock.h"
+#include "krtpaths.h"
+#include "krttools.h"
+#include "menumanager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+QString nowSecs() { return QString::number(KrtClock::instance()->wallSecs()); }
+
+bool isMenuName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".krt"), Qt::CaseInsensitive)
+           || name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+}
+} // namespace
+
+CartevaProxy::CartevaProxy(QObject *parent)
+    : Qz7StateMachine(parent), m_reader(new CartevaFileReader(this)), m_cvImportDir(usbImportDir())
+{
+    qRegisterMetaType<DayPart_t>("DayPart_t");
+    qRegisterMetaType<Configuration_t>("Configuration_t");
+    qRegisterMetaType<QList<Product_t>>("QList<Product_t>");
+
+    connect(m_reader, &CartevaFileReader::badHeaderCrc, this, &CartevaProxy::badHeaderCrc);
+    connect(m_reader, &CartevaFileReader::invalidFileVersion, this, &CartevaProxy::invalidFileVersion);
+    connect(m_reader, &CartevaFileReader::badConfigurationCrc, this, &CartevaProxy::badConfigurationCrc);
+    connect(m_reader, &CartevaFileReader::badProductCrc, this, &CartevaProxy::badProductCrc);
+    connect(m_reader, &CartevaFileReader::badDaypartCrc, this, &CartevaProxy::badDaypartCrc);
+    connect(m_reader, &CartevaFileReader::newConfigData, this, &CartevaProxy::newConfigData);
+    connect(m_reader, &CartevaFileReader::newProductsDataList, this, &CartevaProxy::newProductsDataList);
+    connect(m_reader, &CartevaFileReader::newDayPartData, this, &CartevaProxy::newDayPartData);
+    connect(m_reader, &CartevaFileReader::saveNewDayPartsToJson, this, &CartevaProxy::saveNewDayPartsToJson);
+    connect(m_reader, &CartevaFileReader::cartevaDataImported, this, &CartevaProxy::cartevaDataImported);
+    connect(m_reader, &CartevaFileReader::cartevaDataImportFailed, this, &CartevaProxy::cartevaDataImportFailed);
+    connect(m_reader, &CartevaFileReader::importedMenu, this, &CartevaProxy::importedMenu);
+    connect(m_reader, &CartevaFileReader::notifyMenuUpdated, this, &CartevaProxy::notifyMenuUpdated);
+
+    QState *findCvFile = newState("findCvFile", nullptr, Quoted);
+    QState *doTheImport = newState("doTheImport", nullptr, Quoted);
+    QState *doneState = newState("doneState", nullptr, Quoted);
+    QState *nothingToDo = newState("nothingToDo", nullptr, Quoted);
+    newState("checkSlaveReady", nullptr, Quoted); // asks for the other display; nothing enters it
+    newTransition(findCvFile, doTheImport, "t_1", "this", this, SIGNAL(doCvAutoImport()));
+    newTransition(findCvFile, nothingToDo, "t_2", "this", this, SIGNAL(noCvAutoImport()));
+    newTransition(doTheImport, doneState, "t_3", "this", this, SIGNAL(doneImporting()));
+    setInitialState(findCvFile);
+}
+
+CartevaProxy::~CartevaProxy() = default;
+
+QString CartevaProxy::boardToLocal(const QString &boardDir) { return KrtPaths::path(boardDir); }
+
+QStringList CartevaProxy::importableFiles(const QString &dir)
+{
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &fi : entries) {
+        if (isMenuName(fi.fileName()))
+            names << fi.fileName();
+    }
+    return names;
+}
+
+// ---- properties ----
+
+void CartevaProxy::set_cvImportFound(bool value)
+{
+    m_cvImportFound = value;
+    emit cvImportFoundChanged(value);
+}
+
+void CartevaProxy::set_updateMenuTimeStamp(QString value)
+{
+    m_updateMenuTimeStamp = value;
+    emit updateMenuTimeStampChanged(value);
+}
+
+void CartevaProxy::set_cvImportFilename(QString value)
+{
+    m_cvImportFilename = value;
+    emit cvImportFilenameChanged(value);
+}
+
+void CartevaProxy::set_cvImportDir(QString value)
+{
+    if (!value.endsWith(QLatin1Char('/')))
+        value += QLatin1Char('/');
+    m_cvImportDir = value;
+    emit cvImportDirChanged(value);
+}
+
+void CartevaProxy::set_upDirPossible(bool value)
+{
+    m_upDirPossible = value;
+    emit upDirPossibleChanged(value);
+}
+
+void CartevaProxy::set_dirContent(QStringList value)
+{
+    m_dirContent = value;
+    emit dirContentChanged(value);
+}
+
+void CartevaProxy::set_numOfFiles(int value)
+{
+    m_numOfFiles = value;
+    emit numOfFilesChanged(value);
+}
+
+// ---- listing and imports ----
+
+void CartevaProxy::set_importSource(int sourceType)
+{
+    set_cvImportDir(sourceType != 0 ? localImportDir() : usbImportDir());
+}
+
+void CartevaProxy::getCvImportDirList()
+{
+    const QStringList names = importableFiles(boardToLocal(m_cvImportDir));
+    set_dirContent(names);
+    qDebug().noquote() << "Carteva import folder" << m_cvImportDir << "holds" << names;
+    static const QRegularExpression krt(QStringLiteral("\\w+.krt"), QRegularExpression::CaseInsensitiveOption);
+    QString found;
+    for (const QString &n : names) {
+        if (krt.match(n).hasMatch()) {
+            found = n;
+            break;
+        }
+    }
+    if (!found.isEmpty()) {
+        qDebug().noquote() << "Found update file: " << found;
+        set_cvImportFound(true);
+        set_cvImportFilename(found);
+    } else {
+        qDebug() << "No update file found: ";
+        set_cvImportFound(false);
+        set_cvImportFilename(QString());
+    }
+    set_numOfFiles(names.size());
+}
+
+bool CartevaProxy::safeName(const QString &name) const
+{
+    // A name of the listing, never a path out of the import folder.
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..")
+           && name != QLatin1String(".");
+}
+
+bool CartevaProxy::layoutsPlaceable()
+{
+    QString why;
+    if (m_dayParts && !m_dayParts->canPlaceMenuLayouts(&why)) {
+        qWarning().noquote() << "Carteva import refused:" << why;
+        return false;
+    }
+    return true;
+}
+
+bool CartevaProxy::importCartevaFile(QString filePath)
+{
+    const int m = method();
+    const QString full = boardToLocal(m_cvImportDir) + filePath;
+    m_lastImportOk = false;
+    if (!safeName(filePath) || !layoutsPlaceable()) {
+        if (!safeName(filePath))
+            qWarning().noquote() << "Carteva import refused: bad file name" << filePath;
+        emit cartevaDataImportFailed();
+        emit notifyMenuUpdated(nowSecs(), m, false);
+        return false;
+    }
+    m_lastImportOk = m_reader->importCartevaFile(full, m_cvImportFilename, m) == CartevaFileReader::Ok;
+    return m_lastImportOk;
+}
+
+bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion)
+{
+    *badVersion = false;
+    qDebug().noquote() << "JSON menu file" << fullPath;
+    QJsonDocument doc;
+    QFile f(fullPath);
+    if (f.open(QIODevice::ReadOnly)) {
+        if (f.size() <= MaxJsonMenuSize)
+            doc = QJsonDocument::fromJson(f.readAll());
+        else
+            qWarning().noquote() << fullPath << "is larger than any menu; not read";
+    }
+    bool ok = doc.isObject();
+    if (!ok) {
+        qDebug() << "JSON file is invalid!!!!!!!!";
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonObject header = root.value(QLatin1String("header")).toObject();
+    const QJsonObject menu = root.value(QLatin1String("menu")).toObject();
+    if (header.isEmpty()) {
+        qDebug() << "File header read failed!!!!!!!!";
+        ok = false;
+    }
+    if (menu.isEmpty()) {
+        qDebug() << "menuObj is empty!!!!!!!!";
+        ok = false;
+    }
+    if (ok && !menu.value(QLatin1String("products")).isArray()) {
+        qDebug() << "Products array read failed!!!!!!!!";
+        ok = false;
+    }
+    if (ok && !menu.value(QLatin1String("productGroups")).isArray()) {
+        qDebug() << "Group array read failed!!!!!!!!";
+        ok = false;
+    }
+    if (ok && !menu.value(QLatin1String("layout")).isArray()) {
+        qDebug() << "dayparts array read failed!!!!!!!!";
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    // The stores take only version 1; anything else would be reported as
+    // imported while nothing changed.
+    const QByteArray compact = doc.toJson(QJsonDocument::Compact);
+    QString why;
+    if (!MenuManager::checkJsonMenuDocument(compact, &why)) {
+        qWarning().noquote() << "JSON menu" << fullPath << "refused:" << why;
+        *badVersion = true;
+        return false;
+    }
+    *indented = doc.toJson(QJsonDocument::Indented);
+    return true;
+}
+
+bool CartevaProxy::importCartevaJsonFile(QString filePath)
+{
+    const int m = method();
+    m_lastImportOk = false;
+    QByteArray text;
+    bool badVersion = false;
+    const bool ok = safeName(filePath) && checkJsonMenu(boardToLocal(m_cvImportDir) + filePath, &text, &badVersion)
+                    && layoutsPlaceable();
+    const QString now = nowSecs();
+    if (!ok) {
+        if (badVersion)
+            emit invalidFileVersion();
+        else
+            emit cartevaDataImportFailed();
+        emit notifyMenuUpdated(now, m, false);
+        return false;
+    }
+    emit newProductsDataJsonDoc(QString::fromUtf8(text));
+    emit cartevaDataImported();
+    emit importedMenu(QStringLiteral("%1|%2").arg(m_cvImportFilename, now));
+    emit notifyMenuUpdated(now, m, true);
+    m_lastImportOk = true;
+    return true;
+}
+
+bool CartevaProxy::importIotAgentJsonFile(QString filePath)
+{
+    const QString dir = boardToLocal(filePath);
+    if (!QFileInfo(dir).isDir())
+        return false;
+    QString name;
+    for (const QString &n : importableFiles(dir)) {
+        if (n.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+            name = n;
+            break;
+        }
+    }
+    qDebug() << "IoT Agent menu file import!!!!";
+    qDebug().noquote() << "File name =" << name;
+    qDebug().noquote() << "File path =" << filePath;
+    if (name.isEmpty())
+        return false;
+    const QString full = QDir(dir).filePath(name);
+    QByteArray text;
+    bool badVersion = false;
+    const bool ok = checkJsonMenu(full, &text, &badVersion) && layoutsPlaceable();
+    const QString now = nowSecs();
+    if (ok) {
+        emit newProductsDataJsonDoc(QString::fromUtf8(text));
+        emit cartevaDataImported();
+        emit importedMenu(QStringLiteral("%1|%2").arg(m_cvImportFilename, now));
+    } else {
+        emit cartevaDataImportFailed();
+    }
+    emit notifyCloudUpdateDone(now, ok);
+    QFile::remove(full);
+    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    m_lastImportOk = ok;
+    return ok;
+}
+
+void CartevaProxy::exportCartevaFile(QString) {}
+void CartevaProxy::sortFileModel(QString) {}
+
+void CartevaProxy::processSlaveFoundSignal(bool value)
+{
+    if (value)
+        emit slaveFoundSignal();
+    else
+        emit slaveNotFoundSignal();
+}
+
+// ---- automatic import ----
+
+void CartevaProxy::findCvFile_onEntry()
+{
+    const QString dir = boardToLocal(updateMenuDir());
+    qDebug().noquote() << "Looking for a menu update in" << dir;
+    if (!QFileInfo(dir).isDir()) {
+        emit noCvAutoImport();
+        return;
+    }
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    static const QRegularExpression stampName(QStringLiteral("^([0-9]+)\\.txt$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList candidates;
+    qint64 stamp = 0;
+    bool haveStamp = false;
+    for (const QFileInfo &fi : entries) {
+        const QString n = fi.fileName();
+        if (isMenuName(n)) {
+            candidates << n;
+            continue;
+        }
+        const QRegularExpressionMatch m = stampName.match(n);
+        if (!haveStamp && m.hasMatch()) {
+            haveStamp = true;
+            bool ok = false;
+            stamp = m.captured(1).toLongLong(&ok);
+            if (!ok)
+                stamp = std::numeric_limits<qint64>::max(); // too many digits: far in the future
+            set_updateMenuTimeStamp(n);
+        }
+    }
+    const qint64 now = (KrtClock::instance()->wallMs() + 500) / 1000;
+    if (stamp >= now) {
+        qDebug() << "Menu update waits until" << stamp << "; now" << now;
+        emit noCvAutoImport();
+        return;
+    }
+    if (!candidates.isEmpty()) {
+        set_cvImportFilename(candidates.first());
+        set_cvImportFound(true);
+        set_cvImportDir(updateMenuDir());
+        emit doCvAutoImport();
+    } else {
+        set_cvImportFound(false);
+        emit noCvAutoImport();
+    }
+}
+
+void CartevaProxy::findCvFile_onExit() {}
+void CartevaProxy::checkSlaveReady_onEntry() { emit askForSlaveSignal(); }
+void CartevaProxy::checkSlaveReady_onExit() {}
+
+void CartevaProxy::doTheImport_onEntry()
+{
+    m_autoImport = true;
+    m_lastImportOk = false;
+    if (m_cvImportFilename.endsWith(QLatin1String(".krt"), Qt::CaseInsensitive))
+        importCartevaFile(m_cvImportFilename);
+    else if (m_cvImportFilename.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        importCartevaJsonFile(m_cvImportFilename);
+    emit doneImporting();
+}
+
+void CartevaProxy::doTheImport_onExit() { m_autoImport = false; }
+
+void CartevaProxy::doneState_onEntry()
+{
+    const QString dir = boardToLocal(m_cvImportDir);
+    const bool ok = m_lastImportOk;
+    if (ok) {
+        QFile::remove(dir + m_cvImportFilename);
+        if (!m_updateMenuTimeStamp.isEmpty())
+            QFile::remove(dir + m_updateMenuTimeStamp);
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    } else {
+        // Kept for a look by service, and for the next start.
+        qWarning().noquote() << "Menu update" << m_cvImportFilename << "failed; its files stay in" << dir;
+    }
+    set_cvImportFilename(QString());
+    set_cvImportFound(false);
+    set_updateMenuTimeStamp(QString());
+    m_cvImportDir = usbImportDir();
+    emit autoImportFinished(ok);
+}
+
+void CartevaProxy::doneState_onExit() {}
+
+void CartevaProxy::nothingToDo_onEntry()
+{
+    set_cvImportFilename(QString());
+    set_cvImportFound(false);
+    m_cvImportDir = usbImportDir();
+    emit autoImportFinished(false);
+}
+
+void CartevaProxy::nothingToDo_onExit() {}

@@ -1,0 +1,143 @@
+#pragma once
+// Import of menus made with the PC menu tool: lists the importable files of
+// the USB stick or of the preloaded menus, imports the one the user picks,
+// and at start-up imports by itself a menu an update left in "updates/menu/".
+#include "cartevafilereader.h"
+#include "cartevatags.h"
+#include "qz7statemachine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class DayPartManager;
+
+class CartevaProxy : public Qz7StateMachine
+{
+    Q_OBJECT
+    Q_PROPERTY(bool cvImportFound READ get_cvImportFound WRITE set_cvImportFound NOTIFY cvImportFoundChanged)
+    Q_PROPERTY(QString updateMenuTimeStamp READ get_updateMenuTimeStamp WRITE set_updateMenuTimeStamp NOTIFY updateMenuTimeStampChanged)
+    Q_PROPERTY(QString cvImportFilename READ get_cvImportFilename WRITE set_cvImportFilename NOTIFY cvImportFilenameChanged)
+    Q_PROPERTY(QString cvImportDir READ get_cvImportDir WRITE set_cvImportDir NOTIFY cvImportDirChanged)
+    Q_PROPERTY(bool upDirPossible READ get_upDirPossible WRITE set_upDirPossible NOTIFY upDirPossibleChanged)
+    Q_PROPERTY(QStringList dirContent READ get_dirContent WRITE set_dirContent NOTIFY dirContentChanged)
+    Q_PROPERTY(int numOfFiles READ get_numOfFiles WRITE set_numOfFiles NOTIFY numOfFilesChanged)
+public:
+    static constexpr qint64 MaxJsonMenuSize = 4 * 1024 * 1024;
+
+    explicit CartevaProxy(QObject *parent = nullptr);
+    ~CartevaProxy() override;
+
+    static QString usbImportDir() { return QStringLiteral("/media/sda1/"); }
+    static QString localImportDir() { return QStringLiteral("/root/preloadedMenus/"); }
+    static QString updateMenuDir() { return QStringLiteral("/root/updates/menu/"); }
+    // Importable names of a folder: plain files, no links, no hidden files,
+    // ending in ".krt" or ".json", sorted by name without regard to case.
+    static QStringList importableFiles(const QString &dir);
+
+    // With a day-part store attached, an import whose layouts it could not
+    // place (no or a bad product-location map) is refused before anything
+    // reaches the stores.
+    void setDayPartManager(DayPartManager *dp) { m_dayParts = dp; }
+    CartevaFileReader *reader() const { return m_reader; }
+    // Result of the last import slot.
+    bool lastImportOk() const { return m_lastImportOk; }
+
+    bool get_cvImportFound() const { return m_cvImportFound; }
+    QString get_updateMenuTimeStamp() const { return m_updateMenuTimeStamp; }
+    QString get_cvImportFilename() const { return m_cvImportFilename; }
+    QString get_cvImportDir() const { return m_cvImportDir; }
+    bool get_upDirPossible() const { return m_upDirPossible; }
+    QStringList get_dirContent() const { return m_dirContent; }
+    int get_numOfFiles() const { return m_numOfFiles; }
+
+public slots:
+    // Every setter stores and emits, also when the value is unchanged.
+    void set_cvImportFound(bool value);
+    void set_updateMenuTimeStamp(QString value);
+    void set_cvImportFilename(QString value);
+    void set_cvImportDir(QString value);
+    void set_upDirPossible(bool value);
+    void set_dirContent(QStringList value);
+    void set_numOfFiles(int value);
+
+    void set_importSource(int sourceType);
+    void getCvImportDirList();
+    bool importCartevaFile(QString filePath);
+    bool importCartevaJsonFile(QString filePath);
+    bool importIotAgentJsonFile(QString filePath);
+    void exportCartevaFile(QString filePath);
+    void sortFileModel(QString value);
+    void processSlaveFoundSignal(bool value);
+
+    void findCvFile_onEntry();
+    void findCvFile_onExit();
+    void checkSlaveReady_onEntry();
+    void checkSlaveReady_onExit();
+    void doTheImport_onEntry();
+    void doTheImport_onExit();
+    void doneState_onEntry();
+    void doneState_onExit();
+    void nothingToDo_onEntry();
+    void nothingToDo_onExit();
+
+signals:
+    void cvImportFoundChanged(bool value);
+    void updateMenuTimeStampChanged(QString value);
+    void cvImportFilenameChanged(QString value);
+    void cvImportDirChanged(QString value);
+    void upDirPossibleChanged(bool value);
+    void dirContentChanged(QStringList value);
+    void numOfFilesChanged(int value);
+
+    // Results of an import (the binary ones come from the file reader).
+    void badHeaderCrc();
+    void invalidFileVersion();
+    void badConfigurationCrc();
+    void badProductCrc();
+    void badDaypartCrc();
+    void newDayPartData(DayPart_t data, int idx);
+    void saveNewDayPartsToJson();
+    void newConfigData(Configuration_t data);
+    void newProductsDataList(QList<Product_t> list);
+    void cartevaDataImported();
+    void cartevaDataImportFailed();
+    void importedMenu(QString value);
+    void newProductsDataJsonDoc(QString data);
+    // To be relayed to the menu store's signals of the same name.
+    void notifyMenuUpdated(QString timeStamp, int method, bool result);
+    void notifyCloudUpdateDone(QString timeStamp, bool result);
+
+    void doCvAutoImport();
+    void noCvAutoImport();
+    void doneImporting();
+    // End of the automatic import: whether a menu was imported; a failed
+    // import leaves its files in the update folder.
+    void autoImportFinished(bool imported);
+
+    void askForSlaveSignal();
+    void slaveFound(bool value);
+    void slaveFoundSignal();
+    void slaveNotFoundSignal();
+    void doIotAgentImport(QString updatePath);
+
+private:
+    static QString boardToLocal(const QString &boardDir);
+    int method() const { return m_autoImport ? 2 : 0; }
+    bool layoutsPlaceable();
+    bool checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion);
+    bool safeName(const QString &name) const;
+
+    CartevaFileReader *m_reader;
+    QPointer<DayPartManager> m_dayParts;
+    bool m_cvImportFound = false;
+    QString m_updateMenuTimeStamp;
+    QString m_cvImportFilename;
+    QString m_cvImportDir;
+    bool m_upDirPossible = false;
+    QStringList m_dirContent;
+    int m_numOfFiles = 0;
+    bool m_autoImport = false;
+    bool m_lastImportOk = false;
+};
