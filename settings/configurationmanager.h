@@ -207,8 +207,17 @@ public:
     KRT_PROP_CHANGE(QString, ethBroadcast)
     KRT_PROP_CHANGE(QString, wifiScanString)
 
+    // Passcode digests: readable by C++ (the passcode gate), not by QML, and
+    // never written through the property system.
+    Q_PROPERTY(QString passwdL1 READ get_passwdL1 NOTIFY passwdL1Changed SCRIPTABLE false)
+    Q_PROPERTY(QString passwdL2 READ get_passwdL2 NOTIFY passwdL2Changed SCRIPTABLE false)
+    Q_PROPERTY(QString passwdL3 READ get_passwdL3 NOTIFY passwdL3Changed SCRIPTABLE false)
+    Q_PROPERTY(QString passwdL4 READ get_passwdL4 NOTIFY passwdL4Changed SCRIPTABLE false)
+    Q_PROPERTY(QString passwdZorAccess READ get_passwdZorAccess NOTIFY passwdZorAccessChanged SCRIPTABLE false)
+    Q_PROPERTY(QString passwdZorVesk READ get_passwdZorVesk NOTIFY passwdZorVeskChanged SCRIPTABLE false)
+
 public:
-    // Passcode digests: compared here, never handed to QML for comparison.
+    // Passcode digests: compared in C++, never handed to QML for comparison.
     QString get_passwdL1() const { return m_passwd[1]; }
     QString get_passwdL2() const { return m_passwd[2]; }
     QString get_passwdL3() const { return m_passwd[3]; }

@@ -4,6 +4,9 @@
 #include "settingsstore.h"
 #include "testsupport.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -200,6 +203,21 @@ private slots:
         QCOMPARE(m.get_passwdL1(), KrtPasscode::digest("4618"));
         QCOMPARE(changed.count(), 1);
         QVERIFY(m_root->read("/root/config.txt").contains("passwdL1=" + KrtPasscode::digest("4618").toLatin1()));
+    }
+
+    void digestsStayOutOfQml()
+    {
+        ConfigurationManager m(nullptr, true, 0, cabinet(3));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty("configManager", &m);
+        for (const char *name : {"passwdL1", "passwdL2", "passwdL3", "passwdL4", "passwdZorAccess", "passwdZorVesk"}) {
+            QQmlExpression e(engine.rootContext(), nullptr, QString("configManager.%1 === undefined").arg(name));
+            QCOMPARE(e.evaluate().toBool(), true);
+            QVERIFY(KrtPasscode::isDigest(m.property(name).toString())); // the C++ gate reads them
+            QVERIFY(!m.setProperty(name, KrtPasscode::digest("0")));
+        }
+        QQmlExpression soundLevel(engine.rootContext(), nullptr, "configManager.soundLevel");
+        QCOMPARE(soundLevel.evaluate().toInt(), 100);
     }
 
     void changeManagerPasscode()

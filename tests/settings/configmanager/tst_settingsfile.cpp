@@ -91,7 +91,9 @@ private slots:
         QTest::newRow("out of range") << QByteArray("soundLevel=150") << "soundLevel" << QVariant(100) << "soundLevel";
         QTest::newRow("time zone past the table") << QByteArray("timeZoneIndex=40") << "timeZoneIndex" << QVariant(0) << "timeZoneIndex";
         QTest::newRow("unknown key") << QByteArray("noSuchSetting=1") << "soundLevel" << QVariant(100) << "noSuchSetting";
-        QTest::newRow("other property") << QByteArray("objectName=evil") << "objectName" << QVariant(QString()) << "objectName";
+        QTest::newRow("other property") << QByteArray("objectName=evil") << "objectName" << QVariant("configManager") << "objectName";
+        QTest::newRow("service passcode") << QByteArray("passwdL2=" + KrtPasscode::digest("1").toLatin1()) << "passwdL2"
+                                          << QVariant(KrtPasscode::digest("602814")) << "passwdL2";
         QTest::newRow("not a file key") << QByteArray("productsEditEnabled=1") << "productsEditEnabled" << QVariant(false) << "productsEditEnabled";
         QTest::newRow("bad address") << QByteArray("ipAddress=999.1.1.1") << "ipAddress" << QVariant(QString()) << "ipAddress";
         QTest::newRow("bad colour") << QByteArray("menuBarColor=notacolour") << "menuBarColor" << QVariant("#003673") << "menuBarColor";
