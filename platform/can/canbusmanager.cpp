@@ -272,7 +272,9 @@ void CanbusManager::sendPacket()
         return;
     if (!currentRequest->get_multi()) {
         // The socket layer refuses more than 8 bytes and reports it as a lost frame.
-        emit sendCanPacket(uint(currentRequest->get_frameId()), new QByteArray(currentRequest->get_data()));
+        // Standard identifier only: stray high bits would turn it into an extended, remote or error frame.
+        emit sendCanPacket(uint(currentRequest->get_frameId()) & (senderIdMask | msgIdMask),
+                           new QByteArray(currentRequest->get_data()));
         return;
     }
     emitFrame(KRTMSGTYPE_FILE_PACKET, txRecord.mid(txPacketInRecord * 8, 8));
