@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import KrtUi 1.0
 
 ShellTestCase {
     name: "Skin"
@@ -44,6 +45,20 @@ ShellTestCase {
         editor().editedKey = "uiSkin/generalFontColor"; editor().setNewColor("black")
         editor().editedKey = "uiSkin/pageDotsFill"; editor().setNewColor("white")
         editor().commitSkinChanges()
+    }
+
+    UiSkinStore { id: store }
+    function test_unusableStoredValuesFallBack_data() {
+        return [ { tag: "colour", key: "uiSkin/dockAreaBackgroundColor", bad: "not-a-colour", prop: "dockAreaBackgroundColor", dflt: "#003874" },
+                 { tag: "font size", key: "uiSkin/servicePageTitleFontSize", bad: "900", prop: "servicePageTitleFontSize", dflt: 24 },
+                 { tag: "font size text", key: "uiSkin/servicePageTitleFontSize", bad: "big", prop: "servicePageTitleFontSize", dflt: 24 } ]
+    }
+    function test_unusableStoredValuesFallBack(data) {
+        store.setValue(data.key, data.bad)
+        destroyShell()
+        shell = createShell()
+        compare(skin()[data.prop], data.dflt)
+        store.setValue(data.key, String(data.dflt))
     }
 
     function test_badFontSizeRejected() {
