@@ -573,32 +573,49 @@ void ConfigurationManager::logoTapped()
     }
 }
 
-bool ConfigurationManager::resetManagerPasscode(const QString &servicePasscode)
+// A service level (2 or 3) confirms a reset; refusals count like the
+// service list's.
+bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
 {
-    if (!m_managerResetArmed)
-        return false;
-    m_managerResetArmed = false;
     const int group = KrtPasscode::ServiceList;
     const qint64 now = KrtClock::instance()->monotonicMs();
     if (m_lockout.isLocked(group, now)) {
         emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
         return false;
     }
-    // A service level (2 or 3) must confirm the reset.
     const KrtPasscode::Decision d =
-        KrtPasscode::decide(KrtPasscode::ServiceList, KrtSettings::LevelService2, encryptString(servicePasscode), codes());
+        KrtPasscode::decide(KrtPasscode::ServiceList, KrtSettings::LevelService2, encryptString(typed), codes());
     if (!d.opens) {
         if (m_lockout.refused(group, now))
             emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
         return false;
     }
     m_lockout.accepted(group);
+    return true;
+}
+
+bool ConfigurationManager::resetManagerPasscode(const QString &servicePasscode)
+{
+    if (!m_managerResetArmed)
+        return false;
+    m_managerResetArmed = false;
+    if (!serviceCodeAccepted(servicePasscode))
+        return false;
     const QString code = KrtSettings::defaultPasscode(m_cabinet.customerId, KrtSettings::LevelManager);
     set_passwdL1(encryptString(code));
     saveConfigFile();
     emit passcodeChanged(m_passwd[1]);
     emit invokeSimpleDialog(QStringLiteral("Manager's PIN# was reset."), true);
     return true;
+}
+
+bool ConfigurationManager::confirmResetConfiguration(const QString &servicePasscode)
+{
+    if (!serviceCodeAccepted(servicePasscode)) {
+        emit resetConfigurationFileFailed(QStringLiteral("service passcode refused"));
+        return false;
+    }
+    return resetConfiguration();
 }
 
 int ConfigurationManager::menuToolUpdateLockLevel() const

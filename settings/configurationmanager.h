@@ -306,7 +306,8 @@ public Q_SLOTS:
     void set_selectedDisplaySide(int v) { m_selectedDisplaySide = v; }
     QString getConfigFileName(const QString &modelNumber) const;
     bool setConfigurationFile();
-    bool resetConfiguration();
+    // The reset screen's call: a service passcode (level 2 or 3) must confirm it.
+    bool confirmResetConfiguration(const QString &servicePasscode);
 
     // menu-tool record, products hash, update check
     void processCartevaConfigData(ConfigurationTag config);
@@ -397,6 +398,8 @@ public:
     enum { KRT_MULTI_FW_INFO = 7, KRT_MULTI_FILE_TRASFER_CONFIG = 12, KRT_MULTI_SERIAL_MODEL_INFO = 25,
            KRT_MULTI_UI_FW_INFO = 26, KRT_MULTI_STORE_NUMBER_INFO = 27 };
 
+    bool resetConfiguration(); // unguarded: for C++ callers only
+
     QModbusPollInfo *cabinetConfInfo() const { return m_cabinetConfInfo; }
     QModbusPollInfo *iobfwvInfo() const { return m_iobfwvInfo; }
 
@@ -405,6 +408,7 @@ private:
     bool applySetting(const QString &key, const QString &text, const QString &fileName);
     void setPasscodeDigest(int level, const QString &digest, bool changeRule);
     KrtPasscode::Codes codes() const;
+    bool serviceCodeAccepted(const QString &typed);
     void buildStateMachine();
     void makeReportingConnections();
     void sendReport(int multiId, const QString &payload);

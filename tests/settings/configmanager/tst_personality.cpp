@@ -127,6 +127,22 @@ private slots:
         QVERIFY(m_root->read("/root/config.txt").contains("individualDPEnabled=1\n"));
     }
 
+    void resetScreenNeedsServiceCode()
+    {
+        QVERIFY(m_root->write("/root/CFG_A.hcc", "a"));
+        ConfigurationManager m(nullptr, true, 0, cabinet());
+        QSignalSpy done(&m, &ConfigurationManager::resetConfigurationFileCompleted);
+        QSignalSpy failed(&m, &ConfigurationManager::resetConfigurationFileFailed);
+        QVERIFY(!m.confirmResetConfiguration("9273")); // the manager's code is not enough
+        QVERIFY(QFile::exists(m_root->path("/root/CFG_A.hcc")));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(m.confirmResetConfiguration("085262"));
+        QCOMPARE(done.count(), 1);
+        QVERIFY(!QFile::exists(m_root->path("/root/CFG_A.hcc")));
+        const QMetaObject *mo = m.metaObject();
+        QCOMPARE(mo->indexOfMethod("resetConfiguration()"), -1); // not callable from the screens
+    }
+
     void removalFailuresAreReported()
     {
         QVERIFY(m_root->write("/root/CFG_A.hcc", "a"));
