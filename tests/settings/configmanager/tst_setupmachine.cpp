@@ -171,6 +171,26 @@ private slots:
                  QByteArray("1.2.3\n1.2.3\n2.10.11\n0.0.0\n18.52.86\n0.0.0\n0.0.0\n?.?.?\n?.?.?\n"));
     }
 
+    void otherDisplayDoesNotWaitForTheWrite()
+    {
+        // a display that is not the primary one queues the version read at
+        // once, before the board has taken the write of register 1
+        m_board->setHoldingRegister(64, 1);
+        m_board->setHoldingRegister(65, 515);
+        ConfigurationManager m(m_bus.get(), false, 0, profile());
+        int registerOneWhenQueued = -1;
+        connect(m.iobfwvInfo(), &QModbusPollInfo::stateChanged, this, [&](int st) {
+            if (st == QModbusPollInfo::QMBS_WAITING_IN_QUEUE && registerOneWhenQueued < 0)
+                registerOneWhenQueued = m_board->getHoldingRegister(1);
+        });
+        m.start();
+        QVERIFY(pump([&] { return inState(m, "configured") || inState(m, "disabled"); }, 5000));
+        QVERIFY(inState(m, "configured"));
+        QCOMPARE(registerOneWhenQueued, 0);
+        QCOMPARE(int(m_board->getHoldingRegister(1)), int(ConfigurationManager::KRT_CONF_5X4));
+        QCOMPARE(m.get_ioBoardFirmwareVersion0(), QString("1.2.3"));
+    }
+
     void powerSourceChoice_data()
     {
         QTest::addColumn<bool>("choice");
