@@ -1,0 +1,64 @@
+#pragma once
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+// The cloud event bridge: cabinet events in, cloud event documents out as
+// `sendVeskInfo` (published by the D-Bus adaptor as `veskEvent`); cloud
+// commands arrive through `handleReceivedVeskInfo`.
+class KrtVesk : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KrtVesk(QObject *parent = nullptr);
+    ~KrtVesk() override;
+
+    // Platform settings key naming the cloud agent's bus connection, the only
+    // sender whose `veskCmd` is delivered.
+    static constexpr const char *CloudBridgeBusNameKey = "dbus/cloudBridgeBusName";
+    static constexpr const char *DefaultCloudBridgeBusName = "com.ostravel.DBus.KrtVesk";
+    static QString cloudBridgeBusName();
+
+    // Subscribes to `veskCmd` on the application's path and interface, from
+    // the configured cloud agent only (the bus filters on the owner of that name).
+    bool subscribeCloudCommands(QDBusConnection bus);
+
+public slots:
+    void checkModelSerialUpdates();
+    void handleReceivedVeskInfo(QString veskJson);
+
+    void handle_event_powerOn();
+    void handle_event_holdStart(QString timeStamp, QString productType, QString panID, int zone, QString method);
+    void handle_event_holdStop(QString timeStamp, QString productType, QString panID, int zone, QString method,
+                               int timeRemaining);
+    void handle_event_holdExpired(QString timeStamp, QString productType, QString panID, int zone);
+    void handle_event_passcodeChange(QString value);
+    void handle_event_passcodeEntered(QString value, int level, bool ok);
+    void handle_event_programModeExit(QString timeStamp, int level);
+    void handle_event_binMisMatchAlert(QString timeStamp, QString productType, QString panID, int bin,
+                                       QString binProductType);
+    void handle_event_binMisMatchClear(QString timeStamp, QString productType, QString panID, int bin,
+                                       QString binProductType);
+    void handle_event_holdingListChange(QString list);
+    void handle_event_restaurantNumberUpdated(QString oldNumber, QString newNumber);
+    void handle_event_panRemoved(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    void handle_event_panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    void handle_event_transfer(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    void handle_event_daypartChange(QString timeStamp, int zone, int prevDayPart, int newDayPart);
+    void handle_event_languageChange(int language);
+    void handle_event_zonePreheatStart(QString timeStamp, int zone);
+    void handle_event_preheatStart(QString timeStamp);
+    void handle_event_preheatComplete(QString timeStamp, int zone, int temperature);
+    void handle_event_menuUpdated(QString timeStamp, int method, bool result);
+    void handle_event_firmwareUpdated(QString timeStamp, QString part, QString version, int method, bool result);
+    void handle_event_performanceDataInterval(int seconds);
+    void handle_event_performanceData();
+    void handle_event_error(QString timeStamp, QString errorCode, QString errorDesc, QString value);
+    void handle_event_iotSettings(QString iotType);
+
+signals:
+    void sendVeskInfo(QString veskJson);
+    void veskSdkErrorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
+    // A well-formed command document that reached the bridge.
+    void cloudCommandReceived(QString event);
+};

@@ -1,0 +1,5 @@
+#include "virtualkeyinput.h"
+
+VirtualKeyInput::VirtualKeyInput(QObject *parent) : QObject(parent) {}
+
+VirtualKeyInput::~VirtualKeyInput() = default;

@@ -1,0 +1,74 @@
+#pragma once
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+
+class ConfigurationManager;
+class RoleItemModel;
+
+// Link between cabinets on the local network (presence, holding
+// information, bin transfer) and the Wi-Fi figures of "wlan0".
+class KRTnetwork : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int wifiLevel READ get_wifiLevel WRITE set_wifiLevel NOTIFY wifiLevelChanged)
+    Q_PROPERTY(int wifiLink READ get_wifiLink WRITE set_wifiLink NOTIFY wifiLinkChanged)
+    Q_PROPERTY(int wifiStatus READ get_wifiStatus WRITE set_wifiStatus NOTIFY wifiStatusChanged)
+    Q_PROPERTY(int wifiNoise READ get_wifiNoise WRITE set_wifiNoise NOTIFY wifiNoiseChanged)
+    Q_PROPERTY(QString wifiGateway READ get_wifiGateway WRITE set_wifiGateway NOTIFY wifiGatewayChanged)
+    Q_PROPERTY(bool wifiApConnected READ get_wifiApConnected WRITE set_wifiApConnected NOTIFY wifiApConnectedChanged)
+public:
+    static constexpr quint16 Port = 25252;
+
+    KRTnetwork(ConfigurationManager *configManager, QObject *parent = nullptr);
+    ~KRTnetwork() override;
+
+    // The peer-name list for QML; only the primary display has one.
+    RoleItemModel *get_namesModel() const { return m_namesModel; }
+    QString get_broadcastAddr() const { return m_broadcastAddr; }
+
+public slots:
+    int get_wifiLevel() const { return m_wifiLevel; }
+    void set_wifiLevel(int value);
+    int get_wifiLink() const { return m_wifiLink; }
+    void set_wifiLink(int value);
+    int get_wifiStatus() const { return m_wifiStatus; }
+    void set_wifiStatus(int value);
+    int get_wifiNoise() const { return m_wifiNoise; }
+    void set_wifiNoise(int value);
+    QString get_wifiGateway() const { return m_wifiGateway.toString(); }
+    void set_wifiGateway(QString value);
+    bool get_wifiApConnected() const { return m_wifiApConnected; }
+    void set_wifiApConnected(bool value);
+
+    void set_broadcastAddr(QString value);
+    int getNumCabsConnected() const { return m_numCabsConnected; }
+    void updateHostOnNetwork(QString host);
+    void getSysWlan0Info();
+
+signals:
+    void wifiLevelChanged(int value);
+    void wifiLinkChanged(int value);
+    void wifiStatusChanged(int value);
+    void wifiNoiseChanged(int value);
+    void wifiGatewayChanged(QString value);
+    void wifiApConnectedChanged(bool value);
+    void broadcastAddrChanged(QString value);
+    void wifiState(int link, int level);
+    void newWifiStats();
+    void logErrorSignal(int mainCode, int subCode1, int subCode2, int subCode3);
+    void numCabinetsOnNetworkChanged(uchar numCabinets);
+    void networkConnectionChanged(bool isConnected);
+
+private:
+    ConfigurationManager *m_configManager;
+    RoleItemModel *m_namesModel = nullptr;
+    QString m_broadcastAddr;
+    int m_numCabsConnected = 0;
+    int m_wifiLevel = 0;
+    int m_wifiLink = 0;
+    int m_wifiStatus = 0;
+    int m_wifiNoise = 0;
+    QHostAddress m_wifiGateway;
+    bool m_wifiApConnected = false;
+};

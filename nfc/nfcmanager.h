@@ -1,0 +1,78 @@
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class ConfigurationManager;
+class DayPartManager;
+class MenuManager;
+class NfcTagItem2;
+class ZoneManager;
+
+// Keeper of the tagged pans: the tag registry, the tag of each bin, and the
+// exchange of holding lists with other cabinets (UDP and TCP port 55555).
+class NFCmanager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString broadcastAddr READ get_broadcastAddr WRITE set_broadcastAddr NOTIFY broadcastAddrChanged)
+    Q_PROPERTY(QString ipAddrToUse READ get_ipAddrToUse WRITE set_ipAddrToUse NOTIFY ipAddrToUseChanged)
+    Q_PROPERTY(QString tagsNotFoundInBins READ get_tagsNotFoundInBins NOTIFY tagsNotFoundInBinsChanged)
+public:
+    static constexpr int NumBins = 20;
+    static constexpr quint16 Port = 55555;
+    static constexpr quint8 HoldReleased = 4;
+
+    NFCmanager(DayPartManager *dayPartManager, QList<ZoneManager *> zones, MenuManager *menuManager,
+               QObject *parent = nullptr);
+    ~NFCmanager() override;
+
+    // Set by the application object right after construction.
+    ConfigurationManager *configManager = nullptr;
+
+    bool doWeOwnThisTag2(quint64 uid) const { return m_tagRegistry.contains(uid); }
+    NfcTagItem2 *viewTagInfo2(quint64 uid) const { return m_tagRegistry.value(uid, nullptr); }
+    void registerTag2(NfcTagItem2 *tag);
+    void removeTag2(quint64 uid);
+    quint64 getUidInBin(quint8 bin) const { return bin < NumBins ? m_binTagUid[bin] : 0; }
+    int registrySize() const { return m_tagRegistry.size(); }
+
+public slots:
+    QString get_broadcastAddr() const { return m_broadcastAddr; }
+    void set_broadcastAddr(QString value);
+    QString get_ipAddrToUse() const { return m_ipAddrToUse; }
+    void set_ipAddrToUse(QString value);
+    QString get_tagsNotFoundInBins() const { return m_tagsNotFoundInBins; }
+
+    quint64 getBinTagUid(int bin) const { return bin >= 0 && bin < NumBins ? m_binTagUid[bin] : 0; }
+    void adjustTagExpirations(qint64 offsetMs);
+    bool deregisterTag2(quint64 uid);
+    void userRequestsManualTimerStart(quint8 bin);
+    void restoreNFC2();
+    void rebuildTagsNotFoundInBins();
+
+signals:
+    void broadcastAddrChanged(QString value);
+    void ipAddrToUseChanged(QString value);
+    void tagsNotFoundInBinsChanged(QString value);
+
+    void startBinTimer(quint8 bin, qint32 remainingSecs, quint64 tagId);
+    void stopBinTimer(quint8 bin);
+    void registerTagAtTimerUsingBin(quint64 taguid, int whichBin);
+    void logErrorSignal(int mainCode, int subCode1, int subCode2, int subCode3);
+    void requestingTagInfo(int bin);
+    void notifyHoldListUpdateReceived(QString peer);
+    void panRemoved(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    void panTransfered(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    void panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
+
+private:
+    DayPartManager *m_dayPartManager;
+    QList<ZoneManager *> m_zones;
+    MenuManager *m_menuManager;
+    QMap<quint64, NfcTagItem2 *> m_tagRegistry;
+    quint64 m_binTagUid[NumBins] = {};
+    QString m_broadcastAddr = QStringLiteral("255.255.255.255");
+    QString m_ipAddrToUse;
+    QString m_tagsNotFoundInBins;
+};
