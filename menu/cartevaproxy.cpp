@@ -47,6 +47,16 @@ CartevaProxy::CartevaProxy(QObject *parent)
     connect(m_reader, &CartevaFileReader::importedMenu, this, &CartevaProxy::importedMenu);
     connect(m_reader, &CartevaFileReader::notifyMenuUpdated, this, &CartevaProxy::notifyMenuUpdated);
 
+    connect(this, &CartevaProxy::cartevaDataImported, this, [this]() {
+        emit importResultMessage(QStringLiteral("Carteva file imported: ") + m_cvImportFilename);
+    });
+    connect(this, &CartevaProxy::invalidFileVersion, this, [this]() {
+        emit importResultMessage(QStringLiteral("File version is not supported: ") + m_cvImportFilename);
+    });
+    connect(this, &CartevaProxy::cartevaDataImportFailed, this, [this]() {
+        emit importResultMessage(QStringLiteral("Carteva file import failed: ") + m_cvImportFilename);
+    });
+
     QState *findCvFile = newState("findCvFile", nullptr, Quoted);
     QState *doTheImport = newState("doTheImport", nullptr, Quoted);
     QState *doneState = newState("doneState", nullptr, Quoted);

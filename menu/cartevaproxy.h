@@ -105,6 +105,8 @@ signals:
     void cartevaDataImportFailed();
     void importedMenu(QString value);
     void newProductsDataJsonDoc(QString data);
+    // The text of the result dialog, with the file name.
+    void importResultMessage(QString text);
     // To be relayed to the menu store's signals of the same name.
     void notifyMenuUpdated(QString timeStamp, int method, bool result);
     void notifyCloudUpdateDone(QString timeStamp, bool result);

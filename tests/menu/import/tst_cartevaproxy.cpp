@@ -1,0 +1,387 @@
+// The menu import: listing of the USB and preloaded folders, the import of
+// the chosen file with its result text, and the automatic import from the
+// update folder at start-up, all against a real day-part store.
+#include "cartevaproxy.h"
+#include "daypartmanager.h"
+#include "krtimage.h"
+#include "krtsafefile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 Now = 1700001000000LL; // test clock start
+
+QByteArray jsonMenu(int menuVersion = 1, bool withGroups = true, int base = 200)
+{
+    QJsonArray locations;
+    for (int bin = 1; bin <= 20; ++bin)
+        locations.append(QJsonObject{{"bin", bin}, {"productId", base + bin - 1}});
+    QJsonObject menu{{"products", QJsonArray{QJsonObject{{"productId", 12}}}},
+                     {"layout", QJsonArray{QJsonObject{{"daypartName", QJsonObject{{"eng_USA", "Early"}}},
+                                                       {"productLocations", locations}}}}};
+    if (withGroups)
+        menu.insert("productGroups", QJsonArray());
+    return QJsonDocument(QJsonObject{{"header", QJsonObject{{"menuVersion", menuVersion}}}, {"menu", menu}}).toJson();
+}
+
+QByteArray goodKrt() { return KrtImage::build(KrtImage::positions(100), KrtImage::positions(300)); }
+
+QByteArray badCrcKrt()
+{
+    QByteArray b = goodKrt();
+    b[18 + 26 + 10] = char(b.at(18 + 26 + 10) ^ 0x40); // inside the product's name
+    return b;
+}
+
+QByteArray contentFor(const QString &name)
+{
+    if (name.startsWith("bad"))
+        return badCrcKrt();
+    if (name.endsWith(".krt", Qt::CaseInsensitive))
+        return goodKrt();
+    if (name.endsWith(".json", Qt::CaseInsensitive))
+        return jsonMenu();
+    return "note";
+}
+
+QList<int> row(const DayPartManager &m, int dp)
+{
+    QList<int> c;
+    for (int b = 0; b < m.get_numOfTrays(); ++b)
+        c << m.getProdIdOnBin(dp, b);
+    return c;
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+// The import proxy wired to a day-part store as the cabinet wires them.
+struct Rig
+{
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    KrtTest::ClockScope clock{Now};
+    DayPartManager dayParts{2, 2};
+    CartevaProxy cvp;
+
+    explicit Rig(const QList<int> &map = {1, 0, 3, 2})
+    {
+        tools.addTool("sync");
+        tools.addTool("mv", "exec /bin/mv \"$@\"");
+        dayParts.set_numOfTrays(4);
+        dayParts.setProductLocationMap(map);
+        cvp.setDayPartManager(&dayParts);
+        QObject::connect(&cvp, &CartevaProxy::newDayPartData, &dayParts, &DayPartManager::processCartevaDayPart);
+        QObject::connect(&cvp, &CartevaProxy::saveNewDayPartsToJson, &dayParts,
+                         &DayPartManager::saveNewDayPartsToJson);
+        QObject::connect(&cvp, &CartevaProxy::newProductsDataJsonDoc, &dayParts,
+                         &DayPartManager::processCartevaJsonDayParts, Qt::QueuedConnection);
+    }
+    ~Rig()
+    {
+        if (dayParts.isSaving()) {
+            QSignalSpy idle(dayParts.fileSaver(), &KrtFileSaver::idle);
+            idle.wait(10000);
+        }
+    }
+    void put(const QString &boardDir, const QString &name, const QByteArray &data)
+    {
+        QVERIFY(root.write(boardDir + name, data));
+    }
+    bool inState(const char *quoted) const
+    {
+        for (QAbstractState *s : cvp.configuration())
+            if (s->objectName() == QLatin1String(quoted))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+class TstCartevaProxy : public QObject
+{
+    Q_OBJECT
+private slots:
+    void machineStructure();
+    void listing_data();
+    void listing();
+    void settersEmitEveryCall();
+    void import_data();
+    void import();
+    void autoImport_data();
+    void autoImport();
+    void autoImportMarkEndsWithIt();
+    void cloudAgentImport();
+};
+
+void TstCartevaProxy::machineStructure()
+{
+    CartevaProxy cvp;
+    QCOMPARE(cvp.structureProblems(), QStringList());
+    QStringList states;
+    for (QAbstractState *s : cvp.findChildren<QAbstractState *>(QString(), Qt::FindDirectChildrenOnly))
+        states << s->objectName();
+    states.sort();
+    QCOMPARE(states, QStringList({"\"checkSlaveReady\"", "\"doTheImport\"", "\"doneState\"", "\"findCvFile\"",
+                                  "\"nothingToDo\""}));
+    QStringList transitions;
+    for (QAbstractTransition *t : cvp.findChildren<QAbstractTransition *>())
+        transitions << t->objectName() + "=" + t->property("trigSignal").toString();
+    transitions.sort();
+    QCOMPARE(transitions, QStringList({"t_1=this::doCvAutoImport()", "t_2=this::noCvAutoImport()",
+                                       "t_3=this::doneImporting()"}));
+    QCOMPARE(cvp.get_cvImportDir(), QString("/media/sda1/"));
+}
+
+void TstCartevaProxy::listing_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("content");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("usb stick") << 0 << QStringList({"Menu.KRT", "notes.txt"}) << QStringList({"Menu.KRT"})
+                               << "Menu.KRT" << "/media/sda1/";
+    QTest::newRow("sorted; hidden, folders and links left out")
+        << 0 << QStringList({"b.json", "A.krt", ".hidden.krt", "sub.krt/", "link.krt@A.krt"})
+        << QStringList({"A.krt", "b.json"}) << "A.krt" << "/media/sda1/";
+    QTest::newRow("json only") << 0 << QStringList({"menu.json", "menu.krt.txt"}) << QStringList({"menu.json"}) << ""
+                               << "/media/sda1/";
+    QTest::newRow("no word before the dot") << 0 << QStringList({"-.krt"}) << QStringList({"-.krt"}) << ""
+                                            << "/media/sda1/";
+    QTest::newRow("preloaded menus") << 1 << QStringList({"z.json", "Store12.krt"})
+                                     << QStringList({"Store12.krt", "z.json"}) << "Store12.krt"
+                                     << "/root/preloadedMenus/";
+    QTest::newRow("no stick") << 0 << QStringList() << QStringList() << "" << "/media/sda1/";
+}
+
+void TstCartevaProxy::listing()
+{
+    QFETCH(int, source);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, content);
+    QFETCH(QString, found);
+    QFETCH(QString, dir);
+    Rig rig;
+    for (const QString &f : files) {
+        if (f.endsWith('/')) {
+            QVERIFY(QDir().mkpath(rig.root.path(dir + f)));
+        } else if (f.contains('@')) {
+            const QStringList parts = f.split('@');
+            QVERIFY(QFile::link(rig.root.path(dir + parts.at(1)), rig.root.path(dir + parts.at(0))));
+        } else {
+            rig.put(dir, f, contentFor(f));
+        }
+    }
+    rig.cvp.set_importSource(source);
+    QCOMPARE(rig.cvp.get_cvImportDir(), dir);
+    QSignalSpy count(&rig.cvp, &CartevaProxy::numOfFilesChanged);
+    rig.cvp.getCvImportDirList();
+    QCOMPARE(rig.cvp.get_dirContent(), content);
+    QCOMPARE(rig.cvp.get_numOfFiles(), content.size());
+    QCOMPARE(count.count(), 1);
+    QCOMPARE(rig.cvp.get_cvImportFound(), !found.isEmpty());
+    QCOMPARE(rig.cvp.get_cvImportFilename(), found);
+}
+
+void TstCartevaProxy::settersEmitEveryCall()
+{
+    CartevaProxy cvp;
+    QSignalSpy found(&cvp, &CartevaProxy::cvImportFoundChanged);
+    QSignalSpy name(&cvp, &CartevaProxy::cvImportFilenameChanged);
+    QSignalSpy dir(&cvp, &CartevaProxy::cvImportDirChanged);
+    cvp.set_cvImportFound(false);
+    cvp.set_cvImportFound(false);
+    cvp.set_cvImportFilename("a.krt");
+    cvp.set_cvImportFilename("a.krt");
+    cvp.set_importSource(0);
+    QCOMPARE(found.count(), 2);
+    QCOMPARE(name.count(), 2);
+    QCOMPARE(dir.count(), 1);
+    QCOMPARE(dir.at(0).at(0).toString(), QString("/media/sda1/"));
+}
+
+void TstCartevaProxy::import_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QList<int>>("map");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<int>>("dayPart0"); // after the import; empty: unchanged
+    const QList<int> map{1, 0, 3, 2};
+    QByteArray oldVersion = KrtImage::build(KrtImage::positions(100), KrtImage::positions(300), 4);
+    QTest::newRow("binary menu") << "menu.krt" << goodKrt() << map << "Carteva file imported: menu.krt"
+                                 << QList<int>({101, 100, 103, 102});
+    QTest::newRow("binary, bad product crc") << "menu.krt" << badCrcKrt() << map
+                                             << "Carteva file import failed: menu.krt" << QList<int>();
+    QTest::newRow("binary, version 4") << "old.krt" << oldVersion << map
+                                       << "File version is not supported: old.krt" << QList<int>();
+    QTest::newRow("binary, cut short") << "menu.krt" << goodKrt().left(200) << map
+                                       << "Carteva file import failed: menu.krt" << QList<int>();
+    QTest::newRow("binary, no location map") << "menu.krt" << goodKrt() << QList<int>()
+                                             << "Carteva file import failed: menu.krt" << QList<int>();
+    QTest::newRow("binary, short location map") << "menu.krt" << goodKrt() << QList<int>({1, 0})
+                                                << "Carteva file import failed: menu.krt" << QList<int>();
+    QTest::newRow("json menu") << "menu.json" << jsonMenu() << map << "Carteva file imported: menu.json"
+                               << QList<int>({201, 200, 203, 202});
+    QTest::newRow("json without productGroups") << "menu.json" << jsonMenu(1, false) << map
+                                                << "Carteva file import failed: menu.json" << QList<int>();
+    QTest::newRow("json menuVersion 2") << "menu.json" << jsonMenu(2) << map
+                                        << "File version is not supported: menu.json" << QList<int>();
+    QTest::newRow("json not JSON") << "menu.json" << QByteArray("{\"header\":") << map
+                                   << "Carteva file import failed: menu.json" << QList<int>();
+    QTest::newRow("json, location map past position 19") << "menu.json" << jsonMenu() << QList<int>({1, 0, 3, 20})
+                                                         << "Carteva file import failed: menu.json" << QList<int>();
+    QTest::newRow("name leaving the folder") << "../menu.krt" << goodKrt() << map
+                                             << "Carteva file import failed: ../menu.krt" << QList<int>();
+}
+
+void TstCartevaProxy::import()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QList<int>, map);
+    QFETCH(QString, message);
+    QFETCH(QList<int>, dayPart0);
+    Rig rig(map);
+    QVERIFY(QDir().mkpath(rig.root.path("/media/sda1")));
+    if (name.startsWith("../"))
+        rig.put("/media/", name.mid(3), data);
+    else
+        rig.put("/media/sda1/", name, data);
+    const QList<int> before = row(rig.dayParts, 0);
+    QSignalSpy messages(&rig.cvp, &CartevaProxy::importResultMessage);
+    QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
+    QSignalSpy imported(&rig.cvp, &CartevaProxy::importedMenu);
+    QSignalSpy config(&rig.cvp, &CartevaProxy::newConfigData);
+    QSignalSpy layoutDone(&rig.dayParts, &DayPartManager::dayPartsImportDone);
+
+    // As the screen does: the name first, then the import by its kind.
+    rig.cvp.set_cvImportFilename(name);
+    const bool ok = name.indexOf(".krt", 1) > 0 ? rig.cvp.importCartevaFile(name) : rig.cvp.importCartevaJsonFile(name);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(), message);
+    QCOMPARE(ok, !dayPart0.isEmpty());
+    QCOMPARE(notified.count(), 1);
+    QCOMPARE(notified.at(0), QVariantList({"1700001000", 0, ok}));
+    QCOMPARE(imported.count(), ok ? 1 : 0);
+    if (ok) {
+        QCOMPARE(imported.at(0).at(0).toString(), name + "|1700001000");
+        if (name.endsWith(".json"))
+            QVERIFY(layoutDone.wait(5000)); // the layout arrives queued
+        QCOMPARE(row(rig.dayParts, 0), dayPart0);
+    } else {
+        QCOMPARE(config.count(), 0); // nothing reached any store
+        QCoreApplication::processEvents();
+        QCOMPARE(layoutDone.count(), 0);
+        QCOMPARE(row(rig.dayParts, 0), before);
+    }
+}
+
+void TstCartevaProxy::autoImport_data()
+{
+    QTest::addColumn<QStringList>("files"); // of "updates/menu/"; empty list: no folder
+    QTest::addColumn<QString>("imported");  // "": nothing to do
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("stampWhileWaiting");
+    QTest::newRow("binary after its time") << QStringList({"menu.krt", "1700000000.txt"}) << "menu.krt" << true
+                                           << QStringList() << "";
+    QTest::newRow("time stamp later than now") << QStringList({"menu.krt", "1700005000.txt"}) << "" << false
+                                               << QStringList({"1700005000.txt", "menu.krt"}) << "1700005000.txt";
+    QTest::newRow("time stamp equal to now") << QStringList({"menu.krt", "1700001000.txt"}) << "" << false
+                                             << QStringList({"1700001000.txt", "menu.krt"}) << "1700001000.txt";
+    QTest::newRow("not a time stamp") << QStringList({"menu.krt", "soon.txt"}) << "menu.krt" << true
+                                      << QStringList({"soon.txt"}) << "";
+    QTest::newRow("two candidates") << QStringList({"B.json", "a.krt"}) << "a.krt" << true << QStringList({"B.json"})
+                                    << "";
+    QTest::newRow("json menu") << QStringList({"Menu.JSON", "1699999999.txt"}) << "Menu.JSON" << true
+                               << QStringList() << "";
+    QTest::newRow("failed import keeps its files") << QStringList({"bad.krt", "1700000000.txt"}) << "bad.krt" << false
+                                                   << QStringList({"1700000000.txt", "bad.krt"}) << "";
+    QTest::newRow("no candidate") << QStringList({"notes.txt"}) << "" << false << QStringList({"notes.txt"}) << "";
+    QTest::newRow("no update folder") << QStringList() << "" << false << QStringList() << "";
+}
+
+void TstCartevaProxy::autoImport()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, imported);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, left);
+    QFETCH(QString, stampWhileWaiting);
+    Rig rig;
+    for (const QString &f : files)
+        rig.put("/root/updates/menu/", f, contentFor(f));
+    QSignalSpy finished(&rig.cvp, &CartevaProxy::autoImportFinished);
+    QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
+    QSignalSpy layoutDone(&rig.dayParts, &DayPartManager::dayPartsImportDone);
+    rig.cvp.start();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toBool(), ok);
+    QCOMPARE(rig.inState(imported.isEmpty() ? "\"nothingToDo\"" : "\"doneState\""), true);
+    if (imported.isEmpty()) {
+        QCOMPARE(notified.count(), 0);
+        QCOMPARE(rig.cvp.get_updateMenuTimeStamp(), stampWhileWaiting);
+    } else {
+        QCOMPARE(notified.count(), 1);
+        QCOMPARE(notified.at(0), QVariantList({"1700001000", 2, ok}));
+        QCOMPARE(rig.cvp.get_updateMenuTimeStamp(), QString());
+        if (ok && imported.endsWith(".JSON"))
+            QVERIFY(layoutDone.wait(5000));
+        if (ok)
+            QCOMPARE(row(rig.dayParts, 0), QList<int>(imported.endsWith(".JSON") ? QList<int>({201, 200, 203, 202})
+                                                                                   : QList<int>({101, 100, 103, 102})));
+    }
+    QCOMPARE(filesIn(rig.root.path("/root/updates/menu/")), left);
+    QCOMPARE(rig.cvp.get_cvImportDir(), QString("/media/sda1/"));
+    QCOMPARE(rig.cvp.get_cvImportFilename(), QString());
+    QCOMPARE(rig.cvp.get_cvImportFound(), false);
+}
+
+void TstCartevaProxy::autoImportMarkEndsWithIt()
+{
+    Rig rig;
+    rig.put("/root/updates/menu/", "menu.krt", goodKrt());
+    rig.put("/media/sda1/", "usb.krt", goodKrt());
+    QSignalSpy finished(&rig.cvp, &CartevaProxy::autoImportFinished);
+    QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
+    rig.cvp.start();
+    QVERIFY(finished.wait(5000));
+    rig.cvp.set_cvImportFilename("usb.krt");
+    QVERIFY(rig.cvp.importCartevaFile("usb.krt"));
+    QCOMPARE(notified.count(), 2);
+    QCOMPARE(notified.at(0).at(1).toInt(), 2);
+    QCOMPARE(notified.at(1).at(1).toInt(), 0); // a user's import after it
+}
+
+void TstCartevaProxy::cloudAgentImport()
+{
+    Rig rig;
+    rig.put("/root/agent/", "notes.txt", "x");
+    rig.put("/root/agent/", "menu.json", jsonMenu());
+    rig.put("/root/agent/", "z.json", jsonMenu());
+    QSignalSpy cloud(&rig.cvp, &CartevaProxy::notifyCloudUpdateDone);
+    QSignalSpy menuUpdated(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
+    QVERIFY(rig.cvp.importIotAgentJsonFile("/root/agent/"));
+    QCOMPARE(cloud.count(), 1);
+    QCOMPARE(cloud.at(0), QVariantList({"1700001000", true}));
+    QCOMPARE(menuUpdated.count(), 0);
+    QCOMPARE(filesIn(rig.root.path("/root/agent/")), QStringList({"notes.txt", "z.json"}));
+    QVERIFY(!rig.cvp.importIotAgentJsonFile("/root/nowhere/"));
+    QCOMPARE(cloud.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstCartevaProxy)
+#include "tst_cartevaproxy.moc"
