@@ -74,7 +74,6 @@ DayPartManager::DayPartManager(int numberOfZones, int traysPerZone, MenuManager 
         if (path != dayPartsFilePath())
             return;
         if (ok) {
-            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
             emit sendDayPartsFileViaCanbus(path, DayPartsFileTransferId);
             emit sendCvUpdateDayparts();
         } else {
