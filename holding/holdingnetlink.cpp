@@ -1,0 +1,154 @@
+#include "holdingnetlink.h"
+#include "producttransfer.h"
+
+#include <QDebug>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+HoldingNetLink::HoldingNetLink(QObject *parent) : QObject(parent), m_answerTimer(this)
+{
+    m_answerTimer.setSingleShot(true);
+    m_answerTimer.setInterval(AnswerTimeoutMs);
+    connect(&m_answerTimer, &KrtTimer::timeout, this, [this]() { endClient(false, "no answer in time"); });
+}
+
+HoldingNetLink::~HoldingNetLink()
+{
+    if (m_client)
+        m_client->abort();
+}
+
+bool HoldingNetLink::open(const QHostAddress &bindAddress, quint16 udpPort, quint16 tcpPort)
+{
+    m_udp = new QUdpSocket(this);
+    if (!m_udp->bind(bindAddress, udpPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        qWarning().noquote() << "holding link: UDP port" << udpPort << "not bound:" << m_udp->errorString();
+        return false;
+    }
+    connect(m_udp, &QUdpSocket::readyRead, this, &HoldingNetLink::readDatagrams);
+    m_server = new QTcpServer(this);
+    if (!m_server->listen(bindAddress, tcpPort)) {
+        qWarning().noquote() << "holding link: TCP port" << tcpPort << "not open:" << m_server->errorString();
+        return false;
+    }
+    connect(m_server, &QTcpServer::newConnection, this, &HoldingNetLink::acceptConnection);
+    return true;
+}
+
+quint16 HoldingNetLink::udpPort() const { return m_udp ? m_udp->localPort() : 0; }
+quint16 HoldingNetLink::tcpPort() const { return m_server ? m_server->serverPort() : 0; }
+
+void HoldingNetLink::setBroadcastTarget(const QHostAddress &address, quint16 port)
+{
+    m_target = address;
+    m_targetPort = port;
+}
+
+void HoldingNetLink::broadcastMessage(const QByteArray &data)
+{
+    if (!m_udp || m_target.isNull() || m_target == QHostAddress(QHostAddress::Broadcast))
+        return;
+    m_udp->writeDatagram(data, m_target, m_targetPort);
+}
+
+void HoldingNetLink::readDatagrams()
+{
+    while (m_udp->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_udp->receiveDatagram(64 * 1024);
+        const QByteArray data = d.data();
+        if (data.size() >= 2 && uchar(data.at(0)) == 0xFA && uchar(data.at(1)) == 0xCE)
+            emit holdingInfoReceived(data, d.senderAddress());
+    }
+}
+
+void HoldingNetLink::acceptConnection()
+{
+    while (QTcpSocket *sock = m_server->nextPendingConnection()) {
+        connect(sock, &QTcpSocket::disconnected, sock, &QObject::deleteLater);
+        connect(sock, &QTcpSocket::readyRead, this, [this, sock]() { readRequest(sock); });
+    }
+}
+
+void HoldingNetLink::readRequest(QTcpSocket *sock)
+{
+    QByteArray buf = sock->property("krtBuf").toByteArray() + sock->readAll();
+    const int need = TransferRequest::expectedSize(buf);
+    if (need < 0 || buf.size() > MaxRequestBytes) {
+        qWarning() << "holding link: unknown or malformed request from" << sock->peerAddress().toString();
+        sock->abort();
+        return;
+    }
+    if (need == 0 || buf.size() < need) {
+        sock->setProperty("krtBuf", buf);
+        return;
+    }
+    sock->setProperty("krtBuf", QByteArray());
+    const bool done = m_handler && m_handler(buf.left(need));
+    if (done) {
+        sock->write(TransferRequest::confirmation());
+        sock->flush();
+    }
+    sock->disconnectFromHost();
+}
+
+void HoldingNetLink::tcpConnectToOtherCabinet(const QByteArray &message, const QHostAddress &address)
+{
+    if (m_client) {
+        QTcpSocket *old = m_client;
+        m_client = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    m_clientMessage = message;
+    QTcpSocket *c = new QTcpSocket(this);
+    m_client = c;
+    connect(c, &QTcpSocket::connected, this, [this, c]() {
+        if (c == m_client)
+            c->write(m_clientMessage);
+    });
+    connect(c, &QTcpSocket::readyRead, this, &HoldingNetLink::readAnswer);
+    connect(c, &QTcpSocket::disconnected, this, [this, c]() {
+        if (c == m_client && c->bytesAvailable() == 0)
+            endClient(false, "closed without confirmation");
+    });
+    connect(c, &QTcpSocket::errorOccurred, this, [this, c](QAbstractSocket::SocketError) {
+        if (c == m_client && c->bytesAvailable() == 0 && c->state() != QAbstractSocket::ConnectedState)
+            endClient(false, "connection failed");
+    });
+    m_answerTimer.start(AnswerTimeoutMs);
+    c->connectToHost(address, m_peerTcpPort);
+}
+
+void HoldingNetLink::readAnswer()
+{
+    if (!m_client || m_client->bytesAvailable() < 2)
+        return;
+    const QByteArray answer = m_client->readAll();
+    if (answer == TransferRequest::confirmation()) {
+        endClient(true, nullptr);
+    } else {
+        qWarning() << "Unknown Ack message! confirmation =" << answer.toHex();
+        endClient(false, "unknown answer");
+    }
+}
+
+void HoldingNetLink::endClient(bool confirmed, const char *why)
+{
+    if (!m_client)
+        return;
+    QTcpSocket *c = m_client;
+    m_client = nullptr;
+    m_answerTimer.stop();
+    c->disconnect(this);
+    c->abort();
+    c->deleteLater();
+    if (confirmed) {
+        emit transferConfirmed();
+    } else {
+        qInfo() << "holding link: transfer not confirmed:" << why;
+        emit transferNotConfirmed();
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The cabinet-to-cabinet transport of the holding code: holding lists as UDP
+// datagrams (first bytes 0xFA 0xCE) and transfer requests over TCP (0xDE 0xAD),
+// answered with 0xED 0xAC only when the request was carried out.
+#include "krtclock.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+class HoldingNetLink : public QObject
+{
+    Q_OBJECT
+public:
+    enum : quint16 { Port = 25252 };
+    enum { AnswerTimeoutMs = 5000, MaxRequestBytes = 1024 };
+
+    explicit HoldingNetLink(QObject *parent = nullptr);
+    ~HoldingNetLink() override;
+
+    // Board: Any, 25252, 25252. Tests bind 127.0.0.1 with ports of their own (0: any).
+    bool open(const QHostAddress &bindAddress, quint16 udpPort = Port, quint16 tcpPort = Port);
+    quint16 udpPort() const;
+    quint16 tcpPort() const;
+
+    // Where holding lists go; nothing is sent while it is null or 255.255.255.255.
+    void setBroadcastTarget(const QHostAddress &address, quint16 port = Port);
+    // TCP port of the other cabinets' request servers.
+    void setPeerTransferPort(quint16 port) { m_peerTcpPort = port; }
+    // Runs a received transfer request; true lets the answer confirm it.
+    void setTransferHandler(std::function<bool(const QByteArray &)> handler) { m_handler = std::move(handler); }
+
+public slots:
+    void broadcastMessage(const QByteArray &data);
+    void tcpConnectToOtherCabinet(const QByteArray &message, const QHostAddress &address);
+
+signals:
+    void holdingInfoReceived(const QByteArray &datagram, const QHostAddress &sender);
+    void transferConfirmed();
+    void transferNotConfirmed();
+
+private:
+    void readDatagrams();
+    void acceptConnection();
+    void readRequest(QTcpSocket *sock);
+    void readAnswer();
+    void endClient(bool confirmed, const char *why);
+
+    QUdpSocket *m_udp = nullptr;
+    QTcpServer *m_server = nullptr;
+    QPointer<QTcpSocket> m_client;
+    QByteArray m_clientMessage;
+    QHostAddress m_target;
+    quint16 m_targetPort = Port;
+    quint16 m_peerTcpPort = Port;
+    std::function<bool(const QByteArray &)> m_handler;
+    KrtTimer m_answerTimer;
+};

@@ -1,0 +1,49 @@
+#include "holdingrestorechoice.h"
+
+#include <QCoreApplication>
+
+HoldingRestoreChoice::HoldingRestoreChoice(QObject *parent) : QObject(parent), m_timer(this)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(AnswerTimeMs);
+    connect(&m_timer, &KrtTimer::timeout, this, [this]() {
+        if (!m_open)
+            return;
+        emit hideDialog();
+        finish(true);
+    });
+}
+
+void HoldingRestoreChoice::begin(bool iAmMaster)
+{
+    if (!iAmMaster || m_open)
+        return;
+    m_open = true;
+    emit showDialog(QCoreApplication::translate("RestoreHoldingDialog", "Power Interrupted"),
+                    QCoreApplication::translate("RestoreHoldingDialog", "Keep active timers"),
+                    QCoreApplication::translate("RestoreHoldingDialog", "Clear active timers"));
+    m_timer.start(AnswerTimeMs);
+    emit sendRestorationDialogBlockEnable(true);
+}
+
+void HoldingRestoreChoice::keepActiveTimers()
+{
+    if (m_open)
+        finish(false);
+}
+
+void HoldingRestoreChoice::clearActiveTimers()
+{
+    if (m_open)
+        finish(true);
+}
+
+void HoldingRestoreChoice::finish(bool clear)
+{
+    m_open = false;
+    if (clear)
+        emit cancelAllHolding();
+    m_timer.stop();
+    emit sendRestorationDialogBlockEnable(false);
+    emit restoreNewDaypartIfo();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The "Power Interrupted" keep-or-clear choice on the primary display after
+// holding was restored; no answer within an hour clears the timers.
+#include "krtclock.h"
+
+#include <QObject>
+#include <QString>
+
+class HoldingRestoreChoice : public QObject
+{
+    Q_OBJECT
+public:
+    enum { AnswerTimeMs = 3600000 };
+    explicit HoldingRestoreChoice(QObject *parent = nullptr);
+
+    bool isOpen() const { return m_open; }
+
+public slots:
+    // restoreHoldingFlag became true; only the primary display asks.
+    void begin(bool iAmMaster);
+    void keepActiveTimers();
+    void clearActiveTimers();
+
+signals:
+    void showDialog(const QString &title, const QString &acceptText, const QString &cancelText);
+    void hideDialog();
+    void sendRestorationDialogBlockEnable(bool on);
+    void cancelAllHolding();
+    void restoreNewDaypartIfo();
+
+private:
+    void finish(bool clear);
+    KrtTimer m_timer;
+    bool m_open = false;
+};

@@ -1,0 +1,230 @@
+#include "holdingstatefile.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace {
+QJsonArray zoneArray(const QVector<HoldingZoneState> &zones, bool current)
+{
+    QJsonArray a;
+    for (const HoldingZoneState &z : zones) {
+        QJsonObject o;
+        // The zone number: the restore hands it on as one.
+        o.insert(QStringLiteral("index"), z.zoneNumber);
+        o.insert(QStringLiteral("value"), current ? z.currentDayPart : z.nextDayPart);
+        a.append(o);
+    }
+    return a;
+}
+
+QVector<HoldingZoneDayPart> readZones(const QJsonValue &v)
+{
+    QVector<HoldingZoneDayPart> out;
+    const QJsonArray a = v.toArray();
+    for (const QJsonValue &e : a) {
+        if (out.size() >= HoldingStateFile::MaxZoneEntries)
+            break;
+        const QJsonObject o = e.toObject();
+        out.append({o.value(QStringLiteral("index")).toInt(), o.value(QStringLiteral("value")).toInt()});
+    }
+    return out;
+}
+
+qint64 readInt64(const QJsonValue &v)
+{
+    // toInteger() keeps the 53-bit doubles of Qt's JSON exact; a time in ms fits.
+    return qint64(v.toDouble());
+}
+} // namespace
+
+QByteArray HoldingStateFile::toJson(qint64 nowMs, const QVector<trayInfo> &records, int nextDayPart,
+                                    const QVector<HoldingZoneState> &zones)
+{
+    QJsonArray recs;
+    for (const trayInfo &t : records) {
+        QJsonObject o;
+        o.insert(QStringLiteral("binNumber"), int(t.binNumber));
+        o.insert(QStringLiteral("holdActivity"), int(t.holdActivity));
+        o.insert(QStringLiteral("dayPart"), int(t.dayPart));
+        o.insert(QStringLiteral("isGroup"), int(t.isGroup));
+        o.insert(QStringLiteral("groupId"), qint64(t.groupId));
+        o.insert(QStringLiteral("groupIndex"), int(t.groupIndex));
+        o.insert(QStringLiteral("remainingTime"), int(t.remainingTime));
+        o.insert(QStringLiteral("expectedTime"), qint64(t.expectedTime));
+        recs.append(o);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("timeStamp"), nowMs);
+    root.insert(QStringLiteral("trayBarInfo"), recs);
+    root.insert(QStringLiteral("nextDayPart"), nextDayPart);
+    root.insert(QStringLiteral("zoneCurrentDaypart"), zoneArray(zones, true));
+    root.insert(QStringLiteral("zoneNextDaypart"), zoneArray(zones, false));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool HoldingStateFile::parseJson(const QByteArray &json, HoldingStateData *out, QString *error)
+{
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (error)
+            *error = pe.error != QJsonParseError::NoError ? pe.errorString() : QStringLiteral("not an object");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    HoldingStateData d;
+    const QJsonValue ts = root.value(QStringLiteral("timeStamp"));
+    d.hasTimeStamp = ts.isDouble();
+    d.timeStamp = d.hasTimeStamp ? readInt64(ts) : 0;
+    const QJsonArray recs = root.value(QStringLiteral("trayBarInfo")).toArray();
+    for (const QJsonValue &e : recs) {
+        if (d.records.size() >= MaxRecords)
+            break;
+        const QJsonObject o = e.toObject();
+        auto i = [&o](const char *k) { return o.value(QLatin1String(k)).toInt(); };
+        trayInfo t;
+        const int bin = i("binNumber");
+        // Keep out-of-range numbers out of range rather than wrapping them into a bin.
+        t.binNumber = quint8(bin < 0 || bin > 255 ? 255 : bin);
+        t.holdActivity = quint8(i("holdActivity"));
+        t.dayPart = quint8(i("dayPart"));
+        t.isGroup = quint8(i("isGroup"));
+        t.groupId = quint32(readInt64(o.value(QStringLiteral("groupId"))));
+        t.groupIndex = quint8(i("groupIndex"));
+        t.remainingTime = qint32(i("remainingTime"));
+        t.expectedTime = readInt64(o.value(QStringLiteral("expectedTime")));
+        d.records.append(t);
+    }
+    d.nextDayPart = root.value(QStringLiteral("nextDayPart")).toInt();
+    d.zoneCurrentDaypart = readZones(root.value(QStringLiteral("zoneCurrentDaypart")));
+    d.zoneNextDaypart = readZones(root.value(QStringLiteral("zoneNextDaypart")));
+    *out = d;
+    return true;
+}
+
+QByteArray HoldingStateFile::toLegacy(qint64 stampMs, const QVector<trayInfo> &records, int nextDayPart,
+                                      const QVector<int> &zoneCurrent, const QVector<int> &zoneNext)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << qint64(stampMs);
+    for (const trayInfo &t : records)
+        s << t.binNumber << t.holdActivity << t.dayPart << t.isGroup << t.groupId << t.groupIndex
+          << t.remainingTime << t.expectedTime;
+    s << qint32(nextDayPart);
+    for (int v : zoneCurrent)
+        s << qint32(v);
+    for (int v : zoneNext)
+        s << qint32(v);
+    return b;
+}
+
+bool HoldingStateFile::parseLegacy(const QByteArray &bytes, int traysPerCabinet, int numberOfZones,
+                                   HoldingStateData *out, QString *error)
+{
+    QDataStream s(bytes);
+    s.setByteOrder(QDataStream::BigEndian);
+    HoldingStateData d;
+    s >> d.timeStamp;
+    d.hasTimeStamp = true;
+    for (int p = 0; p < traysPerCabinet && p < MaxRecords; ++p) {
+        trayInfo t;
+        s >> t.binNumber >> t.holdActivity >> t.dayPart >> t.isGroup >> t.groupId >> t.groupIndex
+            >> t.remainingTime >> t.expectedTime;
+        t.binNumber = quint8(p); // positional: the record belongs to position p
+        d.records.append(t);
+    }
+    qint32 n = 0;
+    s >> n;
+    if (s.status() != QDataStream::Ok) {
+        if (error)
+            *error = QStringLiteral("file ends inside the records");
+        return false;
+    }
+    d.nextDayPart = n;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int z = 0; z < numberOfZones; ++z) {
+            qint32 v = n;
+            if (!s.atEnd()) {
+                s >> v;
+                if (s.status() != QDataStream::Ok)
+                    v = n;
+            }
+            (pass == 0 ? d.zoneCurrentDaypart : d.zoneNextDaypart).append({z, v});
+        }
+    }
+    *out = d;
+    return true;
+}
+
+bool HoldingStateFile::isStale(const HoldingStateData &data, qint64 nowMs)
+{
+    return !data.hasTimeStamp || nowMs - data.timeStamp > StaleAfterMs;
+}
+
+HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,
+                                           QVector<trayInfo> *records)
+{
+    HoldingRestoreResult r;
+    r.fileRead = data != nullptr;
+    r.stale = !data || HoldingStateFile::isStale(*data, nowMs);
+    if (data) {
+        for (const trayInfo &t : data->records) {
+            if (t.binNumber >= records->size())
+                continue;
+            if (isActive(t.holdActivity) && !r.stale)
+                (*records)[t.binNumber] = t;
+        }
+        r.nextDayPart = data->nextDayPart;
+        r.zoneCurrentDayPart = QVector<int>(numberOfZones, r.nextDayPart);
+        r.zoneNextDayPart = QVector<int>(numberOfZones, r.nextDayPart);
+        for (const HoldingZoneDayPart &z : data->zoneCurrentDaypart)
+            if (z.index >= 0 && z.index < numberOfZones)
+                r.zoneCurrentDayPart[z.index] = z.value;
+        for (const HoldingZoneDayPart &z : data->zoneNextDaypart)
+            if (z.index >= 0 && z.index < numberOfZones)
+                r.zoneNextDayPart[z.index] = z.value;
+    } else {
+        r.zoneCurrentDayPart = QVector<int>(numberOfZones, 0);
+        r.zoneNextDayPart = QVector<int>(numberOfZones, 0);
+        return r;
+    }
+    for (const trayInfo &t : *records)
+        r.holdingFound = r.holdingFound || isActive(t.holdActivity);
+    calculateRemainingTimeForHoldingRestore(records, r.stale, nowMs,
+                                            data && data->hasTimeStamp ? data->timeStamp : -1);
+    return r;
+}
+
+void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *records, bool expire, qint64 nowMs,
+                                                             qint64 savedStampMs)
+{
+    for (trayInfo &t : *records) {
+        if (t.holdActivity == 0)
+            continue;
+        if (expire) {
+            t.expectedTime = nowMs - 86400000;
+            t.remainingTime = -86400;
+            continue;
+        }
+        qint64 left = t.expectedTime / 1000 - nowMs / 1000;
+        if (savedStampMs >= 0 && savedStampMs > nowMs) {
+            // The clock went back while the power was off: the time without
+            // power is unknown, so at best the hold goes on from the save.
+            const qint64 atSave = t.expectedTime / 1000 - savedStampMs / 1000;
+            if (left > atSave) {
+                qInfo().noquote() << "holding restore: saved time stamp lies in the future; bin" << t.binNumber
+                                  << "keeps" << atSave << "s instead of" << left << "s";
+                left = atSave;
+                t.expectedTime = nowMs + atSave * 1000;
+            }
+        }
+        t.remainingTime = qint32(qBound(qint64(INT32_MIN), left, qint64(INT32_MAX)));
+    }
+}

@@ -1,0 +1,229 @@
+#include "usefirst.h"
+#include "holdingrecords.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QDebug>
+
+namespace {
+void writeString(QDataStream &s, const QString &str)
+{
+    if (str.isNull()) {
+        s << quint32(0xFFFFFFFF);
+        return;
+    }
+    s << quint32(str.size() * 2);
+    for (const QChar c : str)
+        s << quint16(c.unicode());
+}
+
+bool readString(QDataStream &s, QString *out, QString *error)
+{
+    quint32 len = 0;
+    s >> len;
+    if (s.status() != QDataStream::Ok) {
+        *error = QStringLiteral("ends before a string");
+        return false;
+    }
+    if (len == 0xFFFFFFFF) {
+        *out = QString();
+        return true;
+    }
+    if (len % 2 != 0 || len > HoldingInfoDatagram::MaxStringBytes) {
+        *error = QStringLiteral("string length %1 refused").arg(len);
+        return false;
+    }
+    QString str;
+    str.reserve(int(len / 2));
+    for (quint32 i = 0; i < len / 2; ++i) {
+        quint16 u = 0;
+        s >> u;
+        str.append(QChar(u));
+    }
+    if (s.status() != QDataStream::Ok) {
+        *error = QStringLiteral("ends inside a string");
+        return false;
+    }
+    *out = str;
+    return true;
+}
+
+bool activeForUse(const trayInfo &t, qint64 nowMs)
+{
+    return t.holdActivity >= 2 && t.holdActivity <= 4 && t.expectedTime > nowMs;
+}
+} // namespace
+
+QByteArray HoldingInfoDatagram::encode() const
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << quint16(Marker);
+    writeString(s, mac);
+    writeString(s, productsHash);
+    for (const binUsageInfo_struct &e : entries)
+        s << e.bin << e.productId << e.remainingTime << e.expectedTime;
+    return b;
+}
+
+bool HoldingInfoDatagram::decode(const QByteArray &datagram, HoldingInfoDatagram *out, QString *error)
+{
+    QString err;
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QDataStream s(datagram);
+    s.setByteOrder(QDataStream::BigEndian);
+    quint16 marker = 0;
+    s >> marker;
+    if (s.status() != QDataStream::Ok || marker != Marker)
+        return fail(QStringLiteral("no holding-list marker"));
+    HoldingInfoDatagram d;
+    if (!readString(s, &d.mac, &err) || !readString(s, &d.productsHash, &err))
+        return fail(err);
+    const qint64 rest = datagram.size() - s.device()->pos();
+    if (rest % EntryBytes != 0)
+        return fail(QStringLiteral("cut short inside an entry (%1 bytes left)").arg(rest));
+    if (rest / EntryBytes > MaxEntries)
+        return fail(QStringLiteral("%1 entries, more than a cabinet has bins").arg(rest / EntryBytes));
+    while (!s.atEnd()) {
+        binUsageInfo_struct e;
+        s >> e.bin >> e.productId >> e.remainingTime >> e.expectedTime;
+        if (s.status() != QDataStream::Ok)
+            return fail(QStringLiteral("ends inside an entry"));
+        if (e.bin >= HoldingLayout::MaxBins)
+            return fail(QStringLiteral("bin %1 out of range").arg(e.bin));
+        d.entries.append(e);
+    }
+    *out = d;
+    return true;
+}
+
+UseFirst::UseFirst(const HoldingRecords *records, QObject *parent)
+    : QObject(parent), m_records(records), m_useFlags(HoldingLayout::MaxBins, false), m_updateTimer(this),
+      m_broadcastTimer(this)
+{
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.setInterval(UpdateDelayMs);
+    connect(&m_updateTimer, &KrtTimer::timeout, this, &UseFirst::updateUseMap2);
+    m_broadcastTimer.setInterval(BroadcastPeriodMs);
+    connect(&m_broadcastTimer, &KrtTimer::timeout, this, &UseFirst::broadCastHodlingInfo);
+}
+
+void UseFirst::startBroadcastTimer()
+{
+    if (m_linkedUseFirst || m_touchBasedTransfer)
+        m_broadcastTimer.start(BroadcastPeriodMs);
+}
+
+void UseFirst::updateUseMap2()
+{
+    m_useMap.clear();
+    const qint64 now = KrtClock::instance()->wallMs();
+    for (const trayInfo &t : m_records->records()) {
+        if (!activeForUse(t, now))
+            continue;
+        binUsageInfo_struct e;
+        e.bin = t.binNumber;
+        e.productId = productOf(t.binNumber);
+        e.remainingTime = t.remainingTime;
+        e.expectedTime = t.expectedTime;
+        auto it = m_useMap.find(e.productId);
+        if (it == m_useMap.end())
+            m_useMap.insert(e.productId, e);
+        else if (e.expectedTime < it->expectedTime)
+            *it = e; // ties keep the lower bin, met first
+    }
+    updateAllUseMap2();
+}
+
+void UseFirst::updateAllUseMap2()
+{
+    const HoldingLayout &layout = m_records->layout();
+    QVector<bool> marks(HoldingLayout::MaxBins, false);
+    if (m_useFirstEnabled) {
+        for (const binUsageInfo_struct &e : qAsConst(m_useMap)) {
+            if (e.bin >= layout.traysPerCabinet || e.bin >= HoldingLayout::MaxBins)
+                continue;
+            bool mark = true;
+            if (m_linkedUseFirst) {
+                for (const QVector<binUsageInfo_struct> &list : qAsConst(m_peerLists))
+                    for (const binUsageInfo_struct &p : list)
+                        if (p.productId == e.productId && p.expectedTime < e.expectedTime)
+                            mark = false;
+            }
+            marks[e.bin] = mark;
+        }
+    } else {
+        for (const trayInfo &t : m_records->records())
+            if (t.holdActivity > 1 && t.holdActivity != 5 && t.binNumber < HoldingLayout::MaxBins)
+                marks[t.binNumber] = true;
+    }
+    quint32 mask = 0;
+    for (int b = 0; b < layout.traysPerCabinet && b < HoldingLayout::MaxBins; ++b) {
+        emit useBinMark(b, marks.at(b));
+        m_useFlags[b] = marks.at(b);
+        if (marks.at(b))
+            mask |= (1u << b);
+    }
+    m_mask = mask;
+    if (layout.hasMirrorDisplay || layout.hasSecondaryDisplay)
+        emit sendBinsToUse(mask);
+}
+
+HoldingInfoDatagram UseFirst::holdingList() const
+{
+    HoldingInfoDatagram d;
+    d.mac = m_mac;
+    d.productsHash = m_productsHash;
+    const qint64 now = KrtClock::instance()->wallMs();
+    for (const trayInfo &t : m_records->records()) {
+        if (!activeForUse(t, now))
+            continue;
+        d.entries.append({t.binNumber, qint32(productOf(t.binNumber)), t.remainingTime, t.expectedTime});
+    }
+    return d;
+}
+
+void UseFirst::broadCastHodlingInfo()
+{
+    emit broadcastMessage(holdingList().encode());
+    const qint64 nowSecs = KrtClock::instance()->wallMs() / 1000;
+    bool dropped = false;
+    for (auto it = m_peerLastSeen.begin(); it != m_peerLastSeen.end();) {
+        if (nowSecs - it.value() >= PeerSilenceSecs) {
+            qInfo().noquote() << "use-first: cabinet" << it.key() << "silent, its holding list dropped";
+            m_peerLists.remove(it.key());
+            it = m_peerLastSeen.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped)
+        scheduleUpdate();
+}
+
+bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHostAddress &ipAddress)
+{
+    HoldingInfoDatagram d;
+    QString err;
+    if (!HoldingInfoDatagram::decode(datagram, &d, &err)) {
+        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused:" << err;
+        return false;
+    }
+    if (m_mac.isEmpty() || d.mac == m_mac || (!m_linkedUseFirst && !m_touchBasedTransfer))
+        return false;
+    if (d.mac.isEmpty()) {
+        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: no MAC address";
+        return false;
+    }
+    m_peerLists.insert(d.mac, d.entries);
+    scheduleUpdate();
+    m_peerLastSeen.insert(d.mac, KrtClock::instance()->wallMs() / 1000);
+    m_peerAddresses.insert(d.mac, ipAddress);
+    return true;
+}
