@@ -115,8 +115,8 @@ QByteArray HoldingStateFile::toLegacy(qint64 stampMs, const QVector<trayInfo> &r
     s.setByteOrder(QDataStream::BigEndian);
     s << qint64(stampMs);
     for (const trayInfo &t : records)
-        s << t.binNumber << t.holdActivity << t.dayPart << t.isGroup << t.groupId << t.groupIndex
-          << t.remainingTime << t.expectedTime;
+        s << quint8(t.binNumber) << quint8(t.holdActivity) << quint8(t.dayPart) << quint8(t.isGroup)
+          << quint32(t.groupId) << quint8(t.groupIndex) << qint32(t.remainingTime) << qint64(t.expectedTime);
     s << qint32(nextDayPart);
     for (int v : zoneCurrent)
         s << qint32(v);
@@ -134,10 +134,21 @@ bool HoldingStateFile::parseLegacy(const QByteArray &bytes, int traysPerCabinet,
     s >> d.timeStamp;
     d.hasTimeStamp = true;
     for (int p = 0; p < traysPerCabinet && p < MaxRecords; ++p) {
+        // Locals: the record is packed, its fields cannot be read into by reference.
+        quint8 bin = 0, act = 0, dp = 0, grp = 0, idx = 0;
+        quint32 gid = 0;
+        qint32 rem = 0;
+        qint64 exp = 0;
+        s >> bin >> act >> dp >> grp >> gid >> idx >> rem >> exp;
         trayInfo t;
-        s >> t.binNumber >> t.holdActivity >> t.dayPart >> t.isGroup >> t.groupId >> t.groupIndex
-            >> t.remainingTime >> t.expectedTime;
         t.binNumber = quint8(p); // positional: the record belongs to position p
+        t.holdActivity = act;
+        t.dayPart = dp;
+        t.isGroup = grp;
+        t.groupId = gid;
+        t.groupIndex = idx;
+        t.remainingTime = rem;
+        t.expectedTime = exp;
         d.records.append(t);
     }
     qint32 n = 0;

@@ -63,7 +63,7 @@ QByteArray HoldingInfoDatagram::encode() const
     writeString(s, mac);
     writeString(s, productsHash);
     for (const binUsageInfo_struct &e : entries)
-        s << e.bin << e.productId << e.remainingTime << e.expectedTime;
+        s << quint8(e.bin) << qint32(e.productId) << qint32(e.remainingTime) << qint64(e.expectedTime);
     return b;
 }
 
@@ -90,8 +90,15 @@ bool HoldingInfoDatagram::decode(const QByteArray &datagram, HoldingInfoDatagram
     if (rest / EntryBytes > MaxEntries)
         return fail(QStringLiteral("%1 entries, more than a cabinet has bins").arg(rest / EntryBytes));
     while (!s.atEnd()) {
+        quint8 bin = 0;
+        qint32 pid = 0, rem = 0;
+        qint64 exp = 0;
+        s >> bin >> pid >> rem >> exp;
         binUsageInfo_struct e;
-        s >> e.bin >> e.productId >> e.remainingTime >> e.expectedTime;
+        e.bin = bin;
+        e.productId = pid;
+        e.remainingTime = rem;
+        e.expectedTime = exp;
         if (s.status() != QDataStream::Ok)
             return fail(QStringLiteral("ends inside an entry"));
         if (e.bin >= HoldingLayout::MaxBins)
