@@ -1,10 +1,51 @@
 #pragma once
+#include "cabinetwiring.h"
 #include "fileid.h"
+#include "trayinfo.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class CanThread;
+class CanbusManager;
+class CartevaProxy;
+class ConfigurationManager;
+class DayPartManager;
+class EolTesting;
+class HaccpController;
+class KRTnetwork;
+class KrtDbusAdapter;
+class KrtErrorControllerT;
+class KrtIotAgentAdapter;
+class KrtTimer;
+class KrtVesk;
+class LanguageModel;
+class MasterIOSimuilator;
+class MasterIoManager;
+class MasterSync;
+class MenuManager;
+class NFCmanager;
+class NfcReaderSimulator;
+class PlatformInfo;
+class QModbusMaster;
+class QQmlApplicationEngine;
+class QQuickView;
+class QSerialPort;
+class QTimer;
+class QUdpSocket;
+class SoundManager;
+class SystemNetworkManager;
+class TempProbeStateManager;
+class Translator;
+class TrayBarSc;
+class VirtualKeyInput;
+class WifiMonitor;
+class ZoneManager;
+struct HoldingConfig;
 
 // Cabinet configuration properties, X(type, name, start value): getter get_<name>,
 // setter set_<name> (stores and emits only on a change), signal <name>Changed(value).
@@ -103,15 +144,16 @@
 #define KRT_CM_SILENT_SIGNAL(T, N, D) void N##Changed();
 #define KRT_CM_MEMBER(T, N, D) T m_##N = D;
 
-// The application object. So far it holds the cabinet configuration: the
-// properties, the presets of the ID connector, the personality file and the
-// map lists between the numberings of the screen, the I/O board and the NFC
-// readers.
+// The application object: the cabinet configuration (properties, presets of
+// the ID connector, the personality file, the map lists) and the composition
+// root that creates, wires and publishes every manager of the program.
 class CabinetManager : public QObject
 {
     Q_OBJECT
     KRT_CABINET_PROPERTIES(KRT_CM_PROPERTY)
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_PROPERTY)
+    Q_PROPERTY(QList<QObject *> zonesModelList READ get_zonesModelList NOTIFY zonesModelListChanged)
+    Q_PROPERTY(QList<QObject *> traysModelList READ get_traysModelList NOTIFY traysModelListChanged)
 
 public:
     enum UiId_enum {
@@ -189,7 +231,38 @@ public:
     static constexpr int kMaxZones = FileID::kMaxZones;
     static constexpr int kPersonalityVersionLimit = FileID::kMaxAcceptedVersion;
 
+    static constexpr int kInactivityMs = 300000;
+    static constexpr int kHoldingSaveMs = 500;
+    static constexpr int kPeriodicHoldingSaveMs = 300000;
+    static constexpr const char *kApplicationVersion = "A7-8265";
+    static constexpr const char *kMainQml = "qrc:///qml/main.qml";
+
+    // Configuration only (no managers): what the configuration tests use.
     explicit CabinetManager(int simulationMask = 0, int idConnectorValue = 0, QObject *parent = nullptr);
+    // The whole program: configuration, every manager, wiring, D-Bus, QML.
+    CabinetManager(int simulationMask, int idConnectorValue, const QStringList &arguments,
+                   QObject *parent = nullptr);
+    ~CabinetManager() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // What the construction left behind, for the tests and the bench.
+    bool qmlLoaded() const { return m_qmlLoaded; }
+    bool dbusRegistered() const { return m_dbusRegistered; }
+    QSerialPort *openedPort() const { return m_openedPort; }
+    QQmlApplicationEngine *engine() const;
+    const QList<CabinetWiring::Result> &wiringResults() const { return m_wiring; }
+    CabinetWiring::Facts wiringFacts() const;
+    QStringList contextPropertyNames() const { return m_contextNames; }
+    QStringList startedMachines() const { return m_startedMachines; }
+    QList<ZoneManager *> zones() const { return m_zoneList; }
+    QList<TrayBarSc *> trays() const { return m_trayList; }
+    QList<TempProbeStateManager *> probes() const { return m_probeList; }
+    const QList<trayInfo> &holdingRecords() const { return m_tiList; }
+    QObject *wiringObject(const QString &key) const;
+    KrtTimer *inactivityTimer() const { return m_userInteractionTimer; }
+    // Products and day-part layouts for the trays, from the menu and the day parts.
+    void refreshHoldingMenu();
 
     // The cabinet set-up: the first "*.hcc" of "/root/" by name when it is
     // accepted, else the preset of the ID-connector value; then the NFC map,
@@ -238,9 +311,146 @@ public slots:
     // the bin) on the simulated reader boards "nfcSim1" and "nfcSim2".
     void setBinToTray(int binNum, int pid, int tid);
 
+    QList<QObject *> get_zonesModelList() const;
+    QList<QObject *> get_traysModelList() const;
+
+    void userInteractionTimerTO();
+    void cleanBeforeExit();
+    void serialPortSlaveUiReadReceivedData();
+
+    // Holding coordination.
+    void writeTrayBarHoldingInfo();
+    void readTrayBarHoldingInfo();
+    void updateTrayBarHoldingInfo(trayInfo ti);
+    void sendTrayBarHoldingInfo(trayInfo ti);
+    void updateUseMap2();
+    void broadCastHodlingInfo();
+    void startBinTimer(quint8 bin, qint32 remainingSecs, quint64 tagId);
+    void stopBinTimer(quint8 bin);
+    void registerTagAtTimerUsingBin(quint64 tagId, int bin);
+    void sendDeregisterTag(quint64 tagId);
+    void sendUserRequestsManualTimerStart(quint8 bin);
+    void sendHoldTimePreSetToRemoteDisplay(int value);
+    void updateTiListProdId(int productId);
+    void updateTrayStates(int state);
+    void emitHoldStoppedEvent(QString timeStamp, QString productType, QString panId, int zone, QString method,
+                              int remaining);
+    void writeNewDaypartRestoreInfo();
+    void logHaccpTimerStartInfo(QString timeStamp, QString productType, QString panId, int zone, QString method);
+    void logHaccpTimerStopInfo(QString timeStamp, QString productType, QString panId, int zone, QString method,
+                               int remaining);
+    void sendHaccpLogToRemoteDisplay(QString timeStamp, QString productType, QString panId, int zone,
+                                     QString method);
+    void sendHaccpLogToRemoteDisplay(QString timeStamp, QString productType, QString panId, int zone,
+                                     QString method, int remaining);
+
+    // Display and cabinet links.
+    void processSinglePacket(QByteArray *msg);
+    void processMpm(int id, QByteArray *data);
+    void processFileMpm(int id);
+    void processDayPartChange(int dayPart);
+    void processSlaveUIDayPartRequest(int dayPart);
+    void processIobStatusChange(int board, int status);
+    void notifyZonesOfBrokenLinkStatus(bool broken);
+    void notifyZonesOfBrokenCanLinkStatus(bool broken);
+    void canRestoreActions();
+    void refreshMirror();
+    void sendRequestRollCallMsg();
+    void sendResyncRequest();
+    void sendMenuFilesUpdate();
+    void sendFileViaCanbus(QString filePath, int fileId);
+    void sendModbusBrokenLinkProperty(bool broken);
+    void sendActivelyHoldingProperty(bool holding);
+    void sendNtpOn(bool on);
+    void sendRemainingTimesToRemoteDisplay();
+    void sendDisableGroupSelection(int bin);
+    void sendRequestAlarm(int alarm, bool on);
+    void sendAmbientTempAlarm();
+    void sendAmbientTempValue(int value);
+    void stopAmbientTempAlarmSlot();
+    void sendBinTargetTemp(int bin, int value);
+    void sendBinActualFanSpeed(int bin, int value);
+    void sendBinTargetFanSpeed(int bin, int value);
+    void sendZoneDayPartInfo(int dayPart);
+    void sendZoneDaypartChanged(int dayPart);
+    void sendZoneEnterPreheatInfo();
+    void sendZoneExitPreheatInfo();
+    void sendZoneState(int state);
+    void sendZoneCurrentDayPartToMirror(int dayPart);
+    void sendDisabledFlagToRemoteDisplay(bool value);
+    void sendTempStatusToRemoteDisplay(int value);
+    void sendTempErrorToRemoteDisplay(bool value);
+    void sendErrorFlagsToRemoteDisplay(uint value);
+    void sendProductIdToRemoteDisplay(int value);
+    void sendHoldingToRemoteDisplay(bool value);
+    void sendHoldTimeToRemoteDisplay(int value);
+    void sendUseBinToRemoteDisplay(bool value);
+    void sendGroupIndexToRemoteDisplay(int value);
+    void sendGroupIdToMirror(int value);
+    void sendTrayStateToRemoteDisplay(int value);
+    void sendHoldTempToRemoteDisplay(int value);
+    void sendUpperTempToRemoteDisplay(int value);
+    void sendLowerTempToRemoteDisplay(int value);
+    void sendCloseCancelPanel();
+    void sendActionTrayLoadProduct(int productId, bool load);
+    void sendTargetFanSpeedRemoteDisplay(int value);
+    void sendPanIdToRemoteDisplay(quint64 value);
+    void sendMirrorClick();
+    void sendMirrorCancelHolding();
+    void sendMirrorSelectSubProduct(int index);
+
+    // Clock, files, maintenance, network identity.
+    void sysTimeUpdate();
+    void requestSysTimeUpdate(bool on);
+    void ntpServerTimeRequest();
+    void screenShot();
+    void autoScreenCleanScan();
+    void cancelSuggetCleanMode();
+    void performanceData();
+    void setPerformanceDataInterval(int seconds);
+    void updateBroadcastAddr();
+    void updateMacAddress(QString mac);
+    void canIdConflictDetected(bool conflict);
+    void recordErrorModbusBrokenLink(bool broken);
+    void processWifiState(int link, int level);
+
 signals:
     KRT_CABINET_PROPERTIES(KRT_CM_SIGNAL)
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_SILENT_SIGNAL)
+
+    void zonesModelListChanged();
+    void traysModelListChanged();
+    void noUserInteraction();
+    void powerOn();
+
+    void restoreTrayInfoSignal(trayInfo ti);
+    void zoneRestoreDayPartSignal(int zone, int dayPart);
+    void event_holdStarted(QString timeStamp, QString productType, QString panId, int zone, QString method);
+    void event_holdStopped(QString timeStamp, QString productType, QString panId, int zone, QString method,
+                           int remaining);
+    void event_holdExpired(QString timeStamp, QString productType, QString panId, int zone);
+    void notifyBinMismatchAlert(QString timeStamp, QString productType, QString panId, int bin,
+                                QString binProductType);
+    void notifyBinMismatchClear(QString timeStamp, QString productType, QString panId, int bin,
+                                QString binProductType);
+    void holdingListChanged(QString list);
+
+    void masterUiWasFound();
+    void slaveUiWasFound();
+    void resyncSignal();
+    void slaveUIRequestsDayPart(int dayPart);
+    void ntpOnChanged(bool on);
+    void timeZoneIndexChanged(int index);
+    void dstEnabled(bool on);
+    void timeFormatAMPM(bool on);
+    void stopAmbientTempAlarm();
+    void zoneDaypartChanged(QString timeStamp, int zone, int prevDayPart, int newDayPart);
+    void zonePreheatEntered(QString timeStamp, int zone);
+    void zonePreheatExited(QString timeStamp, int zone, int temperature);
+    void cvUpdateReloadFiles();
+    void dateTimeUpdated();
+    void ntpServerTimeRead();
+    void userChangedDateTime(qint64 offsetMs);
 
 private:
     bool scanPersonalityFile(int idConnectorValue);
@@ -248,6 +458,16 @@ private:
     void applyPreset(int id);
     void deriveNfcMap(bool fromFile);
     void applyOptions(const QStringList &arguments);
+
+    void buildSystem(const QStringList &arguments);
+    void openRs485();
+    void createZones(const HoldingConfig &config);
+    void wire(CabinetWiring::Group group);
+    void publish(const QString &name, QObject *object);
+    void publish(const QString &name, const QVariant &value);
+    void startMachines(const QStringList &arguments);
+    void loadQml();
+    int binOfSender() const;
 
     KRT_CABINET_PROPERTIES(KRT_CM_MEMBER)
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_MEMBER)
@@ -264,4 +484,71 @@ private:
     double m_uiScalingY = 1.0;
     int m_ownProductLocationMap[kMaxTrays] = {};
     int m_productLocationMapSize = 0;
+
+    // Holding records (index = bin) and the per-bin flags of up to kMaxTrays trays.
+    QList<trayInfo> m_tiList;
+    bool m_useFirstFlag[kMaxTrays] = {};
+    bool m_mismatchAlert[kMaxTrays] = {};
+    quint64 m_mismatchPanId[kMaxTrays] = {};
+    QString m_mismatchIdText[kMaxTrays];
+
+    QList<ZoneManager *> m_zoneList;
+    QList<TrayBarSc *> m_trayList;
+    QList<TempProbeStateManager *> m_probeList;
+
+    QPointer<QQmlApplicationEngine> m_engine;
+    Translator *m_translator = nullptr;
+    LanguageModel *m_languageModel = nullptr;
+    QPointer<VirtualKeyInput> m_vki;
+    CanThread *m_canThread = nullptr;
+    CanbusManager *m_canbusManager = nullptr;
+    SoundManager *m_soundManager = nullptr;
+    QSerialPort *m_modbusPort = nullptr;
+    QSerialPort *m_slaveUiPort = nullptr;
+    QSerialPort *m_openedPort = nullptr;
+    MasterIOSimuilator *m_mioSimulator = nullptr;
+    NfcReaderSimulator *m_nfcSim1 = nullptr;
+    NfcReaderSimulator *m_nfcSim2 = nullptr;
+    QModbusMaster *m_modbusMaster = nullptr;
+    KrtErrorControllerT *m_errorController = nullptr;
+    HaccpController *m_haccpController = nullptr;
+    ConfigurationManager *m_configManager = nullptr;
+    QTimer *m_screenCleanScanTimer = nullptr;
+    int m_screenCleanCountdown = -1;
+    WifiMonitor *m_wifiMonitor = nullptr;
+    SystemNetworkManager *m_networkManager = nullptr;
+    MenuManager *m_menuManager = nullptr;
+    DayPartManager *m_dayPartManager = nullptr;
+    MasterSync *m_syncManager = nullptr;
+    NFCmanager *m_nfcManager = nullptr;
+    KRTnetwork *m_krtNetwork = nullptr;
+    MasterIoManager *m_masterIoManager = nullptr;
+    QUdpSocket *m_ntpSocket = nullptr;
+    QString m_ntpServerName;
+    bool m_ntpRequestDue = false;
+    int m_ntpRetries = 0;
+    CartevaProxy *m_cartevaProxy = nullptr;
+    QTimer *m_performanceDataTimer = nullptr;
+    PlatformInfo *m_platformInfo = nullptr;
+    EolTesting *m_eolTesting = nullptr;
+    KrtDbusAdapter *m_dbusAdapter = nullptr;
+    KrtVesk *m_vesk = nullptr;
+    KrtIotAgentAdapter *m_iotAdapter = nullptr;
+    QQuickView *m_nfcSimView = nullptr;
+
+    KrtTimer *m_holdingSaveTimer = nullptr;
+    KrtTimer *m_periodicHoldingSaveTimer = nullptr;
+    KrtTimer *m_useFirstTimer = nullptr;
+    KrtTimer *m_userInteractionTimer = nullptr;
+    KrtTimer *m_linkRecoveryTimer = nullptr;
+    KrtTimer *m_holdingBroadcastTimer = nullptr;
+    KrtTimer *m_remainingTimesTimer = nullptr;
+    KrtTimer *m_clockTimer = nullptr;
+
+    QList<CabinetWiring::Result> m_wiring;
+    QStringList m_contextNames;
+    QStringList m_startedMachines;
+    bool m_qmlLoaded = false;
+    bool m_dbusRegistered = false;
+    bool m_full = false;
 };

@@ -1,7 +1,10 @@
+#include "cabinetmanager.h"
+#include "canframe.h"
 #include "krtlog.h"
 #include "programoptions.h"
 #include "quskplusidreader.h"
 #include "signalhandling.h"
+#include "trayinfo.h"
 
 #include <QApplication>
 #include <QThread>
@@ -11,6 +14,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SignalHandling signalHandling;
     KrtLog::install();
+
+    // Records that travel through queued connections.
+    trayInfo::registerMetaType();
+    qRegisterMetaType<can_frame_t>("can_frame_t");
+    qRegisterMetaType<CanFrame>("CanFrame");
 
     const QStringList args = app.arguments();
     QuskPlusIDReader idReader;
@@ -26,6 +34,9 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("krtlfb starting, simulation mask %1, orientation id %2")
                              .arg(options.simulationMask)
                              .arg(orientationId);
+
+    CabinetManager cabinet(options.simulationMask, orientationId, args);
+    app.installEventFilter(&cabinet);
 
     const int rc = app.exec();
     qInfo().noquote() << QStringLiteral("krtlfb stopped, exit code %1").arg(rc);

@@ -1,0 +1,789 @@
+// The composition root: every manager created, wired and published in the
+// order the managers rely on, the machines started, the user interface loaded.
+#include "cabinetmanager.h"
+
+#include "canbusmanager.h"
+#include "canthread.h"
+#include "cartevaproxy.h"
+#include "configurationmanager.h"
+#include "daypartmanager.h"
+#include "eoltesting.h"
+#include "haccpcontroller.h"
+#include "holdinginputs.h"
+#include "krtclock.h"
+#include "krtdbusadapter.h"
+#include "krtdefs.h"
+#include "krterrorcontrollert.h"
+#include "krtiotagentadapter.h"
+#include "krtnetwork.h"
+#include "krtpaths.h"
+#include "krtui.h"
+#include "krtvesk.h"
+#include "languagemodel.h"
+#include "masteriomanager.h"
+#include "masteriosimuilator.h"
+#include "mastersync.h"
+#include "menumanager.h"
+#include "modbusserialport.h"
+#include "nfcmanager.h"
+#include "nfcreadersimulator.h"
+#include "platforminfo.h"
+#include "programoptions.h"
+#include "qmodbusmaster.h"
+#include "roleitemmodel.h"
+#include "soundmanager.h"
+#include "systemnetworkmanager.h"
+#include "tempprobestatemanager.h"
+#include "translator.h"
+#include "traybarsc.h"
+#include "virtualkeyinput.h"
+#include "wifimonitor.h"
+#include "wifistatsdatalog.h"
+#include "zonemanager.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QMetaMethod>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
+#include <QUdpSocket>
+
+static void initAppResources() { Q_INIT_RESOURCE(appqml); }
+
+namespace {
+KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
+{
+    auto *t = new KrtTimer(parent);
+    t->setInterval(ms);
+    t->setSingleShot(singleShot);
+    return t;
+}
+} // namespace
+
+CabinetManager::CabinetManager(int simulationMask, int idConnectorValue, const QStringList &arguments,
+                               QObject *parent)
+    : CabinetManager(simulationMask, idConnectorValue, parent)
+{
+    m_full = true;
+    buildSystem(arguments);
+}
+
+CabinetManager::~CabinetManager()
+{
+    // Children go with the QObject base; the engine first, so no binding
+    // reads a manager that is already gone.
+    delete m_engine.data();
+}
+
+void CabinetManager::buildSystem(const QStringList &arguments)
+{
+    initAppResources();
+    // Steps 2-4: personality reader exists (base constructor); working directory.
+    const QString rootDir = KrtPaths::path(QStringLiteral("/root/"));
+    QDir().mkpath(rootDir);
+    QDir::setCurrent(rootDir);
+    qInfo().noquote() << "Application Path APP_PATH is:" << QStringLiteral("/root/");
+
+    // Step 5: the cabinet set-up.
+    qmlRegisterType<VirtualKeyInput>("VirtualKB", 1, 0, "Vki");
+    configureCabinet(m_idConnectorValue, arguments);
+    const bool primary = m_iAmMaster;
+
+    // Step 6: holding timers.
+    m_holdingSaveTimer = newTimer(this, kHoldingSaveMs, true);
+    m_periodicHoldingSaveTimer = newTimer(this, kPeriodicHoldingSaveMs, true);
+    m_useFirstTimer = newTimer(this, 10, true);
+
+    // Step 7: one record per bin. The per-bin arrays hold kMaxTrays; the set-up
+    // refuses larger counts, and this is checked again where they are filled.
+    int bins = m_traysPerCabinet;
+    if (bins < 0 || bins > kMaxTrays) {
+        qWarning().noquote() << QStringLiteral("traysPerCabinet %1 outside 0 to %2; holding %3 trays")
+                                    .arg(bins).arg(kMaxTrays).arg(qBound(0, bins, kMaxTrays));
+        bins = qBound(0, bins, kMaxTrays);
+    }
+    m_tiList.clear();
+    for (int b = 0; b < bins; ++b) {
+        trayInfo ti;
+        ti.binNumber = quint8(b);
+        m_tiList << ti;
+        m_useFirstFlag[b] = false;
+        m_mismatchAlert[b] = false;
+        m_mismatchPanId[b] = 0;
+        m_mismatchIdText[b].clear();
+    }
+
+    // Step 8: inactivity timer, started by the first press.
+    m_userInteractionTimer = newTimer(this, kInactivityMs, true);
+    m_linkRecoveryTimer = newTimer(this, 500, true);
+
+    // Step 9: the QML engine.
+    m_engine = new QQmlApplicationEngine(this);
+    publish(QStringLiteral("uiscalingX"), m_uiScalingX);
+    publish(QStringLiteral("uiscalingY"), m_uiScalingY);
+
+    // Step 10: languages and the on-screen keyboard.
+    m_translator = new Translator(this);
+    m_languageModel = new LanguageModel(m_translator);
+    m_vki = new VirtualKeyInput(m_engine);
+    publish(QStringLiteral("languagesModelNew"), m_languageModel);
+    publish(QStringLiteral("tro"), m_translator);
+    publish(QStringLiteral("vki"), m_vki);
+
+    // Step 11: CAN.
+    m_canThread = new CanThread(static_cast<QObject *>(nullptr));
+    m_canbusManager = new CanbusManager(m_canThread, m_idConnectorValue, nullptr);
+    m_canbusManager->setObjectName(QStringLiteral("cbm"));
+    m_canbusManager->setParent(this);
+    m_canbusManager->set_canId(primary ? 1 : 2);
+
+    // Step 12.
+    qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
+    qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
+
+    // Step 13: sounds.
+    m_soundManager = new SoundManager(nullptr);
+    m_soundManager->setObjectName(QStringLiteral("soundManager"));
+    m_soundManager->setParent(this);
+    m_soundManager->start();
+    m_startedMachines << QStringLiteral("soundManager");
+    wire(CabinetWiring::Group::Core);
+
+    // Step 14: probes.
+    const bool ignoreTp = ProgramOptions::hasFlag(arguments, QStringLiteral("-ignoreTpErrors"));
+    for (int i = 0; i < m_numOfTempProbes; ++i) {
+        auto *p = new TempProbeStateManager(this);
+        p->setObjectName(QStringLiteral("tpsm_%1").arg(i));
+        p->set_tpNumber(i);
+        if (ignoreTp)
+            p->set_ignoreErrorsFlag(true);
+        p->start();
+        m_probeList << p;
+    }
+
+    // Step 15: RS-485.
+    openRs485();
+    wire(CabinetWiring::Group::Port);
+
+    // Step 16: simulated boards.
+    m_mioSimulator = new MasterIOSimuilator(1, 131, this);
+    m_mioSimulator->setObjectName(QStringLiteral("MasterIO_simulator"));
+    m_mioSimulator->set_perChanelTemps(m_tempHandling == 1 || m_cabinetConfiguration == SYSTEM_CONFIG_LINEAR20);
+    m_nfcSim1 = new NfcReaderSimulator(2, 70, this);
+    m_nfcSim1->setObjectName(QStringLiteral("nfcSim1"));
+    m_nfcSim2 = new NfcReaderSimulator(3, 70, this);
+    m_nfcSim2->setObjectName(QStringLiteral("nfcSim2"));
+
+    // Step 17: Modbus master.
+    m_modbusMaster = new QModbusMaster(m_modbusPort, this);
+    m_modbusMaster->setObjectName(QStringLiteral("mbm"));
+    m_modbusMaster->slaveStatusDataInit(1, true);
+    m_modbusMaster->slaveStatusDataInit(2, false);
+    m_modbusMaster->slaveStatusDataInit(3, false);
+    wire(CabinetWiring::Group::Modbus);
+
+    // Steps 18-20: error controller, holding log, settings.
+    m_errorController = new KrtErrorControllerT(m_modbusMaster, this);
+    m_errorController->setObjectName(QStringLiteral("krtErrorController"));
+    publish(QStringLiteral("krtErrorController"), m_errorController);
+    wire(CabinetWiring::Group::Errors);
+    m_haccpController = new HaccpController(this);
+    m_haccpController->setObjectName(QStringLiteral("haccpController"));
+    publish(QStringLiteral("haccpController"), m_haccpController);
+
+    CabinetProfile profile;
+    profile.customerId = m_customerId;
+    profile.iAmMaster = m_iAmMaster;
+    profile.hasSecondaryDisplay = m_hasSecondaryDisplay;
+    profile.hasMirrorDisplay = m_hasMirrorDisplay;
+    profile.isConfigured = m_isConfigured;
+    profile.isIndividualDpSelectable = m_isIndividualDpSelectable;
+    profile.timerDecrementEnable = m_timerDecrementEnable;
+    profile.powerSourceChoice = m_powerSourceChoice;
+    profile.powerSource = m_powerSource;
+    profile.maxCurrent = m_maxCurrent;
+    profile.bottomHeaterResistance = m_bottomHeaterResistance;
+    profile.topHeaterResistance = m_topHeaterResistance;
+    profile.bottomTempOffset = m_bottomTempOffset;
+    profile.topTempOffset = m_topTempOffset;
+    // The adapter lives as long as the process: the settings keep using it to the end.
+    auto *bus = new ConfigurationManagerBusAdapter<QModbusMaster>(m_modbusMaster);
+    m_configManager = new ConfigurationManager(bus, m_iAmMaster, m_idConnectorValue, profile, this);
+    m_configManager->setObjectName(QStringLiteral("configManager"));
+    publish(QStringLiteral("configManager"), m_configManager);
+    publish(QStringLiteral("timeZonesModel"), m_configManager->timeZonesModel());
+
+    // Step 21: screen-clean scan.
+    m_screenCleanScanTimer = new QTimer(nullptr);
+    m_screenCleanScanTimer->setInterval(1000);
+    m_screenCleanCountdown = -1;
+    wire(CabinetWiring::Group::ScreenClean);
+    if (m_screenCleanModeEnable)
+        m_screenCleanScanTimer->start();
+    else
+        m_screenCleanScanTimer->stop();
+
+    // Step 22.
+    m_wifiMonitor = new WifiMonitor(m_configManager, this);
+    m_wifiMonitor->setObjectName(QStringLiteral("wifiMon"));
+
+    // Step 23: simulation.
+    if ((m_simulationMask & 3) && primary) {
+        m_modbusMaster->set_fakeModeOn(true);
+        m_mioSimulator->showView();
+    }
+
+    // Step 24: settings.
+    m_configManager->set_powerSource(m_powerSource);
+    m_configManager->readConfigFile();
+    m_configManager->readIotConfigFile();
+    m_configManager->loadCabinetSerialModelNumbers();
+    m_translator->setLanguageByString(m_configManager->get_languageId());
+
+    // Step 25: network manager.
+    m_networkManager = new SystemNetworkManager(this);
+    m_networkManager->setObjectName(QStringLiteral("systemNetworkManager"));
+    m_networkManager->set_configManager(m_configManager);
+    publish(QStringLiteral("snm"), m_networkManager);
+    wire(CabinetWiring::Group::Network);
+    m_networkManager->start();
+    m_startedMachines << QStringLiteral("systemNetworkManager");
+    publish(QStringLiteral("cbm"), m_canbusManager);
+
+    // Step 26: menu.
+    m_menuManager = new MenuManager(this);
+    m_menuManager->setObjectName(QStringLiteral("menuManager"));
+    m_menuManager->set_traysPerZone(m_traysPerZone);
+    m_menuManager->set_customerId(m_customerId);
+    m_menuManager->menuLoadJsonDocFile();
+
+    // Step 27: day parts.
+    m_dayPartManager = new DayPartManager(m_numberOfZones, m_traysPerZone, m_menuManager, this);
+    m_dayPartManager->setObjectName(QStringLiteral("daypartManager"));
+    m_dayPartManager->setConfigurationManager(m_configManager);
+    m_dayPartManager->set_singleCol(m_singleColumnUnit);
+    m_dayPartManager->set_numOfTrays(m_traysPerCabinet);
+    if (productLocationMap)
+        m_dayPartManager->setProductLocationMap(productLocationMap, m_productLocationMapSize);
+    m_dayPartManager->dayPartsLoadJsonDocFile();
+    m_dayPartManager->set_nextDayPart(m_dayPartManager->getDayPartToUse(0));
+
+    // Step 28: start-up synchronisation.
+    m_syncManager = new MasterSync(nullptr);
+    m_syncManager->setObjectName(QStringLiteral("syncMgr"));
+    m_syncManager->setParent(this);
+    m_syncManager->set_syncNeeded(m_syncNeeded);
+    m_syncManager->set_iAmMaster(m_iAmMaster);
+    wire(CabinetWiring::Group::SyncEarly);
+
+    // Steps 29-30: zones and trays.
+    HoldingConfig hc;
+    hc.customerId = m_customerId;
+    hc.timerDecrementEnable = m_timerDecrementEnable;
+    hc.tempHandling = m_tempHandling;
+    hc.hasFan = m_hasFan;
+    hc.iAmMaster = m_iAmMaster;
+    hc.advancedZoneOptionsEnable = m_advancedZoneOptionsEnable;
+    createZones(hc);
+    wire(CabinetWiring::Group::ZoneEarly);
+    for (TrayBarSc *t : qAsConst(m_trayList))
+        t->setParent(this);
+    wire(CabinetWiring::Group::Tray);
+    emit zonesModelListChanged();
+    emit traysModelListChanged();
+
+    // Step 31: quiet until the synchronisation says holding may begin.
+    m_soundManager->muteAllAlarms();
+
+    // Step 32: NFC.
+    m_nfcManager = new NFCmanager(m_dayPartManager, m_zoneList, m_menuManager, this);
+    m_nfcManager->setObjectName(QStringLiteral("nfcManager"));
+    m_nfcManager->configManager = m_configManager;
+    wire(CabinetWiring::Group::Nfc);
+
+    // Step 33: cabinet network.
+    m_krtNetwork = new KRTnetwork(m_configManager, this);
+    m_holdingBroadcastTimer = newTimer(this, 5000, false);
+    wire(CabinetWiring::Group::Links);
+    if (primary && (m_linkedUseFirst || m_touchBasedTransfer))
+        m_holdingBroadcastTimer->start();
+
+    // Step 34: I/O board.
+    m_masterIoManager = new MasterIoManager(m_nfcManager, m_modbusMaster, m_canbusManager, m_idConnectorValue,
+                                            m_zoneList, m_trayList, m_tempHandling, this);
+    m_masterIoManager->setObjectName(QStringLiteral("masterIoManager"));
+    m_masterIoManager->set_tpsmList(m_probeList);
+    m_masterIoManager->set_iosyscfg(m_isConfigured ? m_fileId->get_iosystemcfg() : -1);
+    m_masterIoManager->menuManager = m_menuManager;
+    wire(CabinetWiring::Group::Io);
+
+    // Step 35.
+    m_remainingTimesTimer = newTimer(this, 1000, false);
+    m_clockTimer = newTimer(this, 1000, false);
+    wire(CabinetWiring::Group::TrayRole);
+    wire(CabinetWiring::Group::ZoneLate);
+    wire(CabinetWiring::Group::Can);
+    wire(CabinetWiring::Group::Settings);
+    connect(m_menuManager, &MenuManager::reloadProductsFile, this, &CabinetManager::refreshHoldingMenu);
+    connect(m_dayPartManager, &DayPartManager::daypartsFileLoadDone, this, &CabinetManager::refreshHoldingMenu);
+    connect(m_dayPartManager, &DayPartManager::newDayPartDefinition, this, &CabinetManager::refreshHoldingMenu);
+    if (m_uiRole == 1 && m_hasMirrorDisplay)
+        m_remainingTimesTimer->start();
+    m_clockTimer->start();
+
+    // Step 36: time server; context.
+    if (primary) {
+        m_ntpServerName = QStringLiteral("pool.ntp.org");
+        m_ntpSocket = new QUdpSocket(this);
+        wire(CabinetWiring::Group::Ntp);
+        if (m_configManager->get_ntpOn()) {
+            m_ntpRequestDue = true;
+            m_ntpRetries = 0;
+        }
+        const QString ntpFile = KrtPaths::path(QStringLiteral("/root/ntpServerInfo.txt"));
+        QFile f(ntpFile);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                const QList<QByteArray> kv = line.split('=');
+                if (kv.size() == 2 && kv.at(0).trimmed() == "ntpServerName" && !kv.at(1).trimmed().isEmpty())
+                    m_ntpServerName = QString::fromUtf8(kv.at(1).trimmed());
+            }
+        }
+    }
+    m_engine->setObjectName(QStringLiteral("mainQmlView"));
+    publish(QStringLiteral("cabinetManager"), this);
+    publish(QStringLiteral("krtnm"), m_krtNetwork);
+    if (primary)
+        publish(QStringLiteral("krtnm_namesModel"), m_krtNetwork->get_namesModel());
+    publish(QStringLiteral("wifiMon"), m_wifiMonitor);
+    publish(QStringLiteral("wifiStatsModel"), m_wifiMonitor->get_wifiStatsDataLog()->model());
+    publish(QStringLiteral("wifiStatsDataLog"), m_wifiMonitor->get_wifiStatsDataLog());
+    for (ZoneManager *z : qAsConst(m_zoneList))
+        publish(z->objectName(), z);
+    for (TrayBarSc *t : qAsConst(m_trayList))
+        publish(t->objectName(), t);
+    publish(QStringLiteral("productsModel"), m_menuManager->productsModel());
+    publish(QStringLiteral("productsEditModel"), m_menuManager->productsEditModel());
+    publish(QStringLiteral("groupsEditModel"), m_menuManager->groupsEditModel());
+    publish(QStringLiteral("dayPartsEditModel"), m_menuManager->dayPartsEditModel());
+    publish(QStringLiteral("timerColorsDataList"), QVariant::fromValue(m_menuManager->get_timerColorsDataList()));
+    publish(QStringLiteral("menuManager"), m_menuManager);
+    publish(QStringLiteral("masterIOmanager"), m_masterIoManager);
+    publish(QStringLiteral("daypartManager"), m_dayPartManager);
+    publish(QStringLiteral("soundManager"), m_soundManager);
+    if (primary)
+        publish(QStringLiteral("nfcm"), m_nfcManager);
+
+    // Step 37: menu-tool import.
+    m_cartevaProxy = new CartevaProxy(nullptr);
+    m_cartevaProxy->setObjectName(QStringLiteral("cvp"));
+    m_cartevaProxy->setParent(this);
+    m_cartevaProxy->setDayPartManager(m_dayPartManager);
+    wire(CabinetWiring::Group::Import);
+    publish(QStringLiteral("cvp"), m_cartevaProxy);
+    wire(CabinetWiring::Group::SyncLate);
+    publish(QStringLiteral("syncMgr"), m_syncManager);
+
+    // Step 38: performance data.
+    if (primary) {
+        m_performanceDataTimer = new QTimer(this);
+        m_performanceDataTimer->setObjectName(QStringLiteral("performanceDataTimer"));
+        wire(CabinetWiring::Group::Performance);
+        const int secs = m_configManager->get_performanceDataInterval();
+        if (secs > 0) {
+            m_performanceDataTimer->setInterval(secs * 1000);
+            m_performanceDataTimer->start();
+        }
+    }
+
+    // Step 39.
+    m_platformInfo = new PlatformInfo(nullptr);
+    publish(QStringLiteral("platformInfo"), m_platformInfo);
+    m_eolTesting = new EolTesting(this);
+    m_eolTesting->setObjectName(QStringLiteral("eolTest"));
+    publish(QStringLiteral("eolTest"), m_eolTesting);
+
+    // Step 40: D-Bus; the program runs on without it.
+    m_dbusAdapter = new KrtDbusAdapter(this, this);
+    m_dbusAdapter->setObjectName(QStringLiteral("krtdbus"));
+    m_dbusAdapter->set_iotEventType(1);
+    m_dbusAdapter->set_firmwareVersion(QString::fromLatin1(kApplicationVersion));
+    m_dbusRegistered = KrtDbusAdapter::publish(QDBusConnection::systemBus(), this);
+    wire(CabinetWiring::Group::Dbus);
+
+    // Step 41.
+    wire(CabinetWiring::Group::Preheat);
+    wire(CabinetWiring::Group::PowerOn);
+
+    // Step 42: cloud.
+    m_vesk = new KrtVesk(this);
+    m_iotAdapter = new KrtIotAgentAdapter(nullptr);
+    publish(QStringLiteral("krtIot"), m_iotAdapter);
+    m_vesk->checkModelSerialUpdates();
+    if (primary) {
+        m_vesk->subscribeCloudCommands(QDBusConnection::systemBus());
+        wire(CabinetWiring::Group::Cloud);
+    }
+    wire(CabinetWiring::Group::HoldStopped);
+    wire(CabinetWiring::Group::WifiState);
+    wire(CabinetWiring::Group::Haccp);
+
+    // Step 44.
+    startMachines(arguments);
+
+    // Step 45.
+    m_configManager->readConfigFile();
+
+    // Steps 46-47.
+    qmlRegisterUncreatableType<CabinetManager>("CabinetManagerDefs", 1, 0, "CabmgrDefs",
+                                               QStringLiteral("enumerations only"));
+    qmlRegisterType<KrtDefs>("KrtDefs", 1, 0, "KrtDefines");
+    loadQml();
+
+    // Step 48: NFC simulator view.
+    if ((m_simulationMask & 4) && primary && m_nfcEnabled) {
+        m_nfcSimView = new QQuickView();
+        m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
+        m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
+        m_nfcSimView->show();
+        wire(CabinetWiring::Group::NfcSimView);
+    }
+
+    // Step 49: powered minutes.
+    if (primary) {
+        QFile f(KrtPaths::path(QStringLiteral("/root/pluggedInMinutes.txt")));
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) {
+                qInfo() << "Unable to open the file pluggedInMinutes.txt";
+            } else {
+                bool ok = false;
+                const int v = QString::fromUtf8(f.readAll()).trimmed().toInt(&ok, 10);
+                set_pluggedInMinutes(ok ? v : 0);
+            }
+        }
+    }
+
+    // Step 50.
+    m_configManager->reLoadNetworkDeviceConfig();
+    refreshHoldingMenu();
+}
+
+void CabinetManager::openRs485()
+{
+    const QString device = ModbusSerialPort::devicePath();
+    m_modbusPort = new QSerialPort(device, nullptr);
+    m_modbusPort->setObjectName(QStringLiteral("ModbusSerialPort"));
+    if (m_iAmMaster) {
+        if (!ModbusSerialPort::open(m_modbusPort, device)) {
+            qWarning().noquote() << QStringLiteral("RS-485 port %1 not opened: %2").arg(device, m_modbusPort->errorString());
+            return;
+        }
+        m_openedPort = m_modbusPort;
+    } else {
+        m_slaveUiPort = new QSerialPort(device, nullptr);
+        m_slaveUiPort->setObjectName(QStringLiteral("serialPortSlaveUi"));
+        if (!ModbusSerialPort::open(m_slaveUiPort, device)) {
+            qWarning().noquote() << QStringLiteral("RS-485 port %1 not opened: %2").arg(device, m_slaveUiPort->errorString());
+            return;
+        }
+        m_openedPort = m_slaveUiPort;
+    }
+    qInfo().noquote() << QStringLiteral("RS-485 port %1 open (%2)").arg(device, m_openedPort->objectName());
+}
+
+void CabinetManager::createZones(const HoldingConfig &config)
+{
+    for (int i = 0; i < m_zones2handle; ++i) {
+        const int zn = m_zones2handleStart + i;
+        auto *z = new ZoneManager(zn, m_traysPerZone, m_dayPartManager, m_tempHandling, m_tempLayout, m_mirrorDisplay,
+                                  config, this);
+        z->setObjectName(QStringLiteral("zone%1").arg(zn));
+        z->set_tempRangeErrorDisable(m_tempRangeErrorDisable);
+        m_zoneList << z;
+        const QList<TrayBarSc *> trays = z->get_traysList();
+        for (TrayBarSc *t : trays) {
+            if (m_trayList.size() >= kMaxTrays) {
+                // The per-bin records and flags end at kMaxTrays.
+                qWarning().noquote() << QStringLiteral("zone %1: tray beyond %2 left out").arg(zn).arg(kMaxTrays);
+                continue;
+            }
+            m_trayList << t;
+        }
+    }
+}
+
+QObject *CabinetManager::wiringObject(const QString &key) const
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        const char *keys[] = {"app", "engine", "cabinetManager", "cbm", "vki", "soundManager", "nfcSimView",
+                              "listenPort", "mbm", "mioSim", "nfcSim1", "nfcSim2", "translator",
+                              "krtErrorController", "configManager", "screenCleanTimer", "clockTimer",
+                              "holdingSaveTimer", "periodicHoldingSaveTimer", "useFirstTimer",
+                              "userInteractionTimer", "linkRecoveryTimer", "holdingBroadcastTimer",
+                              "remainingTimesTimer", "performanceDataTimer", "snm", "menuManager",
+                              "daypartManager", "syncMgr", "nfcManager", "krtnm", "wifiMon", "masterIoManager",
+                              "cvp", "krtdbus", "krtVesk"};
+        for (int i = 0; i < int(sizeof keys / sizeof *keys); ++i)
+            h.insert(QString::fromLatin1(keys[i]), i);
+        return h;
+    }();
+    QObject *const objs[] = {QCoreApplication::instance(), m_engine.data(), const_cast<CabinetManager *>(this),
+                             m_canbusManager, m_vki.data(), m_soundManager, m_nfcSimView, m_slaveUiPort,
+                             m_modbusMaster, m_mioSimulator, m_nfcSim1, m_nfcSim2, m_translator, m_errorController,
+                             m_configManager, m_screenCleanScanTimer, m_clockTimer, m_holdingSaveTimer,
+                             m_periodicHoldingSaveTimer, m_useFirstTimer, m_userInteractionTimer,
+                             m_linkRecoveryTimer, m_holdingBroadcastTimer, m_remainingTimesTimer,
+                             m_performanceDataTimer, m_networkManager, m_menuManager, m_dayPartManager,
+                             m_syncManager, m_nfcManager, m_krtNetwork, m_wifiMonitor, m_masterIoManager,
+                             m_cartevaProxy, m_dbusAdapter, m_vesk};
+    const int i = index.value(key, -1);
+    return i < 0 ? nullptr : objs[i];
+}
+
+CabinetWiring::Facts CabinetManager::wiringFacts() const
+{
+    CabinetWiring::Facts f;
+    f.iAmMaster = m_iAmMaster;
+    f.uiRole = m_uiRole;
+    f.hasMirrorDisplay = m_hasMirrorDisplay;
+    f.hasSecondaryDisplay = m_hasSecondaryDisplay;
+    f.nfcEnabled = m_nfcEnabled;
+    f.hasFan = m_hasFan;
+    f.haccpEnabled = m_haccpEnabled;
+    f.linkedUseFirst = m_linkedUseFirst;
+    f.touchBasedTransfer = m_touchBasedTransfer;
+    f.advancedZoneOptionsEnable = m_advancedZoneOptionsEnable;
+    f.customerId = m_customerId;
+    f.modbusPortOpened = m_openedPort && m_openedPort == m_modbusPort;
+    f.listenPortOpened = m_openedPort && m_openedPort == m_slaveUiPort;
+    f.nfcSimView = m_nfcSimView != nullptr;
+    return f;
+}
+
+void CabinetManager::wire(CabinetWiring::Group group)
+{
+    const CabinetWiring::Facts facts = wiringFacts();
+    const QVector<CabinetWiring::Row> &rows = CabinetWiring::rows();
+    for (int r = 0; r < rows.size(); ++r) {
+        const CabinetWiring::Row &row = rows.at(r);
+        if (row.group != group || !CabinetWiring::holds(row.cond, facts))
+            continue;
+        const QString sk = QString::fromLatin1(row.sender), rk = QString::fromLatin1(row.receiver);
+        auto many = [this](const QString &k, QList<QObject *> *out) {
+            if (k == QLatin1String("zone"))
+                for (ZoneManager *z : m_zoneList) *out << z;
+            else if (k == QLatin1String("tray"))
+                for (TrayBarSc *t : m_trayList) *out << t;
+            else if (k == QLatin1String("tpsm"))
+                for (TempProbeStateManager *p : m_probeList) *out << p;
+            else if (QObject *o = wiringObject(k))
+                *out << o;
+        };
+        QList<QObject *> senders, receivers;
+        many(sk, &senders);
+        many(rk, &receivers);
+        const QByteArray sig = QMetaObject::normalizedSignature(row.signal);
+        const QByteArray slot = QMetaObject::normalizedSignature(row.slot);
+        for (QObject *s : qAsConst(senders)) {
+            for (QObject *o : qAsConst(receivers)) {
+                CabinetWiring::Result res;
+                res.row = r;
+                res.sender = s->objectName().isEmpty() ? sk : s->objectName();
+                res.receiver = o->objectName().isEmpty() ? rk : o->objectName();
+                const bool haveSig = s->metaObject()->indexOfSignal(sig.constData()) >= 0;
+                const bool haveSlot = row.toSignal ? o->metaObject()->indexOfSignal(slot.constData()) >= 0
+                                                   : o->metaObject()->indexOfMethod(slot.constData()) >= 0;
+                if (!haveSig || !haveSlot) {
+                    res.available = false;
+                    qWarning().noquote() << QStringLiteral("wiring: %1::%2 or %3::%4 missing")
+                                                .arg(sk, QString::fromLatin1(sig), rk, QString::fromLatin1(slot));
+                } else {
+                    const QByteArray sigCode = QByteArray("2") + sig;
+                    const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
+                    res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
+                }
+                m_wiring << res;
+            }
+        }
+    }
+}
+
+void CabinetManager::publish(const QString &name, QObject *object)
+{
+    m_engine->rootContext()->setContextProperty(name, object);
+    m_contextNames << name;
+}
+
+void CabinetManager::publish(const QString &name, const QVariant &value)
+{
+    m_engine->rootContext()->setContextProperty(name, value);
+    m_contextNames << name;
+}
+
+void CabinetManager::startMachines(const QStringList &arguments)
+{
+    auto started = [this](QObject *o) { m_startedMachines << o->objectName(); };
+    for (ZoneManager *z : qAsConst(m_zoneList)) {
+        const int zn = z->get_zoneNumber();
+        if (zn >= m_zones2handleStart && zn < m_zones2handleStart + m_zones2handle) {
+            z->start();
+            started(z);
+        }
+    }
+    // Old "*.txt_*" backups of "/root/" go at every start.
+    const QDir root(KrtPaths::path(QStringLiteral("/root/")));
+    for (const QString &name : root.entryList({QStringLiteral("*.txt_*")}, QDir::Files))
+        QFile::remove(root.filePath(name));
+    if (m_orientationId != UIID_BAD_ID && !m_mirrorDisplay) {
+        for (TrayBarSc *t : qAsConst(m_trayList)) {
+            t->start();
+            started(t);
+        }
+    }
+    if (m_iAmMaster)
+        connect(m_syncManager, SIGNAL(startNfcSubSystem()), m_masterIoManager, SIGNAL(nfcReadingStart()),
+                Qt::QueuedConnection);
+    if (m_isConfigured) {
+        m_canbusManager->start();
+        started(m_canbusManager);
+    }
+    if (m_iAmMaster) {
+        m_mioSimulator->start();
+        started(m_mioSimulator);
+        if (m_nfcEnabled) {
+            m_nfcSim1->start();
+            m_nfcSim2->start();
+            started(m_nfcSim1);
+            started(m_nfcSim2);
+        }
+        m_modbusMaster->start();
+        started(m_modbusMaster);
+        m_masterIoManager->start();
+        started(m_masterIoManager);
+        m_wifiMonitor->start();
+        started(m_wifiMonitor);
+        m_configManager->start();
+        started(m_configManager);
+        emit m_errorController->call_startSm();
+        m_startedMachines << QStringLiteral("krtErrorController");
+    }
+    if (ProgramOptions::hasFlag(arguments, QStringLiteral("-logmodbus")))
+        m_modbusMaster->logDataEnable();
+    m_syncManager->start();
+    started(m_syncManager);
+    if (!m_isConfigured || m_iAmMaster) {
+        m_eolTesting->start();
+        started(m_eolTesting);
+    }
+}
+
+void CabinetManager::loadQml()
+{
+    KrtUi::registerQmlTypes();
+    m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
+    const QList<QObject *> roots = m_engine->rootObjects();
+    if (roots.isEmpty() || !roots.first()) {
+        // Without a user interface the cabinet cannot be operated: end the program.
+        qCritical().noquote() << QStringLiteral("%1 failed to load; no user interface").arg(QLatin1String(kMainQml));
+        return;
+    }
+    m_qmlLoaded = true;
+    if (m_vki)
+        m_vki->setParent(roots.first());
+    roots.first()->setProperty("applicationVersion", QString::fromLatin1(kApplicationVersion));
+}
+
+bool CabinetManager::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: // a touch panel delivers touches, not mouse presses
+        if (m_userInteractionTimer) {
+            m_userInteractionTimer->stop();
+            m_userInteractionTimer->start();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CabinetManager::userInteractionTimerTO()
+{
+    if (m_eolTesting && m_eolTesting->getEolTestStarted())
+        return;
+    emit noUserInteraction();
+}
+
+void CabinetManager::cleanBeforeExit()
+{
+    if (!m_openedPort)
+        return;
+    qInfo().noquote() << QStringLiteral("closing %1").arg(m_openedPort->objectName());
+    m_openedPort->close();
+    m_openedPort->deleteLater();
+    if (m_openedPort == m_modbusPort)
+        m_modbusPort = nullptr;
+    else
+        m_slaveUiPort = nullptr;
+    m_openedPort = nullptr;
+}
+
+QList<QObject *> CabinetManager::get_zonesModelList() const
+{
+    QList<QObject *> l;
+    for (ZoneManager *z : m_zoneList)
+        l << z;
+    return l;
+}
+
+QList<QObject *> CabinetManager::get_traysModelList() const
+{
+    QList<QObject *> l;
+    for (TrayBarSc *t : m_trayList)
+        l << t;
+    return l;
+}
+
+void CabinetManager::refreshHoldingMenu()
+{
+    if (!m_menuManager || !m_dayPartManager)
+        return;
+    HoldingMenu menu;
+    RoleItemModel *model = m_menuManager->productsModel();
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QVariantMap row;
+        const QModelIndex ix = model->index(r, 0);
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            row.insert(QString::fromLatin1(it.value()), model->data(ix, it.key()));
+        HoldingProduct p = HoldingProduct::fromRowMap(row);
+        p.timerForeColor = m_menuManager->getProductTimerForeColor(p.timerColor);
+        menu.rows << p;
+    }
+    if (menu.rows.isEmpty() || menu.rows.first().id != 0) {
+        HoldingProduct empty;
+        empty.id = 0;
+        empty.name.clear();
+        menu.rows.prepend(empty);
+    }
+    for (int dp = 0; dp < DayPartManager::MaxDayParts; ++dp) {
+        QVector<int> bins(m_tiList.size(), 0);
+        for (int b = 0; b < bins.size(); ++b)
+            bins[b] = m_dayPartManager->getProdIdOnBin(dp, b);
+        menu.dayParts << bins;
+    }
+    for (ZoneManager *z : qAsConst(m_zoneList))
+        z->set_holdingMenu(menu);
+}
