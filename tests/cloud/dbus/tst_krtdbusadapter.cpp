@@ -13,6 +13,16 @@
 #include <QTimer>
 #include <QtTest>
 
+// A bus client that listens to the application's signals.
+class Listener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList docs;
+public slots:
+    void onVeskEvent(const QString &doc) { docs << doc; }
+};
+
 // The adaptor on a private bus daemon that stands in for the system bus;
 // bus clients are further connections to that daemon.
 class TstKrtDbusAdapter : public QObject
@@ -194,6 +204,24 @@ private slots:
         else
             QCOMPARE(start4.at(0).at(0).toString(), QStringLiteral("Fries"));
         m_adapter->set_iotEventType(1);
+    }
+
+    // A cloud event document relayed to the adaptor leaves on the bus.
+    void veskEventReachesBusClients()
+    {
+        Listener listener;
+        QDBusConnection agent = client(QStringLiteral("listener"));
+        QVERIFY(agent.connect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
+                              QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"),
+                              &listener, SLOT(onVeskEvent(QString))));
+        KrtVesk vesk;
+        connect(&vesk, &KrtVesk::sendVeskInfo, m_adapter, &KrtDbusAdapter::veskEvent, Qt::QueuedConnection);
+        // A match rule takes effect once the daemon has it: a round trip first.
+        sendVeskCmd(agent, QStringLiteral("{}"));
+        emit vesk.sendVeskInfo(QStringLiteral("{\"event\":\"powerOn\"}"));
+        emit vesk.sendVeskInfo(QStringLiteral("{\"event\":\"holdStart\"}"));
+        QTRY_COMPARE_WITH_TIMEOUT(listener.docs.size(), 2, 10000);
+        QCOMPARE(listener.docs, (QStringList{"{\"event\":\"powerOn\"}", "{\"event\":\"holdStart\"}"}));
     }
 
     void veskCmdOnlyFromTheCloudAgent()
