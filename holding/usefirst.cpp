@@ -138,10 +138,11 @@ void UseFirst::updateUseMap2()
         e.productId = productOf(t.binNumber);
         e.remainingTime = t.remainingTime;
         e.expectedTime = t.expectedTime;
-        auto it = m_useMap.find(e.productId);
+        const int key = e.productId; // a copy: the packed field cannot be bound
+        auto it = m_useMap.find(key);
         if (it == m_useMap.end())
-            m_useMap.insert(e.productId, e);
-        else if (e.expectedTime < it->expectedTime)
+            m_useMap.insert(key, e);
+        else if (e.expectedTime < qint64(it->expectedTime))
             *it = e; // ties keep the lower bin, met first
     }
     updateAllUseMap2();
@@ -226,6 +227,10 @@ bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHos
         return false;
     if (d.mac.isEmpty()) {
         qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: no MAC address";
+        return false;
+    }
+    if (!m_peerLists.contains(d.mac) && m_peerLists.size() >= MaxPeers) {
+        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: too many cabinets";
         return false;
     }
     m_peerLists.insert(d.mac, d.entries);

@@ -47,7 +47,7 @@ class UseFirst : public QObject
 {
     Q_OBJECT
 public:
-    enum { UpdateDelayMs = 30, BroadcastPeriodMs = 5000, PeerSilenceSecs = 21 };
+    enum { UpdateDelayMs = 30, BroadcastPeriodMs = 5000, PeerSilenceSecs = 21, MaxPeers = 64 };
 
     UseFirst(const HoldingRecords *records, QObject *parent = nullptr);
 
