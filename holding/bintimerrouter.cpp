@@ -7,6 +7,13 @@
 #include <QtEndian>
 
 namespace {
+QByteArray twoBytes(int a, int b)
+{
+    QByteArray m(2, '\0');
+    m[0] = char(quint8(a));
+    m[1] = char(quint8(b));
+    return m;
+}
 enum { MsgStart = 24, MsgStop = 25, MsgExpired = 51, MsgTagOn = 38, MsgTagOff = 39, MultiBinPanId = 9 };
 }
 
@@ -65,14 +72,14 @@ QByteArray BinTimerRouter::startBinTimerMessage(int bin, int remaining)
     qToBigEndian<qint32>(remaining, reinterpret_cast<uchar *>(m.data()) + 2);
     return m;
 }
-QByteArray BinTimerRouter::stopBinTimerMessage(int bin) { return QByteArray({char(MsgStop), char(quint8(bin))}); }
+QByteArray BinTimerRouter::stopBinTimerMessage(int bin) { return twoBytes(MsgStop, bin); }
 QByteArray BinTimerRouter::binTimerExpiredMessage(int bin)
 {
-    return QByteArray({char(MsgExpired), char(quint8(bin))});
+    return twoBytes(MsgExpired, bin);
 }
 QByteArray BinTimerRouter::tagIndicatorMessage(int bin, bool on)
 {
-    return QByteArray({char(on ? MsgTagOn : MsgTagOff), char(quint8(bin))});
+    return twoBytes(on ? MsgTagOn : MsgTagOff, bin);
 }
 QByteArray BinTimerRouter::binPanIdMessage(int bin, qulonglong panId)
 {
