@@ -5,8 +5,8 @@ import "widgets"
 Item {
     id: rhd
     property string theTitle: ""
-    property string acceptText: ""
-    property string cancelText: ""
+    property string theAcceptText: ""
+    property string theCancelText: ""
     signal accepted()
     signal cancelled()
     anchors.fill: parent
@@ -24,11 +24,11 @@ Item {
             anchors.bottom: parent.bottom; anchors.bottomMargin: 30
             spacing: 20
             NumericKeyboardButton {
-                objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.acceptText
+                objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.theAcceptText
                 onClicked: { rhd.visible = false; rhd.accepted() }
             }
             NumericKeyboardButton {
-                objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.cancelText
+                objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.theCancelText
                 onClicked: { rhd.visible = false; rhd.cancelled() }
             }
         }

@@ -19,8 +19,9 @@ Rectangle {
     color: uiSkin.dockAreaBackgroundColor
     visible: false
 
-    PasscodeGate { id: gate; settings: configManager; customerId: cabinetManager.customerId }
-    readonly property alias passcodeGate: gate
+    // Lists of ConfigurationManager::enterPasscode: the service list and its utilities panel.
+    readonly property int passcodeListService: 0
+    readonly property int passcodeListUtilities: 1
     QtObject { id: accessItem; objectName: "serviceAccessItem" }
 
     ObjectModel { id: pages }
@@ -150,8 +151,8 @@ Rectangle {
         if (page.itemName === "ZoneDiagnosticsPanel" && cabinetManager.activelyHolding) {
             krtDisplay.showMessage(qsTr("Heater test unavailable<br>while timers are active!") + tro.emptyStr, true); return
         }
-        if (gate.lockedOut) { krtDisplay.showMessage(qsTr("Too many failed attempts.\nCall service.") + tro.emptyStr, true); return }
         pinPage = page
+        pinPurpose = "page"
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
         numericInputPanel.text = qsTr("PIN #") + tro.emptyStr
@@ -163,14 +164,25 @@ Rectangle {
         numericInputPanel.visible = true
     }
     property var pinPage: null
+    property string pinPurpose: "page" // or "managerReset" after the logo taps
     function dropPin() {
         numericInputPanel.accepted.disconnect(pinAccepted)
         numericInputPanel.cancelled.disconnect(pinCancelled)
     }
+    // The settings object decides the level; this only opens what it granted.
     function pinAccepted() {
-        if (numericInputPanel.edited_item !== accessItem || !pinPage) return
+        if (numericInputPanel.edited_item !== accessItem) return
+        if (pinPurpose === "managerReset") {
+            var typedCode = numericInputPanel.input_text
+            numericInputPanel.visible = false
+            dropPin()
+            configManager.resetManagerPasscode(typedCode)
+            return
+        }
+        if (!pinPage) return
         var page = pinPage
-        var level = gate.attempt(numericInputPanel.input_text, page.lockLevel, page.itemName === "UtilitiesPanel")
+        var list = page.itemName === "UtilitiesPanel" ? passcodeListUtilities : passcodeListService
+        var level = configManager.enterPasscode(page.itemName, list, page.lockLevel, numericInputPanel.input_text)
         if (level > 0) {
             if (level === 3) {
                 for (var i = 0; i < pages.count; ++i) {
@@ -182,20 +194,40 @@ Rectangle {
             }
             numericInputPanel.visible = false
             dropPin()
-            if (level === 3) krtDisplay.showMessage(qsTr("All service panels unlocked!") + tro.emptyStr, true)
-            configManager.passcodeEntered(page.itemName, level, true)
+        } else if (level < 0) {
+            numericInputPanel.visible = false // locked out; the settings object says so
+            dropPin()
         } else {
-            if (gate.lockedOut) {
-                numericInputPanel.visible = false
-                dropPin()
-                krtDisplay.showMessage(qsTr("Too many failed attempts.\nCall service.") + tro.emptyStr, true)
-            } else {
-                numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
-                numericInputPanel.input_text = ""
-                numericInputPanel.edit_started = false
-            }
-            configManager.passcodeEntered(page.itemName, page.lockLevel, false)
+            numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
+            numericInputPanel.input_text = ""
+            numericInputPanel.edit_started = false
         }
+    }
+    // Logo taps arm the manager PIN reset; a service passcode confirms it.
+    function askForServiceCode() {
+        pinPage = null
+        pinPurpose = "managerReset"
+        numericInputPanel.accepted.connect(pinAccepted)
+        numericInputPanel.cancelled.connect(pinCancelled)
+        numericInputPanel.text = qsTr("Service PIN #") + tro.emptyStr
+        numericInputPanel.edited_item = accessItem
+        numericInputPanel.inputTime_validation = false
+        numericInputPanel.edit_started = false
+        numericInputPanel.passwordInput = true
+        numericInputPanel.input_text = ""
+        numericInputPanel.visible = true
+    }
+    Connections {
+        target: configManager
+        ignoreUnknownSignals: true
+        function onManagerPasscodeResetArmed() { if (slv.visible) slv.askForServiceCode() }
+    }
+    function openResetConfirmation() {
+        var c = Qt.createComponent("ResetConfigurationConfirmation.qml")
+        var d = c.createObject(slv, { z: 10000, visible: true })
+        d.accepted.connect(function() { d.destroy() })
+        d.cancelled.connect(function() { d.destroy() })
+        return d
     }
     function pinCancelled() { dropPin(); numericInputPanel.visible = false }
     function lockIconTapped() {
@@ -240,6 +272,9 @@ Rectangle {
         }
         BrandLogo {
             objectName: "serviceLogo"
+            pressAndHoldInterval: 5000
+            onTapped: configManager.logoTapped()
+            onHeld: slv.openResetConfirmation()
             height: slv.portrait ? 60 : 90
             anchors.bottom: parent.bottom
             anchors.right: slv.portrait ? parent.right : undefined

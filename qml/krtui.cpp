@@ -1,5 +1,4 @@
 #include "krtui.h"
-#include "passcodegate.h"
 #include "shelltimer.h"
 #include "timetext.h"
 #include "uiskinstore.h"
@@ -12,7 +11,6 @@ void KrtUi::registerQmlTypes()
 {
     initShellResources(); // the resources live in a static library
     qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
-    qmlRegisterType<PasscodeGate>("KrtUi", 1, 0, "PasscodeGate");
     qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
     qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");
 }

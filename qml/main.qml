@@ -107,8 +107,8 @@ Window {
         restorHoldingDialog.accepted.connect(restoreAccepted)
         restorHoldingDialog.cancelled.connect(restoreCancelled)
         restorHoldingDialog.theTitle = qsTr("Power Interrupted") + tro.emptyStr
-        restorHoldingDialog.acceptText = qsTr("Keep active timers") + tro.emptyStr
-        restorHoldingDialog.cancelText = qsTr("Clear active timers") + tro.emptyStr
+        restorHoldingDialog.theAcceptText = qsTr("Keep active timers") + tro.emptyStr
+        restorHoldingDialog.theCancelText = qsTr("Clear active timers") + tro.emptyStr
         restorHoldingDialog.visible = true
         restoreTimer.restart()
         cabinetManager.sendRestorationDialogBlockEnable(true)
@@ -312,6 +312,7 @@ Window {
             objectName: "pgMainGrid"
             anchors { left: mainPanel.leftDock ? footer.right : parent.left; right: parent.right; top: parent.top
                       bottom: mainPanel.leftDock ? parent.bottom : dockAreaPortrait.top; margins: 5 }
+            tempViewEnabled: krtDisplay.tempViewEnabled
         }
         DockBar {
             id: dockAreaPortrait

@@ -18,9 +18,8 @@ TestCase {
         cm.activelyHolding = false; cm.restoreHoldingFlag = false; cm.configured = true; cm.haccpEnabled = true
         cm.advancedZoneOptionsEnable = false; cm.cleaningModeEnable = true; cm.viewZoneTemperatureEnable = false
         cm.systemDate = "2024-02-15"; cm.sysTime = new Date(2024, 1, 15, 13, 2, 3)
-        configManager.passwdL1 = "b59c67bf196a4758191e42f76670ceba"
-        configManager.passwdL2 = "934b535800b1cba8f96a5d72f72f1611"
-        configManager.passwdL3 = "2be9bd7a3434f7038ca27d1918de58bd"
+        configManager.refusals = 0; configManager.lockedOut = false
+        cm.mirrorDisplay = false; cm.touchBasedTransfer = false; cm.transferList = []
         configManager.timeFormatAMPM = false; configManager.ntpOn = false; configManager.dstEnabled = false
         configManager.advancedZoneOptionsEnable = false; configManager.iotType = ""
         syncMgr.syncStatus = ""; syncMgr.showCloseButton = true

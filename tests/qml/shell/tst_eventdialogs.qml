@@ -58,6 +58,8 @@ ShellTestCase {
         var d = part("restorHoldingDialog")
         verify(d.visible)
         compare(d.theTitle, "Power Interrupted")
+        compare(d.theAcceptText, "Keep active timers")
+        compare(d.theCancelText, "Clear active timers")
         compare(cabinetManager.last("sendRestorationDialogBlockEnable")[0], true)
         if (data.answer !== "") findChild(d, data.answer).clicked()
         else { testClock.advance(3599999); verify(d.visible); testClock.advance(1) }

@@ -33,7 +33,6 @@ ShellTestCase {
     }
     function zorCodes() {
         cabinetManager.customerId = 3
-        configManager.passwdL1 = "1111"; configManager.passwdL2 = "2222"; configManager.passwdL3 = "3333"
         destroyShell(); shell = createShell()
     }
 
@@ -63,6 +62,12 @@ ShellTestCase {
         compare(openNames(), data.open.sort())
         compare(entered.count, 1)
         var p = page(data.page)
+        // The settings object gets the page, its list (utilities apart) and its lock level.
+        var call = configManager.last("enterPasscode")
+        compare(call[0], data.page)
+        compare(call[1], data.page === "UtilitiesPanel" ? 1 : 0)
+        compare(call[2], p.lockLevel)
+        compare(call[3], data.code)
         compare(entered.signalArguments[0][0], data.page)
         compare(entered.signalArguments[0][1], data.level > 0 ? data.level : p.lockLevel)
         compare(entered.signalArguments[0][2], data.level > 0)
@@ -82,29 +87,66 @@ ShellTestCase {
         var nip = part("numericInputPanel")
         for (var i = 1; i <= 5; ++i) {
             enter("DateTimePanel", "9999")
-            compare(slv.passcodeGate.failedCount, i)
             verify(nip.visible)
+            compare(nip.text, "ERROR")
             nip.cancelled()
         }
         enter("DateTimePanel", "9999")
-        verify(!nip.visible)
+        verify(!nip.visible, "a locked-out list closes the pad")
         verify(part("messageDialog").visible)
         compare(part("messageDialog").theText, "Too many failed attempts.\nCall service.")
         part("messageDialog").visible = false
-        // The seventh request gets the message at once, and even the right code opens nothing.
-        page("DateTimePanel").askForPinPad()
+        // While locked out even the right code opens nothing.
+        enter("DateTimePanel", "1111")
         verify(!nip.visible)
-        verify(part("messageDialog").visible)
-        compare(slv.passcodeGate.attempt("1111", 1, false), 0)
         verify(page("DateTimePanel").itemLocked)
+        compare(part("messageDialog").theText, "Too many failed attempts.\nCall service.")
     }
 
-    function test_successClearsFailureCount() {
+    function test_rightCodeAfterRefusalsOpens() {
         openService()
         for (var i = 0; i < 5; ++i) { enter("DateTimePanel", "0000"); part("numericInputPanel").cancelled() }
         enter("DateTimePanel", "1111")
-        compare(slv.passcodeGate.failedCount, 0)
         verify(!page("DateTimePanel").itemLocked)
+        verify(!part("numericInputPanel").visible)
+    }
+
+    // More than 10 quick logo taps arm the manager PIN reset in the settings
+    // object; its signal brings the pad up for a service code.
+    function test_logoTapsAskForServiceCode() {
+        openService()
+        slv.visible = true
+        var logo = part("serviceLogo")
+        for (var i = 0; i < 11; ++i) logo.tapped()
+        compare(configManager.count("logoTapped"), 11)
+        configManager.managerPasscodeResetArmed()
+        var nip = part("numericInputPanel")
+        verify(nip.visible)
+        compare(nip.passwordInput, true)
+        nip.input_text = "2222"
+        nip.accepted()
+        verify(!nip.visible)
+        compare(configManager.last("resetManagerPasscode"), ["2222"])
+        compare(configManager.count("enterPasscode"), 0, "no page was opened by it")
+    }
+
+    // A 5 s press on the logo asks to reset the configuration; the typed
+    // service code goes to the settings object, which decides.
+    function test_logoHoldAsksToResetConfiguration_data() {
+        return [ { tag: "refused", code: "1111", closes: false }, { tag: "accepted", code: "2222", closes: true } ]
+    }
+    function test_logoHoldAsksToResetConfiguration(data) {
+        openService()
+        slv.visible = true
+        var d = slv.openResetConfirmation()
+        verify(d.visible)
+        for (var i = 0; i < data.code.length; ++i) d.key(data.code[i])
+        var destroyed = false
+        d.accepted.connect(function() { destroyed = true })
+        d.confirm()
+        compare(configManager.last("confirmResetConfiguration"), [data.code])
+        compare(destroyed, data.closes)
+        if (!data.closes) { compare(d.refused, true); compare(d.typed, ""); d.cancelled() }
     }
 
     function test_lockIconRelocks() {

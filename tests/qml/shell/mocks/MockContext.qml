@@ -24,6 +24,27 @@ QtObject {
         property bool configured: true
         property bool coolingDone: false
         property int coolingTemp: 250
+        property bool mirrorDisplay: false
+        property int uiRole: 0
+        property bool timerColorEnable: true
+        property bool touchBasedTransfer: false
+        property int zonesPerRow: 1
+        property var zonesModelList: []
+        // Pans offered for a transfer: { name, hold, warn, remaining }.
+        property var transferList: []
+        signal showProductTransferList()
+        function showProductTransferWindow(bin, groupIndex, productId) { record("showProductTransferWindow", arguments) }
+        function getTransferTimersCount() { return transferList.length }
+        function getTransferTimerValue(i, v) {
+            var e = transferList[i]
+            if (!e) return undefined
+            return v === 0 ? e.name : v === 1 ? e.hold : v === 2 ? e.warn : v === 3 ? e.remaining : undefined
+        }
+        function doProductTransfer(i) { record("doProductTransfer", arguments) }
+        function sendZoneEcoModeToRemoteDisplay(z, on) { record("sendZoneEcoModeToRemoteDisplay", arguments) }
+        function sendZoneOffModeToRemoteDisplay(z, on) { record("sendZoneOffModeToRemoteDisplay", arguments) }
+        function sendSuggestEcoModeToRemoteDisplay(z, on) { record("sendSuggestEcoModeToRemoteDisplay", arguments) }
+        function sendZoneDayPartRequest(z, d) { record("sendZoneDayPartRequest", arguments) }
         signal noUserInteraction()
         signal cleaningStarted()
         signal cleaningStopped()
@@ -76,12 +97,42 @@ QtObject {
         property bool dstEnabled: false
         property bool ntpOn: false
         property int timeZoneIndex: 12
-        // Stored forms: MD5 of "1111", "2222", "3333" (customer ZOR: plain).
-        property string passwdL1: "b59c67bf196a4758191e42f76670ceba"
-        property string passwdL2: "934b535800b1cba8f96a5d72f72f1611"
-        property string passwdL3: "2be9bd7a3434f7038ca27d1918de58bd"
-        property string passwdZorAccess: "5555"
-        property string passwdZorVesk: "6666"
+        // Settings the holding and settings screens read.
+        property int labelFontSize: 24
+        property int prodNameLength: 8
+        property bool groupDotsEnabled: true
+        property bool splitViewEnabled: false
+        property bool productDiscardFlash: false
+        property bool timerColorStatus: true
+        property int tempUnit: 0
+        // The passcode check lives in the settings object; this stand-in
+        // grants the level of a code from a table and counts refusals.
+        property var passcodeLevels: ({ "1111": 1, "2222": 2, "3333": 3 })
+        property var utilitiesLevels: ({ "5555": 5, "6666": 6 })
+        property int refusals: 0
+        property bool lockedOut: false
+        property bool resetArmed: false
+        signal managerPasscodeResetArmed()
+        signal resetConfigurationFileFailed(string reason)
+        function enterPasscode(screen, list, lockLevel, typed) {
+            record("enterPasscode", arguments)
+            if (lockedOut) { invokeSimpleDialog("Too many failed attempts.\nCall service.", true); return -1 }
+            var level = passcodeLevels[typed] || 0
+            if (!level && list === 1) level = utilitiesLevels[typed] || 0
+            var opens = lockLevel > 0 && level > 0 && (level === 3 || (level < 3 && level >= lockLevel) || (level > 3 && list === 1))
+            if (opens) {
+                refusals = 0
+                passcodeEntered(screen, level, true)
+                if (level === 3) invokeSimpleDialog("All service panels unlocked!", true)
+                return level
+            }
+            passcodeEntered(screen, lockLevel, false)
+            if (++refusals > 5) { lockedOut = true; invokeSimpleDialog("Too many failed attempts.\nCall service.", true); return -1 }
+            return 0
+        }
+        function logoTapped() { record("logoTapped", arguments) }
+        function resetManagerPasscode(code) { record("resetManagerPasscode", arguments); return code === "2222" }
+        function confirmResetConfiguration(code) { record("confirmResetConfiguration", arguments); return code === "2222" }
         signal languageIdChanged()
         signal copyConfigurationFileCompleted()
         signal resetConfigurationFileCompleted()
@@ -134,10 +185,29 @@ QtObject {
     }
     property QtObject vki: CallLog { signal aKeyWasPressed() }
     property QtObject daypartManager: CallLog {
-        function set_nextDayPart(d) { record("set_nextDayPart", arguments) }
+        property int nextDayPart: 0
+        property var names: ["Breakfast", "Lunch/Dinner", "Daypart 2", "Daypart 3"]
+        property var inUse: [0, 1]
+        signal daypartsFileLoadDone()
+        signal reloadDaypartsInUse()
+        function set_nextDayPart(d) { record("set_nextDayPart", arguments); nextDayPart = d }
+        function get_nextDayPart() { return nextDayPart }
         function dayPartEditInitialize() { record("dayPartEditInitialize", arguments) }
+        function getDayPartsCount() { return names.length }
+        function getDayPartName(i) { return i >= 0 && i < names.length ? names[i] : "" }
+        function getDayPartsToUseCount() { return inUse.length }
+        function getDayPartToUse(i) { return i >= 0 && i < inUse.length ? inUse[i] : -1 }
+        function getDayPartToUseIndex(d) { var i = inUse.indexOf(d); return i < 0 ? 0 : i }
+        function getDayPartIsUsed(d) { return inUse.indexOf(d) >= 0 }
+        function resetIsUsedDayPart() { record("resetIsUsedDayPart", arguments); inUse = [] }
+        function setIsUsedDayPart(i, used) { record("setIsUsedDayPart", arguments); if (used) { var l = inUse.slice(); l.push(i); inUse = l } }
+        function saveDayPartsUsed() { record("saveDayPartsUsed", arguments); reloadDaypartsInUse() }
     }
-    property QtObject menuManager: CallLog { function initializeEditDataModels() { record("initializeEditDataModels", arguments) } }
+    property QtObject menuManager: CallLog {
+        property var names: ({ 11: "Patty", 12: "Nuggets", 13: "Fries", 14: "Sausage", 15: "Chicken Fillet" })
+        function initializeEditDataModels() { record("initializeEditDataModels", arguments) }
+        function getProductName(id) { return names[id] || "" }
+    }
     property QtObject nfcm: CallLog { function rebuildTagsNotFoundInBins() { record("rebuildTagsNotFoundInBins", arguments) } }
     property QtObject syncMgr: CallLog {
         property string syncStatus: ""
@@ -168,6 +238,12 @@ QtObject {
         function exportWifiLogs() { record("exportWifiLogs", arguments) }
     }
     property QtObject masterIOmanager: CallLog {
+        property var binInfoList: []
+        Component.onCompleted: {
+            var l = []
+            for (var i = 0; i < 20; ++i) l.push(Qt.createQmlObject("import QtQuick 2.15; QtObject { property int actualTemp: 0 }", this))
+            binInfoList = l
+        }
         signal ambientTemperatureAlarm()
         signal invokeSimpleDialog(string msg, bool showClose)
     }

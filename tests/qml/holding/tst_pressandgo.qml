@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../shell"
+
+// The holding screen inside the shell: zones with real trays, their panels,
+// and the transfer window on the cabinet's transfer list.
+ShellTestCase {
+    name: "PressAndGo"
+    when: windowShown
+    property var zone: null
+
+    function init() {
+        failOnWarning(/.?/)
+        resetMocks()
+        configManager.tempUnit = 0
+        zone = holdingRig.newZone(1)
+        cabinetManager.zonesModelList = [zone]
+        shell = createShell()
+    }
+    function cleanup() { destroyShell(); cabinetManager.zonesModelList = [] }
+    function tap(item) { mouseClick(item, item.width / 2, item.height / 2) }
+    function zoneView() { return part("zoneView0") }
+    function offer(list) {
+        cabinetManager.transferList = list
+        cabinetManager.showProductTransferList()
+        return part("transferWindow")
+    }
+    function rowsOf() { return part("transferRows") }
+    readonly property var fourPans: [
+        { name: "Patty", hold: 1800, warn: 300, remaining: 600 },
+        { name: "Patty", hold: 1800, warn: 300, remaining: 45 },
+        { name: "Patty", hold: 1800, warn: 300, remaining: 90000 },
+        { name: "Patty", hold: 1800, warn: 300, remaining: 0 } ]
+
+    function test_zoneShowsItsTrays() {
+        var zv = zoneView()
+        verify(zv.visible)
+        compare(zv.trays.length, 2)
+        var bars = []
+        for (var i = 0; i < 2; ++i) bars.push(findChild(zv, "trayFace"))
+        verify(bars[0] !== null)
+        zone.traysListProperty[0].set_actualTemperature(160)
+        holdingRig.settle()
+        compare(zone.traysListProperty[0].trayState, 4)
+    }
+
+    // The rows in the cabinet's order (earliest end first), the first one
+    // marked, times as h:mm with at least 0:01.
+    function test_transferListRows() {
+        var w = offer(fourPans)
+        verify(w.visible)
+        var rows = rowsOf()
+        compare(rows.count, 4)
+        var expect = ["-0:10", "-0:01", "-??:??", "-??:??"]
+        for (var i = 0; i < 4; ++i) {
+            var r = findChild(rows, "transferRow" + i)
+            verify(r !== null, "row " + i)
+            compare(findChild(r, "transferTime").text, expect[i])
+            compare(r.border.width, i === 0 ? 4 : 1, "use-first mark on the first row only")
+        }
+        if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/transfer-window.png")
+    }
+
+    function test_emptyListShowsNothing() {
+        verify(!offer([]).visible)
+    }
+
+    // Closed after 5 s without a touch; every touch restarts the time.
+    function test_transferIdleClose() {
+        var w = offer(fourPans)
+        testClock.advance(4000)
+        verify(w.visible)
+        tap(findChild(rowsOf(), "transferRow1"))
+        testClock.advance(4999)
+        verify(w.visible, "the touch restarted the time")
+        testClock.advance(1)
+        verify(!w.visible)
+        compare(cabinetManager.count("doProductTransfer"), 0)
+    }
+
+    function test_transferChooseAndConfirm() {
+        var w = offer(fourPans)
+        var buttons = part("transferButtons")
+        compare(buttons.acceptEnabled, false)
+        tap(findChild(rowsOf(), "transferRow1"))
+        compare(buttons.acceptEnabled, true)
+        tap(findChild(buttons, "cancelButton"))
+        compare(buttons.acceptEnabled, false, "the cross withdraws the choice")
+        verify(w.visible)
+        tap(findChild(rowsOf(), "transferRow2"))
+        tap(findChild(buttons, "acceptButton"))
+        compare(cabinetManager.last("doProductTransfer"), [2])
+        verify(!w.visible)
+    }
+
+    function test_transferOutsideTouchCloses() {
+        var w = offer(fourPans)
+        mouseClick(part("transferOutside"), 5, 5)
+        verify(!w.visible)
+        compare(cabinetManager.count("doProductTransfer"), 0)
+    }
+
+    // Eco and heat-off panels ask before leaving; the suggestion asks before entering.
+    function test_zonePanels_data() {
+        return [
+            { tag: "exit eco", set: "set_ecoModeEnabled", panel: "modePanel", label: "Eco Mode", ask: "Exit Eco Mode?", yes: true,
+              after: { ecoModeEnabled: false }, call: "sendZoneEcoModeToRemoteDisplay", args: [0, false] },
+            { tag: "stay in eco", set: "set_ecoModeEnabled", panel: "modePanel", label: "Eco Mode", ask: "Exit Eco Mode?", yes: false,
+              after: { ecoModeEnabled: true }, call: "sendZoneEcoModeToRemoteDisplay", args: null },
+            { tag: "power on", set: "set_heatOffEnabled", panel: "modePanel", label: "Off", ask: "Power On?", yes: true,
+              after: { heatOffEnabled: false }, call: "sendZoneOffModeToRemoteDisplay", args: [0, false] },
+            { tag: "take the suggestion", set: "set_suggestEcoModeEnable", panel: "suggestPanel", ask: "Enter Eco Mode?", yes: true,
+              after: { ecoModeEnabled: true, suggestEcoModeEnable: false }, call: "sendZoneEcoModeToRemoteDisplay", args: [0, true] },
+            { tag: "refuse the suggestion", set: "set_suggestEcoModeEnable", panel: "suggestPanel", ask: "Enter Eco Mode?", yes: false,
+              after: { ecoModeEnabled: false, suggestEcoModeEnable: false }, call: "sendZoneEcoModeToRemoteDisplay", args: null } ]
+    }
+    function test_zonePanels(data) {
+        var zv = zoneView()
+        zone[data.set](true)
+        var panel = findChild(zv, data.panel)
+        verify(panel.visible)
+        var q = data.panel === "suggestPanel" ? panel : findChild(zv, "exitQuestion")
+        if (data.label) { verify(!q.visible); tap(panel); }
+        verify(q.visible)
+        compare(q.question, data.ask)
+        if (shotsDir !== "" && data.yes) grabImage(part("mainPanel")).save(shotsDir + "/zone-" + data.tag.replace(/ /g, "-") + ".png")
+        tap(findChild(q, data.yes ? "answerYes" : "answerNo"))
+        holdingRig.settle()
+        for (var k in data.after) compare(zone[k], data.after[k], k)
+        compare(cabinetManager.last(data.call), data.args)
+    }
+
+    function test_disabledZoneShowsReason() {
+        zone.setErrorFlags(0x11)
+        var cover = findChild(zoneView(), "disabledCover")
+        verify(cover.visible)
+        compare(cover.children[0].text, "I/O board comm loss.")
+        zone.clearErrorFlags(0x11)
+        verify(!cover.visible)
+    }
+
+    function test_zoneTemperatures_data() {
+        return [ { tag: "no reading", t: 0, unit: 0, text: "---" }, { tag: "over range", t: 3275, unit: 0, text: "+++" },
+                 { tag: "fahrenheit", t: 160, unit: 0, text: "160°F" }, { tag: "celsius", t: 160, unit: 1, text: "71°C" },
+                 { tag: "just under range", t: 3274, unit: 0, text: "3274°F" } ]
+    }
+    function test_zoneTemperatures(data) {
+        configManager.tempUnit = data.unit
+        masterIOmanager.binInfoList[0].actualTemp = data.t
+        var temps = findChild(zoneView(), "zoneTemps")
+        verify(!temps.visible)
+        shell.tempViewEnabled = true
+        verify(temps.visible)
+        compare(findChild(temps, "zoneTemp0").text, data.text)
+        testClock.advance(5000)
+        verify(!temps.visible, "the temperature view ends by itself")
+        masterIOmanager.binInfoList[0].actualTemp = 0
+    }
+
+    function test_preheatRefusalShown() {
+        var tb = findChild(zoneView(), "trayTouch")
+        tap(tb)
+        var n = part("trayNotice")
+        verify(n.visible)
+        compare(n.theText, "Cannot start timers until preheat is complete")
+        compare(zone.traysListProperty[0].trayState, 3)
+    }
+
+    // A hold cycle on the holding screen, for the record.
+    function test_zz_holdCycleShots() {
+        if (shotsDir === "") skip("no screenshot folder")
+        var t0 = zone.traysListProperty[0], t1 = zone.traysListProperty[1]
+        var main = part("mainPanel")
+        grabImage(main).save(shotsDir + "/cycle-1-preheating.png")
+        t0.set_actualTemperature(160); t1.set_actualTemperature(160); holdingRig.settle()
+        grabImage(main).save(shotsDir + "/cycle-2-ready.png")
+        tap(findChild(zoneView(), "trayTouch")); holdingRig.settle()
+        t0.set_useBin(true)
+        grabImage(main).save(shotsDir + "/cycle-3-holding.png")
+        holdingRig.advance(1500000, 60000)
+        grabImage(main).save(shotsDir + "/cycle-4-warning.png")
+        holdingRig.advance(310000, 10000)
+        grabImage(main).save(shotsDir + "/cycle-5-discard.png")
+    }
+}

@@ -1,0 +1,265 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A tray item on a real tray: what it shows in each state and what touches do.
+TestCase {
+    id: tc
+    name: "TrayBar"
+    when: windowShown
+    visible: true // TestCase items start hidden; the trays must take touches
+    width: 800; height: 480
+    property var zone: null
+    property var bar: null
+    property var groupBar: null
+    SignalSpy { id: noticeSpy; signalName: "notice" }
+
+    function tray(i) { return zone.traysListProperty[i] }
+    function part(item, name) { var o = findChild(item, name); verify(o !== null, "no " + name); return o }
+    function init() {
+        failOnWarning(/.?/)
+        cabinetManager.customerId = 1; cabinetManager.mirrorDisplay = false; cabinetManager.touchBasedTransfer = false
+        cabinetManager.timerColorEnable = true; configManager.timerColorStatus = true
+        configManager.productDiscardFlash = false; configManager.splitViewEnabled = false
+        cabinetManager.reset(); vki.reset()
+        zone = holdingRig.newZone(1)
+        var c = Qt.createComponent("qrc:///qml/TrayBar.qml")
+        verify(c.status === Component.Ready, c.errorString())
+        bar = c.createObject(tc, { x: 10, y: 10, width: 340, height: 90, trayObject: tray(0) })
+        groupBar = c.createObject(tc, { x: 10, y: 110, width: 340, height: 90, trayObject: tray(1) })
+        noticeSpy.target = bar; noticeSpy.clear()
+    }
+    function cleanup() { bar.destroy(); groupBar.destroy(); bar = null; groupBar = null }
+    function tap(item) { mouseClick(item, item.width / 2, item.height / 2) }
+    function ready(i) { tray(i).set_actualTemperature(tray(i).holdTemperature); holdingRig.settle() }
+    function holdFromTouch() { ready(0); tap(bar); holdingRig.settle(); compare(tray(0).trayState, 6) }
+
+    function test_timeText_data() {
+        return [
+            { tag: "zero", s: 0, t: "0:00" }, { tag: "59 s", s: 59, t: "0:59" }, { tag: "9:59", s: 599, t: "9:59" },
+            { tag: "ten minutes", s: 600, t: "0:10" }, { tag: "59 min", s: 3599, t: "0:59" }, { tag: "an hour", s: 3600, t: "1:00" },
+            { tag: "last second of a day", s: 86399, t: "23:59" }, { tag: "a day", s: 86400, t: "??:??" },
+            { tag: "past expiry drops the sign", s: -65, t: "1:05" }, { tag: "long past", s: -90000, t: "??:??" } ]
+    }
+    function test_timeText(data) { compare(bar.timeText(data.s), data.t) }
+
+    // Each state as the tray reaches it, with colour, texts and bar.
+    function test_statesShow_data() {
+        return [
+            { tag: "preheating", go: function() { tray(0).set_actualTemperature(80); holdingRig.settle() },
+              state: 3, face: "#ffe000", name: "Patty", time: "", bar: 80 / 160 },
+            { tag: "ready to hold", go: function() { ready(0) }, state: 4, face: "#e8e8e8", name: "Patty", time: "", bar: -1 },
+            { tag: "standard", go: function() { holdFromTouch() }, state: 6, face: "#ffffff", name: "Patty", time: "-0:30", bar: 1 },
+            { tag: "warning", go: function() { holdFromTouch(); holdingRig.advance(1500000, 60000) },
+              state: 7, face: "#ffe000", name: "Patty", time: "-5:00", bar: 300 / 1800 },
+            { tag: "discard", go: function() { holdFromTouch(); holdingRig.advance(1805000, 60000) },
+              state: 8, face: "#e00000", name: "Patty", time: "+0:05", bar: -1 },
+            { tag: "discard flashing", flash: true, go: function() { holdFromTouch(); holdingRig.advance(1805000, 60000) },
+              state: 8, face: "#e00000", name: "DISCARD!", time: "+0:05", bar: -1 },
+            { tag: "waiting", go: function() { ready(0); zone.set_nextDayPart(1); holdingRig.settle() },
+              state: 9, face: "#000000", name: "Waiting", time: "", bar: -1 } ]
+    }
+    function test_statesShow(data) {
+        configManager.productDiscardFlash = data.flash === true
+        data.go()
+        compare(tray(0).trayState, data.state)
+        compare(String(part(bar, "trayFace").color), data.face)
+        compare(part(bar, "trayName").text, data.name)
+        compare(part(bar, "trayTime").visible, data.time !== "")
+        if (data.time !== "") compare(part(bar, "trayTime").text, data.time)
+        var b = part(bar, "trayBar")
+        compare(b.visible, data.bar >= 0)
+        if (data.bar >= 0) fuzzyCompare(b.width, (part(bar, "trayFace").width - 8) * data.bar, 1)
+        if (data.flash) {
+            holdingRig.advance(500, 500)
+            compare(String(part(bar, "trayFace").color), "#808080", "the discard flash turns grey")
+            holdingRig.advance(500, 500)
+            compare(String(part(bar, "trayFace").color), "#e00000")
+        }
+        if (shotsDir !== "") grabImage(bar).save(shotsDir + "/tray-" + data.tag.replace(/ /g, "-") + ".png")
+    }
+
+    // Use-first draws the bar in the timer colour and the texts in its text colour.
+    function test_useFirstColours_data() {
+        return [ { tag: "use first", use: true, bar: "#ff0000", text: "#ffffff" },
+                 { tag: "not first", use: false, bar: "#606060", text: "#000000" },
+                 { tag: "timer colours off", use: true, off: true, bar: "#00ff00", text: "#000000" } ]
+    }
+    function test_useFirstColours(data) {
+        configManager.timerColorStatus = !data.off
+        holdFromTouch()
+        tray(0).set_useBin(data.use)
+        compare(String(part(bar, "trayBar").color), data.bar)
+        compare(String(part(bar, "trayName").color), data.text)
+        holdingRig.advance(1500000, 60000)
+        compare(tray(0).trayState, 7)
+        compare(String(part(bar, "trayName").color), data.off ? "#000000" : "#ffffff", "warning always uses the timer text colour")
+        if (shotsDir !== "" && !data.off) grabImage(bar).save(shotsDir + "/tray-warning-" + data.tag.replace(/ /g, "-") + ".png")
+    }
+
+    function test_tapOnReadyStartsHolding() {
+        ready(0)
+        tap(bar)
+        holdingRig.settle()
+        compare(tray(0).trayState, 6)
+        compare(tray(0).remainingTime, 1800)
+    }
+
+    // "Reset?" stays 3 s; confirming cancels the hold.
+    function test_resetPanel() {
+        holdFromTouch()
+        tap(bar)
+        var panel = part(bar, "cancelPanel")
+        verify(panel.visible)
+        holdingRig.advance(2999, 2999)
+        verify(panel.visible)
+        holdingRig.advance(1, 1)
+        verify(!panel.visible, "gone after 3 s")
+        compare(tray(0).trayState, 6, "a touch alone cancels nothing")
+        tap(bar)
+        tap(part(bar, "cancelNo"))
+        holdingRig.settle()
+        verify(!panel.visible)
+        compare(tray(0).trayState, 6)
+        tap(bar)
+        tap(part(bar, "cancelYes"))
+        holdingRig.settle()
+        verify(!panel.visible)
+        compare(tray(0).trayState, 4, "cancelled back to ready to hold")
+        if (shotsDir !== "") { holdFromTouch(); tap(bar); grabImage(bar).save(shotsDir + "/tray-reset-question.png") }
+    }
+
+    function test_closeCancelPanelSignal() {
+        holdFromTouch()
+        tap(bar)
+        tray(0).closeCancelPanel()
+        verify(!part(bar, "cancelPanel").visible)
+    }
+
+    function test_discardTapAcknowledges() {
+        holdFromTouch()
+        holdingRig.advance(1805000, 60000)
+        compare(tray(0).trayState, 8)
+        tap(bar)
+        holdingRig.settle()
+        compare(tray(0).trayState, 4)
+    }
+
+    // Only customers 2 and 3 may leave preheating by a touch.
+    function test_touchWhilePreheating_data() {
+        return [ { tag: "customer 1", customer: 1, refused: true, state: 3 },
+                 { tag: "customer 2", customer: 2, refused: false, state: 4 },
+                 { tag: "customer 3", customer: 3, refused: false, state: 4 } ]
+    }
+    function test_touchWhilePreheating(data) {
+        cabinetManager.customerId = data.customer
+        zone = holdingRig.newZone(data.customer)
+        bar.trayObject = tray(0)
+        compare(tray(0).trayState, 3)
+        tap(bar)
+        holdingRig.settle()
+        compare(noticeSpy.count, data.refused ? 1 : 0)
+        if (data.refused) compare(noticeSpy.signalArguments[0][0], "Cannot start timers until preheat is complete")
+        compare(tray(0).trayState, data.state)
+    }
+
+    function test_mirrorTouchGoesToPrimary() {
+        cabinetManager.mirrorDisplay = true
+        ready(0)
+        var spy = createTemporaryObject(spyComp, tc, { target: tray(0), signalName: "mirrorClicked" })
+        tap(bar)
+        compare(spy.count, 1)
+        compare(tray(0).trayState, 4, "a mirror runs no tray machine")
+    }
+    Component { id: spyComp; SignalSpy {} }
+
+    // Swiping the member list loads the member and reports the product change.
+    function test_memberSwipe() {
+        ready(1)
+        compare(tray(1).groupID, 50)
+        compare(tray(1).groupIndex, 1)
+        compare(tray(1).productId, 12)
+        var list = part(groupBar, "memberList")
+        verify(list.visible)
+        var spy = createTemporaryObject(spyComp, tc, { target: tray(1), signalName: "holdingUpdateSignal" })
+        tray(1).updateTrayInfo()
+        list.currentIndex = 0
+        list.movementEnded()
+        holdingRig.settle()
+        compare(tray(1).groupIndex, 0)
+        compare(tray(1).productId, 11)
+        compare(tray(1).productName, "Patty")
+        verify(spy.count >= 1, "the product change leaves as a record")
+        if (shotsDir !== "") grabImage(groupBar).save(shotsDir + "/tray-group-members.png")
+        // Locked by the other display until the next hold.
+        tray(1).disableGroupSelectionSignal()
+        verify(!list.interactive)
+        list.currentIndex = 1; list.movementEnded()
+        compare(tray(1).groupIndex, 0)
+    }
+
+    function test_splitViewChoosesHalf() {
+        configManager.splitViewEnabled = true
+        ready(1)
+        var half = part(groupBar, "splitHalf0")
+        verify(half.visible)
+        tap(half)
+        holdingRig.settle()
+        compare(tray(1).groupIndex, 0)
+        compare(tray(1).productId, 11)
+        compare(tray(1).trayState, 4, "choosing a half does not start the timer")
+        if (shotsDir !== "") grabImage(groupBar).save(shotsDir + "/tray-split-view.png")
+    }
+
+    // Press and hold opens the transfer window: on a single product only with
+    // touch transfer, on the member list always, never while holding.
+    function test_pressAndHoldTransfer_data() {
+        return [ { tag: "single, touch transfer off", group: false, touch: false, calls: 0 },
+                 { tag: "single, touch transfer on", group: false, touch: true, calls: 1 },
+                 { tag: "member list", group: true, touch: false, calls: 1 },
+                 { tag: "holding", group: false, touch: true, holding: true, calls: 0 } ]
+    }
+    function test_pressAndHoldTransfer(data) {
+        cabinetManager.touchBasedTransfer = data.touch
+        var item = data.group ? groupBar : bar
+        var i = data.group ? 1 : 0
+        if (data.holding) holdFromTouch(); else ready(i)
+        // The platform's long-press timer is not on the test clock: the area's own signal stands in.
+        part(item, data.group ? "memberArea" : "trayTouch").pressAndHold(null)
+        compare(cabinetManager.count("showProductTransferWindow"), data.calls)
+        if (data.calls) compare(cabinetManager.last("showProductTransferWindow"), [tray(i).binNumber, tray(i).groupIndex, tray(i).productId])
+    }
+
+    function test_flashBackground() {
+        ready(0)
+        var cover = part(bar, "flashCover")
+        tray(0).flashBackground()
+        verify(cover.visible)
+        holdingRig.advance(125, 125)
+        verify(!cover.visible)
+        holdingRig.advance(125, 125)
+        verify(cover.visible)
+        tray(0).cancelFlashBackground()
+        verify(!cover.visible)
+        holdingRig.advance(250, 125)
+        verify(!cover.visible)
+    }
+
+    function test_mismatchPanel_data() {
+        return [ { tag: "product", r: 1, t: "Product Mismatch" }, { tag: "menu", r: 2, t: "Menu Mismatch" },
+                 { tag: "definition", r: 3, t: "Invalid product definition" } ]
+    }
+    function test_mismatchPanel(data) {
+        ready(0)
+        tray(0).set_warningReason(data.r)
+        verify(part(bar, "mismatchPanel").visible)
+        verify(findChild(bar, "mismatchPanel").children[0].text === data.t)
+        tray(0).set_warningReason(0)
+        verify(!part(bar, "mismatchPanel").visible)
+    }
+
+    function test_hiddenWithoutProduct() {
+        verify(bar.visible)
+        tray(0).set_productId(0)
+        verify(!bar.visible)
+    }
+}
