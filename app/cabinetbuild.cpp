@@ -474,6 +474,16 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Step 50.
     m_configManager->reLoadNetworkDeviceConfig();
     refreshHoldingMenu();
+
+    int made = 0, missing = 0;
+    for (const CabinetWiring::Result &r : qAsConst(m_wiring)) {
+        made += r.made;
+        missing += !r.available;
+    }
+    qInfo().noquote() << QStringLiteral("cabinet ready: uiRole %1, primary %2, %3 zones, %4 trays, %5 connections (%6 missing members)")
+                             .arg(m_uiRole).arg(primary).arg(m_zoneList.size()).arg(m_trayList.size()).arg(made).arg(missing);
+    qInfo().noquote() << "context properties:" << m_contextNames.join(QLatin1Char(','));
+    qInfo().noquote() << "machines started:" << m_startedMachines.join(QLatin1Char(','));
 }
 
 void CabinetManager::openRs485()

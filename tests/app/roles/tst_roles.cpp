@@ -1,0 +1,189 @@
+// The program in each display role, as a child process: offscreen, the RS-485
+// line on a pty, the application's service on a private bus, SIGTERM ends it.
+#include "appfixture.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+class TstRoles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void roleRuns_data();
+    void roleRuns();
+    void shellThatFailsToLoadEndsTheProgram();
+
+private:
+    QProcessEnvironment environment(const KrtTest::TempRoot &root, const KrtTest::ToolDir &tools,
+                                    const QString &device) const;
+    // Reads the child's output until `marker` or its end; returns what it read.
+    static QByteArray readUntil(QProcess &p, const QByteArray &marker, QByteArray out = {});
+
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    QTemporaryDir m_home;
+};
+
+void TstRoles::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+}
+
+QProcessEnvironment TstRoles::environment(const KrtTest::TempRoot &root, const KrtTest::ToolDir &tools,
+                                          const QString &device) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KRT_ROOT", root.root());
+    env.insert("KRT_TOOL_DIR", tools.dir());
+    env.insert("KRT_SERIAL_DEVICE", device);
+    env.insert("KRT_CAN", "unix:" + root.root() + "/can.sock");
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address());
+    env.insert("HOME", m_home.path());
+    env.insert("XDG_RUNTIME_DIR", m_home.path());
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    return env;
+}
+
+QByteArray TstRoles::readUntil(QProcess &p, const QByteArray &marker, QByteArray out)
+{
+    while (!out.contains(marker) && p.state() == QProcess::Running && p.waitForReadyRead(120000))
+        out += p.readAllStandardOutput();
+    out += p.readAllStandardOutput();
+    return out;
+}
+
+static QString lineAfter(const QByteArray &out, const QString &label)
+{
+    const QRegularExpression re(QStringLiteral("^\\d+ - %1 (.*)$").arg(QRegularExpression::escape(label)),
+                                QRegularExpression::MultilineOption);
+    return re.match(QString::fromUtf8(out)).captured(1).trimmed();
+}
+
+void TstRoles::roleRuns_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<int>("uiRole");
+    QTest::addColumn<bool>("primary");
+    QTest::addColumn<bool>("traysStarted");
+    QTest::addColumn<QStringList>("machinesAfterTrays");
+    const QStringList primaryMachines = {"cbm", "MasterIO_simulator", "nfcSim1", "nfcSim2", "mbm", "masterIoManager",
+                                         "wifiMon", "configManager", "krtErrorController", "syncMgr", "eolTest"};
+    for (const AppFixture::Role &r : AppFixture::roles())
+        QTest::newRow(r.name) << r.edits << r.uiRole << r.primary << (r.uiRole != 3)
+                              << (r.primary ? primaryMachines : QStringList{"cbm", "syncMgr"});
+}
+
+void TstRoles::roleRuns()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(int, uiRole);
+    QFETCH(bool, primary);
+    QFETCH(bool, traysStarted);
+    QFETCH(QStringList, machinesAfterTrays);
+
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    QVERIFY(root.write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
+    AppFixture::PtyPair pty(root.root());
+    QVERIFY(pty.ready());
+
+    QProcess p;
+    p.setProcessEnvironment(environment(root, tools, pty.device()));
+    p.setProgram(KRTLFB_PATH);
+    p.setArguments({"-simulation"});
+    p.start();
+    QVERIFY(p.waitForStarted(10000));
+    QByteArray out = readUntil(p, "machines started:");
+    QVERIFY2(out.contains("machines started:"), out.right(3000).constData());
+
+    QVERIFY2(out.contains(QStringLiteral("cabinet ready: uiRole %1, primary %2, 4 zones, 8 trays")
+                              .arg(uiRole).arg(primary).toUtf8()), out.constData());
+    QVERIFY(out.contains(QStringLiteral("RS-485 port %1 open (%2)")
+                             .arg(pty.device(), primary ? "ModbusSerialPort" : "serialPortSlaveUi").toUtf8()));
+
+    // Context properties, in the order they are published.
+    QStringList expected = {"uiscalingX", "uiscalingY", "languagesModelNew", "tro", "vki", "krtErrorController",
+                            "haccpController", "configManager", "timeZonesModel", "snm", "cbm", "cabinetManager",
+                            "krtnm"};
+    if (primary)
+        expected << "krtnm_namesModel";
+    expected << "wifiMon" << "wifiStatsModel" << "wifiStatsDataLog";
+    for (int z = 0; z < 4; ++z)
+        expected << QStringLiteral("zone%1").arg(z);
+    for (int t = 0; t < 8; ++t)
+        expected << QStringLiteral("tbsc%1").arg(t);
+    expected << "productsModel" << "productsEditModel" << "groupsEditModel" << "dayPartsEditModel"
+             << "timerColorsDataList" << "menuManager" << "masterIOmanager" << "daypartManager" << "soundManager";
+    if (primary)
+        expected << "nfcm";
+    expected << "cvp" << "syncMgr" << "platformInfo" << "eolTest" << "krtIot";
+    QCOMPARE(lineAfter(out, "context properties:").split(','), expected);
+
+    // Machines: sounds and network while they are built, then the zones, the
+    // trays unless mirrored, then the rest in order.
+    QStringList started = lineAfter(out, "machines started:").split(',');
+    QStringList head = {"soundManager", "systemNetworkManager"};
+    for (int z = 0; z < 4; ++z)
+        head << QStringLiteral("zone%1").arg(z);
+    if (traysStarted)
+        for (int t = 0; t < 8; ++t)
+            head << QStringLiteral("tbsc%1").arg(t);
+    QCOMPARE(started, head + machinesAfterTrays);
+
+    // The application's object on the private bus.
+    QProcess gdbus;
+    gdbus.start("gdbus", {"introspect", "--address", m_bus->address(), "--dest", "com.ostravel.DBus",
+                          "--object-path", "/KrtApplication"});
+    QVERIFY(gdbus.waitForFinished(30000));
+    const QByteArray intro = gdbus.readAllStandardOutput();
+    QVERIFY2(intro.contains("interface com.ostravel.DBus.KrtApplication"), gdbus.readAllStandardError().constData());
+
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    out += p.readAllStandardOutput();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(out.contains(QStringLiteral("closing %1").arg(primary ? "ModbusSerialPort" : "serialPortSlaveUi").toUtf8()),
+             out.right(2000).constData());
+    QVERIFY(out.contains("krtlfb stopped, exit code 0"));
+}
+
+void TstRoles::shellThatFailsToLoadEndsTheProgram()
+{
+    // A module the shell imports whose type file does not parse: main.qml gets
+    // no root object.
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    QTemporaryDir imports;
+    const QString module = imports.path() + "/QtQml/StateMachine";
+    QVERIFY(QDir().mkpath(module));
+    QFile qmldir(module + "/qmldir");
+    QVERIFY(qmldir.open(QIODevice::WriteOnly));
+    qmldir.write("module QtQml.StateMachine\nStateMachine 1.0 StateMachine.qml\n");
+    qmldir.close();
+    QFile broken(module + "/StateMachine.qml");
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("import QtQuick 2.15\nItem { this is not qml\n");
+    broken.close();
+    QProcess p;
+    QProcessEnvironment env = environment(root, tools, root.root() + "/no-such-tty");
+    env.insert("QML_IMPORT_PATH", imports.path());
+    p.setProcessEnvironment(env);
+    p.start(KRTLFB_PATH, {"-simulation"});
+    QVERIFY(p.waitForStarted(10000));
+    QVERIFY(p.waitForFinished(120000));
+    const QByteArray out = p.readAllStandardOutput();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() != 0, out.right(2000).constData());
+    QVERIFY(out.contains("QtCriticalMsg"));
+    QVERIFY(out.contains("qrc:///qml/main.qml failed to load; no user interface"));
+}
+
+QTEST_GUILESS_MAIN(TstRoles)
+#include "tst_roles.moc"
