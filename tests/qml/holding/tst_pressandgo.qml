@@ -19,11 +19,19 @@ ShellTestCase {
     }
     function cleanup() { destroyShell(); cabinetManager.zonesModelList = [] }
     function tap(item) { mouseClick(item, item.width / 2, item.height / 2) }
-    function zoneView() { return part("zoneView0") }
+    // Repeater and list delegates hang off their views only in the item tree,
+    // so they are looked up from the view down.
+    function zoneView() {
+        var z = findChild(part("pgMainGrid"), "zoneView0")
+        verify(z !== null, "no zone view")
+        return z
+    }
     function offer(list) {
         cabinetManager.transferList = list
         cabinetManager.showProductTransferList()
-        return part("transferWindow")
+        var w = part("transferWindow")
+        if (w.visible) waitForItemPolished(part("transferRows"))
+        return w
     }
     function rowsOf() { return part("transferRows") }
     readonly property var fourPans: [
@@ -149,7 +157,7 @@ ShellTestCase {
         masterIOmanager.binInfoList[0].actualTemp = data.t
         var temps = findChild(zoneView(), "zoneTemps")
         verify(!temps.visible)
-        shell.tempViewEnabled = true
+        shell.toggleTempView() // what the temperatures button does
         verify(temps.visible)
         compare(findChild(temps, "zoneTemp0").text, data.text)
         testClock.advance(5000)
