@@ -41,19 +41,24 @@ public:
     }
 
     // A fresh zone 0 with two trays, started and assigned (trays preheating).
-    Q_INVOKABLE QObject *newZone(int customerId)
+    Q_INVOKABLE QObject *newZone(int customerId, bool timerDecrement = false)
     {
         delete m_zone;
         HoldingConfig cfg;
         cfg.customerId = customerId;
+        cfg.timerDecrementEnable = timerDecrement;
         m_zone = new ZoneManager(0, 2, &m_dp, 0, 0, false, cfg, this);
         m_zone->setObjectName(QStringLiteral("zone0"));
         m_zone->set_holdingMenu(menu());
         m_zone->start();
         for (TrayBarSc *t : m_zone->get_traysList()) {
-            // The tag manager's answer to a manual start: the bin timer with the product's hold time.
+            // The tag manager's answer to a manual start: the bin timer with the
+            // shown preset under the decrement option, else the product's hold time.
             connect(t, qOverload<uchar>(&TrayBarSc::userRequestsManualTimerStart), t,
-                    [t](uchar) { t->set_remainingTime(t->get_holdTime()); t->trayInserted(); }, Qt::QueuedConnection);
+                    [t, timerDecrement](uchar) {
+                        t->set_remainingTime(timerDecrement ? t->get_holdTimePreSet() : t->get_holdTime());
+                        t->trayInserted();
+                    }, Qt::QueuedConnection);
             t->start();
         }
         QCoreApplication::processEvents();

@@ -174,6 +174,24 @@ ShellTestCase {
         compare(zone.traysListProperty[0].trayState, 3)
     }
 
+    // The power-cut question over the holding screen, answered by touch.
+    function test_restoreKeepsOrClears_data() {
+        return [ { tag: "keep", button: "restoreKeepButton", cleared: 0 },
+                 { tag: "clear", button: "restoreClearButton", cleared: 1 } ]
+    }
+    function test_restoreKeepsOrClears(data) {
+        cabinetManager.restoreHoldingFlag = true
+        var d = part("restorHoldingDialog")
+        verify(d.visible)
+        if (shotsDir !== "" && data.cleared) grabImage(part("mainPanel")).save(shotsDir + "/power-interrupted.png")
+        tap(findChild(d, data.button))
+        verify(!d.visible)
+        compare(cabinetManager.count("cancelAllHolding"), data.cleared)
+        compare(cabinetManager.count("restoreNewDaypartIfo"), 1)
+        compare(cabinetManager.last("sendRestorationDialogBlockEnable"), [false])
+        verify(zoneView().visible)
+    }
+
     // A hold cycle on the holding screen, for the record.
     function test_zz_holdCycleShots() {
         if (shotsDir === "") skip("no screenshot folder")

@@ -128,6 +128,79 @@ TestCase {
         if (shotsDir !== "") { holdFromTouch(); tap(bar); grabImage(bar).save(shotsDir + "/tray-reset-question.png") }
     }
 
+    // Under the decrement option the first touch shows the full hold time, each
+    // further touch within 2 s takes 5 minutes off, and 2 s after the last one
+    // the tray holds with the shown time.
+    function test_holdTimePreset_data() {
+        return [ { tag: "single product", i: 0, shown: ["0:30", "0:25", "0:20"], held: 1200, name: "Patty" },
+                 { tag: "group member", i: 1, shown: ["0:15", "0:10"], held: 600, name: "Nuggets" } ]
+    }
+    function test_holdTimePreset(data) {
+        zone = holdingRig.newZone(1, true)
+        var item = data.i === 0 ? bar : groupBar
+        item.trayObject = tray(data.i)
+        ready(data.i)
+        var name = part(item, "trayName")
+        for (var k = 0; k < data.shown.length; ++k) {
+            tap(item)
+            holdingRig.settle()
+            compare(tray(data.i).trayState, 4)
+            verify(name.visible)
+            compare(name.text, data.shown[k])
+            verify(!part(item, "trayTime").visible)
+            if (data.i === 1) verify(!part(item, "memberList").visible, "the preset covers the member list")
+            holdingRig.advance(1000, 1000)
+        }
+        if (shotsDir !== "") grabImage(item).save(shotsDir + "/tray-preset-" + data.tag.replace(/ /g, "-") + ".png")
+        holdingRig.advance(999, 999)
+        compare(tray(data.i).trayState, 4, "2 s after the last touch, not before")
+        holdingRig.advance(1, 1)
+        compare(tray(data.i).trayState, 6)
+        compare(tray(data.i).remainingTime, data.held)
+        compare(name.text, data.name)
+        compare(part(item, "trayTime").text, "-" + item.timeText(data.held))
+    }
+
+    // Taking the preset to zero withdraws the start; the next touch begins again.
+    function test_holdTimePresetToZero() {
+        zone = holdingRig.newZone(1, true)
+        bar.trayObject = tray(0)
+        ready(0)
+        for (var k = 0; k < 7; ++k) { tap(bar); holdingRig.settle() }
+        compare(tray(0).holdTimePreSet, 0)
+        compare(part(bar, "trayName").text, "Patty")
+        holdingRig.advance(5000, 1000)
+        compare(tray(0).trayState, 4, "nothing starts")
+        tap(bar)
+        holdingRig.settle()
+        compare(part(bar, "trayName").text, "0:30")
+    }
+
+    // Heat-off parks the tray grey without time or bar; power on preheats again.
+    function test_heatOff_data() {
+        // At its temperature the tray passes preheating straight back to ready.
+        return [ { tag: "from ready", back: 4, face: "#e8e8e8" }, { tag: "while preheating", preheat: true, back: 3, face: "#ffe000" } ]
+    }
+    function test_heatOff(data) {
+        if (!data.preheat) ready(0)
+        zone.set_heatOffEnabled(true)
+        holdingRig.settle()
+        compare(tray(0).trayState, 10)
+        compare(String(part(bar, "trayFace").color), "#a0a0a0")
+        compare(part(bar, "trayName").text, "Patty")
+        verify(!part(bar, "trayTime").visible)
+        verify(!part(bar, "trayBar").visible)
+        tap(bar)
+        holdingRig.settle()
+        compare(tray(0).trayState, 10, "a touch starts nothing while off")
+        compare(noticeSpy.count, 0)
+        if (shotsDir !== "") grabImage(bar).save(shotsDir + "/tray-heat-off.png")
+        zone.set_heatOffEnabled(false)
+        holdingRig.settle()
+        compare(tray(0).trayState, data.back)
+        compare(String(part(bar, "trayFace").color), data.face)
+    }
+
     function test_closeCancelPanelSignal() {
         holdFromTouch()
         tap(bar)
