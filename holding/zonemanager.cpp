@@ -554,8 +554,10 @@ void ZoneManager::tsTooLowError_onEntry()
     set_tempError(true);
     set_tempStatus(ZONE_TEMP_STATUS_TOO_LOW_ERROR);
     emit zoneErrorInfo(3, 0, m_zoneNumber, m_lowIndex);
-    setErrorFlags(ZE_TEMP_TOO_LOW_ERROR);
+    // The trays end their holds as an error first; the flag then disables the
+    // zone, which would otherwise end them as a manual cancel.
     emit cancelHoldingDue2Error();
+    setErrorFlags(ZE_TEMP_TOO_LOW_ERROR);
 }
 
 void ZoneManager::tsTooLowError_onExit()
@@ -579,8 +581,8 @@ void ZoneManager::tsTooHighError_onEntry()
     set_tempError(true);
     set_tempStatus(ZONE_TEMP_STATUS_TOO_HIGH_ERROR);
     emit zoneErrorInfo(3, 1, m_zoneNumber, m_highIndex);
-    setErrorFlags(ZE_TEMP_TOO_HIGH_ERROR);
     emit cancelHoldingDue2Error();
+    setErrorFlags(ZE_TEMP_TOO_HIGH_ERROR);
 }
 
 void ZoneManager::tsTooHighError_onExit()

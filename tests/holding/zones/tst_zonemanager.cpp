@@ -23,6 +23,8 @@ private slots:
     void averageToTrays();
     void supervision_data();
     void supervision();
+    void errorEndsHoldAsError_data();
+    void errorEndsHoldAsError();
     void disableText_data();
     void disableText();
     void ecoSuggestion();
@@ -280,6 +282,58 @@ void TstZoneManager::supervision()
         QCOMPARE(z.zone->get_errorFlags(), 0u);
         QVERIFY(!z.zone->get_disabledFlag());
     }
+}
+
+// A temperature error out of real readings ends the zone's holds as errors:
+// one stop notice with "error", the pan's tag released, the zone disabled.
+void TstZoneManager::errorEndsHoldAsError_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<uint>("flag");
+    QTest::newRow("too low") << -11 << int(ZM::ZONE_TEMP_STATUS_TOO_LOW_ERROR) << uint(ZM::ZE_TEMP_TOO_LOW_ERROR);
+    QTest::newRow("too high") << 11 << int(ZM::ZONE_TEMP_STATUS_TOO_HIGH_ERROR) << uint(ZM::ZE_TEMP_TOO_HIGH_ERROR);
+}
+
+void TstZoneManager::errorEndsHoldAsError()
+{
+    QFETCH(int, offset);
+    QFETCH(int, status);
+    QFETCH(uint, flag);
+    Zone z(config(1));
+    HoldingMenu m = menu();
+    m.rows[1].lowerTemp = 160;
+    m.rows[1].upperTemp = 160;
+    m.rows[1].holdTime = 7200;
+    m.dayParts[0][1] = 0; // bin 1 empty
+    z.zone->set_holdingMenu(m);
+    z.start();
+    z.makeReady(0);
+    z.startHold(0, 7200, 0x5a);
+    QCOMPARE(z.tray(0)->get_trayState(), int(TS::TRAY_STATE_STANDARD));
+    const int target = z.zone->get_targetTempsList().at(0);
+    for (int i = 0; i < z.zone->get_actualTempsList().size(); ++i)
+        z.zone->set_actualTempN(0, i, target);
+    QCOMPARE(z.zone->get_tempStatus(), int(ZM::ZONE_TEMP_STATUS_OK));
+
+    QSignalSpy stopped(z.tray(0), &TrayBarSc::holdingStopped);
+    QSignalSpy tags(z.tray(0), &TrayBarSc::deregisterTag);
+    z.zone->set_actualTempN(0, 0, target + offset);
+    z.clock->advance(900000);
+    QCOMPARE(stopped.size(), 0); // still within its 900 s
+    z.clock->advance(1000);
+    QCOMPARE(z.zone->get_tempStatus(), status);
+    QCOMPARE(z.zone->get_errorFlags(), flag);
+    QVERIFY(z.zone->get_disabledFlag());
+    QCOMPARE(z.tray(0)->get_trayState(), int(TS::TRAY_STATE_READY2HOLD));
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(stopped.at(0).at(2).toString(), QStringLiteral("5a"));
+    QCOMPARE(stopped.at(0).at(4).toString(), QStringLiteral("error"));
+    QCOMPARE(stopped.at(0).at(5).toInt(), 7200 - 901);
+    QCOMPARE(tags.size(), 1);
+    QCOMPARE(tags.at(0).at(0).toULongLong(), 0x5aULL);
+    QCoreApplication::processEvents();
+    QCOMPARE(stopped.size(), 1);
 }
 
 void TstZoneManager::disableText_data()
