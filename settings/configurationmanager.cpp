@@ -808,6 +808,7 @@ void ConfigurationManager::checkFirmwareUpdateDone()
 // ---- network part ----
 
 void ConfigurationManager::reconfigureNetworkDevices() { emit requestReconfigureNetworkDevices(); }
+void ConfigurationManager::scanWifi() { emit requestNmScanWifi(); }
 
 void ConfigurationManager::reLoadNetworkDeviceConfig()
 {

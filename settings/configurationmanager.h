@@ -317,6 +317,7 @@ public Q_SLOTS:
 
     // network part
     void reconfigureNetworkDevices();
+    void scanWifi(); // the Wi-Fi dialog's scan button
     void reLoadNetworkDeviceConfig();
     void initializeVeskWifiConnection();
 
@@ -388,6 +389,7 @@ Q_SIGNALS:
     void resetConfigurationFileFailed(QString reason);
     void requestSendConfigSettings();         // the application object sends them to the other display
     void requestReconfigureNetworkDevices();
+    void requestNmScanWifi();
     void networkInfoRefreshed();
     // One multi-packet report for the other display; the application object
     // hands it to the CAN manager as a CanSendRequest (sender node, id, payload).

@@ -1,0 +1,212 @@
+// Start-up to the first rendered frame of the simulated cabinet against a bare
+// Qt Quick window (both offscreen), then the cabinet's CPU and resident memory
+// over a minute with its trays holding. Prints figures; judges nothing.
+//
+//   bench_startup [runs] [seconds]
+#include "holdingstatefile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QProcessEnvironment environment(const QString &root)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KRT_ROOT", root);
+    env.insert("KRT_TOOL_DIR", root + "/tools");
+    env.insert("KRT_SERIAL_DEVICE", root + "/ttyKRT");
+    env.insert("KRT_CAN", "unix:" + root + "/can.sock");
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/no-bus");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    return env;
+}
+
+// A run folder with the seed personality, tool stand-ins and, when asked,
+// every tray of the 4x2 cabinet holding for the next half hour.
+bool seed(const QString &root, bool holding)
+{
+    QDir().mkpath(root + "/root");
+    QDir().mkpath(root + "/tools");
+    QDir().mkpath(root + "/media");
+    QFile::copy(QStringLiteral(KRT_SEED_DIR "/CFG_4x2.hcc"), root + "/root/CFG_4x2.hcc");
+    for (const char *tool : {"date", "hwclock", "mount", "umount", "nmcli", "sync", "aplay", "amixer", "reboot"}) {
+        QFile f(root + "/tools/" + tool);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("#!/bin/sh\nexit 0\n");
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    if (!holding)
+        return true;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QVector<trayInfo> records;
+    for (int bin = 0; bin < 8; ++bin) {
+        trayInfo t;
+        t.binNumber = quint8(bin);
+        t.holdActivity = 3;
+        t.remainingTime = 1800;
+        t.expectedTime = now + 1800 * 1000;
+        records << t;
+    }
+    QFile f(root + "/root/trayBarInfo.json");
+    return f.open(QIODevice::WriteOnly) && f.write(HoldingStateFile::toJson(now, records, 0, {})) > 0;
+}
+
+// Milliseconds from the start of `program` to its "first frame shown" line,
+// or -1. The process is ended afterwards.
+qint64 timeToFirstFrame(const QString &program, const QStringList &args, const QString &root)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment(root));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray out;
+    QElapsedTimer clock;
+    qint64 at = -1;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::readyRead, [&] {
+        out += p.readAll();
+        if (at < 0 && out.contains("first frame shown")) {
+            at = clock.elapsed();
+            loop.quit();
+        }
+    });
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    clock.start();
+    p.start(program, args);
+    loop.exec();
+    p.terminate();
+    if (!p.waitForFinished(10000))
+        p.kill();
+    p.waitForFinished(5000);
+    return at;
+}
+
+struct Sample
+{
+    double cpuSeconds = 0;
+    qint64 rssKb = 0;
+};
+
+Sample sample(qint64 pid)
+{
+    Sample s;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        // Fields after the command name, which may hold spaces.
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() > 12)
+            s.cpuSeconds = double(f.at(11).toLongLong() + f.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    }
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &l : status.readAll().split('\n'))
+            if (l.startsWith("VmRSS:"))
+                s.rssKb = l.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return s;
+}
+
+// CPU share and peak memory of `program` over `seconds` after its first frame.
+bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
+                 double *cpuShare, qint64 *rssKb)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment(root));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray out;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::readyRead, [&] {
+        out += p.readAll();
+        if (out.contains("first frame shown"))
+            loop.quit();
+        if (out.size() > (1 << 20))
+            out = out.right(4096);
+    });
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    p.start(program, args);
+    loop.exec();
+    if (p.state() != QProcess::Running)
+        return false;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit); // let start-up work settle
+    loop.exec();
+    const Sample a = sample(p.processId());
+    QElapsedTimer wall;
+    wall.start();
+    qint64 peak = a.rssKb;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { peak = std::max(peak, sample(p.processId()).rssKb); });
+    tick.start(1000);
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const Sample b = sample(p.processId());
+    *cpuShare = (b.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0);
+    *rssKb = std::max(peak, b.rssKb);
+    p.terminate();
+    if (!p.waitForFinished(10000))
+        p.kill();
+    p.waitForFinished(5000);
+    return true;
+}
+
+qint64 median(QVector<qint64> v)
+{
+    v.removeAll(-1);
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
+    const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
+
+    QVector<qint64> bare, cabinet;
+    for (int i = 0; i < runs; ++i) {
+        QTemporaryDir dir;
+        if (!seed(dir.path(), false))
+            return 1;
+        bare << timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
+        cabinet << timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path());
+    }
+    const qint64 b = median(bare), c = median(cabinet);
+    std::printf("start-up to first frame (median of %d): bare %lld ms, krtlfb %lld ms, ratio %.2f (goal < 1.5)\n", runs,
+                static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0);
+
+    double bareCpu = 0, cabCpu = 0;
+    qint64 bareRss = 0, cabRss = 0;
+    QTemporaryDir dir;
+    if (!seed(dir.path(), true))
+        return 1;
+    steadyState(QStringLiteral(BARE_PATH), {}, dir.path(), seconds, &bareCpu, &bareRss);
+    if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss)) {
+        std::printf("krtlfb did not reach its first frame\n");
+        return 1;
+    }
+    std::printf("over %d s: krtlfb CPU %.2f %% of a core (goal < 1 %%), bare %.2f %%\n", seconds, cabCpu * 100,
+                bareCpu * 100);
+    std::printf("resident memory: krtlfb %lld kB, bare %lld kB, ratio %.2f (goal < 2)\n",
+                static_cast<long long>(cabRss), static_cast<long long>(bareRss),
+                bareRss > 0 ? double(cabRss) / double(bareRss) : -1.0);
+    return 0;
+}
