@@ -399,6 +399,12 @@ public slots:
     void sendMirrorCancelHolding();
     void sendMirrorSelectSubProduct(int index);
 
+    // Zone modes and day parts for the other display (cabinetzones.cpp).
+    void sendZoneEcoModeToRemoteDisplay(int zone, bool on);
+    void sendZoneOffModeToRemoteDisplay(int zone, bool on);
+    void sendSuggestEcoModeToRemoteDisplay(int zone, bool on);
+    void sendZoneDayPartRequest(int zone, int dayPart);
+
     // Clock, files, maintenance, network identity.
     void sysTimeUpdate();
     void requestSysTimeUpdate(bool on);

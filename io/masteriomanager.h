@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class BinInfo;
 class CanbusManager;
 class MenuManager;
 class NFCmanager;
@@ -18,7 +19,11 @@ class MasterIoManager : public Qz7StateMachine
 {
     Q_OBJECT
     Q_PROPERTY(int iosyscfg READ get_iosyscfg WRITE set_iosyscfg NOTIFY iosyscfgChanged)
+    // Bins 0 to 19, bin i at position i; the list itself never changes.
+    Q_PROPERTY(QList<QObject *> binInfoList READ get_binInfoList NOTIFY binInfoListChanged)
 public:
+    static constexpr int kBinInfoCount = 20;
+
     MasterIoManager(NFCmanager *nfcManager, QModbusMaster *modbusMaster, CanbusManager *canbusManager,
                     int idConnector, QList<ZoneManager *> zones, QList<TrayBarSc *> trays, int tempHandling,
                     QObject *parent = nullptr);
@@ -33,6 +38,9 @@ public:
 public slots:
     int get_iosyscfg() const { return m_iosyscfg; }
     void set_iosyscfg(int value);
+    QList<QObject *> get_binInfoList() const { return m_binInfoList; }
+    // The actual temperature of bin n (zone-monitor message on other displays).
+    void setBinInfoListItem(int n, int value);
     void requestExitPreheat();
     void slaveEmitBinsTargetTemp();
     void initPreviousUIDs();
@@ -42,6 +50,7 @@ public slots:
 
 signals:
     void iosyscfgChanged(int value);
+    void binInfoListChanged();
     void errorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
     void errorClearInfo(int mainCode, int subCode1, int subCode2, int subCode3);
     void iobGenStatusChanged(int board, int status);
@@ -67,4 +76,5 @@ private:
     int m_tempHandling;
     QList<TempProbeStateManager *> m_tpsmList;
     int m_iosyscfg = -1;
+    QList<QObject *> m_binInfoList;
 };

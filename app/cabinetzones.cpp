@@ -1,0 +1,73 @@
+// Zone eco mode, heat-off, the eco suggestion and zone day-part requests,
+// sent to the other display of the cabinet as single CAN messages.
+#include "cabinetmanager.h"
+#include "canbusmanager.h"
+#include "cansendrequest.h"
+
+#include <QDebug>
+
+namespace {
+enum : quint8 {
+    ZoneEcoModeStatus = 53,  // zone, on
+    ZoneOffModeStatus = 54,  // zone, on
+    ZoneDayPartRequest = 56, // zone, day part
+    SuggestEcoModeStart = 61 // zone, on
+};
+
+// Zone numbers and day parts travel as one byte each.
+bool fitsByte(int v) { return v >= 0 && v <= 255; }
+} // namespace
+
+static void queueSingle(CanbusManager *cbm, quint8 id, int a, int b)
+{
+    if (!cbm)
+        return;
+    if (!fitsByte(a) || !fitsByte(b)) {
+        qWarning() << "Zone message" << id << "not sent: value out of range" << a << b;
+        return;
+    }
+    QByteArray payload;
+    payload.append(char(id));
+    payload.append(char(quint8(a)));
+    payload.append(char(quint8(b)));
+    auto *r = new CanSendRequest;
+    r->set_frameId(int(cbm->get_canId()));
+    r->set_data(payload);
+    cbm->enqueueSendRequest(r);
+}
+
+// A sole display has nobody to tell.
+static bool hasOtherDisplay(const CabinetManager *cm)
+{
+    return !cm->get_iAmMaster() || cm->get_hasMirrorDisplay() || cm->get_hasSecondaryDisplay();
+}
+
+void CabinetManager::sendZoneEcoModeToRemoteDisplay(int zone, bool on)
+{
+    if (hasOtherDisplay(this))
+        queueSingle(m_canbusManager, ZoneEcoModeStatus, zone, on ? 1 : 0);
+}
+
+void CabinetManager::sendZoneOffModeToRemoteDisplay(int zone, bool on)
+{
+    if (hasOtherDisplay(this))
+        queueSingle(m_canbusManager, ZoneOffModeStatus, zone, on ? 1 : 0);
+}
+
+void CabinetManager::sendSuggestEcoModeToRemoteDisplay(int zone, bool on)
+{
+    if (hasOtherDisplay(this))
+        queueSingle(m_canbusManager, SuggestEcoModeStart, zone, on ? 1 : 0);
+}
+
+// Only a display that is not the primary asks; the primary sets the zone itself.
+void CabinetManager::sendZoneDayPartRequest(int zone, int dayPart)
+{
+    if (get_iAmMaster())
+        return;
+    if (dayPart > 9) {
+        qWarning() << "Zone day-part request not sent: day part" << dayPart;
+        return;
+    }
+    queueSingle(m_canbusManager, ZoneDayPartRequest, zone, dayPart);
+}
