@@ -181,6 +181,8 @@ CartevaFileReader::Status CartevaFileReader::importCartevaFile(const QString &fu
     emit newDayPartData(m_last.dayParts.at(0), 0);
     emit newDayPartData(m_last.dayParts.at(1), 1);
     emit saveNewDayPartsToJson();
+    if (!m_reportsSuccess)
+        return Ok;
     emit cartevaDataImported();
     const QString now = nowText();
     emit importedMenu(QStringLiteral("%1|%2").arg(fileName, now));

@@ -53,6 +53,11 @@ public:
 
     const Parsed &last() const { return m_last; }
 
+    // Off: a good file only hands its records to the stores; the caller says
+    // "imported" (cartevaDataImported, importedMenu, notifyMenuUpdated) once
+    // the stores have saved them. Refusals are always reported here.
+    void setReportsSuccess(bool on) { m_reportsSuccess = on; }
+
 signals:
     void badHeaderCrc();
     void invalidFileVersion();
@@ -72,4 +77,5 @@ private:
     void fail(const QString &fullPath, int method);
 
     Parsed m_last;
+    bool m_reportsSuccess = true;
 };

@@ -42,19 +42,19 @@ CartevaProxy::CartevaProxy(QObject *parent)
     connect(m_reader, &CartevaFileReader::newProductsDataList, this, &CartevaProxy::newProductsDataList);
     connect(m_reader, &CartevaFileReader::newDayPartData, this, &CartevaProxy::newDayPartData);
     connect(m_reader, &CartevaFileReader::saveNewDayPartsToJson, this, &CartevaProxy::saveNewDayPartsToJson);
-    connect(m_reader, &CartevaFileReader::cartevaDataImported, this, &CartevaProxy::cartevaDataImported);
+    // The reader reports refusals; success is ours to say, after the saves.
+    m_reader->setReportsSuccess(false);
     connect(m_reader, &CartevaFileReader::cartevaDataImportFailed, this, &CartevaProxy::cartevaDataImportFailed);
-    connect(m_reader, &CartevaFileReader::importedMenu, this, &CartevaProxy::importedMenu);
     connect(m_reader, &CartevaFileReader::notifyMenuUpdated, this, &CartevaProxy::notifyMenuUpdated);
 
     connect(this, &CartevaProxy::cartevaDataImported, this, [this]() {
-        emit importResultMessage(QStringLiteral("Carteva file imported: ") + m_cvImportFilename);
+        emit importResultMessage(QStringLiteral("Carteva file imported: ") + m_resultName);
     });
     connect(this, &CartevaProxy::invalidFileVersion, this, [this]() {
-        emit importResultMessage(QStringLiteral("File version is not supported: ") + m_cvImportFilename);
+        emit importResultMessage(QStringLiteral("File version is not supported: ") + m_resultName);
     });
     connect(this, &CartevaProxy::cartevaDataImportFailed, this, [this]() {
-        emit importResultMessage(QStringLiteral("Carteva file import failed: ") + m_cvImportFilename);
+        emit importResultMessage(QStringLiteral("Carteva file import failed: ") + m_resultName);
     });
 
     QState *findCvFile = newState("findCvFile", nullptr, Quoted);
@@ -71,6 +71,97 @@ CartevaProxy::CartevaProxy(QObject *parent)
 CartevaProxy::~CartevaProxy() = default;
 
 QString CartevaProxy::boardToLocal(const QString &boardDir) { return KrtPaths::path(boardDir); }
+
+void CartevaProxy::setDayPartManager(DayPartManager *dp)
+{
+    if (m_dayParts)
+        disconnect(m_dayParts, nullptr, this, nullptr);
+    m_dayParts = dp;
+    if (!dp)
+        return;
+    connect(dp, &DayPartManager::dayPartsImportDone, this, [this](bool ok) { storeAnswered(DayPartStore, ok); });
+    if (!m_menu && dp->menuManager())
+        setMenuManager(dp->menuManager());
+}
+
+void CartevaProxy::setMenuManager(MenuManager *menu)
+{
+    if (m_menu) {
+        disconnect(m_menu, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_menu, nullptr);
+    }
+    m_menu = menu;
+    if (!menu)
+        return;
+    connect(menu, &MenuManager::productsImportDone, this, [this](bool ok) { storeAnswered(MenuStore, ok); });
+    connect(this, &CartevaProxy::notifyMenuUpdated, menu, &MenuManager::notifyMenuUpdated);
+    connect(this, &CartevaProxy::notifyCloudUpdateDone, menu, &MenuManager::notifyCloudUpdateDone);
+}
+
+// ---- results that wait for the stores' saves ----
+
+CartevaProxy::Pending CartevaProxy::newPending(const QString &name, bool cloud)
+{
+    Pending p;
+    p.name = name;
+    p.stamp = nowSecs();
+    p.method = method();
+    p.cloud = cloud;
+    p.automatic = m_autoImport;
+    p.waitMenu = !m_menu.isNull();
+    p.waitDayParts = !m_dayParts.isNull();
+    return p;
+}
+
+void CartevaProxy::storeAnswered(Store store, bool ok)
+{
+    // Each store takes and saves the imports in the order they were handed over.
+    for (Pending &p : m_pending) {
+        bool &waiting = store == MenuStore ? p.waitMenu : p.waitDayParts;
+        if (!waiting)
+            continue;
+        waiting = false;
+        p.ok = p.ok && ok;
+        if (!ok)
+            qWarning().noquote() << "Menu import of" << p.name << "failed:"
+                                 << (store == MenuStore ? "the menu" : "the day parts") << "could not be taken or saved";
+        break;
+    }
+    settle();
+}
+
+void CartevaProxy::settle()
+{
+    for (int i = 0; i < m_pending.size();) {
+        if (m_pending.at(i).waitMenu || m_pending.at(i).waitDayParts) {
+            ++i;
+            continue;
+        }
+        const Pending p = m_pending.takeAt(i);
+        finishImport(p);
+    }
+}
+
+void CartevaProxy::finishImport(const Pending &p)
+{
+    m_lastImportOk = p.ok;
+    m_resultName = p.name;
+    if (p.ok) {
+        emit cartevaDataImported();
+        emit importedMenu(QStringLiteral("%1|%2").arg(p.name, p.stamp));
+    } else {
+        emit cartevaDataImportFailed();
+    }
+    if (p.cloud)
+        emit notifyCloudUpdateDone(p.stamp, p.ok);
+    else
+        emit notifyMenuUpdated(p.stamp, p.method, p.ok);
+    emit importFinished(p.ok);
+    if (p.automatic && m_autoWaiting) {
+        m_autoWaiting = false;
+        emit doneImporting();
+    }
+}
 
 QStringList CartevaProxy::importableFiles(const QString &dir)
 {
@@ -179,20 +270,41 @@ bool CartevaProxy::layoutsPlaceable()
     return true;
 }
 
+void CartevaProxy::refuse(bool badVersion)
+{
+    m_lastImportOk = false;
+    if (badVersion)
+        emit invalidFileVersion();
+    else
+        emit cartevaDataImportFailed();
+    emit notifyMenuUpdated(nowSecs(), method(), false);
+    emit importFinished(false);
+}
+
 bool CartevaProxy::importCartevaFile(QString filePath)
 {
-    const int m = method();
-    const QString full = boardToLocal(m_cvImportDir) + filePath;
+    m_resultName = m_cvImportFilename;
     m_lastImportOk = false;
-    if (!safeName(filePath) || !layoutsPlaceable()) {
-        if (!safeName(filePath))
-            qWarning().noquote() << "Carteva import refused: bad file name" << filePath;
-        emit cartevaDataImportFailed();
-        emit notifyMenuUpdated(nowSecs(), m, false);
+    if (!safeName(filePath)) {
+        qWarning().noquote() << "Carteva import refused: bad file name" << filePath;
+        refuse(false);
         return false;
     }
-    m_lastImportOk = m_reader->importCartevaFile(full, m_cvImportFilename, m) == CartevaFileReader::Ok;
-    return m_lastImportOk;
+    if (!layoutsPlaceable()) {
+        refuse(false);
+        return false;
+    }
+    // Registered first: the stores answer for this import from here on.
+    m_pending.append(newPending(m_cvImportFilename, false));
+    const QString full = boardToLocal(m_cvImportDir) + filePath;
+    if (m_reader->importCartevaFile(full, m_cvImportFilename, method()) != CartevaFileReader::Ok) {
+        // The reader has said why; nothing reached the stores.
+        m_pending.removeLast();
+        emit importFinished(false);
+        return false;
+    }
+    settle();
+    return true;
 }
 
 bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion)
@@ -206,6 +318,8 @@ bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, 
             doc = QJsonDocument::fromJson(f.readAll());
         else
             qWarning().noquote() << fullPath << "is larger than any menu; not read";
+    } else {
+        qWarning().noquote() << "Cannot open" << fullPath << ":" << f.errorString();
     }
     bool ok = doc.isObject();
     if (!ok) {
@@ -246,32 +360,33 @@ bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, 
         *badVersion = true;
         return false;
     }
+    // Whatever the day-part store would refuse is refused here, before the
+    // menu store has taken the products: the import is whole or nothing.
+    const bool layoutsOk = m_dayParts ? m_dayParts->checkJsonMenuLayouts(root, &why)
+                                      : DayPartManager::checkJsonMenuLayoutDocument(root, &why);
+    if (!layoutsOk) {
+        qWarning().noquote() << "JSON menu" << fullPath << "refused:" << why;
+        return false;
+    }
     *indented = doc.toJson(QJsonDocument::Indented);
     return true;
 }
 
 bool CartevaProxy::importCartevaJsonFile(QString filePath)
 {
-    const int m = method();
+    m_resultName = m_cvImportFilename;
     m_lastImportOk = false;
     QByteArray text;
     bool badVersion = false;
-    const bool ok = safeName(filePath) && checkJsonMenu(boardToLocal(m_cvImportDir) + filePath, &text, &badVersion)
-                    && layoutsPlaceable();
-    const QString now = nowSecs();
-    if (!ok) {
-        if (badVersion)
-            emit invalidFileVersion();
-        else
-            emit cartevaDataImportFailed();
-        emit notifyMenuUpdated(now, m, false);
+    if (!safeName(filePath) || !checkJsonMenu(boardToLocal(m_cvImportDir) + filePath, &text, &badVersion)) {
+        if (!safeName(filePath))
+            qWarning().noquote() << "JSON menu import refused: bad file name" << filePath;
+        refuse(badVersion);
         return false;
     }
-    emit newProductsDataJsonDoc(QString::fromUtf8(text));
-    emit cartevaDataImported();
-    emit importedMenu(QStringLiteral("%1|%2").arg(m_cvImportFilename, now));
-    emit notifyMenuUpdated(now, m, true);
-    m_lastImportOk = true;
+    m_pending.append(newPending(m_cvImportFilename, false));
+    emit newProductsDataJsonDoc(QString::fromUtf8(text)); // the stores take it queued
+    settle();
     return true;
 }
 
@@ -292,22 +407,24 @@ bool CartevaProxy::importIotAgentJsonFile(QString filePath)
     qDebug().noquote() << "File path =" << filePath;
     if (name.isEmpty())
         return false;
+    m_resultName = m_cvImportFilename;
+    m_lastImportOk = false;
     const QString full = QDir(dir).filePath(name);
     QByteArray text;
     bool badVersion = false;
-    const bool ok = checkJsonMenu(full, &text, &badVersion) && layoutsPlaceable();
-    const QString now = nowSecs();
+    const bool ok = checkJsonMenu(full, &text, &badVersion);
     if (ok) {
+        m_pending.append(newPending(m_cvImportFilename, true));
         emit newProductsDataJsonDoc(QString::fromUtf8(text));
-        emit cartevaDataImported();
-        emit importedMenu(QStringLiteral("%1|%2").arg(m_cvImportFilename, now));
     } else {
         emit cartevaDataImportFailed();
+        emit notifyCloudUpdateDone(nowSecs(), false);
+        emit importFinished(false);
     }
-    emit notifyCloudUpdateDone(now, ok);
     QFile::remove(full);
     KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    m_lastImportOk = ok;
+    if (ok)
+        settle();
     return ok;
 }
 
@@ -380,11 +497,18 @@ void CartevaProxy::doTheImport_onEntry()
 {
     m_autoImport = true;
     m_lastImportOk = false;
+    m_autoWaiting = true;
+    bool handedOver = false;
     if (m_cvImportFilename.endsWith(QLatin1String(".krt"), Qt::CaseInsensitive))
-        importCartevaFile(m_cvImportFilename);
+        handedOver = importCartevaFile(m_cvImportFilename);
     else if (m_cvImportFilename.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
-        importCartevaJsonFile(m_cvImportFilename);
-    emit doneImporting();
+        handedOver = importCartevaJsonFile(m_cvImportFilename);
+    m_autoImport = false; // the import's own record keeps its method
+    // A handed-over import ends this state when the stores have saved it.
+    if (!handedOver && m_autoWaiting) {
+        m_autoWaiting = false;
+        emit doneImporting();
+    }
 }
 
 void CartevaProxy::doTheImport_onExit() { m_autoImport = false; }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class DayPartManager;
+class MenuManager;
 
 class CartevaProxy : public Qz7StateMachine
 {
@@ -36,13 +37,21 @@ public:
     // ending in ".krt" or ".json", sorted by name without regard to case.
     static QStringList importableFiles(const QString &dir);
 
-    // With a day-part store attached, an import whose layouts it could not
-    // place (no or a bad product-location map) is refused before anything
-    // reaches the stores.
-    void setDayPartManager(DayPartManager *dp) { m_dayParts = dp; }
+    // With a day-part store attached, an import it would refuse (no or a bad
+    // product-location map, too many layouts) is refused before anything
+    // reaches the stores. An import handed to the stores is reported
+    // ("imported" or "failed", to the screen and the cloud) only when every
+    // attached store has answered with the result of its save. Without a
+    // menu store of its own the proxy takes the day-part store's.
+    void setDayPartManager(DayPartManager *dp);
+    // Also relays the import reports to the menu store's notifyMenuUpdated
+    // and notifyCloudUpdateDone, where the cloud bridge listens.
+    void setMenuManager(MenuManager *menu);
     CartevaFileReader *reader() const { return m_reader; }
-    // Result of the last import slot.
+    // Result of the last finished import.
     bool lastImportOk() const { return m_lastImportOk; }
+    // Imports handed to the stores whose saves have not all answered yet.
+    int importsInFlight() const { return int(m_pending.size()); }
 
     bool get_cvImportFound() const { return m_cvImportFound; }
     QString get_updateMenuTimeStamp() const { return m_updateMenuTimeStamp; }
@@ -64,6 +73,8 @@ public slots:
 
     void set_importSource(int sourceType);
     void getCvImportDirList();
+    // Each returns whether the file was handed to the stores; its result
+    // follows with importFinished.
     bool importCartevaFile(QString filePath);
     bool importCartevaJsonFile(QString filePath);
     bool importIotAgentJsonFile(QString filePath);
@@ -117,6 +128,8 @@ signals:
     // End of the automatic import: whether a menu was imported; a failed
     // import leaves its files in the update folder.
     void autoImportFinished(bool imported);
+    // End of every import handed to the stores, once they have saved it.
+    void importFinished(bool ok);
 
     void askForSlaveSignal();
     void slaveFound(bool value);
@@ -125,14 +138,36 @@ signals:
     void doIotAgentImport(QString updatePath);
 
 private:
+    struct Pending
+    {
+        QString name;  // as shown in the result texts
+        QString stamp; // time of the import, seconds since the epoch
+        int method = 0;
+        bool cloud = false;     // the cloud agent's import reports to the cloud only
+        bool automatic = false; // ends the automatic import's "doTheImport"
+        bool waitMenu = false;
+        bool waitDayParts = false;
+        bool ok = true;
+    };
+    enum Store { MenuStore, DayPartStore };
+
     static QString boardToLocal(const QString &boardDir);
+    Pending newPending(const QString &name, bool cloud);
+    void storeAnswered(Store store, bool ok);
+    void settle();
+    void finishImport(const Pending &p);
     int method() const { return m_autoImport ? 2 : 0; }
     bool layoutsPlaceable();
     bool checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion);
+    void refuse(bool badVersion);
     bool safeName(const QString &name) const;
 
     CartevaFileReader *m_reader;
     QPointer<DayPartManager> m_dayParts;
+    QPointer<MenuManager> m_menu;
+    QList<Pending> m_pending;
+    QString m_resultName; // the file named in the result text
+    bool m_autoWaiting = false;
     bool m_cvImportFound = false;
     QString m_updateMenuTimeStamp;
     QString m_cvImportFilename;

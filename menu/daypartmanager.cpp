@@ -80,6 +80,8 @@ DayPartManager::DayPartManager(int numberOfZones, int traysPerZone, MenuManager 
             qWarning().noquote() << "Saving day-parts json file failed:" << error << "; the previous file stays";
         }
         emit dayPartsSaveFinished(ok, error);
+        for (; m_importResultsDue > 0; --m_importResultsDue)
+            emit dayPartsImportDone(ok);
     });
 }
 
@@ -124,6 +126,30 @@ bool DayPartManager::canPlaceMenuLayouts(QString *why) const
             return refuse(QStringLiteral("the product-location map sends bin %1 to position %2, outside 0 to %3")
                               .arg(j).arg(m_map.at(j)).arg(ToolPositions - 1));
     }
+    return true;
+}
+
+bool DayPartManager::checkJsonMenuLayouts(const QJsonObject &root, QString *why) const
+{
+    return checkJsonMenuLayoutDocument(root, why) && canPlaceMenuLayouts(why);
+}
+
+bool DayPartManager::checkJsonMenuLayoutDocument(const QJsonObject &root, QString *why)
+{
+    auto refuse = [why](const QString &w) {
+        if (why)
+            *why = w;
+        return false;
+    };
+    const int menuVersion = readInt(root.value(QLatin1String("header")).toObject(), "menuVersion");
+    if (menuVersion != 1)
+        return refuse(QStringLiteral("menuVersion %1 not supported").arg(menuVersion));
+    const QJsonValue layout = root.value(QLatin1String("menu")).toObject().value(QLatin1String("layout"));
+    if (!layout.isArray())
+        return refuse(QStringLiteral("no layout array"));
+    const qsizetype count = layout.toArray().size();
+    if (count > MaxDayParts)
+        return refuse(QStringLiteral("%1 day parts, at most %2 allowed").arg(count).arg(MaxDayParts));
     return true;
 }
 
@@ -466,6 +492,12 @@ bool DayPartManager::isSaving() const { return m_saver->isBusy(dayPartsFilePath(
 
 bool DayPartManager::saveDayPartFileJson()
 {
+    startSave(false);
+    return true;
+}
+
+void DayPartManager::startSave(bool import)
+{
     const QString path = dayPartsFilePath();
     const QString leftover = path + QStringLiteral(".New");
     // A ".New" of our own chain in flight is not a leftover.
@@ -475,13 +507,17 @@ bool DayPartManager::saveDayPartFileJson()
         QFile::copy(leftover, backup);
     }
     qDebug() << "Saving day-parts json file.";
-    m_saver->save(path, dayPartsInfoToJson());
-    return true;
+    // An import's result is its save's result; the callback runs just before
+    // the saver's notice of the same write, which then reports it.
+    if (import)
+        m_saver->save(path, dayPartsInfoToJson(), [this](bool, const QString &) { ++m_importResultsDue; });
+    else
+        m_saver->save(path, dayPartsInfoToJson());
 }
 
 void DayPartManager::saveNewDayPartsToJson()
 {
-    saveDayPartFileJson();
+    startSave(true);
     emit newDayPartDefinition(m_nextDayPart);
     emit daypartsFileLoadDone();
 }
@@ -520,24 +556,13 @@ bool DayPartManager::processCartevaJsonDayParts(QString cvMenuDoc)
     if (!doc.isObject())
         return refuse(QStringLiteral("not a JSON object"));
     const QJsonObject root = doc.object();
-    int menuVersion = 0;
     const QJsonObject header = root.value(QLatin1String("header")).toObject();
-    if (!header.isEmpty()) {
-        menuVersion = readInt(header, "menuVersion");
-        qDebug() << "Menu Version = " << menuVersion;
-    }
-    if (menuVersion != 1)
-        return refuse(QStringLiteral("menuVersion %1 not supported").arg(menuVersion));
-    const QJsonValue layoutValue = root.value(QLatin1String("menu")).toObject().value(QLatin1String("layout"));
-    if (!layoutValue.isArray())
-        return refuse(QStringLiteral("no layout array"));
-    const QJsonArray layout = layoutValue.toArray();
-    if (layout.size() > MaxDayParts)
-        return refuse(QStringLiteral("%1 day parts, at most %2 allowed").arg(layout.size()).arg(MaxDayParts));
+    if (!header.isEmpty())
+        qDebug() << "Menu Version = " << readInt(header, "menuVersion");
     QString why;
-    if (!canPlaceMenuLayouts(&why))
+    if (!checkJsonMenuLayouts(root, &why))
         return refuse(why);
-
+    const QJsonArray layout = root.value(QLatin1String("menu")).toObject().value(QLatin1String("layout")).toArray();
     if (!layout.isEmpty()) {
         m_count = layout.size();
         m_inUse.clear();
@@ -559,10 +584,9 @@ bool DayPartManager::processCartevaJsonDayParts(QString cvMenuDoc)
             m_layout[i][j] = scratch[i][m_map.at(j)];
         m_inUse << i;
     }
-    saveDayPartFileJson();
+    startSave(true); // reports dayPartsImportDone when written
     emit newDayPartDefinition(m_nextDayPart);
     emit daypartsFileLoadDone();
-    emit dayPartsImportDone(true);
     return true;
 }
 

@@ -50,6 +50,12 @@ public:
     // True when every bin of the cabinet has a map entry inside the tool's
     // layout; the imports refuse to place anything otherwise.
     bool canPlaceMenuLayouts(QString *why = nullptr) const;
+    // Every check the JSON layout import makes (version, layout array, count,
+    // and with the member, placement), for an importer that must refuse
+    // before any store takes part of the menu.
+    static bool checkJsonMenuLayoutDocument(const QJsonObject &menuDoc, QString *why = nullptr);
+    bool checkJsonMenuLayouts(const QJsonObject &menuDoc, QString *why = nullptr) const;
+    MenuManager *menuManager() const { return m_menu; }
 
     // Where getDayPartName and the change notice take the language from.
     void setConfigurationManager(ConfigurationManager *cm) { m_config = cm; }
@@ -124,7 +130,8 @@ signals:
     void sendCvUpdateDayparts();
     // Outcome of each write of "dayParts.json" (after the move and sync).
     void dayPartsSaveFinished(bool ok, QString error);
-    // Outcome of a JSON menu layout import: false when refused.
+    // Outcome of a menu-tool layout import (JSON, or the save that ends a
+    // binary one): false when refused, else the result of its save.
     void dayPartsImportDone(bool result);
 
     void partOfDayChanged(int value);
@@ -140,6 +147,7 @@ private:
     void readNames(int dayPart, const QJsonObject &names);
     void finishLoad();
     int binOf(int zone, int panIndex) const;
+    void startSave(bool import);
 
     Grid m_layout;
     Grid m_editLayout;
@@ -157,4 +165,5 @@ private:
     MenuManager *m_menu;
     ConfigurationManager *m_config = nullptr;
     KrtFileSaver *m_saver;
+    int m_importResultsDue = 0; // import saves just finished, reported after the save notice
 };

@@ -603,6 +603,12 @@ QByteArray MenuManager::menuDataModelToJson() const
 
 bool MenuManager::saveProductsMenuJson()
 {
+    startSave(false);
+    return true;
+}
+
+void MenuManager::startSave(bool import)
+{
     const QString path = menuFilePath();
     const QString newPath = path + QStringLiteral(".New");
     const QString backup = newPath + QStringLiteral(".backup");
@@ -615,8 +621,12 @@ bool MenuManager::saveProductsMenuJson()
     }
     qInfo() << "Saving menu json file.";
     m_savePaths.insert(path);
-    m_saver->save(path, menuDataModelToJson());
-    return true;
+    // The callback runs just before the saver's notice of the same write, so
+    // onSaved reports exactly the imports that write carried.
+    if (import)
+        m_saver->save(path, menuDataModelToJson(), [this](bool, const QString &) { ++m_importResultsDue; });
+    else
+        m_saver->save(path, menuDataModelToJson());
 }
 
 void MenuManager::onSaved(const QString &path, bool ok, const QString &error)
@@ -639,7 +649,7 @@ void MenuManager::onSaved(const QString &path, bool ok, const QString &error)
         qWarning().noquote() << "Menu not saved (" << error << "); the other display is not told";
     }
     emit menuSaveFinished(ok, error);
-    for (; m_importsAwaitingSave > 0; --m_importsAwaitingSave)
+    for (; m_importResultsDue > 0; --m_importResultsDue)
         emit productsImportDone(ok);
 }
 
@@ -827,8 +837,8 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
     }
     qInfo().noquote() << "New products list will be: \n" << text.join(QLatin1Char('\n'));
     replaceProducts(rows);
-    ++m_importsAwaitingSave;
-    return saveProductsMenuJson();
+    startSave(true);
+    return true;
 }
 
 // ---- JSON menu import
@@ -913,6 +923,6 @@ bool MenuManager::processCartevaJsonProducts(const QString &cvMenuDoc)
         }
     }
     replaceProducts(rows);
-    ++m_importsAwaitingSave;
-    return saveProductsMenuJson();
+    startSave(true);
+    return true;
 }

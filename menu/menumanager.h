@@ -92,6 +92,8 @@ public slots:
     void set_traysPerZone(int value);
     void set_customerId(int value);
     void set_currentLanguage(int value);
+    // The menu editor's copies of the products and groups, rebuilt from the live menu.
+    void initializeEditDataModels();
 
     int getRowCount() const;
     QVariant getProductId(int row) const;
@@ -148,7 +150,8 @@ signals:
     void notifyCloudUpdateDone(QString timeStamp, bool result);
     // Outcome of each write of "menu.json" (after the move and sync).
     void menuSaveFinished(bool ok, QString error);
-    // Outcome of an import slot: false when refused, else the save's result.
+    // Outcome of an import slot: false when refused, else the result of the
+    // save that wrote the imported menu (after menuSaveFinished).
     void productsImportDone(bool result);
 
     void traysPerZoneChanged(int value);
@@ -160,6 +163,7 @@ private:
     QVariant roleAt(int r, int role) const;
     void replaceProducts(const QList<QStandardItem *> &rows);
     void onSaved(const QString &path, bool ok, const QString &error);
+    void startSave(bool import);
     QStandardItem *productFromJson(const QJsonObject &o, bool import, int language) const;
     QStandardItem *groupFromJson(const QJsonObject &o, bool import, int language) const;
     void applyZoneSplits(QStandardItem *item, const QJsonValue &v, bool import) const;
@@ -175,5 +179,5 @@ private:
     int m_customerId = 0;
     int m_currentLanguage = 0;
     bool m_migrating = false;
-    int m_importsAwaitingSave = 0;
+    int m_importResultsDue = 0; // import saves just finished, reported after the save notice
 };

@@ -493,7 +493,8 @@ void TstDayPartManager::jsonMenuLayout()
     QSignalSpy loaded(&m, &DayPartManager::daypartsFileLoadDone);
     const QJsonArray layout{dayPart(counting(20, 1001), {{"spa", "Temprano"}}, false), dayPart({5, 6, 7})};
     QVERIFY(m.processCartevaJsonDayParts(QString::fromUtf8(jsonMenu(layout))));
-    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.count(), 0); // the result is the save's
+    QVERIFY(done.wait(5000));
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(row(m, 0), expected);

@@ -1,9 +1,11 @@
 // The menu import: listing of the USB and preloaded folders, the import of
 // the chosen file with its result text, and the automatic import from the
-// update folder at start-up, all against a real day-part store.
+// update folder at start-up, all against real menu and day-part stores whose
+// saves run through stand-in tools.
 #include "cartevaproxy.h"
 #include "daypartmanager.h"
 #include "krtimage.h"
+#include "menumanager.h"
 #include "krtsafefile.h"
 #include "testsupport.h"
 
@@ -19,14 +21,16 @@ namespace {
 
 constexpr qint64 Now = 1700001000000LL; // test clock start
 
-QByteArray jsonMenu(int menuVersion = 1, bool withGroups = true, int base = 200)
+QByteArray jsonMenu(int menuVersion = 1, bool withGroups = true, int base = 200, int layouts = 1)
 {
     QJsonArray locations;
     for (int bin = 1; bin <= 20; ++bin)
         locations.append(QJsonObject{{"bin", bin}, {"productId", base + bin - 1}});
-    QJsonObject menu{{"products", QJsonArray{QJsonObject{{"productId", 12}}}},
-                     {"layout", QJsonArray{QJsonObject{{"daypartName", QJsonObject{{"eng_USA", "Early"}}},
-                                                       {"productLocations", locations}}}}};
+    QJsonArray layout;
+    for (int d = 0; d < layouts; ++d)
+        layout.append(QJsonObject{{"daypartName", QJsonObject{{"eng_USA", "Early"}}}, {"productLocations", locations}});
+    QJsonObject menu{{"products", QJsonArray{QJsonObject{{"productId", 12}, {"productName", QJsonObject{{"eng_USA", "New, \"json\""}}}}}},
+                     {"layout", layout}};
     if (withGroups)
         menu.insert("productGroups", QJsonArray());
     return QJsonDocument(QJsonObject{{"header", QJsonObject{{"menuVersion", menuVersion}}}, {"menu", menu}}).toJson();
@@ -65,34 +69,56 @@ QStringList filesIn(const QString &dir)
     return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
-// The import proxy wired to a day-part store as the cabinet wires them.
+const QByteArray storedMenu = R"({"menuVersion": 1, "productGroups": [],
+    "products": [{"productId": 7, "productName": {"eng_USA": "Old"}, "holdingTime": 900}]})";
+
+// The import proxy wired to the menu and day-part stores as the cabinet wires
+// them; the stores start from a stored menu.
 struct Rig
 {
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
     KrtTest::ClockScope clock{Now};
-    DayPartManager dayParts{2, 2};
+    MenuManager menu;
+    DayPartManager dayParts{2, 2, &menu};
     CartevaProxy cvp;
 
-    explicit Rig(const QList<int> &map = {1, 0, 3, 2})
+    // `mv` is the body of the stand-in move (see saveFails).
+    explicit Rig(const QList<int> &map = {1, 0, 3, 2}, const QString &mv = "exec /bin/mv \"$@\"",
+                 const QString &sync = "exit 0")
     {
-        tools.addTool("sync");
-        tools.addTool("mv", "exec /bin/mv \"$@\"");
+        tools.addTool("sync", sync);
+        tools.addTool("mv", mv);
+        root.write("/root/menu.json", storedMenu);
+        menu.menuLoadJsonDocFile();
         dayParts.set_numOfTrays(4);
         dayParts.setProductLocationMap(map);
-        cvp.setDayPartManager(&dayParts);
+        cvp.setDayPartManager(&dayParts); // takes the day-part store's menu store too
         QObject::connect(&cvp, &CartevaProxy::newDayPartData, &dayParts, &DayPartManager::processCartevaDayPart);
         QObject::connect(&cvp, &CartevaProxy::saveNewDayPartsToJson, &dayParts,
                          &DayPartManager::saveNewDayPartsToJson);
+        QObject::connect(&cvp, &CartevaProxy::newProductsDataList, &menu, &MenuManager::processCartevaProductsList);
         QObject::connect(&cvp, &CartevaProxy::newProductsDataJsonDoc, &dayParts,
                          &DayPartManager::processCartevaJsonDayParts, Qt::QueuedConnection);
+        QObject::connect(&cvp, &CartevaProxy::newProductsDataJsonDoc, &menu, &MenuManager::processCartevaJsonProducts,
+                         Qt::QueuedConnection);
     }
     ~Rig()
     {
-        if (dayParts.isSaving()) {
-            QSignalSpy idle(dayParts.fileSaver(), &KrtFileSaver::idle);
-            idle.wait(10000);
+        for (KrtFileSaver *s : {dayParts.fileSaver(), menu.fileSaver()}) {
+            if (!s->isIdle()) {
+                QSignalSpy idle(s, &KrtFileSaver::idle);
+                idle.wait(10000);
+            }
         }
+    }
+    // Product names of the menu store, in row order.
+    QStringList names() const
+    {
+        QStringList n;
+        for (int r = 0; r < menu.getRowCount(); ++r)
+            n << menu.productsModel()->item(r)->data(MenuManager::NameRole).toString();
+        return n;
     }
     void put(const QString &boardDir, const QString &name, const QByteArray &data)
     {
@@ -123,6 +149,8 @@ private slots:
     void autoImport();
     void autoImportMarkEndsWithIt();
     void cloudAgentImport();
+    void saveFails_data();
+    void saveFails();
 };
 
 void TstCartevaProxy::machineStructure()
@@ -243,6 +271,11 @@ void TstCartevaProxy::import_data()
                                    << "Carteva file import failed: menu.json" << QList<int>();
     QTest::newRow("json, location map past position 19") << "menu.json" << jsonMenu() << QList<int>({1, 0, 3, 20})
                                                          << "Carteva file import failed: menu.json" << QList<int>();
+    QTest::newRow("json, 10 layouts") << "menu.json" << jsonMenu(1, true, 200, 10) << map
+                                      << "Carteva file imported: menu.json" << QList<int>({201, 200, 203, 202});
+    // The day-part store would refuse it: nothing may be taken by the menu store either.
+    QTest::newRow("json, 11 layouts") << "menu.json" << jsonMenu(1, true, 200, 11) << map
+                                      << "Carteva file import failed: menu.json" << QList<int>();
     QTest::newRow("name leaving the folder") << "../menu.krt" << goodKrt() << map
                                              << "Carteva file import failed: ../menu.krt" << QList<int>();
 }
@@ -261,31 +294,57 @@ void TstCartevaProxy::import()
     else
         rig.put("/media/sda1/", name, data);
     const QList<int> before = row(rig.dayParts, 0);
+    const QStringList namesBefore = rig.names();
+    QCOMPARE(namesBefore, QStringList({"Old"}));
     QSignalSpy messages(&rig.cvp, &CartevaProxy::importResultMessage);
     QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
+    QSignalSpy relayed(&rig.menu, &MenuManager::notifyMenuUpdated); // where the cloud bridge listens
     QSignalSpy imported(&rig.cvp, &CartevaProxy::importedMenu);
     QSignalSpy config(&rig.cvp, &CartevaProxy::newConfigData);
+    QSignalSpy finished(&rig.cvp, &CartevaProxy::importFinished);
     QSignalSpy layoutDone(&rig.dayParts, &DayPartManager::dayPartsImportDone);
 
     // As the screen does: the name first, then the import by its kind.
     rig.cvp.set_cvImportFilename(name);
-    const bool ok = name.indexOf(".krt", 1) > 0 ? rig.cvp.importCartevaFile(name) : rig.cvp.importCartevaJsonFile(name);
+    const bool handed = name.indexOf(".krt", 1) > 0 ? rig.cvp.importCartevaFile(name)
+                                                    : rig.cvp.importCartevaJsonFile(name);
+    QCOMPARE(handed, !dayPart0.isEmpty());
+    if (handed) {
+        // Nothing is said before the stores have saved it.
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(notified.count(), 0);
+        QCOMPARE(imported.count(), 0);
+    }
+    QTRY_COMPARE(finished.count(), 1);
+    const bool ok = finished.at(0).at(0).toBool();
+    QCOMPARE(ok, handed);
+    QCOMPARE(rig.cvp.lastImportOk(), ok);
+    QCOMPARE(rig.cvp.importsInFlight(), 0);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.at(0).at(0).toString(), message);
-    QCOMPARE(ok, !dayPart0.isEmpty());
     QCOMPARE(notified.count(), 1);
     QCOMPARE(notified.at(0), QVariantList({"1700001000", 0, ok}));
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.at(0), notified.at(0));
     QCOMPARE(imported.count(), ok ? 1 : 0);
     if (ok) {
         QCOMPARE(imported.at(0).at(0).toString(), name + "|1700001000");
-        if (name.endsWith(".json"))
-            QVERIFY(layoutDone.wait(5000)); // the layout arrives queued
+        QCOMPARE(layoutDone.count(), 1);
         QCOMPARE(row(rig.dayParts, 0), dayPart0);
+        QVERIFY(rig.names() != namesBefore);
+        QVERIFY(!rig.menu.isSaving());
+        QVERIFY(!rig.dayParts.isSaving());
+        QVERIFY(rig.root.read("/root/menu.json") != storedMenu);
+        QVERIFY(QFileInfo::exists(rig.root.path("/root/dayParts.json")));
     } else {
         QCOMPARE(config.count(), 0); // nothing reached any store
         QCoreApplication::processEvents();
         QCOMPARE(layoutDone.count(), 0);
         QCOMPARE(row(rig.dayParts, 0), before);
+        QCOMPARE(rig.names(), namesBefore);
+        QVERIFY(!rig.menu.isSaving());
+        QCOMPARE(rig.root.read("/root/menu.json"), storedMenu);
+        QVERIFY(!QFileInfo::exists(rig.root.path("/root/dayParts.json")));
     }
 }
 
@@ -338,8 +397,7 @@ void TstCartevaProxy::autoImport()
         QCOMPARE(notified.count(), 1);
         QCOMPARE(notified.at(0), QVariantList({"1700001000", 2, ok}));
         QCOMPARE(rig.cvp.get_updateMenuTimeStamp(), QString());
-        if (ok && imported.endsWith(".JSON"))
-            QVERIFY(layoutDone.wait(5000));
+        QCOMPARE(layoutDone.count(), ok ? 1 : 0); // ended only when the stores had answered
         if (ok)
             QCOMPARE(row(rig.dayParts, 0), QList<int>(imported.endsWith(".JSON") ? QList<int>({201, 200, 203, 202})
                                                                                    : QList<int>({101, 100, 103, 102})));
@@ -361,7 +419,7 @@ void TstCartevaProxy::autoImportMarkEndsWithIt()
     QVERIFY(finished.wait(5000));
     rig.cvp.set_cvImportFilename("usb.krt");
     QVERIFY(rig.cvp.importCartevaFile("usb.krt"));
-    QCOMPARE(notified.count(), 2);
+    QTRY_COMPARE(notified.count(), 2);
     QCOMPARE(notified.at(0).at(1).toInt(), 2);
     QCOMPARE(notified.at(1).at(1).toInt(), 0); // a user's import after it
 }
@@ -375,12 +433,74 @@ void TstCartevaProxy::cloudAgentImport()
     QSignalSpy cloud(&rig.cvp, &CartevaProxy::notifyCloudUpdateDone);
     QSignalSpy menuUpdated(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
     QVERIFY(rig.cvp.importIotAgentJsonFile("/root/agent/"));
-    QCOMPARE(cloud.count(), 1);
+    QTRY_COMPARE(cloud.count(), 1);
     QCOMPARE(cloud.at(0), QVariantList({"1700001000", true}));
     QCOMPARE(menuUpdated.count(), 0);
     QCOMPARE(filesIn(rig.root.path("/root/agent/")), QStringList({"notes.txt", "z.json"}));
     QVERIFY(!rig.cvp.importIotAgentJsonFile("/root/nowhere/"));
     QCOMPARE(cloud.count(), 1);
+}
+
+// A save that fails after the stores took the import: the import is reported
+// failed, to the screen and the cloud, and an automatic import keeps its files.
+void TstCartevaProxy::saveFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("mv");
+    QTest::addColumn<QString>("sync");
+    const QString menuMoveFails = "case \"$2\" in *menu.json) exit 1;; esac\nexec /bin/mv \"$@\"";
+    const QString dayPartsMoveFails = "case \"$2\" in *dayParts.json) exit 1;; esac\nexec /bin/mv \"$@\"";
+    const QString realMove = "exec /bin/mv \"$@\"";
+    QTest::newRow("binary, menu move fails") << "menu.krt" << false << menuMoveFails << "exit 0";
+    QTest::newRow("binary, day-part move fails") << "menu.krt" << false << dayPartsMoveFails << "exit 0";
+    QTest::newRow("json, menu move fails") << "menu.json" << false << menuMoveFails << "exit 0";
+    QTest::newRow("json, sync fails") << "menu.json" << false << realMove << "exit 1";
+    QTest::newRow("automatic binary, menu move fails") << "menu.krt" << true << menuMoveFails << "exit 0";
+    QTest::newRow("automatic json, sync fails") << "menu.json" << true << realMove << "exit 1";
+}
+
+void TstCartevaProxy::saveFails()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, automatic);
+    QFETCH(QString, mv);
+    QFETCH(QString, sync);
+    Rig rig({1, 0, 3, 2}, mv, sync);
+    const QString dir = automatic ? "/root/updates/menu/" : "/media/sda1/";
+    rig.put(dir, name, contentFor(name));
+    if (automatic)
+        rig.put(dir, "1700000000.txt", "");
+    QSignalSpy messages(&rig.cvp, &CartevaProxy::importResultMessage);
+    QSignalSpy relayed(&rig.menu, &MenuManager::notifyMenuUpdated);
+    QSignalSpy imported(&rig.cvp, &CartevaProxy::importedMenu);
+    QSignalSpy finished(&rig.cvp, &CartevaProxy::importFinished);
+    QSignalSpy autoFinished(&rig.cvp, &CartevaProxy::autoImportFinished);
+    QSignalSpy menuSaved(&rig.menu, &MenuManager::menuSaveFinished);
+    QSignalSpy toOtherDisplay(&rig.menu, &MenuManager::sendCvUpdateProducts);
+    if (automatic) {
+        rig.cvp.start();
+        QVERIFY(autoFinished.wait(5000));
+        QCOMPARE(autoFinished.at(0).at(0).toBool(), false);
+        QVERIFY(rig.inState("\"doneState\""));
+    } else {
+        rig.cvp.set_cvImportFilename(name);
+        QVERIFY(name.endsWith(".krt") ? rig.cvp.importCartevaFile(name) : rig.cvp.importCartevaJsonFile(name));
+        QCOMPARE(messages.count(), 0);
+        QTRY_COMPARE(finished.count(), 1);
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QVERIFY(!rig.cvp.lastImportOk());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(), "Carteva file import failed: " + name);
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.at(0), QVariantList({"1700001000", automatic ? 2 : 0, false}));
+    QCOMPARE(imported.count(), 0); // not remembered as the imported menu
+    QCOMPARE(menuSaved.count(), 1);
+    QCOMPARE(toOtherDisplay.count(), menuSaved.at(0).at(0).toBool() ? 1 : 0);
+    if (automatic)
+        QCOMPARE(filesIn(rig.root.path(dir)), QStringList({"1700000000.txt", name}));
 }
 
 QTEST_GUILESS_MAIN(TstCartevaProxy)
