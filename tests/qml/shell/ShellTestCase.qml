@@ -18,7 +18,7 @@ TestCase {
         cm.activelyHolding = false; cm.restoreHoldingFlag = false; cm.configured = true; cm.haccpEnabled = true
         cm.advancedZoneOptionsEnable = false; cm.cleaningModeEnable = true; cm.viewZoneTemperatureEnable = false
         cm.systemDate = "2024-02-15"; cm.sysTime = new Date(2024, 1, 15, 13, 2, 3)
-        configManager.refusals = 0; configManager.lockedOut = false
+        configManager.refusals = 0; configManager.lockouts = 0; configManager.lockedUntil = 0
         cm.mirrorDisplay = false; cm.touchBasedTransfer = false; cm.transferList = []
         configManager.timeFormatAMPM = false; configManager.ntpOn = false; configManager.dstEnabled = false
         configManager.advancedZoneOptionsEnable = false; configManager.iotType = ""

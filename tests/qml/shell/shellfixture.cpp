@@ -14,6 +14,11 @@ void ClockHandle::advance(int ms)
     m_clock->advance(ms);
 }
 
+double ClockHandle::monotonicMs() const
+{
+    return double(m_clock->monotonicMs());
+}
+
 void ShellFixture::registerTypes()
 {
     KrtUi::registerQmlTypes();

@@ -25,6 +25,7 @@ class ClockHandle : public QObject
 public:
     explicit ClockHandle(TestClock *c, QObject *parent = nullptr) : QObject(parent), m_clock(c) {}
     Q_INVOKABLE void advance(int ms);
+    Q_INVOKABLE double monotonicMs() const;
 private:
     TestClock *m_clock;
 };

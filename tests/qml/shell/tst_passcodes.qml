@@ -82,8 +82,8 @@ ShellTestCase {
         if (data.level === 3) compare(part("messageDialog").theText, "All service panels unlocked!")
     }
 
-    function test_lockOutAfterSixFailures() {
-        openService()
+    SignalSpy { id: lockedOutSpy; target: configManager; signalName: "passcodeLockedOut" }
+    function failSixTimes() {
         var nip = part("numericInputPanel")
         for (var i = 1; i <= 5; ++i) {
             enter("DateTimePanel", "9999")
@@ -96,11 +96,37 @@ ShellTestCase {
         verify(part("messageDialog").visible)
         compare(part("messageDialog").theText, "Too many failed attempts.\nCall service.")
         part("messageDialog").visible = false
-        // While locked out even the right code opens nothing.
+    }
+    // Locked out, even the right code opens nothing and the pad closes again.
+    function verifyLocked() {
         enter("DateTimePanel", "1111")
-        verify(!nip.visible)
+        verify(!part("numericInputPanel").visible)
         verify(page("DateTimePanel").itemLocked)
         compare(part("messageDialog").theText, "Too many failed attempts.\nCall service.")
+        part("messageDialog").visible = false
+    }
+
+    // The sixth refusal locks the list for 60 s; the next lock-out lasts
+    // twice as long; a right code afterwards clears the back-off.
+    function test_lockOutBacksOff() {
+        openService()
+        lockedOutSpy.clear()
+        failSixTimes()
+        compare(lockedOutSpy.count, 1)
+        verifyLocked()
+        compare(lockedOutSpy.signalArguments[1][1], 60, "seconds left")
+        testClock.advance(59000)
+        verifyLocked()
+        testClock.advance(1000)
+        // Open again: six more refusals lock it for 120 s.
+        failSixTimes()
+        testClock.advance(60000)
+        verifyLocked()
+        testClock.advance(60000)
+        enter("DateTimePanel", "1111")
+        verify(!page("DateTimePanel").itemLocked, "the right code opens once the back-off has passed")
+        compare(configManager.lockouts, 0)
+        compare(configManager.refusals, 0)
     }
 
     function test_rightCodeAfterRefusalsOpens() {

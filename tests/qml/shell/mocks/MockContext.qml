@@ -106,28 +106,47 @@ QtObject {
         property bool timerColorStatus: true
         property int tempUnit: 0
         // The passcode check lives in the settings object; this stand-in
-        // grants the level of a code from a table and counts refusals.
+        // grants the level of a code from a table and locks out the way it
+        // does: the sixth refusal in a row locks the service list for 60 s,
+        // each further lock-out doubles that (at most 15 min), a right code
+        // clears it all. Time is the test clock's.
         property var passcodeLevels: ({ "1111": 1, "2222": 2, "3333": 3 })
         property var utilitiesLevels: ({ "5555": 5, "6666": 6 })
         property int refusals: 0
-        property bool lockedOut: false
+        property int lockouts: 0
+        property real lockedUntil: 0
+        readonly property int firstBackoffMs: 60000
+        readonly property int longestBackoffMs: 900000
         property bool resetArmed: false
         signal managerPasscodeResetArmed()
         signal resetConfigurationFileFailed(string reason)
+        signal passcodeLockedOut(string screen, int seconds)
+        function lockedOut() { return testClock.monotonicMs() < lockedUntil }
         function enterPasscode(screen, list, lockLevel, typed) {
             record("enterPasscode", arguments)
-            if (lockedOut) { invokeSimpleDialog("Too many failed attempts.\nCall service.", true); return -1 }
+            var now = testClock.monotonicMs()
+            if (now < lockedUntil) {
+                passcodeLockedOut(screen, Math.ceil((lockedUntil - now) / 1000))
+                invokeSimpleDialog("Too many failed attempts.\nCall service.", true)
+                return -1
+            }
             var level = passcodeLevels[typed] || 0
             if (!level && list === 1) level = utilitiesLevels[typed] || 0
             var opens = lockLevel > 0 && level > 0 && (level === 3 || (level < 3 && level >= lockLevel) || (level > 3 && list === 1))
             if (opens) {
-                refusals = 0
+                refusals = 0; lockouts = 0; lockedUntil = 0
                 passcodeEntered(screen, level, true)
                 if (level === 3) invokeSimpleDialog("All service panels unlocked!", true)
                 return level
             }
             passcodeEntered(screen, lockLevel, false)
-            if (++refusals > 5) { lockedOut = true; invokeSimpleDialog("Too many failed attempts.\nCall service.", true); return -1 }
+            if (++refusals > 5) {
+                var backoff = Math.min(firstBackoffMs * Math.pow(2, Math.min(lockouts, 8)), longestBackoffMs)
+                ++lockouts; refusals = 0; lockedUntil = now + backoff
+                passcodeLockedOut(screen, firstBackoffMs / 1000)
+                invokeSimpleDialog("Too many failed attempts.\nCall service.", true)
+                return -1
+            }
             return 0
         }
         function logoTapped() { record("logoTapped", arguments) }
