@@ -158,7 +158,6 @@ void CabinetManager::sendMirrorClick() {}
 void CabinetManager::sendMirrorCancelHolding() {}
 void CabinetManager::sendMirrorSelectSubProduct(int) {}
 
-void CabinetManager::sysTimeUpdate() {}
 void CabinetManager::requestSysTimeUpdate(bool on)
 {
     m_ntpRequestDue = on;
@@ -166,8 +165,6 @@ void CabinetManager::requestSysTimeUpdate(bool on)
 }
 void CabinetManager::ntpServerTimeRequest() {}
 void CabinetManager::screenShot() {}
-void CabinetManager::autoScreenCleanScan() {}
-void CabinetManager::cancelSuggetCleanMode() { m_screenCleanCountdown = -1; }
 void CabinetManager::performanceData() {}
 void CabinetManager::setPerformanceDataInterval(int) {}
 void CabinetManager::updateBroadcastAddr() {}

@@ -4,6 +4,7 @@
 #include "trayinfo.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -557,4 +558,40 @@ private:
     bool m_qmlLoaded = false;
     bool m_dbusRegistered = false;
     bool m_full = false;
+
+    // --- Touch shell: clock, cleaning mode, screen events and the settings
+    // messages the screens send (cabinetshell.cpp).
+    Q_PROPERTY(QTime sysTime READ get_sysTime WRITE set_sysTime NOTIFY sysTimeChanged)
+
+public slots:
+    QTime get_sysTime() const { return m_sysTime; }
+    void set_sysTime(QTime t);
+    QString getSystemDateString() const;
+    void setSysTimeFromString(QString time, QString tformat, QString date, QString dformat);
+    void setSystemDateTime(QDateTime utc);
+    void sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex);
+    void sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex);
+    void startCleaningMode();
+    void exitCleaningMode();
+    bool isCoolingDownDone() const;
+    int getCoolingDownTemp() const;
+    void sendCleaningModeToRemoteDisplay(bool on);
+    void sendConfigSettingsData();
+    void sendDayPartRequest(int dayPart);
+    void sendClearAmbientTempAlarm();
+
+signals:
+    void sysTimeChanged(QTime theTime);
+    void cleaningStarted();
+    void cleaningStopped();
+    void screenCleaningTimeOutChanged();
+    void displayTestStart();
+    void displayTestStop();
+    void nfcTestStart();
+
+private:
+    // UTC offset of the local time: the zone's, plus an hour with daylight saving.
+    int localOffsetSecs() const;
+    void queueCanSingle(QByteArray msg);
+    QTime m_sysTime;
 };

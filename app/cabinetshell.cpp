@@ -1,0 +1,251 @@
+// What the touch screens ask of the application object: the clock they show
+// and set, cleaning mode, the screen-clean suggestion and the settings
+// messages to the other display.
+#include "cabinetmanager.h"
+
+#include "canbusmanager.h"
+#include "cansendrequest.h"
+#include "configurationmanager.h"
+#include "krtclock.h"
+#include "krttools.h"
+#include "timezone.h"
+#include "translator.h"
+#include "traybarsc.h"
+#include "zonemanager.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <utility>
+
+namespace {
+constexpr int kMsgConfigSettings = 14;
+constexpr int kMsgDateTime = 15;
+constexpr int kMsgTimeZone = 16;
+constexpr int kMsgDayPartRequest = 3;
+constexpr int kMsgObjectAction = 31;
+constexpr int kActionClearAmbientAlarm = 8;
+constexpr int kMsgCleaningMode = 52;
+
+constexpr int kCleaningHoldOffTemp = 120;
+constexpr int kCoolingDoneBelow = 126;
+constexpr int kScreenCleanMinMinutes = 5;
+constexpr int kScreenCleanMaxMinutes = 1439;
+
+// Message bytes in the stream form of the link (big-endian fields).
+template <typename... T> QByteArray streamed(quint8 id, T... fields)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << id;
+    (s << ... << fields);
+    return b;
+}
+} // namespace
+
+// --- Clock ---
+
+void CabinetManager::set_sysTime(QTime t)
+{
+    if (m_sysTime == t)
+        return;
+    m_sysTime = t;
+    emit sysTimeChanged(t);
+}
+
+int CabinetManager::localOffsetSecs() const
+{
+    if (!m_configManager)
+        return 0;
+    return TimeZoneModel::offsetSeconds(m_configManager->get_timeZoneIndex())
+           + (m_configManager->get_dstEnabled() ? 3600 : 0);
+}
+
+void CabinetManager::sysTimeUpdate()
+{
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);
+    set_sysTime(utc.addSecs(localOffsetSecs()).time());
+}
+
+QString CabinetManager::getSystemDateString() const
+{
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);
+    return utc.addSecs(localOffsetSecs()).date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void CabinetManager::setSysTimeFromString(QString time, QString tformat, QString date, QString dformat)
+{
+    // The 12-hour form comes as "AM hh:mm:ss"; Qt reads "AP" with an "hh" of 1 to 12.
+    const QTime t = QTime::fromString(time, tformat);
+    const QDate d = QDate::fromString(date, dformat);
+    if (!t.isValid() || !d.isValid()) {
+        qDebug() << "Date/time entry not understood:" << time << tformat << date << dformat;
+        return;
+    }
+    const QDateTime local(d, t, Qt::OffsetFromUTC, localOffsetSecs());
+    const QDateTime utc = local.toUTC();
+    qDebug() << "New time = " << utc;
+    setSystemDateTime(utc);
+    emit timeFormatAMPM(tformat.startsWith(QLatin1String("AP")));
+}
+
+void CabinetManager::setSystemDateTime(QDateTime utc)
+{
+    if (!utc.isValid())
+        return;
+    utc = utc.toUTC();
+    emit userChangedDateTime(utc.toMSecsSinceEpoch() - KrtClock::instance()->wallMs());
+    // hwclock copies the system time, so it runs once date has set it.
+    const QString stamp = utc.toString(QStringLiteral("MMddHHmmyyyy.ss"));
+    KrtProcess::run(QStringLiteral("/bin/date"), {stamp}, this, [this](const KrtProcessResult &r) {
+        if (!r.ok())
+            qDebug() << "date:" << r.describe();
+        KrtProcess::run(QStringLiteral("/sbin/hwclock"), {QStringLiteral("--utc"), QStringLiteral("--systohc")}, this,
+                        [](const KrtProcessResult &h) {
+                            if (!h.ok())
+                                qDebug() << "hwclock:" << h.describe();
+                        });
+    });
+}
+
+void CabinetManager::sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex)
+{
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);
+    const QDateTime local = utc.addSecs(localOffsetSecs());
+    quint8 hour = quint8(local.time().hour());
+    if (ampm)
+        hour |= 0x80;
+    if (dst)
+        hour |= 0x40;
+    queueCanSingle(streamed(kMsgDateTime, quint16(local.date().year()), quint8(local.date().month()),
+                            quint8(local.date().day()), hour, quint8(local.time().minute()),
+                            quint8(local.time().second())));
+    sendTimeZoneChangeRequest(ntpOn, zoneIndex);
+}
+
+void CabinetManager::sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex)
+{
+    queueCanSingle(streamed(kMsgTimeZone, quint8((zoneIndex & 0x7f) | (ntpOn ? 0x80 : 0))));
+    if (m_iAmMaster && ntpOn)
+        requestSysTimeUpdate(true);
+}
+
+// --- Cleaning mode ---
+
+void CabinetManager::startCleaningMode()
+{
+    if (m_iAmMaster) {
+        for (TrayBarSc *t : std::as_const(m_trayList)) {
+            if (!t)
+                continue;
+            t->set_holdOffTemperature(kCleaningHoldOffTemp);
+            emit t->goToHeatOff();
+        }
+    }
+    emit cleaningStarted();
+}
+
+void CabinetManager::exitCleaningMode()
+{
+    if (m_iAmMaster) {
+        for (ZoneManager *z : std::as_const(m_zoneList)) {
+            if (!z)
+                continue;
+            for (TrayBarSc *t : z->get_traysList()) {
+                if (!t)
+                    continue;
+                if (z->get_ecoModeEnabled()) {
+                    t->set_holdOffTemperature(ZONE_ECO_MODE_TEMP);
+                    emit t->goToHeatOff();
+                } else if (z->get_heatOffEnabled()) {
+                    t->set_holdOffTemperature(ZONE_OFF_MODE_TEMP);
+                    emit t->goToHeatOff();
+                } else {
+                    emit t->exitHeatOff();
+                }
+            }
+        }
+    }
+    emit cleaningStopped();
+}
+
+int CabinetManager::getCoolingDownTemp() const
+{
+    int highest = 0;
+    for (ZoneManager *z : m_zoneList) {
+        if (!z)
+            continue;
+        for (int v : z->get_actualTempsList())
+            highest = qMax(highest, v);
+    }
+    return highest;
+}
+
+bool CabinetManager::isCoolingDownDone() const { return getCoolingDownTemp() < kCoolingDoneBelow; }
+
+// --- Screen-clean suggestion ---
+
+void CabinetManager::autoScreenCleanScan()
+{
+    const int minutes = m_configManager ? m_configManager->get_screenCleanTimeout() : 0;
+    const int mode = m_configManager ? m_configManager->get_screenCleanActive() : CLEAN_ENABLE_MODE_OFF;
+    if (m_screenCleanCountdown < 0 || mode == CLEAN_ENABLE_MODE_OFF) {
+        m_screenCleanCountdown = 60 * minutes;
+    } else if (mode == CLEAN_ENABLE_MODE_AUTO) {
+        // Left at 0, the question comes again every second until answered.
+        if (m_screenCleanCountdown == 0 && minutes >= kScreenCleanMinMinutes && minutes <= kScreenCleanMaxMinutes)
+            emit screenCleaningTimeOutChanged();
+        else
+            --m_screenCleanCountdown;
+    }
+}
+
+void CabinetManager::cancelSuggetCleanMode()
+{
+    m_screenCleanCountdown = 60 * (m_configManager ? m_configManager->get_screenCleanTimeout() : 0);
+}
+
+// --- Messages to the other display ---
+
+void CabinetManager::queueCanSingle(QByteArray msg)
+{
+    if (!m_canbusManager)
+        return;
+    if (msg.size() < 8)
+        msg.append(QByteArray(8 - msg.size(), '\0'));
+    auto *r = new CanSendRequest;
+    r->set_frameId(m_iAmMaster ? 1 : 2);
+    r->set_data(msg);
+    m_canbusManager->enqueueSendRequest(r);
+}
+
+void CabinetManager::sendCleaningModeToRemoteDisplay(bool on) { queueCanSingle(streamed(kMsgCleaningMode, quint8(on))); }
+
+void CabinetManager::sendDayPartRequest(int dayPart)
+{
+    queueCanSingle(streamed(kMsgDayPartRequest, quint8(dayPart >= 0 && dayPart <= 9 ? dayPart : 0)));
+}
+
+void CabinetManager::sendClearAmbientTempAlarm()
+{
+    queueCanSingle(streamed(kMsgObjectAction, quint8(kActionClearAmbientAlarm)));
+}
+
+void CabinetManager::sendConfigSettingsData()
+{
+    ConfigurationManager *c = m_configManager;
+    if (!c)
+        return;
+    quint8 flags = 0;
+    const bool bits[8] = {c->get_useFirstEnabled(),     c->get_advancedZoneOptionsEnable(),
+                          c->get_groupDotsEnabled(),    c->get_individualDPEnabled(),
+                          c->get_demoModeFlag(),        c->get_productDiscardFlash(),
+                          c->get_screenCleanActive() != 0, c->get_timerColorStatus()};
+    for (int i = 0; i < 8; ++i)
+        if (bits[i])
+            flags |= quint8(1u << i);
+    const int language = m_translator ? m_translator->getLanguageId(c->get_languageId()) : 0;
+    queueCanSingle(streamed(kMsgConfigSettings, flags, qint8(c->get_labelFontSize()), quint8(language),
+                            quint8(qBound(0, c->get_soundLevel(), 100)), quint8(c->get_tempUnit()),
+                            quint16(c->get_screenCleanTimeout())));
+}
