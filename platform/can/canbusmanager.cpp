@@ -51,7 +51,7 @@ int CanbusManager::maxMessageSize(int id)
 {
     if (isFileId(id))
         return kMaxFileSize;
-    if (id >= 1 && id <= KRT_MULTI_MAX)
+    if (isDataMsgId(id))
         return kMaxDataMsgSize;
     return 0;
 }
@@ -197,9 +197,9 @@ qint64 CanbusManager::rxBytesHeld() const
 {
     qint64 n = 0;
     for (const MultiPacketMsg *m : mpmTable)
-        n += m->get_size();
+        n += m->bytesHeld();
     for (const RxChannel &ch : m_rx)
-        n += (ch.msg ? ch.msg->get_size() : 0) + ch.rxRecord.size();
+        n += (ch.msg ? ch.msg->bytesHeld() : 0) + ch.rxRecord.capacity();
     return n;
 }
 
@@ -254,7 +254,7 @@ void CanbusManager::finishRequest()
 
 void CanbusManager::noteWriteResult(int socket)
 {
-    if (socket < 0 && m_finalWrite && m_txFailReason.isEmpty())
+    if (socket < 0 && m_finalWrite && ++m_finalLost >= m_finalCopies && m_txFailReason.isEmpty())
         m_txFailReason = QStringLiteral("frame not written");
 }
 
@@ -384,6 +384,8 @@ void CanbusManager::sendingN_onEntry()
         sendStartMpm();
     } else {
         m_finalWrite = true;
+        m_finalCopies = 1;
+        m_finalLost = 0;
         if (currentRequest->get_dataSize() > 8)
             m_txFailReason = QStringLiteral("single message of %1 bytes").arg(currentRequest->get_dataSize());
         sendPacket();
@@ -399,6 +401,10 @@ void CanbusManager::sendingRecordStart_onEntry()
 {
     writeGuardTimer->start();
     txPacketInRecord = 0;
+    // No acknowledgement of the first record may mean the start frame was
+    // lost: announce the message again; a receiver restarts it.
+    if (txRecordIndex == 0 && txRecordRetries > 0)
+        sendStartMpm();
     sendRecordStartMpm();
 }
 void CanbusManager::sendingRecordStart_onExit() { writeGuardTimer->stop(); }
@@ -430,7 +436,10 @@ void CanbusManager::lastPacket_onEntry()
     if (!m_lastRecordAcked && m_txFailReason.isEmpty())
         m_txFailReason = QStringLiteral("record %1 not acknowledged").arg(txRecordIndex);
     m_finalWrite = true;
-    sendFinishMpm();
+    m_finalCopies = kEndFrameCopies;
+    m_finalLost = 0;
+    for (int i = 0; i < kEndFrameCopies; ++i)
+        sendFinishMpm();
     recoverLockupTimer->start();
 }
 void CanbusManager::lastPacket_onExit()
@@ -537,8 +546,16 @@ void CanbusManager::rxFileStart(RxChannel &ch, int sender)
 {
     const int id = quint8(receivedFrameData.at(0));
     const quint32 size = be32(receivedFrameData, 4);
-    if (ch.msg)
+    if (ch.msg && ch.msg->get_id() == id && quint32(ch.msg->get_size()) == size && ch.rxRecordIndex == 0) {
+        // The sender announces again when its first record went unanswered
+        // (lost or not acknowledged): a restart, not a new message.
+        qDebug() << "CAN message" << id << "from node" << sender << "restarted";
+        delete ch.msg;
+        ch.msg = nullptr;
+        ch.rxRecord.clear();
+    } else if (ch.msg) {
         abandon(ch, sender, QStringLiteral("a new message started"));
+    }
     ch.rxMpmId = id;
     ch.rxLastPacketIndex = 0;
     ch.rxRecordIndex = 0;
@@ -619,7 +636,7 @@ void CanbusManager::rxPacket(RxChannel &ch)
     if (fileTxfrActive && m_fileSender == receivedFrameSenderId && isFileId(m->get_id())) {
         set_fileTxfrRcvd(int(offset + 8));
         if (fileTxfrName.isEmpty() && fileTxfrRcvd > 64)
-            set_fileTxfrName(QString::fromUtf8(m->data().constData(), 64));
+            set_fileTxfrName(QString::fromUtf8(m->data().left(64)));
     }
 }
 

@@ -73,14 +73,18 @@ public:
     // Largest announced sizes taken in: files, data messages.
     static constexpr int kMaxFileSize = 32 * 1024 * 1024;
     static constexpr int kMaxDataMsgSize = 64 * 1024;
+    // The end frame has no acknowledgement: it goes out this many times
+    // (a receiver drops the copies after the first).
+    static constexpr int kEndFrameCopies = 3;
 
     CanbusManager(CanThread *thread, int nodeId, QObject *parent = nullptr);
     CanbusManager(); // for the enumerations only: no machine, no connections
     ~CanbusManager() override;
 
     static bool isFileId(int id) { return id >= KRT_MULTI_FILE_TRANSFER && id <= KRT_MULTI_FILE_TRANSFERLAST; }
-    static bool isDataMsgId(int id) { return (id >= 0 && id <= 9) || (id >= 20 && id <= 32); }
-    // 0: an id this side does not take in.
+    static bool isDataMsgId(int id) { return (id >= 1 && id <= 9) || (id >= 20 && id <= 32); }
+    // Largest announced size taken in for a multi id; 0: an id this side does
+    // not take in (0 and 33 up).
     static int maxMessageSize(int id);
 
     uint32_t get_senderIdMask() const { return senderIdMask; }
@@ -97,7 +101,8 @@ public:
     // Requests waiting; for supervision and tests.
     int queuedRequests() const { return int(sendQueue.size()); }
     bool isSending() const { return currentRequest != nullptr; }
-    // Bytes held for reassembly (in progress and finished); bounded by the size caps.
+    // Bytes allocated for reassembly (in progress and finished). Buffers grow
+    // with the data that arrives, never with the announced size alone.
     qint64 rxBytesHeld() const;
 
 public slots:
@@ -278,6 +283,8 @@ private:
     // Outcome of the request in flight.
     QString m_txFailReason;
     bool m_finalWrite = false;   // the frame now written decides the request
+    int m_finalCopies = 1;       // copies of that frame; lost only when all are
+    int m_finalLost = 0;
     bool m_lastRecordAcked = false;
 
     int receivedFrameSenderId = -1;

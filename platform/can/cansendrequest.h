@@ -58,11 +58,14 @@ public:
     QDateTime get_startTime() const { return startTime; }
     void set_startTime(const QDateTime &t) { startTime = t; }
 
+    // Stores the size only: the buffer and the packet map grow as data arrives.
     void initToSize(int s);
     void setDataAt(qint64 offset, char byte);
     void setDataAt(qint64 offset, const char *bytes, int count);
     char getDataAt(qint64 offset) const;
-    int getPacketSize() const { return int(packetReceived.size()); }
+    int getPacketSize() const { return packets; }
+    // Bytes allocated by this record.
+    qint64 bytesHeld() const { return buffer.capacity() + (packetReceived.size() + 7) / 8; }
     void setPacketReceived(qint64 index);
     int countMissingPackets() const;
     QList<int> missingPackets() const;
@@ -72,7 +75,10 @@ private:
     int id = -1;
     int size = 0;
     int status = -1;
+    int packets = 0;
     QByteArray buffer;
     QBitArray packetReceived;
     QDateTime startTime;
+
+    void growTo(qint64 end);
 };

@@ -18,8 +18,7 @@
 
 namespace {
 constexpr int kMaxPending = 1024;   // frames waiting for buffer space
-constexpr int kMaxNoRoomTries = 200; // x kRetryMs: give up on a jammed bus after ~1 s
-constexpr int kRetryMs = 5;
+constexpr int kRetryMs = 5;          // a full qdisc (ENOBUFS) is polled
 constexpr int kMaxDrain = 1024;      // frames read per notifier activation
 } // namespace
 
@@ -31,6 +30,10 @@ CanTransport::CanTransport(QObject *parent) : QObject(parent)
     m_retryTimer->setSingleShot(true);
     m_retryTimer->setInterval(kRetryMs);
     connect(m_retryTimer, &KrtTimer::timeout, this, &CanTransport::flushPending);
+    m_stallTimer = new KrtTimer(this);
+    m_stallTimer->setSingleShot(true);
+    m_stallTimer->setInterval(kStallMs);
+    connect(m_stallTimer, &KrtTimer::timeout, this, &CanTransport::giveUpBacklog);
 }
 
 CanTransport::~CanTransport() { close(); }
@@ -91,6 +94,8 @@ void CanTransport::close()
     writeNotifier = nullptr;
     if (m_retryTimer)
         m_retryTimer->stop();
+    if (m_stallTimer)
+        m_stallTimer->stop();
     m_pending.clear();
     if (socketFd >= 0)
         ::close(socketFd);
@@ -103,13 +108,18 @@ CanTransport::WriteOutcome CanTransport::writeFrame(const can_frame_t &f, int *e
         *err = ENOTCONN;
         return Failed;
     }
-    const ssize_t n = ::send(socketFd, &f, sizeof f, MSG_NOSIGNAL);
+    const ssize_t n = writeRaw(socketFd, &f, sizeof f);
     if (n == ssize_t(sizeof f))
         return Written;
     *err = n < 0 ? errno : EMSGSIZE;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS || errno == EINTR))
         return NoRoom;
     return Failed;
+}
+
+ssize_t CanTransport::writeRaw(int fd, const void *buf, size_t len)
+{
+    return ::send(fd, buf, len, MSG_NOSIGNAL);
 }
 
 void CanTransport::loseFrame(uint id, const QString &why)
@@ -139,7 +149,7 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
             loseFrame(id, QStringLiteral("transmit backlog full"));
             return -1;
         }
-        m_pending.enqueue({txFrame, 0});
+        m_pending.enqueue(txFrame);
         return 0;
     }
     int err = 0;
@@ -148,12 +158,9 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
         emit readyWrite(socketFd);
         return CanWire::FrameBytes;
     case NoRoom:
-        m_pending.enqueue({txFrame, 0});
-        if (err == ENOBUFS) {
-            m_retryTimer->start(); // a full qdisc does not show as "not writable"
-        } else if (writeNotifier) {
-            writeNotifier->setEnabled(true);
-        }
+        m_pending.enqueue(txFrame);
+        m_stallTimer->start();
+        waitForRoom(err);
         return 0;
     case Failed:
         break;
@@ -162,29 +169,53 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     return -1;
 }
 
+void CanTransport::waitForRoom(int err)
+{
+    m_noRoomErr = err;
+    // A full qdisc (ENOBUFS) does not show as "not writable": poll it.
+    if (err == ENOBUFS || err == EINTR || !writeNotifier)
+        m_retryTimer->start();
+    else
+        writeNotifier->setEnabled(true);
+}
+
 void CanTransport::flushPending()
 {
     while (!m_pending.isEmpty()) {
-        Pending &p = m_pending.head();
         int err = 0;
-        const WriteOutcome r = writeFrame(p.frame, &err);
+        const WriteOutcome r = writeFrame(m_pending.head(), &err);
         if (r == Written) {
             m_pending.dequeue();
+            m_stallTimer->start(); // progress: the time limit counts from here
             emit readyWrite(socketFd);
             continue;
         }
-        if (r == NoRoom && ++p.tries < kMaxNoRoomTries) {
-            if (err == ENOBUFS || !writeNotifier)
-                m_retryTimer->start();
-            else
-                writeNotifier->setEnabled(true);
+        if (r == NoRoom) {
+            waitForRoom(err);
             return;
         }
-        const uint id = p.frame.can_id;
-        m_pending.dequeue();
-        loseFrame(id, r == NoRoom ? QStringLiteral("no buffer space")
-                                  : QString::fromLocal8Bit(strerror(err)));
+        const uint id = m_pending.dequeue().can_id;
+        loseFrame(id, QString::fromLocal8Bit(strerror(err)));
     }
+    m_stallTimer->stop();
+    m_retryTimer->stop();
+}
+
+void CanTransport::giveUpBacklog()
+{
+    if (m_pending.isEmpty())
+        return;
+    m_retryTimer->stop();
+    if (writeNotifier)
+        writeNotifier->setEnabled(false);
+    const QString why = (m_noRoomErr == ENOBUFS ? QStringLiteral("no buffer space for %1 ms")
+                                                : QStringLiteral("socket not writable for %1 ms"))
+                            .arg(kStallMs);
+    // Taken out first: frames sent in reaction to the reports go the normal way.
+    QQueue<can_frame_t> lost;
+    lost.swap(m_pending);
+    while (!lost.isEmpty())
+        loseFrame(lost.dequeue().can_id, why);
 }
 
 void CanTransport::writeWrapUp(int socket)

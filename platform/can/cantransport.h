@@ -9,6 +9,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <sys/types.h>
+
 class QSocketNotifier;
 class KrtTimer;
 
@@ -47,6 +49,8 @@ public:
     void close();
 
     int pendingWrites() const { return int(m_pending.size()); }
+    // A backlog that makes no progress for this long is given up and reported.
+    static constexpr int kStallMs = 1000;
 
     // Selected by KRT_CAN: "unix:PATH" for the local bus, else SocketCAN.
     static CanTransport *createFromEnvironment(QObject *parent = nullptr);
@@ -72,6 +76,9 @@ signals:
 protected:
     // Creates and binds/connects the descriptor; fd >= 0 or an OpenResult.
     virtual int openSocket(const QString &name) = 0;
+    // The one system call that writes a frame; a seam for tests of a full
+    // transmit queue. Returns what send(2) returns, with errno set.
+    virtual ssize_t writeRaw(int fd, const void *buf, size_t len);
     void setError(const QString &text) { m_lastError = text; }
 
     QString portName;
@@ -85,11 +92,14 @@ private:
     enum WriteOutcome { Written, NoRoom, Failed };
     WriteOutcome writeFrame(const can_frame_t &f, int *err);
     void flushPending();
+    void waitForRoom(int err);
+    void giveUpBacklog();
     void loseFrame(uint id, const QString &why);
 
-    struct Pending { can_frame_t frame; int tries; };
-    QQueue<Pending> m_pending;
+    QQueue<can_frame_t> m_pending;
     KrtTimer *m_retryTimer = nullptr;
+    KrtTimer *m_stallTimer = nullptr; // no progress on the backlog: give up
+    int m_noRoomErr = 0;
     QString m_lastError;
 };
 

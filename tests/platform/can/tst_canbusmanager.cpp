@@ -124,14 +124,15 @@ void TstCanbusManager::goldenFrames_data()
     QTest::newRow("forced multi 5 bytes")
         << 1 << QByteArray("ABCDE") << true << 5
         << QStringList{"041#0500000000000005", "051#0000000000000001", "061#4142434445", "071#0500000072d31ad5",
-                       "081#0500000072d31ad5"};
+                       "081#0500000072d31ad5", "081#0500000072d31ad5", "081#0500000072d31ad5"};
     QTest::newRow("empty multi, CRC 0")
         << 1 << QByteArray() << true << 5
-        << QStringList{"041#0500000000000000", "051#0000000000000000", "071#0500000000000000", "081#0500000000000000"};
+        << QStringList{"041#0500000000000000", "051#0000000000000000", "071#0500000000000000", "081#0500000000000000",
+                       "081#0500000000000000", "081#0500000000000000"};
     QStringList big{"042#1400000000000201", "052#0000000000000040"};
     for (int i = 0; i < 64; ++i)
         big << "*";
-    big << "*" << "052#0000000100000001" << "062#ff" << "*" << "*";
+    big << "*" << "052#0000000100000001" << "062#ff" << "*" << "*" << "*" << "*";
     QTest::newRow("513 bytes from node 2: 64 + 1 packets") << 2 << QByteArray(512, 'x') + char(0xff) << true << 20 << big;
 }
 
@@ -176,19 +177,22 @@ void TstCanbusManager::sendCounts_data()
     QTest::addColumn<bool>("multi");
     QTest::addColumn<bool>("ack");
     QTest::addColumn<int>("jamType");
+    QTest::addColumn<int>("starts");
     QTest::addColumn<int>("recordStarts");
     QTest::addColumn<int>("ends");
     QTest::addColumn<QString>("failure"); // empty: delivered
 
-    QTest::newRow("acknowledged record") << 5 << 20 << true << true << -1 << 1 << 1 << QString();
-    QTest::newRow("no ack, id 5: 21 sends") << 5 << 20 << true << false << -1 << 21 << 1 << "record 0 not acknowledged";
-    QTest::newRow("no ack, id 31: once") << 31 << 20 << true << false << -1 << 1 << 1 << "record 0 not acknowledged";
-    QTest::newRow("no ack, id 1: once") << 1 << 600 << true << false << -1 << 1 << 1 << "record 0 not acknowledged";
-    QTest::newRow("9-byte single, multi off") << 0 << 9 << false << true << -1 << 0 << 0 << "single message of 9 bytes";
+    // The start frame goes out again with every resend of the first record;
+    // the end frame, never acknowledged, three times.
+    QTest::newRow("acknowledged record") << 5 << 20 << true << true << -1 << 1 << 1 << 3 << QString();
+    QTest::newRow("no ack, id 5: 21 sends") << 5 << 20 << true << false << -1 << 21 << 21 << 3 << "record 0 not acknowledged";
+    QTest::newRow("no ack, id 31: once") << 31 << 20 << true << false << -1 << 1 << 1 << 3 << "record 0 not acknowledged";
+    QTest::newRow("no ack, id 1: once") << 1 << 600 << true << false << -1 << 1 << 1 << 3 << "record 0 not acknowledged";
+    QTest::newRow("9-byte single, multi off") << 0 << 9 << false << true << -1 << 0 << 0 << 0 << "single message of 9 bytes";
     QTest::newRow("end frame never written: lock-up guard")
-        << 5 << 20 << true << true << 8 << 1 << 1 << "no write report for the end frame";
+        << 5 << 20 << true << true << 8 << 1 << 1 << 3 << "no write report for the end frame";
     QTest::newRow("packet never written: write guard")
-        << 5 << 20 << true << true << 6 << 1 << 0 << "no write report within 1000 ms";
+        << 5 << 20 << true << true << 6 << 1 << 1 << 0 << "no write report within 1000 ms";
 }
 
 void TstCanbusManager::sendCounts()
@@ -198,6 +202,7 @@ void TstCanbusManager::sendCounts()
     QFETCH(bool, multi);
     QFETCH(bool, ack);
     QFETCH(int, jamType);
+    QFETCH(int, starts);
     QFETCH(int, recordStarts);
     QFETCH(int, ends);
     QFETCH(QString, failure);
@@ -217,6 +222,7 @@ void TstCanbusManager::sendCounts()
         else
             clock->advance(250);
     }
+    QCOMPARE(n.bus->count(4), starts);
     QCOMPARE(n.bus->count(5), recordStarts);
     QCOMPARE(n.bus->count(8), ends);
     // Resends start 250 ms after the previous record end.
@@ -301,6 +307,7 @@ void TstCanbusManager::receive_data()
     QTest::newRow("file with a bad end CRC") << 13 << filePayload("c", 10) << "badEndCrc" << "failed" << 1 << 0;
     QTest::newRow("announced size too large") << 5 << QByteArray(20, 'h') << "huge" << "failed" << 0 << 0;
     QTest::newRow("foreign start in the middle") << 5 << QByteArray(600, 'f') << "foreignStart" << "failed+mpm" << 1 << 0;
+    QTest::newRow("start repeated before the first ack") << 5 << QByteArray(100, 'a') << "startAgain" << "mpm" << 1 << 0;
     QTest::newRow("two senders interleaved") << 20 << QByteArray(700, 'i') << "interleave" << "mpm+mpm" << 4 << 0;
 }
 
@@ -357,6 +364,10 @@ void TstCanbusManager::receive()
         frames = first.mid(0, 30) + encode(2, 6, QByteArray(300, 'g'));
         payload = QByteArray(300, 'g');
         frames += first.mid(30); // the rest of the abandoned message is dropped
+    } else if (fault == QLatin1String("startAgain")) { // first try lost a packet
+        QList<Frame> lossy = encode(2, id, payload);
+        lossy.removeAt(4);
+        frames = lossy.mid(0, lossy.size() - 1) + encode(2, id, payload);
     } else if (fault == QLatin1String("interleave")) {
         const QList<Frame> a = encode(2, id, payload), b = encode(3, id, payload);
         for (int i = 0; i < qMax(a.size(), b.size()); ++i) {

@@ -13,7 +13,8 @@
 
 namespace {
 struct F { quint32 id; QByteArray d; };
-enum Fault { None, DupRecord, DropPackets, CorruptByte, SwapPackets, ForeignStart, Huge, NoEnd, Garbage, FaultCount };
+enum Fault { None, DupRecord, DropPackets, CorruptByte, SwapPackets, ForeignStart, Huge, BigAnnounce, NoEnd, Garbage,
+             FaultCount };
 
 QByteArray idValue(int id, quint32 v)
 {
@@ -59,6 +60,8 @@ class TstCanFuzz : public QObject
 private slots:
     void randomSequences_data();
     void randomSequences();
+    void capsPerMultiId_data();
+    void capsPerMultiId();
 };
 
 void TstCanFuzz::randomSequences_data()
@@ -107,6 +110,9 @@ void TstCanFuzz::randomSequences()
             quint32 announced = quint32(p.size());
             if (fault == Huge)
                 announced = rng.bounded(2) ? 0xFFFFFFFFu : quint32(CanbusManager::maxMessageSize(id) + 1);
+            else if (fault == BigAnnounce) // within the cap, but the data never comes
+                announced = rng.bounded(2) ? quint32(CanbusManager::maxMessageSize(id))
+                                           : quint32(p.size()) + 1 + rng.bounded(quint32(CanbusManager::maxMessageSize(id) - p.size()));
             QList<F> f = encode(node, id, p, announced, fault == DupRecord);
             const int pi = packetIndex(f, rng);
             switch (fault) {
@@ -142,8 +148,8 @@ void TstCanFuzz::randomSequences()
                     g.d = QByteArray(8, '\0');
                     for (char &c : g.d)
                         c = char(rng.bounded(256));
-                    if (((g.id >> 4) & 0x7F) == 4)
-                        qToBigEndian(quint32(rng.bounded(4096)), g.d.data() + 4); // keep allocations small
+                    if (((g.id >> 4) & 0x7F) == 4) // up to the largest cap
+                        qToBigEndian(rng.bounded(quint32(CanbusManager::kMaxFileSize) + 1), g.d.data() + 4);
                 }
                 break;
             default:
@@ -168,7 +174,7 @@ void TstCanFuzz::randomSequences()
             if (((g.id >> 4) & 0x7F) == 4 && rng.bounded(4)) // mostly sizes past the cap
                 qToBigEndian(quint32(0x80000000u | rng.generate()), g.d.data() + 4);
             else if (((g.id >> 4) & 0x7F) == 4)
-                qToBigEndian(quint32(rng.bounded(4096)), g.d.data() + 4);
+                qToBigEndian(rng.bounded(quint32(CanbusManager::kMaxFileSize) + 1), g.d.data() + 4);
             s << g;
         }
     }
@@ -177,6 +183,8 @@ void TstCanFuzz::randomSequences()
     QList<int> nodes = streams.keys();
     QHash<int, int> pos;
     qint64 maxHeld = 0;
+    qint64 fed = 0;       // payload bytes of packet frames so far
+    qint64 announced = 0; // sizes announced by start frames so far
     int frames = 0;
     while (!nodes.isEmpty()) {
         const int k = rng.bounded(int(nodes.size()));
@@ -186,21 +194,81 @@ void TstCanFuzz::randomSequences()
             nodes.removeAt(k);
         unsigned char d[8] = {0};
         memcpy(d, f.d.constData(), size_t(qMin<qsizetype>(8, f.d.size())));
+        const int type = int((f.id >> 4) & 0x7F);
+        if (!(f.id & (CAN_EFF_FLAG | CAN_RTR_FLAG | CAN_ERR_FLAG))) {
+            fed += type == 6 ? 8 : 0;
+            announced += type == 4 ? qFromBigEndian<quint32>(d + 4) : 0;
+        }
         n.mgr->receiveCanFrameSlot(new CanFrame(f.id, d));
-        maxHeld = qMax(maxHeld, n.mgr->rxBytesHeld());
+        const qint64 held = n.mgr->rxBytesHeld();
+        maxHeld = qMax(maxHeld, held);
+        // Memory follows the data that came, not the sizes announced.
+        if (held > 2 * fed + 256 * 1024)
+            QFAIL(qPrintable(QStringLiteral("%1 bytes held after %2 data bytes").arg(held).arg(fed)));
         ++frames;
     }
     settle(clock.clock(), {n.bus});
 
     // Finished messages stay, one per id (at most 34), plus one in progress per node.
-    QVERIFY2(maxHeld <= (34 + 16) * 4096, qPrintable(QString::number(maxHeld)));
+    QVERIFY2(maxHeld <= (34 + 16) * 8192, qPrintable(QString::number(maxHeld)));
+    QVERIFY(announced > 64 * qint64(CanbusManager::kMaxFileSize)); // the caps were announced, many times
     for (const auto &a : arrived)
         QVERIFY2(generated.contains(a.first, a.second), qPrintable(QStringLiteral("unexpected payload for %1").arg(a.first)));
     for (const auto &m : mustArrive)
         QVERIFY2(arrived.contains(m), qPrintable(QStringLiteral("intact message %1 of %2 bytes lost").arg(m.first).arg(m.second.size())));
     QVERIFY2(failed.count() >= mustFail, qPrintable(QStringLiteral("%1 failures reported, %2 expected").arg(failed.count()).arg(mustFail)));
     qInfo() << "frames" << frames << "delivered" << arrived.size() << "must" << mustArrive.size() << "failed"
-            << failed.count() << "must fail" << mustFail << "max held" << maxHeld;
+            << failed.count() << "must fail" << mustFail << "max held" << maxHeld << "announced" << announced;
+}
+
+void TstCanFuzz::capsPerMultiId_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("cap");
+    const int data = CanbusManager::kMaxDataMsgSize, file = CanbusManager::kMaxFileSize;
+    QTest::newRow("0: no message") << 0 << 0;
+    QTest::newRow("1: data") << 1 << data;
+    QTest::newRow("9: data") << 9 << data;
+    QTest::newRow("10: file") << 10 << file;
+    QTest::newRow("19: file") << 19 << file;
+    QTest::newRow("20: data") << 20 << data;
+    QTest::newRow("32: data") << 32 << data;
+    QTest::newRow("33: the count, no message") << 33 << 0;
+    QTest::newRow("255") << 255 << 0;
+}
+
+void TstCanFuzz::capsPerMultiId()
+{
+    // Every sender announces the cap of the id: accepted, and nothing is
+    // allocated before data comes; one byte more is refused and reported.
+    QFETCH(int, id);
+    QFETCH(int, cap);
+    QCOMPARE(CanbusManager::maxMessageSize(id), cap);
+    KrtTest::ClockScope clock;
+    FakeNode n(1);
+    n.mgr->start();
+    settle(clock.clock(), {n.bus});
+    QSignalSpy failed(n.mgr, &CanbusManager::receivedFileFailedMpm);
+    QSignalSpy txFailed(n.mgr, &CanbusManager::fileTxFailed);
+    auto feed = [&](int node, int type, const QByteArray &d) {
+        n.mgr->receiveCanFrameSlot(new CanFrame(quint32(type << 4 | node), reinterpret_cast<const unsigned char *>(d.constData())));
+    };
+    for (int node = 2; node <= 15; ++node)
+        feed(node, 4, idValue(id, quint32(cap)));
+    QCOMPARE(failed.count(), cap ? 0 : 14);
+    QVERIFY2(n.mgr->rxBytesHeld() < 1024, qPrintable(QString::number(n.mgr->rxBytesHeld())));
+    if (cap) {
+        // One record of data from node 2: memory for that record, not for the message.
+        QByteArray rs(8, '\0');
+        rs[7] = 64;
+        feed(2, 5, rs);
+        for (int i = 0; i < 64; ++i)
+            feed(2, 6, QByteArray(8, char(i)));
+        QVERIFY2(n.mgr->rxBytesHeld() < 4096, qPrintable(QString::number(n.mgr->rxBytesHeld())));
+        feed(3, 4, idValue(id, quint32(cap) + 1)); // abandons node 3's message, refuses the new one
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(txFailed.count(), CanbusManager::isFileId(id) ? 1 : 0); // "File too large"
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCanFuzz)

@@ -178,15 +178,9 @@ bool TstCanLink::startBus(const QStringList &hubOptions, bool withDecoder)
     }
     m_node = new LocalNode(m_path);
     ++members;
-    QSignalSpy joined(&m_hub->proc, &QProcess::readyReadStandardError);
-    while (m_hub->members() < members || !m_peer->lines.contains(QStringLiteral("ready"))) {
-        if (!joined.wait(20000) && !m_peer->lines.contains(QStringLiteral("ready"))) {
-            QSignalSpy more(&m_peer->proc, &QProcess::readyReadStandardOutput);
-            if (!more.wait(20000))
-                return false;
-        }
-    }
-    return true;
+    // Both the hub's join lines and the peer's "ready" may come in any order.
+    return QTest::qWaitFor(
+        [&] { return m_hub->members() >= members && m_peer->lines.contains(QStringLiteral("ready")); }, 40000);
 }
 
 QList<QJsonObject> TstCanLink::decoded() const
@@ -280,39 +274,56 @@ void TstCanLink::fileOfOneMegabyte()
 
 void TstCanLink::lossyBus()
 {
-    // 5 % of frames lost: record resends carry data messages through; what
-    // arrives is exact, and every request ends with a result at the sender.
+    // 5 % of all frames lost, acknowledgements included. A record attempt of
+    // k packets gets through with 0.95^(k+3) (0.95^(k+4) for the first record,
+    // whose resends announce the message again); 21 attempts make records of
+    // up to 15 packets near-certain, and the end frame goes out three times.
+    // Single messages have one frame and no resend: most, not all, arrive.
     QVERIFY(startBus({QStringLiteral("--drop"), QStringLiteral("5"), QStringLiteral("--seed"), QStringLiteral("7")},
                      false));
+    QSet<QString> expectedSingles;
+    const int singles = 40;
+    for (int i = 0; i < singles; ++i) {
+        const QByteArray s = QByteArray::fromHex("0b") + char(i);
+        expectedSingles << QStringLiteral("single ") + QString::fromLatin1((s + QByteArray(6, '\0')).toHex());
+        m_node->send(s, false, 0);
+    }
     QSet<QString> expected;
-    const int count = 20;
+    const int count = 6;
     for (int i = 0; i < count; ++i) {
-        QByteArray d(100, char('a' + i));
+        QByteArray d(20 + 15 * i, char('a' + i)); // 3 to 12 packets
         d[0] = char(i);
-        expected << QStringLiteral("mpm 5 100 ") + crcHex(d);
+        expected << QStringLiteral("mpm 5 %1 ").arg(d.size()) + crcHex(d);
         m_node->send(d, true, 5);
     }
-    QByteArray file = QByteArray("small.cfg").leftJustified(64, '\0') + QByteArray(960, 'c');
+    const QByteArray file = QByteArray("small.cfg").leftJustified(64, '\0') + QByteArray(56, 'c'); // 15 packets
     m_node->send(file, true, 11);
-    QTRY_VERIFY_WITH_TIMEOUT(m_node->sent + m_node->failed == count + 1, 200000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_node->sent + m_node->failed == singles + count + 1, 60000);
+    QCOMPARE(m_node->failed, 0);
+    const QString fileLine = QStringLiteral("file 11 %1 %2").arg(file.size()).arg(crcHex(file));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.contains(fileLine), 5000);
 
+    // Every data message and the file arrive, exactly once and exact.
     const QStringList got = m_peer->matching(QStringLiteral("mpm "));
-    QVERIFY2(got.size() >= count * 3 / 5, qPrintable(QString::number(got.size())));
-    QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size()); // each delivered once
-    for (const QString &l : got)
-        QVERIFY2(expected.contains(l), qPrintable(l));
-    const QStringList files = m_peer->matching(QStringLiteral("file "));
-    if (!files.isEmpty()) {
-        QCOMPARE(files.first(), QStringLiteral("file 11 %1 %2").arg(file.size()).arg(crcHex(file)));
-        QFile f(m_dir->filePath(QStringLiteral("file11.bin")));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll() == file);
-    }
+    QCOMPARE(QSet<QString>(got.begin(), got.end()), expected);
+    QCOMPARE(got.size(), count);
+    QCOMPARE(m_peer->matching(QStringLiteral("file ")), QStringList{fileLine});
+    QFile f(m_dir->filePath(QStringLiteral("file11.bin")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == file);
+    QVERIFY(m_peer->matching(QStringLiteral("failed ")).isEmpty());
+
+    // Singles: each one that arrives is exact and arrives once; losing more
+    // than 10 of 40 at 5 % has a chance of about 1e-5.
+    const QStringList gotSingles = m_peer->matching(QStringLiteral("single "));
+    QCOMPARE(QSet<QString>(gotSingles.begin(), gotSingles.end()).size(), gotSingles.size());
+    for (const QString &l : gotSingles)
+        QVERIFY2(expectedSingles.contains(l), qPrintable(l));
+    QVERIFY2(gotSingles.size() >= singles - 10, qPrintable(QString::number(gotSingles.size())));
     m_hub->stop();
     QVERIFY2(m_hub->err.contains(QRegularExpression(QStringLiteral("dropped [1-9]"))), qPrintable(m_hub->err));
-    qInfo() << "lossy bus:" << got.size() << "of" << count << "data messages delivered, file"
-            << (files.isEmpty() ? "failed" : "delivered") << "; sender: sent" << m_node->sent << "failed"
-            << m_node->failed;
+    qInfo() << "lossy bus:" << gotSingles.size() << "of" << singles << "singles," << got.size() << "of" << count
+            << "data messages and the file delivered;" << m_hub->err.split(QLatin1Char('\n')).filter("frames in");
 }
 
 void TstCanLink::deadMemberAndDelay()

@@ -28,6 +28,8 @@ struct Pair {
         if (peer >= 0)
             ::close(peer);
     }
+    // Fills the send buffer; the peer never reads.
+    void shrink(int bytes) { ::setsockopt(mine, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes); }
     QByteArray readPeer()
     {
         char buf[64];
@@ -44,6 +46,28 @@ QByteArray image(quint32 id, const QByteArray &data, int dlc = -1)
     memcpy(img.data() + 8, data.constData(), size_t(data.size()));
     return img;
 }
+// The local bus with its write call failing for lack of buffer space, as a
+// full transmit queue of a CAN interface does.
+class NoBufferBus : public CanLocalBus
+{
+public:
+    using CanLocalBus::CanLocalBus;
+    int failWrites = 0; // writes still to fail; -1: all of them
+    int attempts = 0;
+
+protected:
+    ssize_t writeRaw(int fd, const void *buf, size_t len) override
+    {
+        ++attempts;
+        if (failWrites != 0) {
+            if (failWrites > 0)
+                --failWrites;
+            errno = ENOBUFS;
+            return -1;
+        }
+        return CanLocalBus::writeRaw(fd, buf, len);
+    }
+};
 } // namespace
 
 class TstCanTransport : public QObject
@@ -55,6 +79,9 @@ private slots:
     void receiveBurst();
     void handOffOrder();
     void backlogKeepsOrder();
+    void noBufferRetried_data();
+    void noBufferRetried();
+    void neverWritableGivesUp();
     void peerGone();
     void frameFromByteArray();
     void openFailuresReported_data();
@@ -169,6 +196,87 @@ void TstCanTransport::backlogKeepsOrder()
     QTRY_COMPARE(ready.count(), n);
     for (const auto &a : ready)
         QVERIFY(a.at(0).toInt() >= 0);
+}
+
+void TstCanTransport::noBufferRetried_data()
+{
+    QTest::addColumn<int>("failWrites");
+    QTest::addColumn<int>("advanceMs");
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("three refusals: retried until written") << 3 << 20 << true;
+    QTest::newRow("refused just under the limit") << 199 << CanTransport::kStallMs << true;
+    QTest::newRow("refused for good: given up after the limit") << -1 << CanTransport::kStallMs << false;
+}
+
+void TstCanTransport::noBufferRetried()
+{
+    QFETCH(int, failWrites);
+    QFETCH(int, advanceMs);
+    QFETCH(bool, delivered);
+    KrtTest::ClockScope clock;
+    Pair p;
+    NoBufferBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    QSignalSpy lost(&bus, &CanTransport::frameLost);
+    bus.failWrites = failWrites;
+    QCOMPARE(bus.sendMsg(0x61, new QByteArray("one")), 0);
+    QCOMPARE(bus.sendMsg(0x62, new QByteArray("two")), 0); // behind the first, in order
+    QCOMPARE(bus.pendingWrites(), 2);
+    clock->advance(advanceMs - 1);
+    QCOMPARE(ready.count(), delivered ? 2 : 0);
+    QVERIFY(lost.isEmpty());
+    clock->advance(1);
+    QCOMPARE(ready.count(), 2); // every frame reported exactly once
+    QCOMPARE(bus.pendingWrites(), 0);
+    if (delivered) {
+        QCOMPARE(p.readPeer(), image(0x61, "one"));
+        QCOMPARE(p.readPeer(), image(0x62, "two"));
+        QVERIFY(lost.isEmpty());
+        for (const auto &a : ready)
+            QCOMPARE(a.at(0).toInt(), bus.get_socketFd());
+    } else {
+        QCOMPARE(p.readPeer(), QByteArray());
+        QCOMPARE(lost.count(), 2);
+        QCOMPARE(lost[0].at(0).toUInt(), 0x61u);
+        QCOMPARE(lost[1].at(1).toString(), QStringLiteral("no buffer space for 1000 ms"));
+        for (const auto &a : ready)
+            QCOMPARE(a.at(0).toInt(), -1);
+        QVERIFY(bus.attempts > 100); // polled all along, not tried once
+    }
+    // The transport works normally afterwards.
+    bus.failWrites = 0;
+    QCOMPARE(bus.sendMsg(0x63, new QByteArray("3")), 16);
+    QCOMPARE(p.readPeer(), image(0x63, "3"));
+}
+
+void TstCanTransport::neverWritableGivesUp()
+{
+    // Frames held back for a socket that never becomes writable again end
+    // with a report after the time limit instead of waiting for ever.
+    KrtTest::ClockScope clock;
+    Pair p;
+    p.shrink(4096);
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    QSignalSpy lost(&bus, &CanTransport::frameLost);
+    int n = 0;
+    while (bus.pendingWrites() < 3 && n < 10000)
+        bus.sendMsg(0x60, new QByteArray(1, char(n++)));
+    QCOMPARE(bus.pendingWrites(), 3);
+    const int written = n - 3;
+    QCOMPARE(ready.count(), written);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(); // the write notifier stays quiet
+    clock->advance(CanTransport::kStallMs - 1);
+    QCOMPARE(lost.count(), 0);
+    clock->advance(1);
+    QCOMPARE(lost.count(), 3);
+    QCOMPARE(lost.first().at(1).toString(), QStringLiteral("socket not writable for 1000 ms"));
+    QCOMPARE(ready.count(), n);
+    QCOMPARE(ready.last().at(0).toInt(), -1);
+    QCOMPARE(bus.pendingWrites(), 0);
 }
 
 void TstCanTransport::peerGone()
