@@ -2,6 +2,8 @@
 // products, 15 languages) and to import a maximal ".krt" file. Goal: under
 // 20 ms each on the display board.
 #include "cartevafilereader.h"
+#include "cartevaproxy.h"
+#include "daypartmanager.h"
 #include "krtsafefile.h"
 #include "krtwriter.h"
 #include "menumanager.h"
@@ -129,6 +131,48 @@ int main(int argc, char **argv)
                ms.first(), ms.at(ms.size() / 2), ms.last());
     }
     printf("rows imported: %d\n", m.getRowCount());
+    {
+        // The user's path: the proxy hands the file to both stores (the time
+        // the main thread is held), then reports once both have saved it.
+        DayPartManager dp(10, 2, &m);
+        dp.set_numOfTrays(20);
+        QList<int> map;
+        for (int i = 0; i < 20; ++i)
+            map << i;
+        dp.setProductLocationMap(map);
+        CartevaProxy cvp;
+        cvp.setDayPartManager(&dp);
+        QObject::connect(&cvp, &CartevaProxy::newProductsDataList, &m, &MenuManager::processCartevaProductsList);
+        QObject::connect(&cvp, &CartevaProxy::newDayPartData, &dp, &DayPartManager::processCartevaDayPart);
+        QObject::connect(&cvp, &CartevaProxy::saveNewDayPartsToJson, &dp, &DayPartManager::saveNewDayPartsToJson);
+        cvp.set_importSource(1);
+        QDir().mkpath(KrtPaths::path("/root/preloadedMenus"));
+        QFile::copy(path, KrtPaths::path("/root/preloadedMenus/menu.krt"));
+        cvp.set_cvImportFilename("menu.krt");
+        QList<double> held, reported;
+        bool allOk = true;
+        for (int i = 0; i < 30; ++i) {
+            bool done = false;
+            auto c = QObject::connect(&cvp, &CartevaProxy::importFinished, [&](bool ok) {
+                done = true;
+                allOk = allOk && ok;
+            });
+            QElapsedTimer t;
+            t.start();
+            cvp.importCartevaFile("menu.krt");
+            held << t.nsecsElapsed() / 1e6;
+            while (!done && t.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            reported << t.nsecsElapsed() / 1e6;
+            QObject::disconnect(c);
+        }
+        std::sort(held.begin(), held.end());
+        std::sort(reported.begin(), reported.end());
+        printf("%-38s rounds %3d  min %7.3f ms  median %7.3f ms  max %7.3f ms\n", ".krt import, proxy + both stores", 30,
+               held.first(), held.at(held.size() / 2), held.last());
+        printf("%-38s rounds %3d  min %7.3f ms  median %7.3f ms  max %7.3f ms%s\n", "  until reported (saves done)", 30,
+               reported.first(), reported.at(reported.size() / 2), reported.last(), allOk ? "" : "  (some failed)");
+    }
     measure("10000 id lookups (last row)", 20, [&]() {
         for (int i = 0; i < 10000; ++i)
             (void)m.getProductIndex(255);
