@@ -335,6 +335,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     connect(m_menuManager, &MenuManager::reloadProductsFile, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::daypartsFileLoadDone, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::newDayPartDefinition, this, &CabinetManager::refreshHoldingMenu);
+    buildHolding(); // records, use-first, transfer, routing, holding log (cabinetholding.cpp)
     if (m_uiRole == 1 && m_hasMirrorDisplay)
         m_remainingTimesTimer->start();
     m_clockTimer->start();

@@ -10,6 +10,16 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QHostAddress>
+#include <QVariant>
+
+// Holding coordination (cabinetholding.cpp).
+class BinTimerRouter;
+class HoldingLogger;
+class HoldingNetLink;
+class HoldingRecords;
+class ProductTransfer;
+class UseFirst;
 
 class CanThread;
 class CanbusManager;
@@ -594,4 +604,69 @@ private:
     int localOffsetSecs() const;
     void queueCanSingle(QByteArray msg);
     QTime m_sysTime;
+
+    // ---- Holding coordination (cabinetholding.cpp) ----
+public:
+    HoldingRecords *holdingStore() const { return m_holdingRecords; }
+    UseFirst *useFirst() const { return m_useFirst; }
+    ProductTransfer *productTransfer() const { return m_productTransfer; }
+    HoldingNetLink *holdingNetLink() const { return m_holdingNetLink; }
+    BinTimerRouter *binTimerRouter() const { return m_binTimerRouter; }
+
+public slots:
+    // Transfer screen.
+    void showProductTransferWindow(int binNumber, int groupIndex, int productId);
+    int getTransferTimersCount() const;
+    QVariant getTransferTimerValue(int index, int valueId) const;
+    void doProductTransfer(int index);
+    void productTransferConfirmed();
+    bool handleTimerResetRequest(QByteArray requestMsg);
+    void handleHaccpTimerNfcTransfer(int binNumber);
+    void removeHaccpLogTimerStartInfo(int binNumber, int productId, qlonglong expectedTime);
+    // Power-cut choice and resets.
+    void cancelAllHolding();
+    void sendCancelAllHolding();
+    void restoreNewDaypartIfo();
+    void sendRestorationDialogBlockEnable(bool on);
+    void clearHoldingHistory();
+    void sendRestoreTrayBarHoldingInfo(trayInfo ti);
+    // Use-first between cabinets.
+    bool processReceivedHoldingInfo(QByteArray datagram, QHostAddress ipAddress);
+    void updateAllUseMap2();
+    // Bins, trays and products.
+    trayInfo getTrayInfo(int binIndex) const;
+    int get_trayState(int binNum) const;
+    qlonglong get_misMatchedPanId(int binIndex) const;
+    void set_misMatchedPanId(int binIndex, qlonglong panId);
+    bool nothingBeingHeld() const;
+    qlonglong get_trayBarExpectedTime(int seconds) const;
+    bool isBinOnThisUI(int bin) const;
+    TrayBarSc *getTrayPtr(int bin) const;
+    int getProductIDfromBinNumber(int bin) const;
+    int getProductPanSizeFromBinNumber(int bin) const;
+    int getProductHoldTime(int productId) const;
+    bool doTheseBinsMatch(int bin1, int bin2) const;
+    void setBinTimerExpired(quint8 bin);
+    void setTagUidAtTrayTimer(quint8 bin, qulonglong uid);
+    void indicateNfcTagDetected(quint8 bin, bool on);
+
+signals:
+    void showProductTransferList();
+    void holdRestorationDialogBlockEnabled(bool on);
+
+private:
+    void buildHolding();
+    void syncHoldingMirror();
+    // CAN message of the holding code to the other display (single when multiId < 0).
+    void queueHoldingCan(const QByteArray &data, int multiId, int senderNode);
+    // Holding messages of the other display; true when the message was one of them.
+    bool processHoldingSingle(const QByteArray &msg);
+    bool processHoldingMpm(int id, const QByteArray &data);
+
+    HoldingRecords *m_holdingRecords = nullptr;
+    UseFirst *m_useFirst = nullptr;
+    ProductTransfer *m_productTransfer = nullptr;
+    HoldingNetLink *m_holdingNetLink = nullptr;
+    BinTimerRouter *m_binTimerRouter = nullptr;
+    HoldingLogger *m_holdingLogger = nullptr;
 };
