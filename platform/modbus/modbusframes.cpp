@@ -122,6 +122,21 @@ int buildRequest(const QModbusPollDesc_struct &d, const QVector<uint16_t> &value
     return appendCrc(buf, n);
 }
 
+namespace {
+// Length of the normal reply to a request frame (0: unknown function).
+int normalReplyLength(const uint8_t *req, int reqLen)
+{
+    const int count = (req[4] << 8) | req[5];
+    switch (req[1]) {
+    case 1: case 2: return 5 + (count + 7) / 8;
+    case 3: case 4: return 5 + 2 * count;
+    case 5: case 6: case 15: case 16: return 8;
+    case 21: return reqLen;
+    default: return 0;
+    }
+}
+} // namespace
+
 bool isHopeless(Verdict v) { return v != Verdict::Incomplete && v != Verdict::Good && v != Verdict::Exception; }
 
 Check checkReply(const uint8_t *req, int reqLen, const uint8_t *reply, int received)
@@ -133,6 +148,15 @@ Check checkReply(const uint8_t *req, int reqLen, const uint8_t *reply, int recei
     int len = 0;
     if (fc & 0x80) {
         len = 5;
+        // Besides the standard 5-byte form, a slave (the simulated one does)
+        // may send the whole normal reply with the top bit set: take that
+        // length when the short form's CRC fails and the content fits it.
+        if (received >= 5 && !crcMatches(reply, 5) && reqLen >= 6 && (fc & 0x7F) == req[1]) {
+            const int full = normalReplyLength(req, reqLen);
+            const bool read = req[1] >= 1 && req[1] <= 4;
+            if (full > 5 && full <= MaxAdu && (!read || reply[2] + 5 == full))
+                len = full;
+        }
     } else {
         switch (fc) {
         case 1: case 2: case 3: case 4: case 12: case 20: case 21: case 23:

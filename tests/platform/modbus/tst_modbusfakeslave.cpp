@@ -74,6 +74,8 @@ private slots:
     void faultSequences();
     void masterOutcome_data();
     void masterOutcome();
+    void oversizedFrames_data();
+    void oversizedFrames();
     void panel();
     void registerView();
 };
@@ -196,7 +198,9 @@ void TstModbusFakeSlave::masterOutcome_data()
     QTest::addColumn<int>("frames");
 
     QTest::newRow("no fault") << "" << 0 << 200 << "good" << 1;
+    // A nack is an answer: an exception reply, never retried.
     QTest::newRow("nack") << "nack" << 0 << 200 << "error" << 1;
+    QTest::newRow("nack, retries 1") << "nack" << 1 << 200 << "error" << 1;
     QTest::newRow("bad crc") << "crc" << 0 << 200 << "error" << 1;
     QTest::newRow("wrong node") << "node" << 0 << 200 << "error" << 1;
     QTest::newRow("timeout") << "timeout" << 0 << 200 << "timeout" << 1;
@@ -241,6 +245,45 @@ void TstModbusFakeSlave::masterOutcome()
             QCOMPARE(info.registers[i], uint16_t(i));
     }
     QCOMPARE(master.get_errorsCount() > 0, outcome == "error" || fault == "crc" || fault == "node");
+    if (fault == "nack")
+        QCOMPARE(master.get_lastErrorInfo(), QStringLiteral("NACK; Func: 3, StartReg#: 0"));
+}
+
+void TstModbusFakeSlave::oversizedFrames_data()
+{
+    QTest::addColumn<int>("extra"); // bytes after a valid 255-byte write of 123 registers
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("255 bytes: answered") << 0 << true << true;
+    QTest::newRow("256 bytes: taken, bad crc, silent") << 1 << true << false;
+    QTest::newRow("257 bytes: dropped") << 2 << false << false;
+    QTest::newRow("1000 bytes: dropped") << 745 << false << false;
+}
+
+void TstModbusFakeSlave::oversizedFrames()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, taken);
+    QFETCH(bool, answered);
+    SlaveRig rig;
+    QByteArray w = hex("01 10 00 00 00 7B F6");
+    for (int i = 0; i < 123; ++i)
+        w.append(char(0x10)).append(char(i));
+    w = withCrc(w) + QByteArray(extra, '\x55');
+    QSignalSpy received(&rig.slave, &ModbusFakeSlave::serialFrameReceived);
+    if (!taken)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QString("Simulated slave 1 : frame of %1 bytes dropped").arg(w.size())));
+    const QByteArray reply = rig.exchange(w);
+    QCOMPARE(received.count(), taken ? 1 : 0);
+    QCOMPARE(reply, answered ? withCrc(hex("01 10 00 00 00 7B")) : QByteArray());
+    QCOMPARE(rig.updates.count(), answered ? 123 : 0);
+    QCOMPARE(rig.slave.getHoldingRegister(122), uint16_t(answered ? 0x107A : 122));
+    // The slave stays usable.
+    QByteArray read = hex("01 03 14");
+    for (int i = 0; i < 10; ++i)
+        read.append(char(answered ? 0x10 : 0)).append(char(i));
+    QCOMPARE(rig.exchange(withCrc(hex("01 03 00 00 00 0A"))), withCrc(read));
 }
 
 void TstModbusFakeSlave::panel()

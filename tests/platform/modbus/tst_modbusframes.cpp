@@ -195,6 +195,16 @@ void TstModbusFrames::replyCheck_data()
     QTest::newRow("wrong node waits for the frame") << read2 << hex("02 03 04 00") << Verdict::Incomplete << 9;
     QTest::newRow("exception") << read10 << hex("01 83 02 C0 F1") << Verdict::Exception << 5;
     QTest::newRow("exception of another function") << read10 << withCrc("01 84 02") << Verdict::BadFunction << 5;
+    QTest::newRow("exception with a bad crc") << read10 << hex("01 83 02 C0 F2") << Verdict::BadCrc << 5;
+    // The simulated slave's form: the full reply with the top bit set.
+    const QByteArray longNack = withCrc("01 83 14 0001 0002 0003 0004 0005 0006 0007 0008 0009 000A");
+    QTest::newRow("full-length exception") << read10 << longNack << Verdict::Exception << 25;
+    QTest::newRow("full-length exception, first part") << read10 << longNack.left(9) << Verdict::Incomplete << 25;
+    QByteArray longBad = longNack;
+    longBad[24] = char(~longBad[24]);
+    QTest::newRow("full-length exception, bad crc") << read10 << longBad << Verdict::BadCrc << 25;
+    QTest::newRow("full-length exception of a write")
+        << withCrc("01 06 00 05 12 34") << withCrc("01 86 00 05 12 34") << Verdict::Exception << 8;
     QTest::newRow("other function, good crc") << read2 << withCrc("01 04 04 00 64 01 2C") << Verdict::BadFunction << 9;
     QTest::newRow("unknown function at once") << read2 << hex("01 2B") << Verdict::BadFunction << 0;
     QTest::newRow("announced length beyond a frame") << read2 << hex("01 03 FC") << Verdict::TooLong << 0;
