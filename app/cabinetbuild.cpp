@@ -35,6 +35,7 @@
 #include "systemnetworkmanager.h"
 #include "tempprobestatemanager.h"
 #include "translator.h"
+#include "usbdrive.h"
 #include "traybarsc.h"
 #include "virtualkeyinput.h"
 #include "wifimonitor.h"
@@ -42,6 +43,8 @@
 #include "zonemanager.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
+#include <memory>
 #include <QDBusConnection>
 #include <QDebug>
 #include <QDir>
@@ -214,6 +217,9 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     profile.topHeaterResistance = m_topHeaterResistance;
     profile.bottomTempOffset = m_bottomTempOffset;
     profile.topTempOffset = m_topTempOffset;
+    // The personality's configuration code is what the I/O board gets in
+    // register 1; the settings object keeps -1 only while not configured.
+    profile.cabinetConfiguration = m_cabinetConfiguration;
     // The adapter lives as long as the process: the settings keep using it to the end.
     auto *bus = new ConfigurationManagerBusAdapter<QModbusMaster>(m_modbusMaster);
     m_configManager = new ConfigurationManager(bus, m_iAmMaster, m_idConnectorValue, profile, this);
@@ -389,7 +395,29 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_cartevaProxy->setParent(this);
     m_cartevaProxy->setDayPartManager(m_dayPartManager);
     wire(CabinetWiring::Group::Import);
+    // Import results reach the cloud the way the menu store's own do.
+    connect(m_cartevaProxy, &CartevaProxy::notifyMenuUpdated, m_menuManager, &MenuManager::notifyMenuUpdated,
+            Qt::QueuedConnection);
     publish(QStringLiteral("cvp"), m_cartevaProxy);
+
+    // USB drive: the mount check reads the mount table off the main thread.
+    m_usbDrive = new UsbDrive(this);
+    m_usbDrive->setObjectName(QStringLiteral("usbDrive"));
+    connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::set_flashDriveMounted);
+    connect(m_usbDrive, &UsbDrive::cvUpdateReloadFiles, this, &CabinetManager::cvUpdateReloadFiles);
+    connect(m_usbDrive, &UsbDrive::sendFileViaCanbus, this, &CabinetManager::sendFileViaCanbus);
+    m_usbDrive->isFlashDriveMounted();
+
+    // Settings reports for the other display (identity, versions) go to the
+    // CAN manager; the link's start-up notices trigger them.
+    connect(m_configManager, &ConfigurationManager::sendMultiPacketViaCanbus, this,
+            &CabinetManager::queueCanMultiPacket, Qt::QueuedConnection);
+    connect(m_configManager, &ConfigurationManager::sendConfigurationFileViaCanbus, this,
+            &CabinetManager::sendFileViaCanbus, Qt::QueuedConnection);
+    connect(this, &CabinetManager::slaveUiFoundChanged, m_configManager, &ConfigurationManager::slaveUiFoundChanged,
+            Qt::QueuedConnection);
+    connect(this, &CabinetManager::masterUiWasFound, m_configManager, &ConfigurationManager::masterUiWasFound,
+            Qt::QueuedConnection);
     wire(CabinetWiring::Group::SyncLate);
     publish(QStringLiteral("syncMgr"), m_syncManager);
 
@@ -708,6 +736,14 @@ void CabinetManager::loadQml()
         return;
     }
     m_qmlLoaded = true;
+    // Start-up time is judged by this line (boot to a usable screen).
+    if (auto *window = qobject_cast<QQuickWindow *>(roots.first())) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(window, &QQuickWindow::frameSwapped, this, [once]() {
+            QObject::disconnect(*once);
+            qInfo() << "first frame shown";
+        });
+    }
     if (m_vki)
         m_vki->setParent(roots.first());
     roots.first()->setProperty("applicationVersion", QString::fromLatin1(kApplicationVersion));

@@ -50,7 +50,6 @@ void CabinetManager::refreshMirror() {}
 void CabinetManager::sendRequestRollCallMsg() {}
 void CabinetManager::sendResyncRequest() {}
 void CabinetManager::sendMenuFilesUpdate() {}
-void CabinetManager::sendFileViaCanbus(QString, int) {}
 void CabinetManager::sendModbusBrokenLinkProperty(bool) {}
 void CabinetManager::sendActivelyHoldingProperty(bool) {}
 void CabinetManager::sendNtpOn(bool) {}
@@ -97,7 +96,6 @@ void CabinetManager::requestSysTimeUpdate(bool on)
     m_ntpRetries = 0;
 }
 void CabinetManager::ntpServerTimeRequest() {}
-void CabinetManager::screenShot() {}
 void CabinetManager::performanceData() {}
 void CabinetManager::setPerformanceDataInterval(int) {}
 void CabinetManager::updateBroadcastAddr() {}

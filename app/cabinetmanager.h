@@ -53,6 +53,7 @@ class SystemNetworkManager;
 class TempProbeStateManager;
 class Translator;
 class TrayBarSc;
+class UsbDrive;
 class VirtualKeyInput;
 class WifiMonitor;
 class ZoneManager;
@@ -431,6 +432,16 @@ public slots:
     void recordErrorModbusBrokenLink(bool broken);
     void processWifiState(int link, int level);
 
+    // USB drive, screenshots and files for the other display (cabinetusb.cpp).
+    // The mount check answers later through flashDriveMounted; the call only
+    // returns what is known now.
+    bool isFlashDriveMounted();
+    QString readFlashDrivePath() const;
+    void exportMenuFiles();
+    bool importMenuFiles();
+    // A settings report for the other display, handed to the CAN manager.
+    void queueCanMultiPacket(int senderNode, int multiId, QByteArray payload);
+
 signals:
     KRT_CABINET_PROPERTIES(KRT_CM_SIGNAL)
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_SILENT_SIGNAL)
@@ -468,6 +479,7 @@ signals:
     void dateTimeUpdated();
     void ntpServerTimeRead();
     void userChangedDateTime(qint64 offsetMs);
+    void screenshotTaken();
 
 private:
     bool scanPersonalityFile(int idConnectorValue);
@@ -545,6 +557,7 @@ private:
     bool m_ntpRequestDue = false;
     int m_ntpRetries = 0;
     CartevaProxy *m_cartevaProxy = nullptr;
+    UsbDrive *m_usbDrive = nullptr;
     QTimer *m_performanceDataTimer = nullptr;
     PlatformInfo *m_platformInfo = nullptr;
     EolTesting *m_eolTesting = nullptr;
@@ -568,42 +581,6 @@ private:
     bool m_qmlLoaded = false;
     bool m_dbusRegistered = false;
     bool m_full = false;
-
-    // --- Touch shell: clock, cleaning mode, screen events and the settings
-    // messages the screens send (cabinetshell.cpp).
-    Q_PROPERTY(QTime sysTime READ get_sysTime WRITE set_sysTime NOTIFY sysTimeChanged)
-
-public slots:
-    QTime get_sysTime() const { return m_sysTime; }
-    void set_sysTime(QTime t);
-    QString getSystemDateString() const;
-    void setSysTimeFromString(QString time, QString tformat, QString date, QString dformat);
-    void setSystemDateTime(QDateTime utc);
-    void sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex);
-    void sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex);
-    void startCleaningMode();
-    void exitCleaningMode();
-    bool isCoolingDownDone() const;
-    int getCoolingDownTemp() const;
-    void sendCleaningModeToRemoteDisplay(bool on);
-    void sendConfigSettingsData();
-    void sendDayPartRequest(int dayPart);
-    void sendClearAmbientTempAlarm();
-
-signals:
-    void sysTimeChanged(QTime theTime);
-    void cleaningStarted();
-    void cleaningStopped();
-    void screenCleaningTimeOutChanged();
-    void displayTestStart();
-    void displayTestStop();
-    void nfcTestStart();
-
-private:
-    // UTC offset of the local time: the zone's, plus an hour with daylight saving.
-    int localOffsetSecs() const;
-    void queueCanSingle(QByteArray msg);
-    QTime m_sysTime;
 
     // ---- Holding coordination (cabinetholding.cpp) ----
 public:
@@ -669,4 +646,40 @@ private:
     HoldingNetLink *m_holdingNetLink = nullptr;
     BinTimerRouter *m_binTimerRouter = nullptr;
     HoldingLogger *m_holdingLogger = nullptr;
+
+    // --- Touch shell: clock, cleaning mode, screen events and the settings
+    // messages the screens send (cabinetshell.cpp).
+    Q_PROPERTY(QTime sysTime READ get_sysTime WRITE set_sysTime NOTIFY sysTimeChanged)
+
+public slots:
+    QTime get_sysTime() const { return m_sysTime; }
+    void set_sysTime(QTime t);
+    QString getSystemDateString() const;
+    void setSysTimeFromString(QString time, QString tformat, QString date, QString dformat);
+    void setSystemDateTime(QDateTime utc);
+    void sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex);
+    void sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex);
+    void startCleaningMode();
+    void exitCleaningMode();
+    bool isCoolingDownDone() const;
+    int getCoolingDownTemp() const;
+    void sendCleaningModeToRemoteDisplay(bool on);
+    void sendConfigSettingsData();
+    void sendDayPartRequest(int dayPart);
+    void sendClearAmbientTempAlarm();
+
+signals:
+    void sysTimeChanged(QTime theTime);
+    void cleaningStarted();
+    void cleaningStopped();
+    void screenCleaningTimeOutChanged();
+    void displayTestStart();
+    void displayTestStop();
+    void nfcTestStart();
+
+private:
+    // UTC offset of the local time: the zone's, plus an hour with daylight saving.
+    int localOffsetSecs() const;
+    void queueCanSingle(QByteArray msg);
+    QTime m_sysTime;
 };

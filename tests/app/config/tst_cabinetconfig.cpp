@@ -212,11 +212,14 @@ void TestCabinetConfig::settersEmitOnChangeOnly()
     int checked = 0;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
-        // The zone and tray lists are published read-only for the screens.
+        // The zone and tray lists are published read-only for the screens;
+        // the clock shown on them is no configuration value.
         if (qstrcmp(p.name(), "zonesModelList") == 0 || qstrcmp(p.name(), "traysModelList") == 0) {
             QVERIFY(!p.isWritable() && p.hasNotifySignal());
             continue;
         }
+        if (qstrcmp(p.name(), "sysTime") == 0)
+            continue;
         QVERIFY2(p.hasNotifySignal() && p.isWritable(), p.name());
         const QVariant old = p.read(&cm);
         const QVariant next = p.metaType().id() == QMetaType::Bool ? QVariant(!old.toBool()) : QVariant(old.toInt() + 7);

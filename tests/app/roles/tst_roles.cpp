@@ -104,6 +104,8 @@ void TstRoles::roleRuns()
 
     QVERIFY2(out.contains(QStringLiteral("cabinet ready: uiRole %1, primary %2, 4 zones, 8 trays")
                               .arg(uiRole).arg(primary).toUtf8()), out.constData());
+    // Every connection of the traffic plan finds its members on the real classes.
+    QVERIFY2(out.contains("(0 missing members)"), out.constData());
     QVERIFY(out.contains(QStringLiteral("RS-485 port %1 open (%2)")
                              .arg(pty.device(), primary ? "ModbusSerialPort" : "serialPortSlaveUi").toUtf8()));
 
