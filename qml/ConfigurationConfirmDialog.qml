@@ -1,27 +1,46 @@
 import QtQuick 2.15
 import "widgets"
 
-// Confirms the configuration chosen at first start.
+// Confirms the configuration chosen at first start: model, serial number
+// (when this display sets it), display count and side.
 Item {
     id: ccd
     property string theText: ""
     property string serialNumber: ""
     property string modelNumber: ""
-    property bool doubleSided: false
+    property bool serialShown: true
+    property int doubleSided: 0
     property int selectedDisaplySide: 0
+    property string sideText: ""
     signal accepted()
     signal cancelled()
     anchors.fill: parent
     visible: false
     ModalBackdrop {}
     ShadowBox {
-        width: 400; height: 300; anchors.centerIn: parent
+        width: 420; height: 330; anchors.centerIn: parent
         Text {
-            width: 340; anchors.horizontalCenter: parent.horizontalCenter; y: 60
+            id: question
+            width: 360; anchors.horizontalCenter: parent.horizontalCenter; y: 24
             horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-            font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor; text: ccd.theText
+            font.pixelSize: 22; font.bold: true; color: uiSkin.servicePageTitleFontColor; text: ccd.theText
+        }
+        Column {
+            objectName: "confirmDetails"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: question.bottom; anchors.topMargin: 16
+            spacing: 6
+            Text { objectName: "confirmModel"; font.pixelSize: 18; color: uiSkin.generalFontColor
+                   text: qsTr("Model number") + tro.emptyStr + ": " + ccd.modelNumber }
+            Text { objectName: "confirmSerial"; visible: ccd.serialShown; font.pixelSize: 18; color: uiSkin.generalFontColor
+                   text: qsTr("Serial number") + tro.emptyStr + ": " + ccd.serialNumber }
+            Text { objectName: "confirmDisplays"; font.pixelSize: 18; color: uiSkin.generalFontColor
+                   text: qsTr("Displays") + tro.emptyStr + ": " + ccd.doubleSided }
+            Text { objectName: "confirmSide"; visible: ccd.sideText !== ""; font.pixelSize: 18; color: uiSkin.generalFontColor
+                   text: qsTr("Touchscreen location") + tro.emptyStr + ": " + ccd.sideText }
         }
         AcceptCancelItem {
+            objectName: "confirmButtons"
             anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 20
             onUserAccepted: { ccd.visible = false; ccd.accepted() }
             onUserCancelled: { ccd.visible = false; ccd.cancelled() }

@@ -1,16 +1,159 @@
 import QtQuick 2.15
 import "widgets"
 
-// Stand-in for the first-start configuration dialog of the settings subsystem.
+// First-start set-up: the installer picks the model number and, on a
+// two-display cabinet, which display this is. The settings object copies
+// the matching personality file once the choice is confirmed.
 Rectangle {
     id: cfg
     anchors.fill: parent
     color: uiSkin.dialogBackgroundColor
     visible: false
+    readonly property bool portrait: cabinetManager.orientationPortrait
+
+    // Model numbers offered, with their display count.
+    readonly property var models: [
+        { model: "FQR22SNL1T", displays: 1 }, { model: "FQR22SNL2T", displays: 2 },
+        { model: "FQR22SNT1T", displays: 1 }, { model: "FQR22SNT2T", displays: 2 },
+        { model: "FQR24SNT2T", displays: 2 }, { model: "FQR52SNT1T", displays: 1 },
+        { model: "FQR54SNT1T", displays: 2 }, { model: "FQW32SST1T", displays: 1 },
+        { model: "FQW32SST2T", displays: 2 }, { model: "FQW42SSL1T", displays: 1 },
+        { model: "FQW82SST1T", displays: 1 }, { model: "ZPMVRK3SP", displays: 1 },
+        { model: "ZPMVRK3TP", displays: 2 }, { model: "ZPMVRK6SP", displays: 1 },
+        { model: "ZPMVRK6TP", displays: 2 } ]
+    property int chosen: -1
+    property bool armed: false
+    property int side: -1
+    readonly property string chosenModel: chosen >= 0 ? models[chosen].model : ""
+    readonly property int displays: chosen >= 0 ? models[chosen].displays : 0
+    readonly property bool leftRight: chosenModel === "FQR54SNT1T"
+    // The back or right display takes its numbers from the primary display.
+    readonly property bool serialEditable: displays === 1 || side <= 0
+    // Looked up once per choice: the check lists the preloaded files.
+    property bool checkEnabled: false
+
+    // 10 characters with "1T"/"2T" at position 8, or 9 with "SP"/"TP" at 7.
+    function modelFormOk(m) {
+        if (m.length === 10) { var t = m.substr(8, 2); return t === "1T" || t === "2T" }
+        if (m.length === 9) { var s = m.substr(7, 2); return s === "SP" || s === "TP" }
+        return false
+    }
+    function choose(i) {
+        vki.aKeyWasPressed()
+        chosen = i; armed = false; side = -1
+        checkEnabled = i >= 0 && modelFormOk(chosenModel) && configManager.validateModelNumber(chosenModel) === true
+    }
+    function check() {
+        if (!checkEnabled) return
+        vki.aKeyWasPressed()
+        armed = true
+        side = displays === 2 ? 0 : -1
+    }
+    function configure() {
+        vki.aKeyWasPressed()
+        if (!armed || (displays === 2 && side < 0)) { configFileNotExist.visible = true; return }
+        configConfirmation.modelNumber = chosenModel
+        configConfirmation.serialNumber = serialEditable ? serialField.value : configManager.serialNumber
+        configConfirmation.serialShown = serialEditable
+        configConfirmation.doubleSided = displays
+        configConfirmation.selectedDisaplySide = displays === 2 ? side : 0
+        configConfirmation.sideText = displays === 2 ? sideName(side) : ""
+        configConfirmation.visible = true
+    }
+    function sideName(s) {
+        if (leftRight) return s === 0 ? qsTr("Left") : qsTr("Right")
+        return s === 0 ? qsTr("Front") : qsTr("Back")
+    }
+    onVisibleChanged: if (visible) { chosen = -1; armed = false; side = -1; checkEnabled = false; serialField.value = configManager.serialNumber }
+
     MouseArea { anchors.fill: parent }
     Text {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter; y: 5
         font.pixelSize: uiSkin.servicePageTitleFontSize; font.bold: true; color: uiSkin.servicePageTitleFontColor
         text: qsTr("Cabinet Configuration") + tro.emptyStr
+    }
+    Rectangle {
+        id: listBox
+        x: 20; anchors.top: title.bottom; anchors.topMargin: 10
+        width: cfg.portrait ? parent.width - 40 : 300
+        height: cfg.portrait ? 300 : parent.height - y - 20
+        border.color: "#909090"; radius: 4; color: "transparent"
+        ListView {
+            id: modelList
+            objectName: "modelList"
+            anchors.fill: parent; anchors.margins: 4
+            clip: true; spacing: 2
+            boundsBehavior: Flickable.StopAtBounds
+            model: cfg.models.length
+            delegate: Rectangle {
+                objectName: "modelRow" + index
+                width: modelList.width; height: 44; radius: 4
+                color: index === cfg.chosen ? "#a0c8ff" : "#f0f0f0"
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter; x: 12
+                    font.pixelSize: 22; color: "black"
+                    text: cfg.models[index].model
+                }
+                MouseArea2 { anchors.fill: parent; onClicked: cfg.choose(index) }
+            }
+        }
+    }
+    Column {
+        id: choices
+        anchors { left: cfg.portrait ? parent.left : listBox.right; leftMargin: 20
+                  top: cfg.portrait ? listBox.bottom : title.bottom; topMargin: 14 }
+        spacing: 14
+        Text {
+            objectName: "chosenModel"
+            font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
+            text: cfg.chosen >= 0 ? qsTr("Model number") + tro.emptyStr + ": " + cfg.chosenModel : ""
+        }
+        NumericKeyboardButton {
+            objectName: "checkModelButton"
+            width: 200; height: 50; labelSize: 20
+            enabled: cfg.checkEnabled
+            label: qsTr("Check") + tro.emptyStr
+            onClicked: cfg.check()
+        }
+        Column {
+            objectName: "sideChoice"
+            visible: cfg.armed && cfg.displays === 2
+            spacing: 8
+            Text { font.pixelSize: 20; color: uiSkin.generalFontColor; text: qsTr("Select touchscreen location") + tro.emptyStr }
+            Row {
+                spacing: 30
+                Repeater {
+                    model: 2
+                    // modelData: the button has an index property of its own.
+                    RadioButton {
+                        objectName: "side" + modelData
+                        label: cfg.sideName(modelData) + tro.emptyStr
+                        label_color: uiSkin.generalFontColor
+                        is_selected: cfg.side === modelData
+                        onClicked: { vki.aKeyWasPressed(); cfg.side = modelData }
+                    }
+                }
+            }
+        }
+        FieldEditStr {
+            id: serialField
+            objectName: "setupSerialField"
+            label: qsTr("Serial number") + tro.emptyStr
+            labelFieldWidth: 150; inputFieldWidth: 220
+            editable: cfg.serialEditable
+            fieldColor: editable ? "#c0c0c0" : "#e8e8e8"
+        }
+        NumericKeyboardButton {
+            objectName: "configureButton"
+            width: 200; height: 60; labelSize: 22
+            enabled: cfg.armed
+            label: qsTr("Configure") + tro.emptyStr
+            onClicked: cfg.configure()
+        }
+        Text {
+            font.pixelSize: 16; color: "#808080"
+            text: qsTr("IP Address:") + tro.emptyStr + " " + configManager.wifiIpAddr
+        }
     }
 }

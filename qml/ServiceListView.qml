@@ -32,7 +32,7 @@ Rectangle {
         var t = []
         var adv = cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable
         t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
-        t.push(["PlaceholderSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
+        t.push(["CabinetSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
         t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
         t.push(["PlaceholderSettingsItem.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
         if (!zor) t.push(["DaypartsToUsePanel.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
@@ -42,14 +42,14 @@ Rectangle {
         t.push(["PlaceholderSettingsItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])
         t.push(["PlaceholderSettingsItem.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
         if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
-        t.push(["PlaceholderSettingsItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
-        t.push(["PlaceholderSettingsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])
+        t.push(["PasswordsServiceItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
+        t.push(["FwVersionsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])
         t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesPanel", lockFor(2), QT_TR_NOOP("Utilities")])
-        t.push(["PlaceholderSettingsItem.qml", "PreferencesEnd", "preferencesCopy", cabinetManager.preferencesPageLock ? 1 : 0, ""])
+        t.push(["CabinetSettingsItem.qml", "PreferencesEnd", "preferencesCopy", cabinetManager.preferencesPageLock ? 1 : 0, ""])
         return t
     }
     function ecoEntry() {
-        return ["PlaceholderSettingsItem.qml", "EcoModeItem", "ecoModeItem",
+        return ["EcoModeSettingsItem.qml", "EcoModeItem", "ecoModeItem",
                 lockFor(cabinetManager.customerId === KrtDefines.CUSTOMER_ID_TUMEX ? 2 : 1), QT_TR_NOOP("Eco Mode Options")]
     }
     function makePage(e) {

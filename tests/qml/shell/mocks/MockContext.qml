@@ -105,6 +105,52 @@ QtObject {
         property bool productDiscardFlash: false
         property bool timerColorStatus: true
         property int tempUnit: 0
+        // The set-up and service pages of the holding subsystem.
+        property var preloadedModels: ["FQR22SNT1T", "FQR22SNT2T", "FQR54SNT1T"]
+        property bool useFirstEnabled: true
+        property bool individualDPEnabled: false
+        property bool demoModeFlag: false
+        property int soundLevel: 50
+        property int screenCleanActive: 0
+        property int screenCleanTimeout: 30
+        property int ecoShelfHeatMode: 0
+        property int ecoShelfHeatTemp: 125
+        property int ecoActivateMode: 0
+        property int ecoActivateTimeout: 60
+        property string theOtherUiFwVersion: "?.?.?"
+        property string ioBoardFirmwareVersion0: "1.2.3"
+        property string ioBoardFirmwareVersion1: "?.?.?"
+        property string ioBoardFirmwareVersion2: "?.?.?"
+        property string ioBoardFirmwareVersion3: "?.?.?"
+        property string ioBoardFirmwareVersion4: "?.?.?"
+        property string readerFirmwareVersion1: "0.0.0"
+        property string readerFirmwareVersion2: "0.0.0"
+        property string iotSoftwareVersion: "?.?.?"
+        property string iotSdkVersion: "?.?.?"
+        property string productsHashCode: "ab12"
+        signal newConfigImported()
+        function validateModelNumber(m) { record("validateModelNumber", arguments); return preloadedModels.indexOf(m) >= 0 }
+        function changeManagerPasscode(code) { record("changeManagerPasscode", arguments); return /^[0-9]{4,8}$/.test(code) }
+        function set_useFirstEnabled(v) { record("set_useFirstEnabled", arguments); useFirstEnabled = v }
+        function set_splitViewEnabled(v) { record("set_splitViewEnabled", arguments); splitViewEnabled = v }
+        function set_groupDotsEnabled(v) { record("set_groupDotsEnabled", arguments); groupDotsEnabled = v }
+        function set_individualDPEnabled(v) { record("set_individualDPEnabled", arguments); individualDPEnabled = v }
+        function set_timerColorStatus(v) { record("set_timerColorStatus", arguments); timerColorStatus = v }
+        function set_advancedZoneOptionsEnable(v) { record("set_advancedZoneOptionsEnable", arguments); advancedZoneOptionsEnable = v }
+        function set_demoModeFlag(v) { record("set_demoModeFlag", arguments); demoModeFlag = v }
+        function set_labelFontSize(v) { record("set_labelFontSize", arguments); labelFontSize = v }
+        function set_tempUnit(v) { record("set_tempUnit", arguments); tempUnit = v }
+        function set_soundLevel(v) { record("set_soundLevel", arguments); soundLevel = v }
+        function set_screenCleanActive(v) { record("set_screenCleanActive", arguments); screenCleanActive = v }
+        function set_screenCleanTimeout(v) { record("set_screenCleanTimeout", arguments); screenCleanTimeout = v }
+        function get_ecoShelfHeatMode() { return ecoShelfHeatMode }
+        function get_ecoShelfHeatTemp() { return ecoShelfHeatTemp }
+        function get_ecoActivateMode() { return ecoActivateMode }
+        function get_ecoActivateTimeout() { return ecoActivateTimeout }
+        function set_ecoShelfHeatMode(v) { record("set_ecoShelfHeatMode", arguments); ecoShelfHeatMode = v }
+        function set_ecoShelfHeatTemp(v) { record("set_ecoShelfHeatTemp", arguments); ecoShelfHeatTemp = v }
+        function set_ecoActivateMode(v) { record("set_ecoActivateMode", arguments); ecoActivateMode = v }
+        function set_ecoActivateTimeout(v) { record("set_ecoActivateTimeout", arguments); ecoActivateTimeout = v }
         // The passcode check lives in the settings object; this stand-in
         // grants the level of a code from a table and locks out the way it
         // does: the sixth refusal in a row locks the service list for 60 s,

@@ -1,0 +1,105 @@
+import QtQuick 2.15
+import "widgets"
+
+// Service page "Eco Mode Options": what a zone in eco mode does with its
+// shelf heat, and whether eco mode is suggested after a quiet time.
+GenericSettingsItem {
+    id: eco
+    property int heatMode: 0
+    property int heatTemp: 125 // °F, as stored
+    property int activateMode: 0
+    property int activateTimeout: 60 // minutes
+    readonly property bool celsius: configManager.tempUnit === 1
+    readonly property bool changed: heatMode !== configManager.get_ecoShelfHeatMode()
+                                    || heatTemp !== configManager.get_ecoShelfHeatTemp()
+                                    || activateMode !== configManager.get_ecoActivateMode()
+                                    || activateTimeout !== configManager.get_ecoActivateTimeout()
+    property int revision: 0 // re-reads the getters after a save or an update from the other display
+    itemModified: revision >= 0 && changed
+
+    function load() {
+        heatMode = configManager.get_ecoShelfHeatMode()
+        heatTemp = configManager.get_ecoShelfHeatTemp()
+        activateMode = configManager.get_ecoActivateMode()
+        activateTimeout = configManager.get_ecoActivateTimeout()
+        revision++
+    }
+    function shownTemp(f) { return celsius ? Math.round((f - 32) * 5 / 9) + "°C" : f + "°F" }
+    // Steps of 5 degrees in the unit shown; stored in °F.
+    function stepTemp(dir) {
+        if (celsius) {
+            var c = Math.round((heatTemp - 32) * 5 / 9) + 5 * dir
+            heatTemp = Math.max(80, Math.min(200, Math.round(c * 9 / 5 + 32)))
+        } else {
+            heatTemp = Math.max(80, Math.min(200, heatTemp + 5 * dir))
+        }
+    }
+    function accept() {
+        if (!itemModified) return
+        vki.aKeyWasPressed()
+        configManager.set_ecoShelfHeatMode(heatMode)
+        configManager.set_ecoShelfHeatTemp(heatTemp)
+        configManager.set_ecoActivateMode(activateMode)
+        configManager.set_ecoActivateTimeout(activateTimeout)
+        configManager.saveConfigFile()
+        if (typeof cabinetManager.sendEcoModeConfigToRemoteDisplay === "function") cabinetManager.sendEcoModeConfigToRemoteDisplay()
+        load()
+    }
+    Component.onCompleted: load()
+    onItemLockedChanged: if (itemLocked) load()
+    Connections { target: cabinetManager; ignoreUnknownSignals: true; function onEcoModeSettingsUpdate() { eco.load() } }
+
+    Column {
+        x: 40; y: 70
+        spacing: 14
+        Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Shelf heat in eco mode") + tro.emptyStr }
+        Row {
+            spacing: 30
+            RadioButton { objectName: "heatOff"; label: qsTr("Turn shelf heat off") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                          is_selected: eco.heatMode === 0; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 0 } }
+            RadioButton { objectName: "heatTo"; label: qsTr("Turn shelf temperature to") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                          is_selected: eco.heatMode === 1; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 1 } }
+        }
+        Row {
+            spacing: 16
+            enabled: eco.heatMode === 1
+            opacity: enabled ? 1.0 : 0.4
+            Item { width: 40; height: 1 }
+            NumericKeyboardButton { objectName: "ecoTempDown"; width: 60; label: "-"; labelSize: 26; onClicked: eco.stepTemp(-1) }
+            Text { objectName: "ecoTempText"; width: 90; horizontalAlignment: Text.AlignHCenter
+                   anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
+                   text: eco.shownTemp(eco.heatTemp) }
+            NumericKeyboardButton { objectName: "ecoTempUp"; width: 60; label: "+"; labelSize: 26; onClicked: eco.stepTemp(1) }
+        }
+        Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Suggest eco mode") + tro.emptyStr }
+        Row {
+            spacing: 30
+            RadioButton { objectName: "activateNever"; label: qsTr("Never") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                          is_selected: eco.activateMode === 0; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 0 } }
+            RadioButton { objectName: "activateAfter"; label: qsTr("After no holding for") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                          is_selected: eco.activateMode === 1; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 1 } }
+        }
+        Row {
+            spacing: 16
+            enabled: eco.activateMode === 1
+            opacity: enabled ? 1.0 : 0.4
+            Item { width: 40; height: 1 }
+            NumericKeyboardButton { objectName: "ecoTimeDown"; width: 60; label: "-"; labelSize: 26
+                                    onClicked: eco.activateTimeout = Math.max(5, eco.activateTimeout - 5) }
+            Text { objectName: "ecoTimeText"; width: 90; horizontalAlignment: Text.AlignHCenter
+                   anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
+                   text: eco.activateTimeout + " " + qsTr("min") + tro.emptyStr }
+            NumericKeyboardButton { objectName: "ecoTimeUp"; width: 60; label: "+"; labelSize: 26
+                                    onClicked: eco.activateTimeout = Math.min(240, eco.activateTimeout + 5) }
+        }
+    }
+    AcceptCancelItem {
+        objectName: "ecoButtons"
+        anchors.right: parent.right; anchors.rightMargin: 30
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 40
+        acceptEnabled: eco.itemModified
+        opacity: eco.itemModified ? 1.0 : 0.4
+        onUserAccepted: eco.accept()
+        onUserCancelled: eco.load()
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import "widgets"
+
+// Service page "System Information": software and board versions and the
+// cabinet's identity numbers. The number rows open the identity dialog:
+// serial and model from level 2, the store number alone from level 1.
+GenericSettingsItem {
+    id: fwv
+    readonly property bool unlocked: !itemLocked || lockLevel <= 0
+    readonly property var rows: [
+        { label: QT_TR_NOOP("UI software"), value: krtDisplay.applicationVersion },
+        { label: QT_TR_NOOP("Other UI software"), value: configManager.theOtherUiFwVersion },
+        { label: QT_TR_NOOP("I/O board"), value: configManager.ioBoardFirmwareVersion0 },
+        { label: QT_TR_NOOP("I/O board #1"), value: configManager.ioBoardFirmwareVersion1 },
+        { label: QT_TR_NOOP("I/O board #2"), value: configManager.ioBoardFirmwareVersion2 },
+        { label: QT_TR_NOOP("I/O board #3"), value: configManager.ioBoardFirmwareVersion3 },
+        { label: QT_TR_NOOP("I/O board #4"), value: configManager.ioBoardFirmwareVersion4 },
+        { label: QT_TR_NOOP("NFC reader #1"), value: configManager.readerFirmwareVersion1 },
+        { label: QT_TR_NOOP("NFC reader #2"), value: configManager.readerFirmwareVersion2 },
+        { label: QT_TR_NOOP("IoT software"), value: configManager.iotSoftwareVersion },
+        { label: QT_TR_NOOP("IoT SDK"), value: configManager.iotSdkVersion },
+        { label: QT_TR_NOOP("IoT route"), value: configManager.iotType },
+        { label: QT_TR_NOOP("Products hash"), value: configManager.productsHashCode },
+        { label: QT_TR_NOOP("Serial number"), value: configManager.serialNumber, edit: "serial" },
+        { label: QT_TR_NOOP("Model number"), value: configManager.modelNumber, edit: "serial" },
+        { label: QT_TR_NOOP("Store number"), value: configManager.storeNumber, edit: "store" } ]
+
+    function canEdit(kind) {
+        if (!unlocked) return false
+        var level = unlockedLevel > 0 ? unlockedLevel : (lockLevel <= 0 ? 1 : 0)
+        return kind === "serial" ? level >= 2 : kind === "store" ? level >= 1 : false
+    }
+    function openIdentity(kind) {
+        if (!canEdit(kind)) return
+        vki.aKeyWasPressed()
+        serialModelNumbersDialog.allowSerialModelEditing = kind === "serial"
+        serialModelNumbersDialog.visible = true
+    }
+    // A display that is not the primary asks the primary for the board versions.
+    onVisibleChanged: if (visible && !cabinetManager.iAmMaster && typeof cabinetManager.sendFwInfoRequest === "function")
+                          cabinetManager.sendFwInfoRequest()
+
+    Flickable {
+        id: flick
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: parent.bottom; bottomMargin: 70 }
+        contentHeight: list.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        onMovementStarted: fwv.scrollActive = true
+        onMovementEnded: fwv.scrollActive = false
+        Column {
+            id: list
+            x: 40; width: flick.width - 80
+            spacing: 2
+            Repeater {
+                model: fwv.rows.length
+                Rectangle {
+                    objectName: "versionRow" + index
+                    readonly property var row: fwv.rows[index]
+                    readonly property bool editableRow: row.edit !== undefined && fwv.canEdit(row.edit)
+                    width: list.width; height: 34
+                    color: index % 2 ? "transparent" : "#10000000"
+                    Text {
+                        x: 8; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 18; color: uiSkin.generalFontColor; elide: Text.ElideRight
+                        text: qsTr(parent.row.label) + tro.emptyStr
+                    }
+                    Text {
+                        objectName: "versionValue"
+                        x: parent.width / 2; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft
+                        font.pixelSize: 18; font.underline: parent.editableRow; color: uiSkin.generalFontColor
+                        text: parent.row.value !== undefined ? String(parent.row.value) : ""
+                    }
+                    MouseArea2 {
+                        anchors.fill: parent
+                        enabled: parent.editableRow
+                        onClicked: fwv.openIdentity(parent.row.edit)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,238 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../shell"
+
+// The service pages and set-up dialogs on the settings object: what they
+// show, and which setters and saves an accept leads to.
+ShellTestCase {
+    name: "SettingsPages"
+    when: windowShown
+
+    function init() {
+        failOnWarning(/.?/)
+        resetMocks()
+        var c = configManager
+        c.useFirstEnabled = true; c.splitViewEnabled = false; c.groupDotsEnabled = true; c.individualDPEnabled = false
+        c.timerColorStatus = true; c.advancedZoneOptionsEnable = false; c.demoModeFlag = false
+        c.labelFontSize = 24; c.tempUnit = 0; c.soundLevel = 50; c.screenCleanActive = 0; c.screenCleanTimeout = 30
+        c.ecoShelfHeatMode = 0; c.ecoShelfHeatTemp = 125; c.ecoActivateMode = 0; c.ecoActivateTimeout = 60
+        c.serialNumber = "SN1234"; c.modelNumber = "M-5"; c.storeNumber = "77"
+        shell = createShell()
+    }
+    function tap(item) { verify(item !== null); mouseClick(item, item.width / 2, item.height / 2) }
+    function showServicePage(name, level) {
+        var slv = part("settingsPanel")
+        slv.visible = true
+        slv.showPage(slv.pageIndex(name))
+        var page = slv.currentPage
+        verify(page !== null && page.itemName === name, "no page " + name)
+        page.itemLocked = false
+        page.unlockedLevel = level
+        waitForItemPolished(part("servicePages"))
+        return page
+    }
+    // Scrolls a page's list until the item shows, then taps it.
+    function tapIn(flick, item) {
+        verify(item !== null)
+        var p = item.mapToItem(flick.contentItem, 0, 0)
+        flick.contentY = Math.max(0, Math.min(p.y, flick.contentHeight - flick.height))
+        // A check box takes touches on its box and label, at the left.
+        if (item.is_checked !== undefined) mouseClick(item, 10, item.height / 2)
+        else tap(item)
+    }
+    function shot(name) { if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/" + name + ".png") }
+
+    function test_preferencesAccept_data() {
+        return [ { tag: "primary", master: true, call: "sendConfigSettingsData" },
+                 { tag: "other display", master: false, call: "" } ]
+    }
+    function test_preferencesAccept(data) {
+        cabinetManager.iAmMaster = data.master
+        var page = showServicePage("Preferences", 1)
+        var buttons = findChild(page, "preferencesButtons")
+        verify(!buttons.acceptEnabled)
+        var flick = findChild(page, "preferencesFlick")
+        tapIn(flick, findChild(page, "pref_splitViewEnabled"))
+        tapIn(flick, findChild(page, "pref_useFirstEnabled"))
+        tapIn(flick, findChild(page, "fontLarger"))
+        compare(findChild(page, "fontSizeText").text, "26")
+        verify(page.itemModified)
+        verify(buttons.acceptEnabled)
+        shot("preferences")
+        compare(configManager.count("set_splitViewEnabled"), 0, "nothing is set before the accept")
+        tap(findChild(buttons, "acceptButton"))
+        compare(configManager.last("set_splitViewEnabled"), [true])
+        compare(configManager.last("set_useFirstEnabled"), [false])
+        compare(configManager.last("set_labelFontSize"), [26])
+        compare(configManager.last("set_tempUnit"), [0])
+        compare(configManager.count("saveConfigFile"), 1)
+        compare(cabinetManager.count("sendConfigSettingsData"), data.master ? 1 : 0)
+        verify(!page.itemModified)
+    }
+
+    function test_preferencesCancelAndImport() {
+        var page = showServicePage("Preferences", 1)
+        tapIn(findChild(page, "preferencesFlick"), findChild(page, "unitC"))
+        verify(page.itemModified)
+        tap(findChild(findChild(page, "preferencesButtons"), "cancelButton"))
+        verify(!page.itemModified)
+        compare(configManager.count("set_tempUnit"), 0)
+        configManager.soundLevel = 80
+        configManager.newConfigImported()
+        compare(findChild(page, "soundLevelText").text, "80", "an imported configuration reloads the page")
+        verify(!page.itemModified)
+    }
+
+    function test_ecoModeOptions_data() {
+        return [ { tag: "fahrenheit", unit: 0, shown: "130°F", stored: 130 },
+                 { tag: "celsius", unit: 1, shown: "57°C", stored: 135 } ]
+    }
+    function test_ecoModeOptions(data) {
+        cabinetManager.advancedZoneOptionsEnable = true
+        configManager.advancedZoneOptionsEnable = true
+        configManager.advancedZoneOptionsEnableChanged()
+        configManager.tempUnit = data.unit
+        var page = showServicePage("EcoModeItem", 1)
+        tap(findChild(page, "heatTo"))
+        tap(findChild(page, "ecoTempUp"))
+        compare(findChild(page, "ecoTempText").text, data.shown)
+        tap(findChild(page, "activateAfter"))
+        tap(findChild(page, "ecoTimeDown"))
+        compare(findChild(page, "ecoTimeText").text, "55 min")
+        shot("eco-options-" + data.tag)
+        tap(findChild(findChild(page, "ecoButtons"), "acceptButton"))
+        compare(configManager.last("set_ecoShelfHeatMode"), [1])
+        compare(configManager.last("set_ecoShelfHeatTemp"), [data.stored])
+        compare(configManager.last("set_ecoActivateMode"), [1])
+        compare(configManager.last("set_ecoActivateTimeout"), [55])
+        compare(configManager.count("saveConfigFile"), 1)
+        verify(!page.itemModified)
+    }
+
+    // The new PIN is typed twice; the settings object takes it only when both match.
+    function test_managerPin_data() {
+        return [ { tag: "matching", first: "4321", second: "4321", calls: 1, text: "Manager's PIN# was changed." },
+                 { tag: "different", first: "4321", second: "4322", calls: 0, text: "PIN numbers do not match." },
+                 { tag: "too short", first: "12", second: "12", calls: 1, text: "A PIN has 4 to 8 digits." } ]
+    }
+    function test_managerPin(data) {
+        var page = showServicePage("PasswordPanel", 1)
+        tap(findChild(page, "changePinButton"))
+        var pad = part("numericInputPanel")
+        verify(pad.visible)
+        pad.input_text = data.first
+        pad.accepted()
+        verify(pad.visible, "asks again")
+        pad.input_text = data.second
+        pad.accepted()
+        verify(!pad.visible)
+        compare(configManager.count("changeManagerPasscode"), data.calls)
+        if (data.calls) compare(configManager.last("changeManagerPasscode"), [data.first])
+        compare(findChild(page, "pinResult").text, data.text)
+    }
+
+    // The versions page: the number rows open the identity dialog by level.
+    function test_versionsOpenIdentity_data() {
+        return [ { tag: "level 1, store row", level: 1, row: 15, opens: true, serialEdit: false },
+                 { tag: "level 1, serial row", level: 1, row: 13, opens: false },
+                 { tag: "level 2, serial row", level: 2, row: 13, opens: true, serialEdit: true } ]
+    }
+    function test_versionsOpenIdentity(data) {
+        var page = showServicePage("SystemInformationPanel", data.level)
+        compare(findChild(findChild(page, "versionRow2"), "versionValue").text, "1.2.3")
+        compare(findChild(findChild(page, "versionRow15"), "versionValue").text, "77")
+        shot("system-information")
+        page.openIdentity(page.rows[data.row].edit)
+        var d = part("serialModelNumbersDialog")
+        compare(d.visible, data.opens)
+        if (data.opens) {
+            compare(d.allowSerialModelEditing, data.serialEdit)
+            compare(findChild(d, "serialField").editable, data.serialEdit)
+            compare(findChild(d, "storeField").value, "77")
+        }
+    }
+
+    // Missing numbers: the dialog opens with serial and model editable, and
+    // editing ends with the accept.
+    function test_serialModelDialog() {
+        configManager.showSerialModelNumbersDialog()
+        var d = part("serialModelNumbersDialog")
+        verify(d.visible)
+        verify(findChild(d, "serialField").editable)
+        verify(findChild(d, "modelField").editable)
+        compare(findChild(d, "serialField").value, "SN1234")
+        findChild(d, "serialField").value = "SN9"
+        shot("serial-model-numbers")
+        tap(findChild(findChild(d, "serialModelButtons"), "acceptButton"))
+        verify(!d.visible)
+        compare(configManager.last("set_serialNumber"), ["SN9"])
+        compare(configManager.count("saveCabinetSerialModelNumbers"), 1)
+        compare(configManager.count("saveConfigFile"), 1)
+        verify(!d.allowSerialModelEditing)
+    }
+
+    // First start: model list, check, side, confirmation.
+    function test_configurationChoice_data() {
+        return [
+            { tag: "single display", model: 2, armed: true, sides: [], side: -1, displays: 1, serialShown: true },
+            { tag: "front display", model: 3, armed: true, sides: ["Front", "Back"], side: 0, displays: 2, serialShown: true },
+            { tag: "back display", model: 3, armed: true, sides: ["Front", "Back"], side: 1, displays: 2, serialShown: false },
+            { tag: "left and right", model: 6, armed: true, sides: ["Left", "Right"], side: 1, displays: 2, serialShown: false },
+            { tag: "no preloaded file", model: 0, armed: false },
+            { tag: "not a model form", model: -1, armed: false } ]
+    }
+    function test_configurationChoice(data) {
+        var cfg = part("configurationDialog")
+        cfg.visible = true
+        var list = findChild(cfg, "modelList")
+        waitForItemPolished(list)
+        if (data.model >= 0) {
+            list.positionViewAtIndex(data.model, ListView.Contain)
+            waitForItemPolished(list)
+            tap(findChild(list, "modelRow" + data.model))
+        } else {
+            compare(cfg.modelFormOk("FQR22SNT3T"), false)
+            compare(cfg.modelFormOk("ZPMVRK3XP"), false)
+            compare(cfg.modelFormOk("ZPMVRK3TP"), true)
+            return
+        }
+        var check = findChild(cfg, "checkModelButton")
+        compare(check.enabled, data.armed)
+        tap(check)
+        compare(cfg.armed, data.armed)
+        compare(findChild(cfg, "configureButton").enabled, data.armed)
+        if (!data.armed) return
+        var sides = findChild(cfg, "sideChoice")
+        compare(sides.visible, data.sides.length > 0)
+        if (data.sides.length) {
+            compare(findChild(sides, "side0").label, data.sides[0])
+            compare(findChild(sides, "side1").label, data.sides[1])
+            compare(cfg.side, 0, "preset to the first entry")
+            if (data.side === 1) tap(findChild(sides, "side1"))
+        }
+        compare(findChild(cfg, "setupSerialField").editable, data.serialShown)
+        shot("configuration-" + data.tag.replace(/ /g, "-"))
+        tap(findChild(cfg, "configureButton"))
+        var conf = part("configConfirmation")
+        verify(conf.visible)
+        compare(conf.modelNumber, cfg.models[data.model].model)
+        compare(conf.doubleSided, data.displays)
+        compare(conf.selectedDisaplySide, Math.max(0, data.side))
+        compare(findChild(conf, "confirmSerial").visible, data.serialShown)
+        compare(findChild(conf, "confirmSide").visible, data.sides.length > 0)
+        tap(findChild(findChild(conf, "confirmButtons"), "acceptButton"))
+        compare(configManager.last("set_modelNumber"), [cfg.models[data.model].model])
+        compare(configManager.last("set_doubleSided"), [data.displays])
+        compare(configManager.count("setConfigurationFile"), 1)
+    }
+
+    function test_configureWithoutCheckRefused() {
+        var cfg = part("configurationDialog")
+        cfg.visible = true
+        cfg.choose(3)
+        cfg.configure()
+        verify(part("configFileNotExist").visible)
+        compare(part("configFileNotExist").theText, "Invalid display selection")
+        verify(!part("configConfirmation").visible)
+    }
+}
