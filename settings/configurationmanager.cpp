@@ -1,4 +1,5 @@
 #include "configurationmanager.h"
+#include "fileid.h"
 #include "configfile.h"
 #include "krtclock.h"
 #include "krtpaths.h"
@@ -716,7 +717,11 @@ bool ConfigurationManager::setConfigurationFile()
     // personality file goes, so the display is never left without one.
     QByteArray data;
     QString err;
-    if (!KrtConfigFile::readAll(source, &data)) {
+    QString problem;
+    if (!FileID::checkPersonalityFile(source, &problem)) {
+        // A bad preloaded file must not replace a good one.
+        err = QStringLiteral("%1 refused: %2").arg(name, problem);
+    } else if (!KrtConfigFile::readAll(source, &data)) {
         err = QStringLiteral("cannot read %1").arg(source);
     } else if (!KrtSafeFile::writeAtomic(target, data, &err)) {
         err = QStringLiteral("cannot copy %1: %2").arg(name, err);

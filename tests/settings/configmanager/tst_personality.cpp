@@ -1,6 +1,7 @@
 // Choosing a model and display side installs the matching preloaded
 // personality file; failures are reported, never completion.
 #include "configurationmanager.h"
+#include "hccfixture.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -13,6 +14,13 @@ CabinetProfile cabinet()
     CabinetProfile c;
     c.isConfigured = true;
     return c;
+}
+
+// A good personality file that still says which preloaded file it was.
+QByteArray personality(const QString &name)
+{
+    return HccFixture::text(
+        HccFixture::edited(HccFixture::load(QStringLiteral("CFG_4x2_v9.hcc")), {"preloadedAs=\"" + name + "\""}));
 }
 } // namespace
 
@@ -69,7 +77,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, installed);
         for (const QString &f : preloaded)
-            QVERIFY(m_root->write("/root/preloadedConfigs/" + f, "new " + f.toUtf8()));
+            QVERIFY(m_root->write("/root/preloadedConfigs/" + f, personality(f)));
         for (const QString &f : before)
             QVERIFY(m_root->write("/root/" + f, "old"));
         ConfigurationManager m(nullptr, true, 0, cabinet());
@@ -91,13 +99,32 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(now, QStringList{installed});
-        QCOMPARE(m_root->read("/root/" + installed), "new " + installed.toUtf8());
+        QCOMPARE(m_root->read("/root/" + installed), personality(installed));
         QVERIFY(m.get_individualDPEnabled());
+    }
+
+    void badPreloadedFileIsRefused()
+    {
+        // eleven zones: outside what the cabinet can hold
+        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc",
+                              HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"),
+                                                                  {"numberOfZones=11"}))));
+        QVERIFY(m_root->write("/root/CFG_OLD.hcc", "old"));
+        ConfigurationManager m(nullptr, true, 0, cabinet());
+        m.set_modelNumber("FQR22SNT1T");
+        m.set_doubleSided(1);
+        QSignalSpy done(&m, &ConfigurationManager::copyConfigurationFileCompleted);
+        QSignalSpy failed(&m, &ConfigurationManager::copyConfigurationFileFailed);
+        QVERIFY(!m.setConfigurationFile());
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.at(0).at(0).toString().contains("refused"));
+        QCOMPARE(QDir(m_root->path("/root")).entryList({"*.hcc"}, QDir::Files), QStringList{"CFG_OLD.hcc"});
     }
 
     void failedCopyKeepsTheOldFile()
     {
-        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", "new"));
+        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", personality("CFG_FQR22SNT1T.hcc")));
         QVERIFY(m_root->write("/root/CFG_OLD.hcc", "old"));
         // the target name is taken by a folder: the rename cannot happen
         QVERIFY(m_root->write("/root/CFG_FQR22SNT1T.hcc/keep", "x"));
@@ -147,7 +174,7 @@ private slots:
     {
         QVERIFY(m_root->write("/root/CFG_A.hcc", "a"));
         QVERIFY(m_root->write("/root/CFG_STUCK.hcc/inside", "x")); // cannot be removed as a file
-        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", "new"));
+        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", personality("CFG_FQR22SNT1T.hcc")));
         ConfigurationManager m(nullptr, true, 0, cabinet());
         QSignalSpy resetDone(&m, &ConfigurationManager::resetConfigurationFileCompleted);
         QSignalSpy resetFailed(&m, &ConfigurationManager::resetConfigurationFileFailed);
@@ -164,7 +191,7 @@ private slots:
         QVERIFY(!m.setConfigurationFile()); // installed, but another one is still there
         QCOMPARE(copyDone.count(), 0);
         QCOMPARE(copyFailed.count(), 1);
-        QCOMPARE(m_root->read("/root/CFG_FQR22SNT1T.hcc"), QByteArray("new"));
+        QCOMPARE(m_root->read("/root/CFG_FQR22SNT1T.hcc"), personality("CFG_FQR22SNT1T.hcc"));
     }
 
 private:
