@@ -1,0 +1,180 @@
+// The "Power Interrupted" choice with the whole application object in this
+// process, on the test clock: a sole display restores two holds from its
+// file, the shell asks, and keeping, clearing or an hour without an answer
+// decide what the trays do.
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "krtclock.h"
+#include "testsupport.h"
+#include "traybarsc.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QTest>
+#include <functional>
+
+namespace {
+constexpr int Product = 1; // "Prod s1" of the default menu, hold time 7260 s
+const QList<int> HeldBins = {0, 3};
+constexpr qint64 CutMs = 600000;
+constexpr qint64 LeftAtCutMs = 7000000; // outlasts the unanswered hour
+} // namespace
+
+class TstHoldChoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void choice_data();
+    void choice();
+    void cleanup();
+
+private:
+    // Runs the program's events and moves the test clock in small steps.
+    bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 20);
+    QObject *shellObject(const char *name) const;
+
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<TestClock> m_clock;
+    std::unique_ptr<CabinetManager> m_cabinet;
+    QTemporaryDir m_home;
+};
+
+bool TstHoldChoice::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
+{
+    for (qint64 t = 0; t <= maxMs; t += stepMs) {
+        QCoreApplication::processEvents();
+        if (done())
+            return true;
+        m_clock->advance(stepMs);
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
+
+QObject *TstHoldChoice::shellObject(const char *name) const
+{
+    const QList<QObject *> roots = m_cabinet->engine() ? m_cabinet->engine()->rootObjects() : QList<QObject *>();
+    return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+void TstHoldChoice::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+    m_root.reset(new KrtTest::TempRoot);
+    m_tools.reset(new KrtTest::ToolDir);
+    // Read once by the program's seams: set before anything asks.
+    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
+    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
+    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
+    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
+    trayInfo::registerMetaType();
+    m_clock.reset(new TestClock(1800000000000LL));
+    KrtClock::setInstance(m_clock.get());
+}
+
+void TstHoldChoice::cleanup()
+{
+    m_cabinet.reset();
+    QCoreApplication::processEvents();
+}
+
+void TstHoldChoice::choice_data()
+{
+    QTest::addColumn<QString>("button"); // empty: no answer
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("keep active timers") << "restoreKeepButton" << true;
+    QTest::newRow("clear active timers") << "restoreClearButton" << false;
+    QTest::newRow("no answer for an hour") << "" << false;
+}
+
+void TstHoldChoice::choice()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, kept);
+
+    // The file of a cabinet that held two pans until ten minutes ago.
+    const qint64 now = m_clock->wallMs();
+    const qint64 end = now + LeftAtCutMs - CutMs;
+    QJsonArray recs, locations;
+    for (int b = 0; b < 8; ++b) {
+        const bool held = HeldBins.contains(b);
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", held ? 2 : 0}, {"dayPart", 0}, {"isGroup", 0},
+                                {"groupId", held ? Product : 0}, {"groupIndex", 0},
+                                {"remainingTime", held ? int(LeftAtCutMs / 1000) : 0},
+                                {"expectedTime", held ? end : 0}});
+        if (held)
+            locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
+    }
+    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
+                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                   "syncNeeded=false", "linkedUseFirst=false",
+                                                   "touchBasedTransfer=false"})));
+    QVERIFY(m_root->write("/root/dayParts.json",
+                          QJsonDocument(QJsonObject{{"dayPartVersion", 1},
+                                                    {"layout", QJsonArray{QJsonObject{
+                                                                   {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
+                                                                   {"productLocations", locations},
+                                                                   {"inUse", true}}}}})
+                              .toJson()));
+    QVERIFY(m_root->write("/root/trayBarInfo.json",
+                          QJsonDocument(QJsonObject{{"timeStamp", now - CutMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
+                              .toJson()));
+
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_cabinet->qmlLoaded());
+    auto holdingBins = [this]() {
+        QList<int> bins;
+        for (TrayBarSc *t : m_cabinet->trays())
+            if (t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING
+                && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD)
+                bins << t->get_binNumber();
+        return bins;
+    };
+    QVERIFY(runUntil([&]() { return m_cabinet->get_restoreHoldingFlag() && holdingBins() == HeldBins; }, 30000));
+
+    // The holds resume with what the wall clock leaves of them.
+    for (int b : HeldBins) {
+        const int left = int(end / 1000 - m_clock->wallMs() / 1000);
+        QVERIFY(qAbs(m_cabinet->trays().at(b)->get_remainingTime() - left) <= 1);
+    }
+    QObject *keep = shellObject("restoreKeepButton");
+    QVERIFY(keep);
+    QCOMPARE(keep->property("visible").toBool(), true); // the question is on the screen
+
+    if (button.isEmpty()) {
+        // An hour later than asked, the timers go.
+        QVERIFY(!runUntil([&]() { return holdingBins().isEmpty(); }, 3600000 - 2000, 1000));
+        QVERIFY(runUntil([&]() { return holdingBins().isEmpty(); }, 5000, 1000));
+    } else {
+        QObject *b = shellObject(button.toLatin1().constData());
+        QVERIFY(b);
+        QVERIFY(QMetaObject::invokeMethod(b, "clicked"));
+        QVERIFY(runUntil([&]() { return !keep->property("visible").toBool(); }, 1000));
+        if (kept)
+            QVERIFY(!runUntil([&]() { return holdingBins() != HeldBins; }, 5000, 1000));
+        else
+            QVERIFY(runUntil([&]() { return holdingBins().isEmpty(); }, 2000));
+    }
+    QCOMPARE(keep->property("visible").toBool(), false);
+    QCOMPARE(holdingBins().isEmpty(), !kept);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TstHoldChoice t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_holdchoice.moc"
