@@ -5,6 +5,7 @@
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "krtclock.h"
+#include "krtsafefile.h"
 #include "testsupport.h"
 #include "traybarsc.h"
 
@@ -84,6 +85,16 @@ void TstHoldChoice::initTestCase()
 
 void TstHoldChoice::cleanup()
 {
+    // Saves still running end first: a saver going away mid-save is not what is tested here.
+    if (m_cabinet) {
+        auto idle = [this]() {
+            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    }
     m_cabinet.reset();
     QCoreApplication::processEvents();
 }
