@@ -106,8 +106,8 @@ Item {
         if (trayState === sDiscard || trayState === sWaiting) return "white"
         return "black"
     }
-    // Light timer text on the yellow warning face gets a dark rim to stay readable.
-    readonly property bool needsRim: (trayState === sWarning || trayState === sPreheating) && Qt.colorEqual(nameColour, "white")
+    // Light text gets a dark rim where the shrinking bar leaves the light face behind it.
+    readonly property bool needsRim: (holdingNow || trayState === sPreheating) && Qt.colorEqual(nameColour, "white")
     readonly property string mainText: {
         if (trayState === sWaiting) return qsTr("Waiting") + tro.emptyStr
         if (trayState === sDiscard && discardFlashing) return qsTr("DISCARD!") + tro.emptyStr
@@ -183,8 +183,8 @@ Item {
             id: bar
             objectName: "trayBar"
             visible: tb.trayState === tb.sPreheating || tb.holdingNow
-            x: 4; height: Math.max(8, parent.height * 0.22)
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+            // Full height behind the texts, which are drawn in the timer text colour.
+            x: 4; y: 4; height: parent.height - 8
             width: (parent.width - 8) * tb.barFraction
             radius: 3
             color: tb.barColour
@@ -196,7 +196,6 @@ Item {
             anchors.left: parent.left; anchors.leftMargin: 10
             anchors.right: timeLbl.visible ? timeLbl.left : parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: bar.visible ? -bar.height / 2 : 0
             horizontalAlignment: timeLbl.visible ? Text.AlignLeft : Text.AlignHCenter
             elide: Text.ElideRight
             font.pixelSize: tb.labelFontSize; font.bold: true
@@ -232,6 +231,15 @@ Item {
             model: visible ? tb.groupPList.length : 0
             currentIndex: tb.groupIndex
             onMovementEnded: tb.chooseMember(currentIndex)
+            // The list shows the tray's member also when it was built or sized after the choice.
+            function syncToGroup() {
+                if (count <= 0) return
+                currentIndex = tb.groupIndex
+                positionViewAtIndex(tb.groupIndex, ListView.Beginning)
+            }
+            onCountChanged: syncToGroup()
+            onWidthChanged: syncToGroup()
+            Connections { target: tb; function onGroupIndexChanged() { members.syncToGroup() } }
             delegate: Item {
                 width: members.width; height: members.height
                 Text {

@@ -197,6 +197,7 @@ ShellTestCase {
         if (shotsDir === "") skip("no screenshot folder")
         var t0 = zone.traysListProperty[0], t1 = zone.traysListProperty[1]
         var main = part("mainPanel")
+        waitForRendering(main)
         grabImage(main).save(shotsDir + "/cycle-1-preheating.png")
         t0.set_actualTemperature(160); t1.set_actualTemperature(160); holdingRig.settle()
         grabImage(main).save(shotsDir + "/cycle-2-ready.png")

@@ -253,6 +253,9 @@ TestCase {
         compare(tray(1).productId, 12)
         var list = part(groupBar, "memberList")
         verify(list.visible)
+        waitForItemPolished(list)
+        fuzzyCompare(list.contentX, list.width, 1, "the default member is in view")
+        compare(list.currentItem.children[0].text, "Nuggets")
         var spy = createTemporaryObject(spyComp, tc, { target: tray(1), signalName: "holdingUpdateSignal" })
         tray(1).updateTrayInfo()
         list.currentIndex = 0
