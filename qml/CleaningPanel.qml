@@ -69,6 +69,14 @@ Rectangle {
             objectName: "cleaningInner"
             anchors.fill: parent; anchors.margins: 4 + 6
             color: cp.coolDownDone ? "black" : "yellow"
+            // The whole run of the bar, so the part still to cool reads as such.
+            Rectangle {
+                objectName: "coolingTrack"
+                anchors.right: parent.right; anchors.left: parent.left; anchors.verticalCenter: bar.verticalCenter
+                height: bar.height
+                color: "transparent"; border.color: "#606060"; border.width: 2
+                visible: !cp.coolDownDone
+            }
             Rectangle {
                 id: bar
                 objectName: "coolingBar"

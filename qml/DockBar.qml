@@ -57,7 +57,10 @@ Rectangle {
                 Text {
                     objectName: "languageBadge"
                     anchors.centerIn: parent; width: parent.width - 6
-                    horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                    height: parent.height
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    // "English(US)" and the like must fit the badge whole.
+                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8; elide: Text.ElideRight
                     font.pixelSize: 12; color: "white"
                     text: tro.getLanguageName(krtDisplay.languageIdSelect) + tro.emptyStr
                 }

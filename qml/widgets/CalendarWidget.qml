@@ -70,7 +70,10 @@ Rectangle {
             model: [ { n: "yearBack", s: -12, l: true }, { n: "monthBack", s: -1, l: true },
                      { n: "monthOn", s: 1, l: false }, { n: "yearOn", s: 12, l: false } ]
             Rectangle {
+                id: stepButton
                 objectName: modelData.n
+                // The inner Repeater has a modelData of its own.
+                readonly property bool pointsLeft: modelData.l
                 width: 50; height: 40; radius: 4; anchors.verticalCenter: parent.verticalCenter
                 color: ma.pressed ? "#c0c0c0" : "transparent"
                 x: modelData.s === -12 ? 5 : modelData.s === -1 ? monthTitle.x - 10 - width
@@ -79,7 +82,7 @@ Rectangle {
                     anchors.centerIn: parent; spacing: -7
                     Repeater {
                         model: Math.abs(modelData.s) === 12 ? 2 : 1
-                        Image { source: modelData.l ? "../images/trayGroupLeft.svg" : "../images/trayGroupRight.svg"; sourceSize.height: 24 }
+                        Image { objectName: "stepArrow"; source: stepButton.pointsLeft ? "../images/trayGroupLeft.svg" : "../images/trayGroupRight.svg"; sourceSize.height: 24 }
                     }
                 }
                 MouseArea2 { id: ma; anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); cal.step(modelData.s) } }
@@ -92,10 +95,11 @@ Rectangle {
         color: "transparent"; border.color: "#606060"; border.width: 1
         Row {
             id: dayHeader
-            x: (parent.width - 480 + 10) / 2; width: 480; height: 30
+            x: 5; width: cal.width - 10; height: 30
             Repeater {
                 model: 7
                 Text {
+                    objectName: "weekday" + index
                     width: (cal.width - 10) / 7; height: 30
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                     font.pixelSize: tro.languageId === 11 ? 16 : 20; font.bold: true; font.family: "Arial"

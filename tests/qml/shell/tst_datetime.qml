@@ -60,6 +60,25 @@ ShellTestCase {
         compare(c.dateModified, false)
     }
 
+    // Backward steps point left, forward steps right; the weekday names
+    // stand over their columns.
+    function test_calendarStepsAndColumns_data() {
+        return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
+    }
+    function test_calendarStepsAndColumns(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        destroyShell(); shell = createShell()
+        var c = calendar()
+        var steps = { yearBack: "Left", monthBack: "Left", monthOn: "Right", yearOn: "Right" }
+        for (var n in steps) {
+            var arrow = findChild(findChild(c, n), "stepArrow")
+            verify(String(arrow.source).indexOf("trayGroup" + steps[n] + ".svg") >= 0, n + ": " + arrow.source)
+        }
+        var first = findChild(c, "cell0"), head = findChild(c, "weekday0")
+        compare(head.mapToItem(c, 0, 0).x, first.mapToItem(c, 0, 0).x)
+        compare(head.width, first.width)
+    }
+
     function test_calendarPagingAndTaps() {
         cabinetManager.systemDate = "2024-02-15"
         var c = calendar()

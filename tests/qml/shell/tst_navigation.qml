@@ -83,13 +83,28 @@ ShellTestCase {
     function test_languageAppliedOnceAfterLastTap() {
         for (var i = 0; i < 3; ++i) { shell.stepLanguage(); testClock.advance(500) }
         compare(shell.languageIdSelect, 3)
-        compare(part("languageBadge").text, "Español")
+        compare(part("languageBadge").text, "Español(MX)")
         compare(tro.count("setLanguage"), 0)
         testClock.advance(300)
         compare(tro.count("setLanguage"), 1)
         compare(tro.last("setLanguage")[0], 3)
         compare(configManager.count("saveConfigFile"), 1)
         compare(cabinetManager.count("sendConfigSettingsData"), 0, "sole primary display sends nothing")
+    }
+
+    // Every language name fits its badge whole, in both docks.
+    function test_languageBadgeShowsWholeName_data() {
+        return [ { tag: "left dock", portrait: false }, { tag: "bottom dock", portrait: true } ]
+    }
+    function test_languageBadgeShowsWholeName(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        destroyShell(); shell = createShell()
+        var badge = findChild(part(data.portrait ? "dockAreaPortrait" : "footer"), "languageBadge")
+        for (var id = 0; id < 15; ++id) {
+            shell.languageIdSelect = id
+            compare(badge.text, tro.getLanguageName(id))
+            verify(!badge.truncated, badge.text + " is cut")
+        }
     }
 
     function test_temperatureViewSwitchesItselfOff() {

@@ -245,7 +245,10 @@ QtObject {
         property int languageId: 0
         signal languageChanged(int id)
         function setLanguage(id) { record("setLanguage", arguments); languageId = id }
-        function getLanguageName(id) { return ["English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Svenska", "Suomi", "Dansk", "Polski", "Português", "العربية", "中文", "日本語", "한국어"][id] || "" }
+        // The translator's own names, long ones included.
+        readonly property var languageNames: ["English(US)", "Español", "Français", "Español(MX)", "Français(CA)", "Deutsch",
+            "Italiano", "Nederlands", "Polski", "Português", "Pусский", "عربي", "한국어", "中文", "日本語"]
+        function getLanguageName(id) { return languageNames[id] || "" }
         function getLanguageId(s) { return 0 }
     }
     property QtObject vki: CallLog { signal aKeyWasPressed() }

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTransform>
 
 struct Shot
 {
@@ -89,6 +90,7 @@ int main(int argc, char **argv)
         { "files-import-export", false, false, "settingsPanel", "files", true },
         { "cleaning-landscape", false, false, "cleaningPanel", "", false },
         { "cleaning-portrait", true, false, "cleaningPanel", "", false },
+        { "cleaning-done", false, false, "cleaningPanel", "", false },
         { "cleaning-menu", false, false, "cleaningSubMenuPanel", "", false },
         { "lock-screen", false, false, "lockScreen", "", false },
         { "orientation-dialog", false, false, "startUpOrientationDialog", "", false },
@@ -105,6 +107,10 @@ int main(int argc, char **argv)
         QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
         cm->setProperty("orientationPortrait", s.portrait);
         cm->setProperty("verticalFlip", s.flip);
+        if (!qstrcmp(s.name, "cleaning-done")) {
+            cm->setProperty("coolingDone", true);
+            cm->setProperty("coolingTemp", 118);
+        }
         engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
         auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!win) {
@@ -120,8 +126,14 @@ int main(int argc, char **argv)
                 o->setProperty("visible", true);
             if (!qstrcmp(s.show, "messageDialog"))
                 o->setProperty("theText", "Unit configuration successful.<br>Reboot the unit.");
-            if (!qstrcmp(s.show, "progressDialog"))
-                o->setProperty("theText", "Firmware update in progress...");
+            if (!qstrcmp(s.show, "progressDialog")) {
+                // A program file half received, as the CAN manager reports it.
+                QObject *cbm = engine.rootContext()->contextProperty("cbm").value<QObject *>();
+                cbm->setProperty("fileTxfrName", "krtlfb");
+                cbm->setProperty("fileTxfrSize", 2000);
+                cbm->setProperty("fileTxfrRcvd", 1240);
+                cbm->setProperty("fileTxfrActive", true);
+            }
             if (!qstrcmp(s.show, "restorHoldingDialog"))
                 QMetaObject::invokeMethod(win, "askRestoreHolding");
             if (!qstrcmp(s.show, "bwi"))
@@ -130,7 +142,12 @@ int main(int argc, char **argv)
         if (*s.page)
             showPage(win->findChild<QObject *>("settingsPanel"), s.page, s.unlock);
         settle(&clock);
-        const QImage img = win->grabWindow();
+        // The display is driven as a landscape panel; a portrait cabinet is
+        // turned (or flipped), so the picture is turned back to what the user sees.
+        QImage img = win->grabWindow();
+        const int turned = ((s.portrait ? 270 : 0) + (s.flip ? 180 : 0)) % 360;
+        if (turned && !img.isNull())
+            img = img.transformed(QTransform().rotate(360 - turned));
         const QString file = out + "/" + s.name + ".png";
         if (img.isNull() || !img.save(file))
             ++failures;
