@@ -1,5 +1,7 @@
 #include "guardedsignaltransition.h"
 
+#include <QMetaMethod>
+
 GuardedSignalTransition::GuardedSignalTransition(const QObject *sender, const char *signal,
                                                  QObject *guard, const char *guardMethod,
                                                  QState *sourceState)
@@ -17,10 +19,17 @@ bool GuardedSignalTransition::eventTest(QEvent *event)
         return true;
     if (!m_guardMethod)
         return false;
-    bool result = false;
+    // Looked up once: guards run for every event of busy machines.
+    if (m_guardIndex == -2) {
+        const QMetaObject *mo = m_guard->metaObject();
+        const int i = mo->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(m_guardMethod) + "()"));
+        m_guardIndex = (i >= 0 && mo->method(i).returnType() == QMetaType::Bool) ? i : -1;
+    }
     // A guard that cannot be invoked counts as false.
-    if (!QMetaObject::invokeMethod(m_guard, m_guardMethod, Qt::DirectConnection,
-                                   Q_RETURN_ARG(bool, result)))
+    if (m_guardIndex < 0)
         return false;
+    bool result = false;
+    void *args[] = {&result};
+    QMetaObject::metacall(m_guard, QMetaObject::InvokeMetaMethod, m_guardIndex, args);
     return result;
 }

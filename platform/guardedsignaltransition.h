@@ -20,4 +20,5 @@ protected:
 private:
     QObject *m_guard;
     const char *m_guardMethod;
+    int m_guardIndex = -2; // method index once looked up; -1: no such bool slot
 };

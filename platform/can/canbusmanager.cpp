@@ -93,8 +93,10 @@ CanbusManager::CanbusManager(CanThread *thread, int nodeId, QObject *parent)
     // Direct: frames are written in the order emitted, without a posted event
     // each; the machine sees the write report after the current step.
     connect(this, &CanbusManager::sendCanPacket, m_canThread, &CanThread::sendAMsg, Qt::DirectConnection);
+    // Direct as well: the hand-off object already gives every frame its own
+    // queued event, so each is handled to the end before the next.
     connect(m_canThread, &CanThread::dequeuedCanFrame, this, &CanbusManager::receiveCanFrameSlot,
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
 }
 
 CanbusManager::~CanbusManager()
@@ -254,6 +256,8 @@ void CanbusManager::finishRequest()
 
 void CanbusManager::noteWriteResult(int socket)
 {
+    ++m_writeReports;
+    m_lastWriteLost = socket < 0;
     if (socket < 0 && m_finalWrite && ++m_finalLost >= m_finalCopies && m_txFailReason.isEmpty())
         m_txFailReason = QStringLiteral("frame not written");
 }
@@ -412,7 +416,15 @@ void CanbusManager::sendingRecordStart_onExit() { writeGuardTimer->stop(); }
 void CanbusManager::sendingOne_onEntry()
 {
     writeGuardTimer->start();
-    sendPacket();
+    // Packets the transport takes at once go out in one turn, up to the end
+    // of the record (at most 64 frames); one left waiting for buffer space
+    // ends the burst, and the machine waits for its report as for any frame.
+    for (;;) {
+        const int reports = m_writeReports;
+        sendPacket();
+        if (m_writeReports == reports || m_lastWriteLost || isRecordSendComplete())
+            break;
+    }
 }
 void CanbusManager::sendingOne_onExit() { writeGuardTimer->stop(); }
 

@@ -32,7 +32,8 @@ CanThread::~CanThread()
 
 void CanThread::wire()
 {
-    connect(canSocket, &CanTransport::rcvdCanFrame, this, &CanThread::enqueueFrame, Qt::QueuedConnection);
+    // Direct into the queue; frameEnqueued below is the one queued hop per frame.
+    connect(canSocket, &CanTransport::rcvdCanFrame, this, &CanThread::enqueueFrame, Qt::DirectConnection);
     // Direct: the write report reaches the send machine in the same loop turn
     // as the write; one posted event less per frame sent.
     connect(canSocket, &CanTransport::readyWrite, this, &CanThread::readyWrite, Qt::DirectConnection);

@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kMaxPending = 1024;   // frames waiting for buffer space
-constexpr int kRetryMs = 5;          // a full qdisc (ENOBUFS) is polled
+constexpr int kRetryMs = 1;          // a full qdisc (ENOBUFS) is polled: 10 frames drain in ~1.25 ms at 1 Mbit/s
 constexpr int kMaxDrain = 1024;      // frames read per notifier activation
 } // namespace
 
