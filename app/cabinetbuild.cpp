@@ -126,6 +126,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Step 8: inactivity timer, started by the first press.
     m_userInteractionTimer = newTimer(this, kInactivityMs, true);
+    m_userInteractionTimer->setObjectName(QStringLiteral("userInteractionTimer"));
     m_linkRecoveryTimer = newTimer(this, 500, true);
 
     // Step 9: the QML engine.

@@ -1,11 +1,13 @@
 // The simulated cabinet as it runs, grabbed offscreen: the seed personality,
 // saved holds brought back after a power cut ("Keep active timers"), and the
-// holding screen with its trays' products and timers counting down.
+// holding screen with its trays' products and timers counting down; a touch
+// counts as use of the screen.
 // KRT_SHOTS_DIR keeps the pictures for a look.
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "canframe.h"
 #include "holdingstatefile.h"
+#include "krtclock.h"
 #include "krtpaths.h"
 #include "testsupport.h"
 #include "traybarsc.h"
@@ -111,6 +113,17 @@ void TstSimShot::holdingScreenWithCountingTimers()
     QVERIFY((first.width() == 800 && first.height() == 480) || (first.width() == 480 && first.height() == 800));
     QVERIFY2(colourCount(first) > 8, "the screen is nearly blank");
     QVERIFY2(first != second, "the timers on the screen did not move");
+
+    // A touch panel delivers touches, not mouse presses: they count as use too.
+    auto *inactivity = cabinet.findChild<KrtTimer *>("userInteractionTimer");
+    QVERIFY(inactivity);
+    inactivity->start();
+    QTRY_VERIFY(inactivity->remainingTime() < CabinetManager::kInactivityMs - 300);
+    QPointingDevice *touch = QTest::createTouchDevice();
+    QTouchEvent begin(QEvent::TouchBegin, touch);
+    cabinet.eventFilter(window, &begin);
+    QVERIFY(inactivity->isActive());
+    QVERIFY(inactivity->remainingTime() > CabinetManager::kInactivityMs - 200);
 
     const QByteArray shots = qgetenv("KRT_SHOTS_DIR");
     if (!shots.isEmpty()) {
