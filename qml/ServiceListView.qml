@@ -31,7 +31,7 @@ Rectangle {
     function pageTable() {
         var t = []
         var adv = cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable
-        t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
+        t.push(["DemoModeItem.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
         t.push(["CabinetSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
         t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
         t.push(["PlaceholderSettingsItem.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
@@ -44,7 +44,7 @@ Rectangle {
         if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
         t.push(["PasswordsServiceItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
         t.push(["FwVersionsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])
-        t.push(["UtilitiesPage.qml", "UtilitiesPanel", "utilitiesPanel", lockFor(2), QT_TR_NOOP("Utilities")])
+        t.push(["DemoModeItem.qml", "UtilitiesPanel", "utilitiesPanel", lockFor(2), QT_TR_NOOP("Utilities")])
         t.push(["CabinetSettingsItem.qml", "PreferencesEnd", "preferencesCopy", cabinetManager.preferencesPageLock ? 1 : 0, ""])
         return t
     }

@@ -17,6 +17,10 @@ ShellTestCase {
         c.labelFontSize = 24; c.tempUnit = 0; c.soundLevel = 50; c.screenCleanActive = 0; c.screenCleanTimeout = 30
         c.ecoShelfHeatMode = 0; c.ecoShelfHeatTemp = 125; c.ecoActivateMode = 0; c.ecoActivateTimeout = 60
         c.serialNumber = "SN1234"; c.modelNumber = "M-5"; c.storeNumber = "77"
+        c.productDiscardFlash = false; c.productsEditEnabled = false; c.powerSource = 240; c.iotType = "ZOR_DRSAWS"
+        c.wifiSSID = "store-net"; c.wifiPassword = "pw1"; c.wifiSSIDRestore = "old-net"; c.wifiPasswordRestore = "pw0"
+        c.wifiStaticIp = true
+        soundManager.reset(); platformInfo.reset()
         shell = createShell()
     }
     function tap(item) { verify(item !== null); mouseClick(item, item.width / 2, item.height / 2) }
@@ -234,5 +238,70 @@ ShellTestCase {
         verify(part("configFileNotExist").visible)
         compare(part("configFileNotExist").theText, "Invalid display selection")
         verify(!part("configConfirmation").visible)
+    }
+
+    // The utilities page by level: service tools for 2 to 4, the switches
+    // also for the cloud customer's access code, the route also for its service code.
+    function test_utilitiesByLevel_data() {
+        return [ { tag: "service", level: 2, tools: true, switches: true, route: true },
+                 { tag: "access code", level: 5, tools: false, switches: true, route: false },
+                 { tag: "cloud service code", level: 6, tools: false, switches: false, route: true } ]
+    }
+    function test_utilitiesByLevel(data) {
+        var page = showServicePage("UtilitiesPanel", data.level)
+        compare(findChild(page, "filesImportExportButton").visible, data.tools)
+        compare(findChild(page, "soundTestButton").visible, data.tools)
+        compare(findChild(page, "demoModeCheck").visible, data.switches)
+        compare(findChild(page, "veskRouteCheck").visible, data.route)
+        if (data.level === 2) shot("utilities")
+    }
+
+    function test_utilitiesAccept_data() {
+        return [ { tag: "primary", master: true }, { tag: "other display", master: false } ]
+    }
+    function test_utilitiesAccept(data) {
+        cabinetManager.iAmMaster = data.master
+        var page = showServicePage("UtilitiesPanel", 2)
+        mouseClick(findChild(page, "demoModeCheck"), 10, 20)
+        tap(findChild(page, "power208"))
+        mouseClick(findChild(page, "veskRouteCheck"), 10, 20)
+        verify(page.itemModified)
+        compare(configManager.count("set_demoModeFlag"), 0)
+        tap(findChild(findChild(page, "utilitiesButtons"), "acceptButton"))
+        compare(configManager.last("set_demoModeFlag"), [true])
+        compare(configManager.last("set_powerSource"), [208])
+        compare(configManager.count("sendPowerSource"), 1)
+        compare(configManager.last("set_iotType"), ["ZOR_VESK"])
+        compare(configManager.wifiSSIDRestore, "store-net")
+        compare(configManager.wifiPasswordRestore, "pw1")
+        compare(configManager.count("initializeVeskWifiConnection"), 1)
+        compare(configManager.count("reconfigureNetworkDevices"), 0)
+        compare(configManager.count("saveConfigFile"), data.master ? 1 : 0)
+        compare(cabinetManager.count("sendConfigSettingsData"), data.master ? 1 : 0)
+        compare(configManager.count("readIotConfigFile"), data.master ? 1 : 0)
+        verify(!page.itemModified)
+        // Back to the other route: the saved network returns and is applied.
+        mouseClick(findChild(page, "veskRouteCheck"), 10, 20)
+        tap(findChild(findChild(page, "utilitiesButtons"), "acceptButton"))
+        compare(configManager.last("set_iotType"), ["ZOR_DRSAWS"])
+        compare(configManager.wifiSSID, "store-net")
+        compare(configManager.last("set_wifiStaticIp"), [false])
+        compare(configManager.count("reconfigureNetworkDevices"), data.master ? 1 : 0)
+        compare(configManager.count("set_demoModeFlag"), 1, "unchanged switches are not set again")
+    }
+
+    function test_utilitiesTools() {
+        var page = showServicePage("UtilitiesPanel", 3)
+        tap(findChild(page, "soundTestButton"))
+        compare(soundManager.count("playWarningAlarm"), 1)
+        compare(vki.count("aKeyWasPressed"), 0, "no key click over the alarm")
+        tap(findChild(page, "platformInfoButton"))
+        var d = part("vscrollMessageDialog")
+        verify(d.visible)
+        compare(d.title, "Platform Info")
+        compare(d.theText, "<b>Kernel:</b> Linux 6.1<br><br>BSP 2.0")
+        d.visible = false
+        tap(findChild(page, "skinEditorButton"))
+        verify(part("uiSkinPanel").visible)
     }
 }

@@ -129,6 +129,26 @@ QtObject {
         property string iotSdkVersion: "?.?.?"
         property string productsHashCode: "ab12"
         signal newConfigImported()
+        property bool productsEditEnabled: false
+        property int powerSource: 240
+        property string wifiSSID: "store-net"
+        property string wifiPassword: "pw1"
+        property string wifiSSIDRestore: "old-net"
+        property string wifiPasswordRestore: "pw0"
+        property bool wifiStaticIp: true
+        signal notifyIotTypeChanged(string route)
+        function set_productDiscardFlash(v) { record("set_productDiscardFlash", arguments); productDiscardFlash = v }
+        function set_productsEditEnabled(v) { record("set_productsEditEnabled", arguments); productsEditEnabled = v }
+        function set_powerSource(v) { record("set_powerSource", arguments); powerSource = v }
+        function sendPowerSource() { record("sendPowerSource", arguments) }
+        function set_iotType(v) { record("set_iotType", arguments); iotType = v }
+        function set_wifiSSID(v) { record("set_wifiSSID", arguments); wifiSSID = v }
+        function set_wifiPassword(v) { record("set_wifiPassword", arguments); wifiPassword = v }
+        function set_wifiSSIDRestore(v) { record("set_wifiSSIDRestore", arguments); wifiSSIDRestore = v }
+        function set_wifiPasswordRestore(v) { record("set_wifiPasswordRestore", arguments); wifiPasswordRestore = v }
+        function set_wifiStaticIp(v) { record("set_wifiStaticIp", arguments); wifiStaticIp = v }
+        function reconfigureNetworkDevices() { record("reconfigureNetworkDevices", arguments) }
+        function readIotConfigFile() { record("readIotConfigFile", arguments) }
         function validateModelNumber(m) { record("validateModelNumber", arguments); return preloadedModels.indexOf(m) >= 0 }
         function changeManagerPasscode(code) { record("changeManagerPasscode", arguments); return /^[0-9]{4,8}$/.test(code) }
         function set_useFirstEnabled(v) { record("set_useFirstEnabled", arguments); useFirstEnabled = v }
@@ -330,6 +350,13 @@ QtObject {
         property bool systemBackupActive: false
         property bool forcedPackageActive: false
         property int systemBackupProgress: 0
+    }
+    property QtObject soundManager: CallLog { function playWarningAlarm() { record("playWarningAlarm", arguments) } }
+    property QtObject platformInfo: CallLog {
+        property string osKernel: ""
+        property string bspInfo: ""
+        function getOsKernelInformation() { record("getOsKernelInformation", arguments); osKernel = "Linux 6.1" }
+        function getBSPverInformation() { record("getBSPverInformation", arguments); bspInfo = "BSP 2.0" }
     }
     property ListModel timeZonesModel: ListModel {
         Component.onCompleted: {

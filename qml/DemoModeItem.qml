@@ -1,0 +1,180 @@
+import QtQuick 2.15
+import "widgets"
+
+// Service page "Utilities": demonstration mode, discard flash, menu editing,
+// mains supply and cloud route, kept here until accepted; service tools for
+// levels 2 to 4. Levels 5 and 6 are the cloud customer's access and service codes.
+GenericSettingsItem {
+    id: dmi
+    property var filesDialog: null
+    readonly property bool serviceLevel: !itemLocked && unlockedLevel >= 2 && unlockedLevel <= 4
+    readonly property bool routeLevel: serviceLevel || (!itemLocked && unlockedLevel === 6)
+    readonly property bool switchesLevel: serviceLevel || (!itemLocked && unlockedLevel === 5)
+    property bool demo: false
+    property bool discardFlash: false
+    property bool productsEdit: false
+    property int powerSource: 240
+    property bool vesk: false
+    readonly property bool changed: demo !== (configManager.demoModeFlag === true)
+                                    || discardFlash !== (configManager.productDiscardFlash === true)
+                                    || productsEdit !== (configManager.productsEditEnabled === true)
+                                    || powerSource !== configManager.powerSource
+                                    || vesk !== (configManager.iotType === "ZOR_VESK")
+    itemModified: changed
+
+    function load() {
+        demo = configManager.demoModeFlag === true
+        discardFlash = configManager.productDiscardFlash === true
+        productsEdit = configManager.productsEditEnabled === true
+        powerSource = configManager.powerSource
+        vesk = configManager.iotType === "ZOR_VESK"
+    }
+    function openFiles() {
+        var c = Qt.createComponent("FilesImportExportItem.qml")
+        filesDialog = c.createObject(settingsPanel, { z: 10000, visible: true })
+        filesDialog.closeButtonPressed.connect(function() { filesDialog.destroy(); filesDialog = null })
+    }
+    function showPlatformInfo() {
+        vki.aKeyWasPressed()
+        platformInfo.getOsKernelInformation()
+        platformInfo.getBSPverInformation()
+        vscrollMessageDialog.title = qsTr("Platform Info") + tro.emptyStr
+        vscrollMessageDialog.theText = Qt.binding(function() {
+            return "<b>Kernel:</b> " + platformInfo.osKernel + "<br><br>" + platformInfo.bspInfo })
+        vscrollMessageDialog.showCloseButton = true
+        vscrollMessageDialog.visible = true
+    }
+    function switchRoute() {
+        var c = configManager
+        if (vesk) {
+            c.set_iotType("ZOR_VESK")
+            c.set_wifiSSIDRestore(c.wifiSSID)
+            c.set_wifiPasswordRestore(c.wifiPassword)
+            c.initializeVeskWifiConnection()
+            return false
+        }
+        c.set_iotType("ZOR_DRSAWS")
+        c.set_wifiSSID(c.wifiSSIDRestore)
+        c.set_wifiPassword(c.wifiPasswordRestore)
+        c.set_wifiStaticIp(false)
+        return true
+    }
+    function accept() {
+        if (!changed) return
+        vki.aKeyWasPressed()
+        var c = configManager
+        var routeChanged = vesk !== (c.iotType === "ZOR_VESK")
+        var reconfigure = false
+        if (demo !== (c.demoModeFlag === true)) c.set_demoModeFlag(demo)
+        if (discardFlash !== (c.productDiscardFlash === true)) c.set_productDiscardFlash(discardFlash)
+        if (productsEdit !== (c.productsEditEnabled === true)) c.set_productsEditEnabled(productsEdit)
+        if (powerSource !== c.powerSource) { c.set_powerSource(powerSource); c.sendPowerSource() }
+        if (routeChanged) reconfigure = switchRoute()
+        c.notifyIotTypeChanged(c.iotType)
+        if (cabinetManager.iAmMaster) {
+            c.saveConfigFile()
+            cabinetManager.sendConfigSettingsData()
+            if (reconfigure) c.reconfigureNetworkDevices()
+            c.readIotConfigFile()
+        }
+        load()
+    }
+    Component.onCompleted: load()
+    onItemLockedChanged: if (itemLocked) load()
+
+    Column {
+        id: switches
+        x: 40; y: 64
+        spacing: 10
+        visible: dmi.switchesLevel || dmi.routeLevel
+        CheckBox {
+            objectName: "demoModeCheck"; visible: dmi.switchesLevel
+            height: 40; label: qsTr("Demo mode") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            is_checked: dmi.demo; onChecked: dmi.demo = true; onUnchecked: dmi.demo = false
+        }
+        CheckBox {
+            objectName: "discardFlashCheck"; visible: dmi.switchesLevel
+            height: 40; label: qsTr("Flash discarded products") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            is_checked: dmi.discardFlash; onChecked: dmi.discardFlash = true; onUnchecked: dmi.discardFlash = false
+        }
+        CheckBox {
+            objectName: "productsEditCheck"; visible: dmi.switchesLevel
+            height: 40; label: qsTr("Menu editing") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            is_checked: dmi.productsEdit; onChecked: dmi.productsEdit = true; onUnchecked: dmi.productsEdit = false
+        }
+        Row {
+            visible: dmi.serviceLevel
+            spacing: 24
+            Text { width: 150; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                   text: qsTr("Mains supply") + tro.emptyStr }
+            RadioButton { objectName: "power208"; label: "208"; label_color: uiSkin.generalFontColor
+                          is_selected: dmi.powerSource === 208; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 208 } }
+            RadioButton { objectName: "power240"; label: "240"; label_color: uiSkin.generalFontColor
+                          is_selected: dmi.powerSource === 240; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 240 } }
+        }
+        CheckBox {
+            objectName: "veskRouteCheck"; visible: dmi.routeLevel
+            height: 40; label: qsTr("Cloud route VESK") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            is_checked: dmi.vesk; onChecked: dmi.vesk = true; onUnchecked: dmi.vesk = false
+        }
+    }
+    Column {
+        anchors.right: parent.right; anchors.rightMargin: 30; y: 64
+        spacing: 8
+        visible: dmi.serviceLevel
+        NumericKeyboardButton {
+            objectName: "filesImportExportButton"
+            width: 260; height: 50; labelSize: 18
+            label: qsTr("Files Import/Export") + tro.emptyStr
+            onClicked: dmi.openFiles()
+        }
+        NumericKeyboardButton {
+            objectName: "skinEditorButton"
+            width: 260; height: 50; labelSize: 18
+            label: qsTr("Screen colors") + tro.emptyStr
+            onClicked: { uiSkinPanel.initProperties(); uiSkinPanel.visible = true }
+        }
+        NumericKeyboardButton {
+            objectName: "screenTestButton"
+            width: 260; height: 50; labelSize: 18
+            label: qsTr("Screen test") + tro.emptyStr
+            onClicked: screenColorTestPanel.visible = true
+        }
+        NumericKeyboardButton {
+            objectName: "platformInfoButton"
+            width: 260; height: 50; labelSize: 18
+            label: qsTr("Platform Info") + tro.emptyStr
+            onClicked: dmi.showPlatformInfo()
+        }
+        // No key click with this one: the alarm itself is the test.
+        NumericKeyboardButton {
+            objectName: "soundTestButton"
+            width: 220; height: 50; labelSize: 18
+            label: qsTr("Sound test") + tro.emptyStr
+            onClicked: soundManager.playWarningAlarm()
+        }
+        CheckBox {
+            objectName: "screenshotsCheck"
+            height: 40; label: qsTr("Screenshots") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
+            is_checked: krtDisplay.screenshotsEnabled
+            onChecked: krtDisplay.screenshotsEnabled = true
+            onUnchecked: krtDisplay.screenshotsEnabled = false
+        }
+    }
+    Text {
+        anchors.centerIn: parent; visible: dmi.itemLocked
+        font.pixelSize: 18; color: "#808080"
+        text: qsTr("Tap to enter the PIN") + tro.emptyStr
+    }
+    AcceptCancelItem {
+        objectName: "utilitiesButtons"
+        visible: dmi.switchesLevel || dmi.routeLevel
+        anchors.left: parent.left; anchors.leftMargin: 80
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 40
+        width: 230
+        acceptEnabled: dmi.changed
+        opacity: dmi.changed ? 1.0 : 0.4
+        onUserAccepted: dmi.accept()
+        onUserCancelled: dmi.load()
+    }
+}
