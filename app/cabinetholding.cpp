@@ -29,6 +29,7 @@
 
 namespace {
 enum : int {
+    SingleUpdateProcess = 11,
     SingleCancelAllHolding = 12,
     SingleStartBinTimer = 24,
     SingleStopBinTimer = 25,
@@ -645,9 +646,15 @@ bool CabinetManager::doTheseBinsMatch(int bin1, int bin2) const
 
 bool CabinetManager::processHoldingSingle(const QByteArray &msg)
 {
-    if (msg.isEmpty() || !m_binTimerRouter)
+    if (msg.isEmpty() || !m_binTimerRouter || !m_holdingRecords)
         return false;
     switch (uchar(msg.at(0))) {
+    case SingleUpdateProcess:
+        // The primary's update notice: from now on this display's records go to it.
+        // Other parts of the link act on the notice too.
+        if (!m_iAmMaster)
+            m_holdingRecords->set_forwardingAllowed(true);
+        return false;
     case SingleStartBinTimer:
         m_binTimerRouter->processStartBinTimer(msg);
         return true;
@@ -693,7 +700,9 @@ bool CabinetManager::processHoldingMpm(int id, const QByteArray &data)
     switch (id) {
     case MultiTrayInfo:
         if (m_iAmMaster) {
-            m_holdingRecords->processTrayBarHoldingInfo(data);
+            if (!m_holdingRecords->processTrayBarHoldingInfo(data) && data.size() == trayInfo::ByteSize)
+                qWarning().noquote() << QStringLiteral("holding record for bin %1 refused: %2 bins")
+                                            .arg(uchar(data.at(0))).arg(m_tiList.size());
             syncHoldingMirror();
         }
         return true;
@@ -703,7 +712,80 @@ bool CabinetManager::processHoldingMpm(int id, const QByteArray &data)
     case MultiBinPanId:
         m_binTimerRouter->processBinPanId(data);
         return true;
+    case MultiDeregisterTag:
+        if (data.size() != 8) {
+            qWarning() << "tag release from the other display refused: size" << data.size();
+            return true;
+        }
+        if (m_iAmMaster && m_nfcManager)
+            m_nfcManager->deregisterTag2(qFromBigEndian<quint64>(reinterpret_cast<const uchar *>(data.constData())));
+        return true;
+    case MultiHoldStopEvent:
+    case MultiHaccpTimerStop:
+    case MultiHaccpTimerStart:
+        break;
     default:
         return false;
     }
+
+    // Data-stream payloads: every string is capped and the stream must end whole.
+    QDataStream s(data);
+    s.setByteOrder(QDataStream::BigEndian);
+    auto text = [&s](QString *out) {
+        quint32 bytes = 0;
+        s >> bytes;
+        if (bytes == 0xFFFFFFFFu) {
+            *out = QString();
+            return s.status() == QDataStream::Ok;
+        }
+        if (s.status() != QDataStream::Ok || bytes > 512 || (bytes & 1))
+            return false;
+        QByteArray raw(int(bytes), '\0');
+        if (s.readRawData(raw.data(), int(bytes)) != int(bytes))
+            return false;
+        QString t(int(bytes / 2), Qt::Uninitialized);
+        for (int i = 0; i < t.size(); ++i)
+            t[i] = QChar(qFromBigEndian<quint16>(reinterpret_cast<const uchar *>(raw.constData()) + 2 * i));
+        *out = t;
+        return true;
+    };
+    if (id == MultiHoldStopEvent) {
+        quint8 bin = 0;
+        quint64 pan = 0;
+        QString method;
+        qint32 remaining = 0;
+        s >> bin >> pan;
+        const bool ok = s.status() == QDataStream::Ok && text(&method) && (s >> remaining, s.status() == QDataStream::Ok);
+        if (!ok || !m_holdingRecords->layout().validBin(bin)) {
+            qWarning() << "hold-stop event from the other display refused";
+            return true;
+        }
+        if (m_iAmMaster) {
+            const QString product =
+                m_menuManager ? m_menuManager->getProductName(getProductIDfromBinNumber(bin)).toString() : QString();
+            emit event_holdStopped(QString::number(KrtClock::instance()->wallMs() / 1000), product,
+                                   QString::number(pan, 16), bin, method, remaining);
+        }
+        return true;
+    }
+    QString stamp, product, pan, method;
+    qint32 bin = 0, remaining = 0;
+    bool ok = text(&stamp) && text(&product) && text(&pan);
+    if (ok) {
+        s >> bin;
+        ok = s.status() == QDataStream::Ok && text(&method);
+    }
+    if (ok && id == MultiHaccpTimerStop) {
+        s >> remaining;
+        ok = s.status() == QDataStream::Ok;
+    }
+    if (!ok || !s.atEnd() || !m_holdingRecords->layout().validBin(bin)) {
+        qWarning() << "holding-log notice from the other display refused: id" << id << "size" << data.size();
+        return true;
+    }
+    if (id == MultiHaccpTimerStop)
+        logHaccpTimerStopInfo(stamp, product, pan, bin, method, remaining);
+    else
+        logHaccpTimerStartInfo(stamp, product, pan, bin, method);
+    return true;
 }

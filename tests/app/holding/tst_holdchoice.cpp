@@ -1,7 +1,8 @@
 // The "Power Interrupted" choice with the whole application object in this
 // process, on the test clock: a sole display restores two holds from its
 // file, the shell asks, and keeping, clearing or an hour without an answer
-// decide what the trays do.
+// decide what the trays do; and the holding messages of the other display,
+// whole or broken.
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "krtclock.h"
@@ -10,10 +11,12 @@
 #include "traybarsc.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -31,12 +34,15 @@ private slots:
     void initTestCase();
     void choice_data();
     void choice();
+    void otherDisplayMessages_data();
+    void otherDisplayMessages();
     void cleanup();
 
 private:
     // Runs the program's events and moves the test clock in small steps.
     bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 20);
     QObject *shellObject(const char *name) const;
+    void writeFiles(const QJsonArray &records, qint64 stampMs);
 
     std::unique_ptr<AppFixture::PrivateBus> m_bus;
     std::unique_ptr<KrtTest::TempRoot> m_root;
@@ -62,6 +68,27 @@ QObject *TstHoldChoice::shellObject(const char *name) const
 {
     const QList<QObject *> roots = m_cabinet->engine() ? m_cabinet->engine()->rootObjects() : QList<QObject *>();
     return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs)
+{
+    QJsonArray locations;
+    for (int b : HeldBins)
+        locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
+    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
+                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                   "syncNeeded=false", "linkedUseFirst=false",
+                                                   "touchBasedTransfer=false"})));
+    QVERIFY(m_root->write("/root/dayParts.json",
+                          QJsonDocument(QJsonObject{{"dayPartVersion", 1},
+                                                    {"layout", QJsonArray{QJsonObject{
+                                                                   {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
+                                                                   {"productLocations", locations},
+                                                                   {"inUse", true}}}}})
+                              .toJson()));
+    QVERIFY(m_root->write("/root/trayBarInfo.json",
+                          QJsonDocument(QJsonObject{{"timeStamp", stampMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
+                              .toJson()));
 }
 
 void TstHoldChoice::initTestCase()
@@ -116,30 +143,15 @@ void TstHoldChoice::choice()
     // The file of a cabinet that held two pans until ten minutes ago.
     const qint64 now = m_clock->wallMs();
     const qint64 end = now + LeftAtCutMs - CutMs;
-    QJsonArray recs, locations;
+    QJsonArray recs;
     for (int b = 0; b < 8; ++b) {
         const bool held = HeldBins.contains(b);
         recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", held ? 2 : 0}, {"dayPart", 0}, {"isGroup", 0},
                                 {"groupId", held ? Product : 0}, {"groupIndex", 0},
                                 {"remainingTime", held ? int(LeftAtCutMs / 1000) : 0},
                                 {"expectedTime", held ? end : 0}});
-        if (held)
-            locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
     }
-    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
-                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                   "syncNeeded=false", "linkedUseFirst=false",
-                                                   "touchBasedTransfer=false"})));
-    QVERIFY(m_root->write("/root/dayParts.json",
-                          QJsonDocument(QJsonObject{{"dayPartVersion", 1},
-                                                    {"layout", QJsonArray{QJsonObject{
-                                                                   {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
-                                                                   {"productLocations", locations},
-                                                                   {"inUse", true}}}}})
-                              .toJson()));
-    QVERIFY(m_root->write("/root/trayBarInfo.json",
-                          QJsonDocument(QJsonObject{{"timeStamp", now - CutMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
-                              .toJson()));
+    writeFiles(recs, now - CutMs);
 
     m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     QVERIFY(m_cabinet->qmlLoaded());
@@ -178,6 +190,93 @@ void TstHoldChoice::choice()
     }
     QCOMPARE(keep->property("visible").toBool(), false);
     QCOMPARE(holdingBins().isEmpty(), !kept);
+}
+
+
+static QByteArray stream(const std::function<void(QDataStream &)> &fill)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    fill(s);
+    return b;
+}
+
+void TstHoldChoice::otherDisplayMessages_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("refusal"); // warning expected; empty: taken
+    QTest::addColumn<bool>("stored"); // the record of bin 2 changed; else no record did
+    QTest::addColumn<QString>("taken");     // info line of a message taken
+
+    trayInfo ti;
+    ti.binNumber = 2;
+    ti.holdActivity = 2;
+    ti.groupId = Product;
+    ti.remainingTime = 100;
+    const QByteArray record = ti.toBytes();
+    QTest::newRow("record") << true << 5 << record << QString() << true << QString();
+    QTest::newRow("record cut short") << true << 5 << record.left(20) << "holding record from the other display refused" << false << QString();
+    QByteArray farBin = record;
+    farBin[0] = char(19);
+    QTest::newRow("record of a bin the cabinet lacks") << true << 5 << farBin << "holding record for bin 19 refused" << false << QString();
+    const QByteArray start = stream([](QDataStream &s) {
+        s << QStringLiteral("1800000000") << QStringLiteral("Prod s1") << QStringLiteral("ab") << qint32(2)
+          << QStringLiteral("auto");
+    });
+    QTest::newRow("log start cut short") << true << 30 << start.left(start.size() - 3)
+                                         << "holding-log notice from the other display refused" << false << QString();
+    QTest::newRow("log start, huge name") << true << 30 << stream([](QDataStream &s) {
+        s << QStringLiteral("1") << quint32(0x7FFFFFF0);
+    }) << "holding-log notice from the other display refused" << false << QString();
+    QTest::newRow("log start, bin out of range") << true << 30 << stream([](QDataStream &s) {
+        s << QStringLiteral("1") << QStringLiteral("Prod s1") << QStringLiteral("ab") << qint32(40)
+          << QStringLiteral("auto");
+    }) << "holding-log notice from the other display refused" << false << QString();
+    QTest::newRow("log start") << true << 30 << start << QString() << false << "holding log entry: bin 2 \"Prod s1\"";
+    QTest::newRow("block flag cut short") << false << 40 << QByteArray(1, char(40))
+                                          << "restoration dialog block message cut short" << false << QString();
+    QTest::newRow("use-first mask cut short") << false << 35 << QByteArray::fromHex("2301")
+                                              << "use-first mask message cut short" << false << QString();
+}
+
+void TstHoldChoice::otherDisplayMessages()
+{
+    QFETCH(bool, multi);
+    QFETCH(int, id);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, refusal);
+    QFETCH(bool, stored);
+    QFETCH(QString, taken);
+    writeFiles(QJsonArray(), m_clock->wallMs());
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(runUntil([&]() { return m_cabinet->get_holdRestoreReady(); }, 30000));
+    runUntil([]() { return false; }, 200);
+    auto records = [this]() {
+        QByteArray all;
+        for (int b = 0; b < 8; ++b)
+            all += m_cabinet->getTrayInfo(b).toBytes();
+        return all;
+    };
+    const QByteArray before = records();
+    if (!refusal.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(refusal)));
+    if (!taken.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(taken)));
+    if (multi)
+        m_cabinet->processMpm(id, new QByteArray(payload));
+    else
+        m_cabinet->processSinglePacket(new QByteArray(payload));
+    QCoreApplication::processEvents();
+    if (stored) {
+        QCOMPARE(int(m_cabinet->getTrayInfo(2).holdActivity), 2);
+        QCOMPARE(int(m_cabinet->getTrayInfo(2).groupId), Product);
+        QCOMPARE(m_cabinet->getTrayInfo(2).remainingTime, 100);
+    } else {
+        QCOMPARE(records(), before);
+    }
 }
 
 int main(int argc, char **argv)
