@@ -1,0 +1,410 @@
+// What the touch screens ask of the whole application object, in this
+// process on the test clock: the local clock and its setting through the
+// date and hwclock tools, cleaning mode on the trays, the screen-clean
+// suggestion, and the messages to the other display as frames on the local
+// CAN bus (krt_canhub, with this test as a member).
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "canbusmanager.h"
+#include "configurationmanager.h"
+#include "krtclock.h"
+#include "krtsafefile.h"
+#include "testsupport.h"
+#include "traybarsc.h"
+#include "zonemanager.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+// One frame as the hub carries it (struct can_frame).
+struct Frame
+{
+    quint32 id;
+    QByteArray data;
+};
+} // namespace
+
+class TstCabinetShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void localClock_data();
+    void localClock();
+    void userEntrySetsTheClock_data();
+    void userEntrySetsTheClock();
+    void coolingDown_data();
+    void coolingDown();
+    void cleaningModeOnTheTrays();
+    void screenCleanSuggestion_data();
+    void screenCleanSuggestion();
+    void messagesToTheOtherDisplay_data();
+    void messagesToTheOtherDisplay();
+
+private:
+    bool sent(); // the CAN manager has nothing left to send
+    ConfigurationManager *settings() const
+    {
+        return qobject_cast<ConfigurationManager *>(
+            m_cabinet->engine()->rootContext()->contextProperty("configManager").value<QObject *>());
+    }
+
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<TestClock> m_clock;
+    std::unique_ptr<CabinetManager> m_cabinet;
+    QProcess m_hub;
+    int m_member = -1;
+    CanbusManager *m_can = nullptr;
+    QList<Frame> m_frames;
+    QTemporaryDir m_home;
+};
+
+void TstCabinetShell::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+    m_root.reset(new KrtTest::TempRoot);
+    m_tools.reset(new KrtTest::ToolDir);
+    m_tools->addTool("date");
+    m_tools->addTool("hwclock");
+    const QString busPath = m_root->root() + "/can.sock";
+    m_hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_hub.start(QStringLiteral(KRT_CANHUB_BIN), {busPath});
+    QVERIFY(m_hub.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(busPath), 10000);
+
+    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
+    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
+    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
+    qputenv("KRT_CAN", ("unix:" + busPath).toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
+    trayInfo::registerMetaType();
+    m_clock.reset(new TestClock(1800000000000LL));
+    KrtClock::setInstance(m_clock.get());
+
+    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
+                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                   "syncNeeded=false", "screenCleanModeEnable=false"})));
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_cabinet->qmlLoaded());
+    QVERIFY(settings());
+    m_can = qobject_cast<CanbusManager *>(
+        m_cabinet->engine()->rootContext()->contextProperty("cbm").value<QObject *>());
+    QVERIFY(m_can);
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        m_clock->advance(20);
+    }
+
+    // This test listens on the bus as one more member.
+    m_member = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = busPath.toLocal8Bit();
+    memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    QCOMPARE(::connect(m_member, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    auto *n = new QSocketNotifier(m_member, QSocketNotifier::Read, this);
+    connect(n, &QSocketNotifier::activated, this, [this]() {
+        unsigned char b[16];
+        if (::recv(m_member, b, sizeof b, 0) != 16)
+            return;
+        quint32 id;
+        memcpy(&id, b, 4);
+        m_frames.append({id & 0x1fffffffu, QByteArray(reinterpret_cast<const char *>(b + 8), qMin(int(b[4]), 8))});
+    });
+}
+
+void TstCabinetShell::cleanupTestCase()
+{
+    if (m_cabinet) {
+        auto idle = [this]() {
+            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    }
+    m_cabinet.reset();
+    if (m_member >= 0)
+        ::close(m_member);
+    m_hub.terminate();
+    m_hub.waitForFinished(5000);
+    KrtClock::setInstance(nullptr);
+}
+
+bool TstCabinetShell::sent()
+{
+    m_clock->advance(10); // the send gaps run on the test clock, the CAN thread in real time
+    return m_can->queuedRequests() == 0 && !m_can->isSending();
+}
+
+void TstCabinetShell::localClock_data()
+{
+    QTest::addColumn<int>("zoneIndex");
+    QTest::addColumn<bool>("dst");
+    QTest::addColumn<QString>("utc");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("UTC-05:00 with DST") << 7 << true << "2027-01-15T12:00:00" << "08:00:00" << "2027-01-15";
+    QTest::newRow("UTC-05:00, back past midnight") << 7 << false << "2027-01-15T03:30:00" << "22:30:00"
+                                                   << "2027-01-14";
+    QTest::newRow("UTC+05:30, into the next day") << 22 << false << "2027-12-31T20:00:05" << "01:30:05"
+                                                  << "2028-01-01";
+    QTest::newRow("UTC") << 14 << false << "2027-06-01T00:00:00" << "00:00:00" << "2027-06-01";
+}
+
+void TstCabinetShell::localClock()
+{
+    QFETCH(int, zoneIndex);
+    QFETCH(bool, dst);
+    QFETCH(QString, utc);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    settings()->set_timeZoneIndex(zoneIndex);
+    settings()->set_dstEnabled(dst);
+    m_clock->setWallMs(QDateTime(QDate::fromString(utc.left(10), Qt::ISODate),
+                                 QTime::fromString(utc.mid(11), Qt::ISODate), Qt::UTC)
+                           .toMSecsSinceEpoch());
+    QSignalSpy changed(m_cabinet.get(), &CabinetManager::sysTimeChanged);
+    m_cabinet->sysTimeUpdate();
+    QCOMPARE(m_cabinet->get_sysTime().toString("HH:mm:ss"), time);
+    QCOMPARE(m_cabinet->property("sysTime").toTime().toString("HH:mm:ss"), time);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_cabinet->getSystemDateString(), date);
+    m_cabinet->sysTimeUpdate();
+    QCOMPARE(changed.count(), 1); // the same second again changes nothing
+}
+
+void TstCabinetShell::userEntrySetsTheClock_data()
+{
+    QTest::addColumn<int>("zoneIndex");
+    QTest::addColumn<bool>("dst");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("tformat");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("stamp"); // what "date" gets: MMddhhmmyyyy.ss in UTC
+    QTest::addColumn<bool>("ampm");
+    QTest::newRow("24 h, UTC-05:00 with DST") << 7 << true << "08:00:00" << "hh:mm:ss" << "15012027"
+                                               << "011512002027.00" << false;
+    QTest::newRow("12 h PM") << 7 << false << "PM 01:02:03" << "AP hh:mm:ss" << "28022027" << "022818022027.03"
+                             << true;
+    QTest::newRow("12 h, 12 AM is midnight") << 14 << false << "AM 12:00:09" << "AP hh:mm:ss" << "01032027"
+                                             << "030100002027.09" << true;
+    QTest::newRow("UTC+05:30 back into the day before") << 22 << false << "03:00:00" << "hh:mm:ss" << "01012028"
+                                                        << "123121302027.00" << false;
+}
+
+void TstCabinetShell::userEntrySetsTheClock()
+{
+    QFETCH(int, zoneIndex);
+    QFETCH(bool, dst);
+    QFETCH(QString, time);
+    QFETCH(QString, tformat);
+    QFETCH(QString, date);
+    QFETCH(QString, stamp);
+    QFETCH(bool, ampm);
+    settings()->set_timeZoneIndex(zoneIndex);
+    settings()->set_dstEnabled(dst);
+    QFile::remove(m_tools->dir() + "/date.calls");
+    QFile::remove(m_tools->dir() + "/hwclock.calls");
+    QSignalSpy format(m_cabinet.get(), &CabinetManager::timeFormatAMPM);
+    QSignalSpy shifted(m_cabinet.get(), &CabinetManager::userChangedDateTime);
+    const qint64 before = m_clock->wallMs();
+    m_cabinet->setSysTimeFromString(time, tformat, date, "ddMMyyyy");
+    QCOMPARE(format.count(), 1);
+    QCOMPARE(format.at(0).at(0).toBool(), ampm);
+    QCOMPARE(shifted.count(), 1);
+    const QDateTime target = QDateTime::fromString(stamp, "MMddHHmmyyyy.ss");
+    QDateTime utcTarget(target.date(), target.time(), Qt::UTC);
+    QCOMPARE(shifted.at(0).at(0).toLongLong(), utcTarget.toMSecsSinceEpoch() - before);
+    // hwclock copies the system time only once date has set it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+    QCOMPARE(m_tools->calls("date"), QStringList{stamp});
+}
+
+void TstCabinetShell::coolingDown_data()
+{
+    QTest::addColumn<QList<int>>("temps"); // one probe of each zone
+    QTest::addColumn<int>("highest");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("130 and 118") << QList<int>{130, 118, 0, 0} << 130 << false;
+    QTest::newRow("125 and 118") << QList<int>{125, 118, 0, 0} << 125 << true;
+    QTest::newRow("126 is still cooling") << QList<int>{0, 0, 126, 0} << 126 << false;
+    QTest::newRow("all below zero") << QList<int>{-5, -20, -1, -3} << 0 << true;
+}
+
+void TstCabinetShell::coolingDown()
+{
+    QFETCH(QList<int>, temps);
+    QFETCH(int, highest);
+    QFETCH(bool, done);
+    const QList<ZoneManager *> zones = m_cabinet->zones();
+    QCOMPARE(zones.size(), temps.size());
+    for (int z = 0; z < zones.size(); ++z)
+        for (int i = 0; i < zones.at(z)->get_actualTempsList().size(); ++i)
+            zones.at(z)->set_actualTempN(zones.at(z)->get_zoneNumber(), i, i == 0 ? temps.at(z) : -40);
+    QCOMPARE(m_cabinet->getCoolingDownTemp(), highest);
+    QCOMPARE(m_cabinet->isCoolingDownDone(), done);
+}
+
+void TstCabinetShell::cleaningModeOnTheTrays()
+{
+    const QList<ZoneManager *> zones = m_cabinet->zones();
+    QCOMPARE(zones.size(), 4);
+    QSignalSpy started(m_cabinet.get(), &CabinetManager::cleaningStarted);
+    QSignalSpy stopped(m_cabinet.get(), &CabinetManager::cleaningStopped);
+    QList<QSignalSpy *> heatOff, leave;
+    for (TrayBarSc *t : m_cabinet->trays()) {
+        heatOff << new QSignalSpy(t, &TrayBarSc::goToHeatOff);
+        leave << new QSignalSpy(t, &TrayBarSc::exitHeatOff);
+    }
+    m_cabinet->startCleaningMode();
+    QCOMPARE(started.count(), 1);
+    for (int i = 0; i < m_cabinet->trays().size(); ++i) {
+        QCOMPARE(m_cabinet->trays().at(i)->get_holdOffTemperature(), 120);
+        QCOMPARE(heatOff.at(i)->count(), 1);
+    }
+    // Leaving: eco wins over heat-off; a zone with neither heats again.
+    const bool eco[4] = {true, false, true, false};
+    const bool off[4] = {false, true, true, false};
+    const int expected[4] = {125, 0, 125, 120};
+    for (int z = 0; z < 4; ++z) {
+        zones.at(z)->set_ecoModeEnabled(eco[z]);
+        zones.at(z)->set_heatOffEnabled(off[z]);
+    }
+    m_cabinet->exitCleaningMode();
+    QCOMPARE(stopped.count(), 1);
+    for (int z = 0; z < 4; ++z) {
+        for (TrayBarSc *t : zones.at(z)->get_traysList()) {
+            const int i = int(m_cabinet->trays().indexOf(t));
+            QVERIFY(i >= 0);
+            QCOMPARE(t->get_holdOffTemperature(), expected[z]);
+            QCOMPARE(heatOff.at(i)->count(), eco[z] || off[z] ? 2 : 1);
+            QCOMPARE(leave.at(i)->count(), eco[z] || off[z] ? 0 : 1);
+        }
+    }
+    for (int z = 0; z < 4; ++z) {
+        zones.at(z)->set_ecoModeEnabled(false);
+        zones.at(z)->set_heatOffEnabled(false);
+    }
+    qDeleteAll(heatOff);
+    qDeleteAll(leave);
+}
+
+void TstCabinetShell::screenCleanSuggestion_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("automatic, 5 min") << 1 << 5 << true;
+    QTest::newRow("automatic, 1439 min") << 1 << 1439 << true;
+    QTest::newRow("off") << 0 << 5 << false;
+    QTest::newRow("4 min is no time-out") << 1 << 4 << false;
+    QTest::newRow("1440 min is no time-out") << 1 << 1440 << false;
+}
+
+void TstCabinetShell::screenCleanSuggestion()
+{
+    QFETCH(int, mode);
+    QFETCH(int, minutes);
+    QFETCH(bool, asks);
+    settings()->set_screenCleanActive(mode);
+    settings()->set_screenCleanTimeout(minutes);
+    QCoreApplication::processEvents(); // the setting's change restarts the count (queued)
+    QSignalSpy asked(m_cabinet.get(), &CabinetManager::screenCleaningTimeOutChanged);
+    m_cabinet->cancelSuggetCleanMode();
+    const int secs = 60 * minutes;
+    for (int i = 0; i < secs; ++i)
+        m_cabinet->autoScreenCleanScan();
+    QCOMPARE(asked.count(), 0);
+    m_cabinet->autoScreenCleanScan();
+    QCOMPARE(asked.count(), asks ? 1 : 0);
+    m_cabinet->autoScreenCleanScan(); // unanswered, it asks every second
+    QCOMPARE(asked.count(), asks ? 2 : 0);
+    m_cabinet->cancelSuggetCleanMode();
+    m_cabinet->autoScreenCleanScan();
+    QCOMPARE(asked.count(), asks ? 2 : 0);
+}
+
+void TstCabinetShell::messagesToTheOtherDisplay_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("frames"); // data bytes in hex; all from node 1
+    QTest::newRow("cleaning on") << "cleaningOn" << QStringList{"3401000000000000"};
+    QTest::newRow("cleaning off") << "cleaningOff" << QStringList{"3400000000000000"};
+    QTest::newRow("day part") << "dayPart4" << QStringList{"0304000000000000"};
+    QTest::newRow("day part out of range") << "dayPart12" << QStringList{"0300000000000000"};
+    QTest::newRow("clear ambient alarm") << "clearAlarm" << QStringList{"1f08000000000000"};
+    // 2027-01-15 07:08:09 local (UTC-05:00, 12:08:09 UTC), 12-hour and DST flags, zone 7 with NTP.
+    QTest::newRow("date and time") << "dateTime" << QStringList{"0f07eb010fc70809", "1087000000000000"};
+    // Flags: use first, group dots, screen clean, timer colours; font 24, English, sound 80, Celsius, 30 min.
+    QTest::newRow("settings") << "settings" << QStringList{"0ec518005001001e"};
+}
+
+void TstCabinetShell::messagesToTheOtherDisplay()
+{
+    QFETCH(QString, call);
+    QFETCH(QStringList, frames);
+    // Whatever the start-up queued goes out first.
+    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
+    m_frames.clear();
+    if (call == "cleaningOn" || call == "cleaningOff")
+        m_cabinet->sendCleaningModeToRemoteDisplay(call == "cleaningOn");
+    else if (call.startsWith("dayPart"))
+        m_cabinet->sendDayPartRequest(call.mid(7).toInt());
+    else if (call == "clearAlarm")
+        m_cabinet->sendClearAmbientTempAlarm();
+    else if (call == "dateTime") {
+        settings()->set_timeZoneIndex(7);
+        settings()->set_dstEnabled(false);
+        m_clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 8, 9), Qt::UTC).toMSecsSinceEpoch());
+        m_cabinet->sendCurrentDateTimeData(true, true, true, 7);
+    } else if (call == "settings") {
+        ConfigurationManager *c = settings();
+        c->set_useFirstEnabled(true);
+        c->set_advancedZoneOptionsEnable(false);
+        c->set_groupDotsEnabled(true);
+        c->set_individualDPEnabled(false);
+        c->set_demoModeFlag(false);
+        c->set_productDiscardFlash(false);
+        c->set_screenCleanActive(1);
+        c->set_timerColorStatus(true);
+        c->set_labelFontSize(24);
+        c->set_soundLevel(80);
+        c->set_tempUnit(1);
+        c->set_screenCleanTimeout(30);
+        m_cabinet->sendConfigSettingsData();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= frames.size(), 20000);
+    QStringList hex;
+    for (const Frame &f : std::as_const(m_frames)) {
+        QCOMPARE(f.id, 1u);
+        hex << QString::fromLatin1(f.data.toHex());
+    }
+    QCOMPARE(hex, frames);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TstCabinetShell t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_cabinetshell.moc"
