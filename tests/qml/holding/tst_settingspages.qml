@@ -20,7 +20,9 @@ ShellTestCase {
         c.productDiscardFlash = false; c.productsEditEnabled = false; c.powerSource = 240; c.iotType = "ZOR_DRSAWS"
         c.wifiSSID = "store-net"; c.wifiPassword = "pw1"; c.wifiSSIDRestore = "old-net"; c.wifiPasswordRestore = "pw0"
         c.wifiStaticIp = true
-        soundManager.reset(); platformInfo.reset()
+        soundManager.reset(); platformInfo.reset(); cvp.reset()
+        cvp.files = ["menu1.krt", "menu2.json"]; cvp.dirContent = []; cvp.numOfFiles = 0; cvp.cvImportFilename = ""
+        c.menuToolLockLevel = 2
         shell = createShell()
     }
     function tap(item) { verify(item !== null); mouseClick(item, item.width / 2, item.height / 2) }
@@ -303,5 +305,70 @@ ShellTestCase {
         d.visible = false
         tap(findChild(page, "skinEditorButton"))
         verify(part("uiSkinPanel").visible)
+    }
+
+    // The updates list: locked until the menu-tool level is entered; the
+    // file kind chooses the import; the result shows with the file's name.
+    function openUpdates() {
+        var u = part("updatesListView")
+        u.visible = true
+        waitForItemPolished(findChild(u, "updateFiles"))
+        return u
+    }
+    function test_updatesImport_data() {
+        return [ { tag: "menu-tool file", row: 0, call: "importCartevaFile", result: "cartevaDataImported", text: "Carteva file imported: menu1.krt" },
+                 { tag: "JSON menu", row: 1, call: "importCartevaJsonFile", result: "cartevaDataImportFailed", text: "Carteva file import failed: menu2.json" },
+                 { tag: "old version", row: 0, call: "importCartevaFile", result: "invalidFileVersion", text: "File version is not supported: menu1.krt" } ]
+    }
+    function test_updatesImport(data) {
+        var u = openUpdates()
+        compare(cvp.count("getCvImportDirList"), 1, "listed on opening")
+        verify(!findChild(u, "noFilesText").visible)
+        verify(u.itemLocked)
+        tap(findChild(u, "updateFile" + data.row))
+        compare(u.chosen, "", "locked: nothing is chosen")
+        tap(findChild(u, "updatesLockCover"))
+        var pad = part("numericInputPanel")
+        verify(pad.visible)
+        pad.input_text = "2222"
+        pad.accepted()
+        compare(configManager.last("enterPasscode"), ["CvUsbUpdateItem", 2, 2, "2222"])
+        verify(!u.itemLocked)
+        var accept = findChild(u, "updateAcceptButton")
+        verify(!accept.enabled)
+        tap(findChild(u, "updateFile" + data.row))
+        verify(accept.enabled)
+        shot("updates-list")
+        tap(accept)
+        compare(cvp.last("set_cvImportFilename"), [cvp.files[data.row]])
+        compare(cvp.last(data.call), [cvp.files[data.row]])
+        cvp[data.result]()
+        var d = part("menuUpdateDialog")
+        verify(d.visible)
+        verify(d.showCloseButton)
+        compare(d.theText, data.text)
+        u.visible = false
+        verify(u.itemLocked, "locked again when left")
+    }
+
+    function test_updatesSourceAndEmpty() {
+        cvp.files = []
+        var u = openUpdates()
+        verify(findChild(u, "noFilesText").visible)
+        compare(findChild(u, "noFilesText").text, "No Carteva files found!")
+        u.toggleSource()
+        compare(cvp.last("set_importSource"), [1])
+        compare(findChild(u, "refreshButton").border.color, "#ff0000")
+        u.toggleSource()
+        compare(cvp.last("set_importSource"), [0])
+        compare(cvp.count("getCvImportDirList"), 3)
+    }
+
+    function test_updatesNotOnOtherDisplays() {
+        configManager.menuToolLockLevel = -1
+        var u = openUpdates()
+        tap(findChild(u, "updatesLockCover"))
+        verify(!part("numericInputPanel").visible, "no PIN pad where it cannot open")
+        verify(u.itemLocked)
     }
 }

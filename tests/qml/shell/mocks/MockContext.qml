@@ -137,6 +137,8 @@ QtObject {
         property string wifiPasswordRestore: "pw0"
         property bool wifiStaticIp: true
         signal notifyIotTypeChanged(string route)
+        property int menuToolLockLevel: 2
+        function menuToolUpdateLockLevel() { return menuToolLockLevel }
         function set_productDiscardFlash(v) { record("set_productDiscardFlash", arguments); productDiscardFlash = v }
         function set_productsEditEnabled(v) { record("set_productsEditEnabled", arguments); productsEditEnabled = v }
         function set_powerSource(v) { record("set_powerSource", arguments); powerSource = v }
@@ -350,6 +352,20 @@ QtObject {
         property bool systemBackupActive: false
         property bool forcedPackageActive: false
         property int systemBackupProgress: 0
+    }
+    property QtObject cvp: CallLog {
+        property var files: ["menu1.krt", "menu2.json"]
+        property var dirContent: []
+        property int numOfFiles: 0
+        property string cvImportFilename: ""
+        signal cartevaDataImported()
+        signal invalidFileVersion()
+        signal cartevaDataImportFailed()
+        function getCvImportDirList() { record("getCvImportDirList", arguments); dirContent = files; numOfFiles = files.length }
+        function set_importSource(v) { record("set_importSource", arguments) }
+        function set_cvImportFilename(v) { record("set_cvImportFilename", arguments); cvImportFilename = v }
+        function importCartevaFile(f) { record("importCartevaFile", arguments); return true }
+        function importCartevaJsonFile(f) { record("importCartevaJsonFile", arguments); return true }
     }
     property QtObject soundManager: CallLog { function playWarningAlarm() { record("playWarningAlarm", arguments) } }
     property QtObject platformInfo: CallLog {
