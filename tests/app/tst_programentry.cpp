@@ -1,6 +1,7 @@
 #include "krtlog.h"
 #include "programoptions.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ private slots:
     void criticalEndsLoopNonZero();
     void programSignals_data();
     void programSignals();
+    void fatalSignalStaysACrash_data();
     void fatalSignalStaysACrash();
 
 private:
@@ -91,7 +93,7 @@ void TstProgramEntry::criticalEndsLoopNonZero_data()
 {
     QTest::addColumn<bool>("fromWorker");
     QTest::newRow("main thread") << false;
-    QTest::newRow("worker thread") << true;
+    QTest::newRow("two worker threads") << true;
 }
 
 void TstProgramEntry::criticalEndsLoopNonZero()
@@ -102,10 +104,19 @@ void TstProgramEntry::criticalEndsLoopNonZero()
     KrtLog::setOutputFd(pfd[1]);
     QtMessageHandler previous = qInstallMessageHandler(&KrtLog::messageHandler);
     QThread *worker = nullptr;
+    const int perThread = 200;
     if (fromWorker) {
-        worker = QThread::create([]() {
-            for (int i = 0; i < 50; ++i)
-                qInfo("line %d from the worker", i);
+        // Two threads log at the same time; the critical record comes last.
+        worker = QThread::create([perThread]() {
+            QThread *other = QThread::create([perThread]() {
+                for (int i = 0; i < perThread; ++i)
+                    qInfo("line %d from worker B, padded to make a longer record ........", i);
+            });
+            other->start();
+            for (int i = 0; i < perThread; ++i)
+                qInfo("line %d from worker A, padded to make a longer record ........", i);
+            other->wait();
+            delete other;
             qCritical("worker failed");
         });
         worker->start();
@@ -119,16 +130,25 @@ void TstProgramEntry::criticalEndsLoopNonZero()
     }
     qInstallMessageHandler(previous);
     KrtLog::setOutputFd(STDOUT_FILENO);
+    QByteArray all;
     char buf[65536];
-    const ssize_t n = ::read(pfd[0], buf, sizeof buf);
+    for (ssize_t n; (n = ::read(pfd[0], buf, sizeof buf)) > 0;)
+        all.append(buf, int(n));
     ::close(pfd[0]);
     ::close(pfd[1]);
     QCOMPARE(rc, KrtLog::criticalExitCode);
     QVERIFY(KrtLog::criticalSeen());
-    const QStringList lines = QString::fromUtf8(buf, int(n)).split('\n', Qt::SkipEmptyParts);
-    QRegularExpression plain("^\\d+ - line \\d+ from the worker$");
-    for (int i = 0; i + 2 < lines.size(); ++i)
-        QVERIFY2(plain.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+    const QStringList lines = QString::fromUtf8(all).split('\n', Qt::SkipEmptyParts);
+    // Every line whole, and each thread's lines complete and in order.
+    QRegularExpression plain("^\\d+ - line (\\d+) from worker ([AB]), padded to make a longer record \\.{8}$");
+    QHash<QString, int> next;
+    for (int i = 0; i + 2 < lines.size(); ++i) {
+        const QRegularExpressionMatch m = plain.match(lines.at(i));
+        QVERIFY2(m.hasMatch(), qPrintable(lines.at(i)));
+        QCOMPARE(m.captured(1).toInt(), next[m.captured(2)]++);
+    }
+    QCOMPARE(next.value("A"), fromWorker ? perThread : 0);
+    QCOMPARE(next.value("B"), fromWorker ? perThread : 0);
     QVERIFY(lines.at(lines.size() - 2).contains(" - QtCriticalMsg: file = "));
     QVERIFY(lines.last().startsWith("msg: "));
 }
@@ -183,13 +203,26 @@ void TstProgramEntry::programSignals()
     QVERIFY(out.contains("krtlfb stopped, exit code 0"));
 }
 
+void TstProgramEntry::fatalSignalStaysACrash_data()
+{
+    QTest::addColumn<int>("sig");
+    QTest::newRow("SIGSEGV") << int(SIGSEGV);
+    QTest::newRow("SIGBUS") << int(SIGBUS);
+    QTest::newRow("SIGFPE") << int(SIGFPE);
+    QTest::newRow("SIGILL") << int(SIGILL);
+    QTest::newRow("SIGABRT") << int(SIGABRT);
+}
+
 void TstProgramEntry::fatalSignalStaysACrash()
 {
+    QFETCH(int, sig);
     QProcess p;
     QVERIFY(startProgram(p));
-    ::kill(pid_t(p.processId()), SIGSEGV);
+    ::kill(pid_t(p.processId()), sig);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(p.exitCode(), sig); // killed by that very signal
+    QVERIFY(!p.readAllStandardOutput().contains("krtlfb stopped"));
 }
 
 QTEST_GUILESS_MAIN(TstProgramEntry)
