@@ -14,6 +14,7 @@
 #include "holdingrecords.h"
 #include "krtclock.h"
 #include "krtnetwork.h"
+#include "mastersync.h"
 #include "menumanager.h"
 #include "nfcmanager.h"
 #include "producttransfer.h"
@@ -261,6 +262,14 @@ void CabinetManager::buildHolding()
         else
             qWarning().noquote() << "holding state not saved:" << error;
     });
+    // The link to a secondary display broke or came back: its bins hold nothing here
+    // until its trays report again.
+    if (primary && m_hasSecondaryDisplay && m_syncManager)
+        connect(m_syncManager, &MasterSync::canLinkBrokenChanged, this, [this]() {
+            m_holdingRecords->clearHoldActivity(m_holdingRecords->layout().traysOnThisUI(),
+                                                m_holdingRecords->layout().traysPerCabinet);
+            syncHoldingMirror();
+        });
     connect(this, &CabinetManager::restoreHoldingFlagChanged, this, [this](bool on) {
         if (on && m_iAmMaster)
             qInfo().noquote() << "hold restoration: keep or clear the restored timers?";

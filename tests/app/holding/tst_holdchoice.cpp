@@ -36,13 +36,16 @@ private slots:
     void choice();
     void otherDisplayMessages_data();
     void otherDisplayMessages();
+    void secondaryLinkBreakClearsItsBins();
     void cleanup();
 
 private:
     // Runs the program's events and moves the test clock in small steps.
     bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 20);
     QObject *shellObject(const char *name) const;
-    void writeFiles(const QJsonArray &records, qint64 stampMs);
+    void writeFiles(const QJsonArray &records, qint64 stampMs,
+                    const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                "syncNeeded=false", "linkedUseFirst=false", "touchBasedTransfer=false"});
 
     std::unique_ptr<AppFixture::PrivateBus> m_bus;
     std::unique_ptr<KrtTest::TempRoot> m_root;
@@ -70,15 +73,12 @@ QObject *TstHoldChoice::shellObject(const char *name) const
     return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(QString::fromLatin1(name));
 }
 
-void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs)
+void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs, const QStringList &edits)
 {
     QJsonArray locations;
     for (int b : HeldBins)
         locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
-    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
-                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                   "syncNeeded=false", "linkedUseFirst=false",
-                                                   "touchBasedTransfer=false"})));
+    QVERIFY(m_root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
     QVERIFY(m_root->write("/root/dayParts.json",
                           QJsonDocument(QJsonObject{{"dayPartVersion", 1},
                                                     {"layout", QJsonArray{QJsonObject{
@@ -277,6 +277,30 @@ void TstHoldChoice::otherDisplayMessages()
     } else {
         QCOMPARE(records(), before);
     }
+}
+
+void TstHoldChoice::secondaryLinkBreakClearsItsBins()
+{
+    // A primary display with a secondary one: bins 4 to 7 are the other display's.
+    writeFiles(QJsonArray(), m_clock->wallMs(),
+               {"uiRole=1", "hasMirrorDisplay=false", "hasSecondaryDisplay=true", "syncNeeded=false",
+                "linkedUseFirst=false", "touchBasedTransfer=false"});
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(runUntil([&]() { return m_cabinet->get_holdRestoreReady(); }, 30000));
+    trayInfo own, other;
+    own.binNumber = 1;
+    other.binNumber = 6;
+    own.holdActivity = other.holdActivity = 2;
+    own.groupId = other.groupId = Product;
+    own.remainingTime = other.remainingTime = 300;
+    m_cabinet->updateTrayBarHoldingInfo(own);
+    m_cabinet->processMpm(5, new QByteArray(other.toBytes()));
+    QCOMPARE(int(m_cabinet->getTrayInfo(6).holdActivity), 2);
+    QVERIFY(m_cabinet->findChild<QObject *>("syncMgr"));
+    QMetaObject::invokeMethod(m_cabinet->findChild<QObject *>("syncMgr"), "canLinkBrokenChanged", Q_ARG(bool, true));
+    QCoreApplication::processEvents();
+    QCOMPARE(int(m_cabinet->getTrayInfo(6).holdActivity), 0);
+    QCOMPARE(int(m_cabinet->getTrayInfo(1).holdActivity), 2);
 }
 
 int main(int argc, char **argv)
