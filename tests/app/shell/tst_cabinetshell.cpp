@@ -16,6 +16,10 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTest>
@@ -25,6 +29,19 @@
 #include <unistd.h>
 
 namespace {
+QStringList g_qmlReports;
+bool g_collecting = false;
+QtMessageHandler g_previous = nullptr;
+void collect(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    static const QRegularExpression qml(
+        QStringLiteral("qrc:/|\\bQML \\w+:|Could not convert argument|TypeError|ReferenceError|is not a function"));
+    if (g_collecting && type >= QtWarningMsg && qml.match(msg).hasMatch())
+        g_qmlReports << msg;
+    if (g_previous)
+        g_previous(type, ctx, msg);
+}
+
 // One frame as the hub carries it (struct can_frame).
 struct Frame
 {
@@ -50,9 +67,25 @@ private slots:
     void screenCleanSuggestion();
     void messagesToTheOtherDisplay_data();
     void messagesToTheOtherDisplay();
+    void screensOnTheRealObjects_data();
+    void screensOnTheRealObjects();
+    void everyFileOnTheRealObjects_data();
+    void everyFileOnTheRealObjects();
 
 private:
     bool sent(); // the CAN manager has nothing left to send
+    QObject *shellObject(const QString &name) const
+    {
+        const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
+        return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(name);
+    }
+    void runAWhile()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            m_clock->advance(50);
+        }
+    }
     ConfigurationManager *settings() const
     {
         return qobject_cast<ConfigurationManager *>(
@@ -93,6 +126,7 @@ void TstCabinetShell::initTestCase()
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
     trayInfo::registerMetaType();
+    g_previous = qInstallMessageHandler(collect);
     m_clock.reset(new TestClock(1800000000000LL));
     KrtClock::setInstance(m_clock.get());
 
@@ -397,6 +431,107 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         hex << QString::fromLatin1(f.data.toHex());
     }
     QCOMPARE(hex, frames);
+}
+
+// The shell's screens and the service pages, shown in turn on the program's
+// own objects: a member a screen reaches that the objects lack fails here.
+void TstCabinetShell::screensOnTheRealObjects_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("page");
+    for (const char *s : {"homeScreen", "cleaningPanel", "uiSkinPanel", "messageDialog", "acceptCancelDialog",
+                          "lockScreen", "numericInputPanel", "startUpOrientationDialog", "serialModelNumbersDialog",
+                          "configConfirmation", "progressDialog", "systemBackupProgressDialog", "bwi",
+                          "productsListPanel", "updatesListView", "dayPartItem", "cleaningSubMenuPanel",
+                          "dayPartItemPortrait", "cleaningSubMenuPanelPortrait", "screenColorTestPanel",
+                          "ambientTempAlarmDialog", "alphakb", "wifiNetworkConfig", "rowManagementPanel",
+                          "tagsNotInCabinet"})
+        QTest::newRow(s) << QString::fromLatin1(s) << QString();
+    for (const char *p : {"Preferences", "DateTimePanel", "LanguagePanel", "DaypartsToUsePanel", "NetworkingPanel",
+                          "ZoneDiagnosticsPanel", "ErrorsLogPanel", "HaccpLogPanel", "PasswordPanel",
+                          "SystemInformationPanel", "UtilitiesPanel", "files", "chooser"})
+        QTest::newRow(p) << QStringLiteral("settingsPanel") << QString::fromLatin1(p);
+}
+
+void TstCabinetShell::screensOnTheRealObjects()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, page);
+    QObject *item = shellObject(screen);
+    QVERIFY2(item, qPrintable(screen));
+    g_qmlReports.clear();
+    g_collecting = true;
+    const char *flag = item->property("active").isValid() ? "active" : "visible";
+    item->setProperty(flag, true);
+    if (!page.isEmpty()) {
+        const QString name = page == "files" ? QStringLiteral("UtilitiesPanel")
+                             : page == "chooser" ? QStringLiteral("DateTimePanel") : page;
+        QVariant idx, p;
+        QVERIFY(QMetaObject::invokeMethod(item, "pageIndex", Q_RETURN_ARG(QVariant, idx), Q_ARG(QVariant, name)));
+        if (idx.toInt() < 0 && name == "DaypartsToUsePanel") // customer ZOR has the cabinet names instead
+            QVERIFY(QMetaObject::invokeMethod(item, "pageIndex", Q_RETURN_ARG(QVariant, idx),
+                                              Q_ARG(QVariant, QStringLiteral("CabinetNamesPanel"))));
+        QVERIFY2(idx.toInt() > 0, qPrintable(name));
+        QVERIFY(QMetaObject::invokeMethod(item, "showPage", Q_ARG(QVariant, idx)));
+        QVERIFY(QMetaObject::invokeMethod(item, "pageAt", Q_RETURN_ARG(QVariant, p), Q_ARG(QVariant, idx)));
+        QObject *pageItem = p.value<QObject *>();
+        QVERIFY(pageItem);
+        // Opened as a service level would, so its controls take part.
+        pageItem->setProperty("itemLocked", false);
+        pageItem->setProperty("unlockedLevel", 2);
+        if (page == "chooser")
+            item->findChild<QObject *>("pageChooser")->setProperty("visible", true);
+        if (page == "files")
+            QVERIFY(QMetaObject::invokeMethod(pageItem, "openFiles"));
+        runAWhile();
+        if (page == "chooser")
+            item->findChild<QObject *>("pageChooser")->setProperty("visible", false);
+        pageItem->setProperty("itemLocked", true);
+        pageItem->setProperty("unlockedLevel", 0);
+    } else {
+        runAWhile();
+    }
+    item->setProperty(flag, false);
+    runAWhile();
+    g_collecting = false;
+    QVERIFY2(g_qmlReports.isEmpty(), qPrintable(g_qmlReports.join('\n')));
+}
+
+// Each QML file of the program, created inside the main view's panel with
+// the program's objects around it.
+void TstCabinetShell::everyFileOnTheRealObjects_data()
+{
+    QTest::addColumn<QString>("url");
+    QDirIterator it(QStringLiteral(":/qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QVERIFY(files.size() > 30);
+    for (const QString &f : std::as_const(files))
+        if (!f.endsWith("/main.qml") && !f.contains("/simulation/"))
+            QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
+}
+
+void TstCabinetShell::everyFileOnTheRealObjects()
+{
+    QFETCH(QString, url);
+    auto *panel = qobject_cast<QQuickItem *>(shellObject("mainPanel"));
+    QVERIFY(panel);
+    g_qmlReports.clear();
+    g_collecting = true;
+    QQmlComponent c(m_cabinet->engine(), QUrl(url));
+    QObject *obj = c.beginCreate(qmlContext(panel));
+    QVERIFY2(obj, qPrintable(c.errorString()));
+    if (auto *item = qobject_cast<QQuickItem *>(obj))
+        item->setParentItem(panel);
+    c.completeCreate();
+    obj->setProperty("visible", true);
+    runAWhile();
+    delete obj;
+    QCoreApplication::processEvents();
+    g_collecting = false;
+    QVERIFY2(g_qmlReports.isEmpty(), qPrintable(g_qmlReports.join('\n')));
 }
 
 int main(int argc, char **argv)
