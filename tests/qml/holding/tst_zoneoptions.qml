@@ -131,6 +131,7 @@ ShellTestCase {
         daypartManager.reloadDaypartsInUse()
         waitForItemPolished(findChild(panel, "dayPartColumn"))
         verify(findChild(panel, "dayPartRow2") !== null, "rebuilt on the store's notice")
+        if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/day-part-chooser.png")
         tap(findChild(panel, "dayPartRow0"))
         compare(daypartManager.last("set_nextDayPart"), [0])
         verify(!item.active)
@@ -159,6 +160,7 @@ ShellTestCase {
         page.toggle(3)
         verify(page.itemModified)
         verify(buttons.acceptEnabled)
+        if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/day-parts-in-use.png")
         tap(findChild(buttons, "acceptButton"))
         compare(daypartManager.count("resetIsUsedDayPart"), 1)
         var sets = []
