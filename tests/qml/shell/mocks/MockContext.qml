@@ -29,6 +29,9 @@ QtObject {
         property bool timerColorEnable: true
         property bool touchBasedTransfer: false
         property int zonesPerRow: 1
+        property int traysPerZone: 2
+        property int numberOfRows: 4
+        property int orientationId: 33
         property var zonesModelList: []
         // Pans offered for a transfer: { name, hold, warn, remaining }.
         property var transferList: []
@@ -57,6 +60,7 @@ QtObject {
         signal stopAmbientTempAlarm()
         signal dateTimeUpdated()
         function get_isConfigured() { return configured }
+        function setBinToTray(bin, pid, tid) { record("setBinToTray", arguments) }
         function uiidIsValid() { return true }
         function set_orientationPortrait(v) { record("set_orientationPortrait", arguments); orientationPortrait = v }
         function set_verticalFlip(v) { record("set_verticalFlip", arguments); verticalFlip = v }
