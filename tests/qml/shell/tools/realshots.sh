@@ -61,5 +61,5 @@ PY
 }
 
 shoot real-main-portrait "orientationPortrait=true"
-shoot real-main-landscape "orientationPortrait=false"
-shoot real-main-landscape-temps "orientationPortrait=false" "viewZoneTemperatureEnable=true" "advancedZoneOptionsEnable=true"
+shoot real-main-landscape "orientationPortrait=false" "pressGoDockPosition=0"
+shoot real-main-landscape-bottom-dock "orientationPortrait=false" "pressGoDockPosition=1" "viewZoneTemperatureEnable=true" "advancedZoneOptionsEnable=true"
