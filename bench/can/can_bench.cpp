@@ -19,6 +19,14 @@ double cpuSeconds(int who)
     getrusage(who, &ru);
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
+// User time only: the protocol's own work, without the system calls and
+// wake-ups of the local bus.
+double userSeconds(int who)
+{
+    rusage ru{};
+    getrusage(who, &ru);
+    return double(ru.ru_utime.tv_sec) + double(ru.ru_utime.tv_usec) / 1e6;
+}
 
 void ackRecords(CanbusManager &mgr)
 {
@@ -42,8 +50,9 @@ int receiver(QCoreApplication &app)
     QObject::connect(&thread, &CanThread::dequeuedCanFrame, &mgr, [&frames] { ++frames; });
     QObject::connect(&mgr, &CanbusManager::receivedFileMpm, &app, [&](int id) {
         const QByteArray d = mgr.getMpm(id);
-        std::printf("done %d %lld %08x %lld %.6f\n", id, (long long)d.size(),
-                    Crc32::compute(d.constData(), size_t(d.size())), (long long)frames, cpuSeconds(RUSAGE_SELF));
+        std::printf("done %d %lld %08x %lld %.6f %.6f\n", id, (long long)d.size(),
+                    Crc32::compute(d.constData(), size_t(d.size())), (long long)frames, cpuSeconds(RUSAGE_SELF),
+                    userSeconds(RUSAGE_SELF));
         std::fflush(stdout);
         app.quit();
     });
@@ -107,6 +116,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
+    const double user0 = userSeconds(RUSAGE_SELF);
     wall.start();
     auto *r = new CanSendRequest;
     r->set_frameId(1);
@@ -125,20 +135,24 @@ int main(int argc, char **argv)
     app.exec();
     const double secs = double(wall.nsecsElapsed()) / 1e9;
     const double txCpu = cpuSeconds(RUSAGE_SELF) - cpu0;
+    const double txUser = userSeconds(RUSAGE_SELF) - user0;
 
     const QList<QByteArray> f = result.trimmed().split(' ');
-    if (f.size() < 6 || f[0] != "done" || f[3].toUInt(nullptr, 16) != crc || f[2].toLongLong() != payload.size()) {
+    if (f.size() < 7 || f[0] != "done" || f[3].toUInt(nullptr, 16) != crc || f[2].toLongLong() != payload.size()) {
         std::fprintf(stderr, "transfer failed: %s\n", result.constData());
         return 1;
     }
     const qint64 rxFrames = f[4].toLongLong();
     const double rxCpu = f[5].toDouble();
+    const double rxUser = f[6].toDouble();
     std::printf("file: %lld bytes, byte-identical (CRC-32 %08x)\n", (long long)payload.size(), crc);
     std::printf("wall: %.2f s, frames sent by node 1: %lld, frames read by node 2: %lld\n", secs, (long long)txFrames,
                 (long long)rxFrames);
     std::printf("throughput: %.0f frames/s, %.1f KB/s\n", txFrames / secs, payload.size() / secs / 1024);
     std::printf("CPU per frame: sender %.2f us, receiver %.2f us (whole process, incl. start-up)\n",
                 txCpu * 1e6 / txFrames, rxCpu * 1e6 / rxFrames);
+    std::printf("  of it user time: sender %.2f us, receiver %.2f us (the rest: system calls of the local bus)\n",
+                txUser * 1e6 / txFrames, rxUser * 1e6 / rxFrames);
     std::printf("at 8000 frames/s (1 Mbit/s bus): sender %.1f %%, receiver %.1f %% of one core\n",
                 txCpu / txFrames * 8000 * 100, rxCpu / rxFrames * 8000 * 100);
     rx.waitForFinished(5000);

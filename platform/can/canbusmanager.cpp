@@ -72,8 +72,8 @@ CanbusManager::CanbusManager(CanThread *thread, int nodeId, QObject *parent)
 
     rcvSecondsTimer = new KrtTimer(this);
     rcvSecondsTimer->setInterval(1000);
-    rcvSecondsTimer->setSingleShot(false);
-    connect(rcvSecondsTimer, &KrtTimer::timeout, this, &CanbusManager::incSecsSinceLastPktRcvd);
+    rcvSecondsTimer->setSingleShot(true);
+    connect(rcvSecondsTimer, &KrtTimer::timeout, this, &CanbusManager::rcvSecondsTick);
 
     recoverLockupTimer = new KrtTimer(this);
     recoverLockupTimer->setSingleShot(true);
@@ -353,7 +353,24 @@ void CanbusManager::incRecordRetryCount() { ++txRecordRetries; }
 
 // ---- states ----------------------------------------------------------------
 
-void CanbusManager::enabled_onEntry() { rcvSecondsTimer->start(); }
+void CanbusManager::enabled_onEntry()
+{
+    m_rxPhaseMs = KrtClock::instance()->monotonicMs();
+    rcvSecondsTimer->start(1000);
+}
+
+void CanbusManager::rcvSecondsTick()
+{
+    // Seconds count from the last frame. Frames only note their time (no
+    // timer restart per frame); a tick less than a second after it re-arms.
+    const qint64 since = KrtClock::instance()->monotonicMs() - m_rxPhaseMs;
+    if (since < 1000) {
+        rcvSecondsTimer->start(int(1000 - since));
+        return;
+    }
+    rcvSecondsTimer->start(int(1000 - since % 1000));
+    incSecsSinceLastPktRcvd();
+}
 void CanbusManager::enabled_onExit() { rcvSecondsTimer->stop(); }
 
 void CanbusManager::idle_onEntry()
@@ -470,9 +487,10 @@ void CanbusManager::receiveCanFrameSlot(CanFrame *frame)
 {
     if (!frame)
         return;
-    rcvSecondsTimer->stop();
+    m_rxPhaseMs = KrtClock::instance()->monotonicMs();
     set_secsSinceLastRcvPkt(0);
-    rcvSecondsTimer->start();
+    if (!rcvSecondsTimer->isActive())
+        rcvSecondsTimer->start(1000);
 
     const uint32_t id = frame->id();
     if (id & CAN_EFF_FLAG) {

@@ -226,6 +226,7 @@ signals:
 
 private slots:
     void noteWriteResult(int socket);
+    void rcvSecondsTick();
 
 private:
     // Reassembly of one sending node.
@@ -302,4 +303,5 @@ private:
     int fileTxfrRcvd = 0;
     uint secsSinceLastRcvPkt = 0;
     KrtTimer *rcvSecondsTimer = nullptr;
+    qint64 m_rxPhaseMs = 0; // monotonic time of the last frame (or of the start)
 };

@@ -41,19 +41,28 @@ void CanThread::wire()
     connect(canSocket, &CanTransport::canSend2Dbus, this, &CanThread::canSend2Dbus, Qt::QueuedConnection);
 }
 
+namespace {
+constexpr int kFramesPerTurn = 64; // handed over per posted event
+}
+
 void CanThread::enqueueFrame(CanFrame *frame)
 {
     if (!frame)
         return;
     frameQueue.enqueue(frame);
-    emit frameEnqueued();
+    // One posted event serves the frames queued behind it.
+    if (frameQueue.size() == 1)
+        emit frameEnqueued();
 }
 
 void CanThread::getAframe()
 {
-    if (frameQueue.isEmpty())
-        return;
-    emit dequeuedCanFrame(frameQueue.dequeue());
+    // Each frame is handled to the end before the next is handed over; a
+    // bounded batch per event keeps the loop turning under a busy bus.
+    for (int i = 0; i < kFramesPerTurn && !frameQueue.isEmpty(); ++i)
+        emit dequeuedCanFrame(frameQueue.dequeue());
+    if (!frameQueue.isEmpty())
+        emit frameEnqueued();
 }
 
 void CanThread::sendAMsg(uint id, QByteArray *data)
