@@ -667,6 +667,12 @@ public slots:
     void sendConfigSettingsData();
     void sendDayPartRequest(int dayPart);
     void sendClearAmbientTempAlarm();
+    // A display that is not the primary asks the primary to take these settings.
+    void sendConfigSettingsChangeRequest(bool useFirst, bool advancedZoneOptions, bool groupDots, bool individualDp,
+                                         int fontSize, bool demoMode, int soundLevel, int tempUnit,
+                                         int cleanActiveMode, int cleanActiveTimout, bool timerColorStatus);
+    void sendEcoModeConfigToRemoteDisplay();
+    void sendFwInfoRequest();
 
 signals:
     void sysTimeChanged(QTime theTime);
@@ -676,6 +682,8 @@ signals:
     void displayTestStart();
     void displayTestStop();
     void nfcTestStart();
+    void configSettingsUpdated();
+    void ecoModeSettingsUpdate();
 
 private:
     // UTC offset of the local time: the zone's, plus an hour with daylight saving.

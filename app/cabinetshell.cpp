@@ -18,13 +18,16 @@
 #include <utility>
 
 namespace {
+constexpr int kMsgConfigSettingsRequest = 13;
 constexpr int kMsgConfigSettings = 14;
 constexpr int kMsgDateTime = 15;
 constexpr int kMsgTimeZone = 16;
+constexpr int kMsgFwInfoRequest = 17;
 constexpr int kMsgDayPartRequest = 3;
 constexpr int kMsgObjectAction = 31;
 constexpr int kActionClearAmbientAlarm = 8;
 constexpr int kMsgCleaningMode = 52;
+constexpr int kMsgEcoModeConfig = 60;
 
 constexpr int kCleaningHoldOffTemp = 120;
 constexpr int kCoolingDoneBelow = 126;
@@ -249,3 +252,33 @@ void CabinetManager::sendConfigSettingsData()
                             quint8(qBound(0, c->get_soundLevel(), 100)), quint8(c->get_tempUnit()),
                             quint16(c->get_screenCleanTimeout())));
 }
+
+void CabinetManager::sendConfigSettingsChangeRequest(bool useFirst, bool advancedZoneOptions, bool groupDots,
+                                                     bool individualDp, int fontSize, bool demoMode, int soundLevel,
+                                                     int tempUnit, int cleanActiveMode, int cleanActiveTimout,
+                                                     bool timerColorStatus)
+{
+    ConfigurationManager *c = m_configManager;
+    // The discard flash is not the screen's to change: the current one goes.
+    const bool bits[8] = {useFirst, advancedZoneOptions, groupDots, individualDp, demoMode,
+                          c && c->get_productDiscardFlash(), cleanActiveMode != 0, timerColorStatus};
+    quint8 flags = 0;
+    for (int i = 0; i < 8; ++i)
+        if (bits[i])
+            flags |= quint8(1u << i);
+    const int language = c && m_translator ? m_translator->getLanguageId(c->get_languageId()) : 0;
+    const int font = fontSize < 16 || fontSize > 48 ? 16 : fontSize;
+    queueCanSingle(streamed(kMsgConfigSettingsRequest, flags, qint8(font), quint8(language),
+                            quint8(qBound(0, soundLevel, 100)), quint8(tempUnit), quint16(cleanActiveTimout)));
+}
+
+void CabinetManager::sendEcoModeConfigToRemoteDisplay()
+{
+    ConfigurationManager *c = m_configManager;
+    if (!c)
+        return;
+    queueCanSingle(streamed(kMsgEcoModeConfig, quint8(c->get_ecoActivateMode()), quint16(c->get_ecoActivateTimeout()),
+                            quint8(c->get_ecoShelfHeatMode()), quint16(c->get_ecoShelfHeatTemp())));
+}
+
+void CabinetManager::sendFwInfoRequest() { queueCanSingle(QByteArray(1, char(kMsgFwInfoRequest))); }

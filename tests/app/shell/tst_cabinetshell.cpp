@@ -388,6 +388,11 @@ void TstCabinetShell::messagesToTheOtherDisplay_data()
     QTest::newRow("date and time") << "dateTime" << QStringList{"0f07eb010fc70809", "1087000000000000"};
     // Flags: use first, group dots, screen clean, timer colours; font 24, English, sound 80, Celsius, 30 min.
     QTest::newRow("settings") << "settings" << QStringList{"0ec518005001001e"};
+    // From a display that is not the primary: font 60 becomes 16, sound 150 becomes 100, the
+    // discard flash is the current one (off for this customer).
+    QTest::newRow("settings request") << "settingsRequest" << QStringList{"0d5510006400002d"};
+    QTest::newRow("eco-mode settings") << "eco" << QStringList{"3c01012c02009600"};
+    QTest::newRow("firmware versions request") << "fwInfo" << QStringList{"1100000000000000"};
 }
 
 void TstCabinetShell::messagesToTheOtherDisplay()
@@ -423,6 +428,16 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         c->set_tempUnit(1);
         c->set_screenCleanTimeout(30);
         m_cabinet->sendConfigSettingsData();
+    } else if (call == "settingsRequest") {
+        m_cabinet->sendConfigSettingsChangeRequest(true, false, true, false, 60, true, 150, 0, 1, 45, false);
+    } else if (call == "eco") {
+        settings()->set_ecoActivateMode(1);
+        settings()->set_ecoActivateTimeout(300);
+        settings()->set_ecoShelfHeatMode(2);
+        settings()->set_ecoShelfHeatTemp(150);
+        m_cabinet->sendEcoModeConfigToRemoteDisplay();
+    } else if (call == "fwInfo") {
+        m_cabinet->sendFwInfoRequest();
     }
     QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= frames.size(), 20000);
     QStringList hex;
