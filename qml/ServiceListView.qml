@@ -219,7 +219,6 @@ Rectangle {
     }
     Connections {
         target: configManager
-        ignoreUnknownSignals: true
         function onManagerPasscodeResetArmed() { if (slv.visible) slv.askForServiceCode() }
     }
     function openResetConfirmation() {
