@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -40,7 +39,9 @@ bool seed(const QString &root, bool holding)
     QDir().mkpath(root + "/root");
     QDir().mkpath(root + "/tools");
     QDir().mkpath(root + "/media");
-    QFile::copy(QStringLiteral(KRT_SEED_DIR "/CFG_4x2.hcc"), root + "/root/CFG_4x2.hcc");
+    // The simulation's own seed: personality, identity, menu and day parts.
+    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files))
+        QFile::copy(QStringLiteral(KRT_SEED_DIR "/") + name, root + "/root/" + name);
     for (const char *tool : {"date", "hwclock", "mount", "umount", "nmcli", "sync", "aplay", "amixer", "reboot"}) {
         QFile f(root + "/tools/" + tool);
         if (!f.open(QIODevice::WriteOnly))
@@ -103,13 +104,12 @@ struct Sample
 Sample sample(qint64 pid)
 {
     Sample s;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        // Fields after the command name, which may hold spaces.
-        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (f.size() > 12)
-            s.cpuSeconds = double(f.at(11).toLongLong() + f.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+    // Nanoseconds on a CPU of every thread, finer than the ticks of "stat".
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile sched(tasks + "/" + t + "/schedstat");
+        if (sched.open(QIODevice::ReadOnly))
+            s.cpuSeconds += double(sched.readAll().split(' ').first().toLongLong()) / 1e9;
     }
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
@@ -128,11 +128,14 @@ bool steadyState(const QString &program, const QStringList &args, const QString 
     p.setProcessEnvironment(environment(root));
     p.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray out;
+    bool shown = false;
     QEventLoop loop;
     QObject::connect(&p, &QProcess::readyRead, [&] {
         out += p.readAll();
-        if (out.contains("first frame shown"))
+        if (!shown && out.contains("first frame shown")) {
+            shown = true;
             loop.quit();
+        }
         if (out.size() > (1 << 20))
             out = out.right(4096);
     });
@@ -142,7 +145,7 @@ bool steadyState(const QString &program, const QStringList &args, const QString 
     loop.exec();
     if (p.state() != QProcess::Running)
         return false;
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit); // let start-up work settle
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // let start-up work settle
     loop.exec();
     const Sample a = sample(p.processId());
     QElapsedTimer wall;
