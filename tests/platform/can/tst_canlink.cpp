@@ -6,6 +6,7 @@
 #include "crc32.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,12 +16,33 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
+// Runs the event loop until done() holds. Unlike QTRY_* (which sleeps 10 ms
+// between turns) the loop never stops, so node 1 here answers at once.
+bool spin(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(2);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
 QString crcHex(const QByteArray &d)
 {
     return QString::number(Crc32::compute(d.constData(), size_t(d.size())), 16).rightJustified(8, QLatin1Char('0'));
@@ -179,8 +201,7 @@ bool TstCanLink::startBus(const QStringList &hubOptions, bool withDecoder)
     m_node = new LocalNode(m_path);
     ++members;
     // Both the hub's join lines and the peer's "ready" may come in any order.
-    return QTest::qWaitFor(
-        [&] { return m_hub->members() >= members && m_peer->lines.contains(QStringLiteral("ready")); }, 40000);
+    return spin([&] { return m_hub->members() >= members && m_peer->lines.contains(QStringLiteral("ready")); }, 40000);
 }
 
 QList<QJsonObject> TstCanLink::decoded() const
@@ -207,7 +228,7 @@ void TstCanLink::messagesBothWays()
     for (const auto &m : msgs)
         m_node->send(m.second, true, m.first);
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_node->mpms.size() == msgs.size() && m_node->singles.size() == singles.size(), 60000);
+    QVERIFY(spin([&] { return m_node->mpms.size() == msgs.size() && m_node->singles.size() == singles.size(); }, 60000));
     QCOMPARE(m_node->failed, 0);
     QCOMPARE(m_node->sent, singles.size() + msgs.size());
     for (int i = 0; i < singles.size(); ++i)
@@ -217,7 +238,7 @@ void TstCanLink::messagesBothWays()
     QVERIFY(!m_node->mgr->get_canIdRecError()); // the hub never echoes a frame to its sender
 
     // The decoder agrees on identifiers, sizes, record and end CRCs and content.
-    QTRY_VERIFY_WITH_TIMEOUT(decoded().size() >= 2 * (msgs.size() + singles.size()), 20000);
+    QVERIFY(spin([&] { return decoded().size() >= 2 * (msgs.size() + singles.size()); }, 20000));
     int seen = 0;
     QHash<int, int> seenBy; // messages of each sender come in the order sent
     for (const QJsonObject &o : decoded()) {
@@ -254,16 +275,16 @@ void TstCanLink::fileOfOneMegabyte()
     rng.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
     payload += content;
     m_node->send(payload, true, 12);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_peer->matching(QStringLiteral("file ")).isEmpty(), 240000);
+    QVERIFY(spin([&] { return !m_peer->matching(QStringLiteral("file ")).isEmpty(); }, 240000));
     QCOMPARE(m_peer->matching(QStringLiteral("file ")).first(),
              QStringLiteral("file 12 %1 %2").arg(payload.size()).arg(crcHex(payload)));
     QFile f(m_dir->filePath(QStringLiteral("file12.bin")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll() == payload);
-    QTRY_COMPARE(m_node->sent, 1);
+    QVERIFY(spin([&] { return m_node->sent == 1; }, 10000));
     QCOMPARE(m_node->failed, 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!decoded().isEmpty(), 20000);
+    QVERIFY(spin([&] { return !decoded().isEmpty(); }, 20000));
     const QJsonObject o = decoded().first();
     QCOMPARE(o[QLatin1String("records")].toInt(), 2049);
     QCOMPARE(o[QLatin1String("acks")].toInt(), 2049);
@@ -298,10 +319,10 @@ void TstCanLink::lossyBus()
     }
     const QByteArray file = QByteArray("small.cfg").leftJustified(64, '\0') + QByteArray(56, 'c'); // 15 packets
     m_node->send(file, true, 11);
-    QTRY_VERIFY_WITH_TIMEOUT(m_node->sent + m_node->failed == singles + count + 1, 60000);
+    QVERIFY(spin([&] { return m_node->sent + m_node->failed == singles + count + 1; }, 60000));
     QCOMPARE(m_node->failed, 0);
     const QString fileLine = QStringLiteral("file 11 %1 %2").arg(file.size()).arg(crcHex(file));
-    QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.contains(fileLine), 5000);
+    QVERIFY(spin([&] { return m_peer->lines.contains(fileLine); }, 5000));
 
     // Every data message and the file arrive, exactly once and exact.
     const QStringList got = m_peer->matching(QStringLiteral("mpm "));
@@ -338,15 +359,15 @@ void TstCanLink::deadMemberAndDelay()
     memcpy(a.sun_path, p.constData(), size_t(p.size()));
     QCOMPARE(::connect(raw, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
     QCOMPARE(::send(raw, "0123456789", 10, 0), ssize_t(10));
-    QTRY_VERIFY_WITH_TIMEOUT(m_hub->err.contains(QLatin1String("dropped a packet of 10 bytes")), 10000);
+    QVERIFY(spin([&] { return m_hub->err.contains(QLatin1String("dropped a packet of 10 bytes")); }, 10000));
     ::close(raw);
     m_decoder->proc.kill();
-    QTRY_VERIFY_WITH_TIMEOUT(m_hub->err.endsWith(QLatin1String("left (2 members)\n")), 10000);
+    QVERIFY(spin([&] { return m_hub->err.endsWith(QLatin1String("left (2 members)\n")); }, 10000));
 
     const QByteArray d(300, 'z');
     m_node->send(d, true, 9);
     m_node->send(QByteArray::fromHex("0a0b"), false, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_node->mpms.size() == 1 && m_node->singles.size() == 1, 30000);
+    QVERIFY(spin([&] { return m_node->mpms.size() == 1 && m_node->singles.size() == 1; }, 30000));
     QCOMPARE(m_node->mpms.first(), qMakePair(9, d));
     QCOMPARE(m_node->failed, 0);
 }
