@@ -50,6 +50,16 @@ QString KrtProcessResult::describe() const
 
 KrtProcess::KrtProcess(QObject *context, Callback done) : QObject(context), m_proc(this), m_done(std::move(done)) {}
 
+KrtProcess::~KrtProcess()
+{
+    // The context is going (it deletes us as its child): the process is killed
+    // when m_proc goes, and its end must not reach a callback into the
+    // half-destroyed context.
+    m_finished = true;
+    m_done = nullptr;
+    m_proc.disconnect(this);
+}
+
 KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, QObject *context,
                             Callback done, int timeoutMs, const QByteArray &stdinData)
 {

@@ -41,6 +41,7 @@ public:
     static bool startDetached(const QString &boardTool, const QStringList &args);
 
     QString program() const { return m_program; }
+    ~KrtProcess() override;
 
 private:
     KrtProcess(QObject *context, Callback done);

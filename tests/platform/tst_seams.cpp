@@ -27,6 +27,7 @@ private slots:
     void saverChain();
     void saverReportsFailedMove();
     void saverQueuesOverlappingSaves();
+    void saverGoneDuringASave();
 };
 
 void TstSeams::paths_data()
@@ -238,6 +239,24 @@ void TstSeams::saverQueuesOverlappingSaves()
     QCOMPARE(root.read("/root/dayParts.json"), QByteArray("4"));
     // First in flight, the rest coalesced into one follow-up save.
     QCOMPARE(tools.calls("mv").size(), 2);
+}
+
+void TstSeams::saverGoneDuringASave()
+{
+    // The program ends while a save waits for its sync: the tool is killed and
+    // no report reaches the saver that is being destroyed.
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    tools.addTool("sync", "exec sleep 30");
+    tools.addTool("mv");
+    int reports = 0;
+    {
+        KrtFileSaver saver;
+        saver.save(root.path("/root/config.txt"), "x", [&](bool, const QString &) { ++reports; });
+        QTRY_VERIFY_WITH_TIMEOUT(tools.calls("sync").size() == 1, 10000);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(reports, 0);
 }
 
 QTEST_GUILESS_MAIN(TstSeams)
