@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -78,6 +79,14 @@ private:
     {
         const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
         return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(name);
+    }
+    // KRT_SHOTS_DIR keeps a picture of each screen for a look.
+    void keepShot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("KRT_SHOTS_DIR");
+        auto *win = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().value(0));
+        if (!dir.isEmpty() && win)
+            win->grabWindow().save(dir + "/real-" + name + ".png");
     }
     void runAWhile()
     {
@@ -474,6 +483,12 @@ void TstCabinetShell::screensOnTheRealObjects()
     QFETCH(QString, page);
     QObject *item = shellObject(screen);
     QVERIFY2(item, qPrintable(screen));
+    // Questions the earlier tests raised (the screen-clean one) are answered first.
+    if (QObject *q = shellObject("acceptCancelDialog"); q && q->property("visible").toBool())
+        QMetaObject::invokeMethod(q, "cancelled");
+    for (const char *d : {"messageDialog", "serialModelNumbersDialog"}) // missing numbers are asked for at start
+        if (QObject *m = shellObject(d); m && screen != d)
+            m->setProperty("visible", false);
     g_qmlReports.clear();
     g_collecting = true;
     const char *flag = item->property("active").isValid() ? "active" : "visible";
@@ -499,14 +514,26 @@ void TstCabinetShell::screensOnTheRealObjects()
         if (page == "files")
             QVERIFY(QMetaObject::invokeMethod(pageItem, "openFiles"));
         runAWhile();
+        keepShot(page);
         if (page == "chooser")
             item->findChild<QObject *>("pageChooser")->setProperty("visible", false);
+        if (page == "files") {
+            QObject *close = item->findChild<QObject *>("filesCloseButton");
+            QVERIFY(close);
+            QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
+            runAWhile();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!item->findChild<QObject *>("filesCloseButton"));
+        }
         pageItem->setProperty("itemLocked", true);
         pageItem->setProperty("unlockedLevel", 0);
     } else {
         runAWhile();
+        keepShot(screen);
     }
     item->setProperty(flag, false);
+    if (QObject *busy = shellObject("bwi")) // the log pages leave it running up to 2 min
+        QMetaObject::invokeMethod(busy, "stop");
     runAWhile();
     g_collecting = false;
     QVERIFY2(g_qmlReports.isEmpty(), qPrintable(g_qmlReports.join('\n')));
