@@ -36,28 +36,19 @@ static void queueSingle(CanbusManager *cbm, quint8 id, int a, int b)
     cbm->enqueueSendRequest(r);
 }
 
-// A sole display has nobody to tell.
-static bool hasOtherDisplay(const CabinetManager *cm)
-{
-    return !cm->get_iAmMaster() || cm->get_hasMirrorDisplay() || cm->get_hasSecondaryDisplay();
-}
-
 void CabinetManager::sendZoneEcoModeToRemoteDisplay(int zone, bool on)
 {
-    if (hasOtherDisplay(this))
-        queueSingle(m_canbusManager, ZoneEcoModeStatus, zone, on ? 1 : 0);
+    queueSingle(m_canbusManager, ZoneEcoModeStatus, zone, on ? 1 : 0);
 }
 
 void CabinetManager::sendZoneOffModeToRemoteDisplay(int zone, bool on)
 {
-    if (hasOtherDisplay(this))
-        queueSingle(m_canbusManager, ZoneOffModeStatus, zone, on ? 1 : 0);
+    queueSingle(m_canbusManager, ZoneOffModeStatus, zone, on ? 1 : 0);
 }
 
 void CabinetManager::sendSuggestEcoModeToRemoteDisplay(int zone, bool on)
 {
-    if (hasOtherDisplay(this))
-        queueSingle(m_canbusManager, SuggestEcoModeStart, zone, on ? 1 : 0);
+    queueSingle(m_canbusManager, SuggestEcoModeStart, zone, on ? 1 : 0);
 }
 
 // Only a display that is not the primary asks; the primary sets the zone itself.

@@ -58,6 +58,8 @@ GenericSettingsItem {
     Component.onCompleted: load()
     onItemLockedChanged: if (itemLocked) load()
     Connections { target: configManager; ignoreUnknownSignals: true; function onNewConfigImported() { csi.load() } }
+    // The other display changed the settings.
+    Connections { target: cabinetManager; ignoreUnknownSignals: true; function onConfigSettingsUpdated() { csi.load() } }
 
     Flickable {
         id: flick

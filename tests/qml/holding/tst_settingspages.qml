@@ -49,8 +49,9 @@ ShellTestCase {
     function shot(name) { if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/" + name + ".png") }
 
     function test_preferencesAccept_data() {
-        return [ { tag: "primary", master: true, call: "sendConfigSettingsData" },
-                 { tag: "other display", master: false, call: "" } ]
+        // Use first off, split view on, font 26, demo off, sound 50, °F, no cleaning reminder (30 min), timer colours.
+        return [ { tag: "primary", master: true, request: null },
+                 { tag: "other display", master: false, request: [false, false, true, false, 26, false, 50, 0, 0, 30, true] } ]
     }
     function test_preferencesAccept(data) {
         cabinetManager.iAmMaster = data.master
@@ -73,6 +74,7 @@ ShellTestCase {
         compare(configManager.last("set_tempUnit"), [0])
         compare(configManager.count("saveConfigFile"), 1)
         compare(cabinetManager.count("sendConfigSettingsData"), data.master ? 1 : 0)
+        compare(cabinetManager.last("sendConfigSettingsChangeRequest"), data.request)
         verify(!page.itemModified)
     }
 
@@ -87,6 +89,9 @@ ShellTestCase {
         configManager.newConfigImported()
         compare(findChild(page, "soundLevelText").text, "80", "an imported configuration reloads the page")
         verify(!page.itemModified)
+        configManager.soundLevel = 60
+        cabinetManager.configSettingsUpdated()
+        compare(findChild(page, "soundLevelText").text, "60", "so do settings from the other display")
     }
 
     function test_ecoModeOptions_data() {
@@ -112,7 +117,11 @@ ShellTestCase {
         compare(configManager.last("set_ecoActivateMode"), [1])
         compare(configManager.last("set_ecoActivateTimeout"), [55])
         compare(configManager.count("saveConfigFile"), 1)
+        compare(cabinetManager.count("sendEcoModeConfigToRemoteDisplay"), 1)
         verify(!page.itemModified)
+        configManager.ecoActivateTimeout = 90
+        cabinetManager.ecoModeSettingsUpdate()
+        compare(findChild(page, "ecoTimeText").text, "90 min", "settings from the other display reload the page")
     }
 
     // The new PIN is typed twice; the settings object takes it only when both match.
@@ -145,6 +154,7 @@ ShellTestCase {
     }
     function test_versionsOpenIdentity(data) {
         var page = showServicePage("SystemInformationPanel", data.level)
+        compare(cabinetManager.count("sendFwInfoRequest"), 0, "the primary reads its own boards")
         compare(findChild(findChild(page, "versionRow2"), "versionValue").text, "1.2.3")
         compare(findChild(findChild(page, "versionRow15"), "versionValue").text, "77")
         shot("system-information")
@@ -370,5 +380,15 @@ ShellTestCase {
         tap(findChild(u, "updatesLockCover"))
         verify(!part("numericInputPanel").visible, "no PIN pad where it cannot open")
         verify(u.itemLocked)
+    }
+
+    function test_versionsAskedOnOtherDisplays() {
+        cabinetManager.iAmMaster = false
+        var slv = part("settingsPanel")
+        slv.visible = true
+        compare(cabinetManager.count("sendFwInfoRequest"), 1, "asked when the page shows")
+        slv.visible = false
+        slv.visible = true
+        compare(cabinetManager.count("sendFwInfoRequest"), 2)
     }
 }

@@ -48,6 +48,13 @@ QtObject {
         function sendZoneOffModeToRemoteDisplay(z, on) { record("sendZoneOffModeToRemoteDisplay", arguments) }
         function sendSuggestEcoModeToRemoteDisplay(z, on) { record("sendSuggestEcoModeToRemoteDisplay", arguments) }
         function sendZoneDayPartRequest(z, d) { record("sendZoneDayPartRequest", arguments) }
+        signal configSettingsUpdated()
+        signal ecoModeSettingsUpdate()
+        function sendConfigSettingsChangeRequest(useFirst, adv, dots, indiv, font, demo, sound, unit, clean, cleanTime, colours) {
+            record("sendConfigSettingsChangeRequest", arguments)
+        }
+        function sendEcoModeConfigToRemoteDisplay() { record("sendEcoModeConfigToRemoteDisplay", arguments) }
+        function sendFwInfoRequest() { record("sendFwInfoRequest", arguments) }
         signal noUserInteraction()
         signal cleaningStarted()
         signal cleaningStopped()

@@ -1,0 +1,269 @@
+// The zone screens on the whole application object, in this process on the
+// test clock: touches on the holding screen and on row management switch a
+// real zone's eco mode and heat-off, and the other display hears of it as
+// single frames on the local CAN bus (krt_canhub, with this test as a member).
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "canbusmanager.h"
+#include "krtclock.h"
+#include "krtsafefile.h"
+#include "testsupport.h"
+#include "trayinfo.h"
+#include "zonemanager.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+class TstZoneScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void exitEcoModeByTouch();
+    void rowManagementSwitchesOff();
+    void sendersFrames_data();
+    void sendersFrames();
+
+private:
+    bool sent()
+    {
+        m_clock->advance(10); // the send gaps run on the test clock, the CAN thread in real time
+        return m_can->queuedRequests() == 0 && !m_can->isSending();
+    }
+    void runAWhile()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            m_clock->advance(50);
+        }
+    }
+    QQuickWindow *window() const
+    {
+        const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
+        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    }
+    // Repeater delegates hang off their views only in the item tree.
+    static QQuickItem *item(QQuickItem *from, const QString &name)
+    {
+        if (!from)
+            return nullptr;
+        for (QQuickItem *c : from->childItems()) {
+            if (c->objectName() == name)
+                return c;
+            if (QQuickItem *f = item(c, name))
+                return f;
+        }
+        return nullptr;
+    }
+    QQuickItem *shellItem(const QString &name) const { return window() ? item(window()->contentItem(), name) : nullptr; }
+    void tap(QQuickItem *it)
+    {
+        QVERIFY(it);
+        QVERIFY(it->isVisible());
+        const QPoint p = it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, p);
+        runAWhile();
+    }
+    QStringList framesStartingWith(const QList<quint8> &ids) const
+    {
+        QStringList hex;
+        for (const QByteArray &f : m_frames)
+            if (!f.isEmpty() && ids.contains(quint8(f.at(0))))
+                hex << QString::fromLatin1(f.toHex());
+        return hex;
+    }
+
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<TestClock> m_clock;
+    std::unique_ptr<CabinetManager> m_cabinet;
+    QProcess m_hub;
+    int m_member = -1;
+    CanbusManager *m_can = nullptr;
+    QList<QByteArray> m_frames;
+    QTemporaryDir m_home;
+};
+
+void TstZoneScreens::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+    m_root.reset(new KrtTest::TempRoot);
+    m_tools.reset(new KrtTest::ToolDir);
+    const QString busPath = m_root->root() + "/can.sock";
+    m_hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_hub.start(QStringLiteral(KRT_CANHUB_BIN), {busPath});
+    QVERIFY(m_hub.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(busPath), 10000);
+
+    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
+    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
+    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
+    qputenv("KRT_CAN", ("unix:" + busPath).toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
+    trayInfo::registerMetaType();
+    m_clock.reset(new TestClock(1800000000000LL));
+    KrtClock::setInstance(m_clock.get());
+
+    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
+                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                   "syncNeeded=false", "screenCleanModeEnable=false",
+                                                   "orientationPortrait=false"})));
+    // With its numbers known the cabinet asks for none: no dialog over the screens.
+    QVERIFY(m_root->write("/root/serialModelNums.txt",
+                          "serialNumber=SN100\nmodelNumber=FQR22SNT1T\nuuidNumber=0f8fad5b-d9cb-469f-a165-70867728950e\n"));
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_cabinet->qmlLoaded());
+    QVERIFY(window());
+    m_can = qobject_cast<CanbusManager *>(
+        m_cabinet->engine()->rootContext()->contextProperty("cbm").value<QObject *>());
+    QVERIFY(m_can);
+    QVERIFY(m_cabinet->zones().size() >= 2);
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+        m_clock->advance(20);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+
+    // This test listens on the bus as one more member.
+    m_member = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = busPath.toLocal8Bit();
+    memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    QCOMPARE(::connect(m_member, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    auto *n = new QSocketNotifier(m_member, QSocketNotifier::Read, this);
+    connect(n, &QSocketNotifier::activated, this, [this]() {
+        unsigned char b[16];
+        if (::recv(m_member, b, sizeof b, 0) != 16)
+            return;
+        m_frames.append(QByteArray(reinterpret_cast<const char *>(b + 8), qMin(int(b[4]), 8)));
+    });
+}
+
+void TstZoneScreens::cleanupTestCase()
+{
+    if (m_cabinet) {
+        auto idle = [this]() {
+            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    }
+    m_cabinet.reset();
+    if (m_member >= 0)
+        ::close(m_member);
+    m_hub.terminate();
+    m_hub.waitForFinished(5000);
+    KrtClock::setInstance(nullptr);
+}
+
+void TstZoneScreens::init()
+{
+    // Whatever the start-up or the last case queued goes out first.
+    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
+    m_frames.clear();
+    for (ZoneManager *z : m_cabinet->zones()) {
+        z->set_ecoModeEnabled(false);
+        z->set_heatOffEnabled(false);
+    }
+    if (QQuickItem *p = shellItem("rowManagementPanel"))
+        p->setVisible(false);
+    runAWhile();
+}
+
+// "Exit Eco Mode?" on the holding screen, answered yes.
+void TstZoneScreens::exitEcoModeByTouch()
+{
+    ZoneManager *zone = m_cabinet->zones().at(0);
+    zone->set_ecoModeEnabled(true);
+    runAWhile();
+    QQuickItem *view = shellItem("zoneView0");
+    QVERIFY(view);
+    QQuickItem *panel = item(view, "modePanel");
+    QVERIFY(panel && panel->isVisible());
+    tap(panel);
+    QQuickItem *question = item(view, "exitQuestion");
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(question->property("question").toString(), QStringLiteral("Exit Eco Mode?"));
+    tap(item(question, "answerYes"));
+    QVERIFY(!zone->get_ecoModeEnabled());
+    QVERIFY(!panel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && !framesStartingWith({53}).isEmpty(), 20000);
+    QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"350000"});
+}
+
+// Row management: the off button of the second zone.
+void TstZoneScreens::rowManagementSwitchesOff()
+{
+    QQuickItem *panel = shellItem("rowManagementPanel");
+    QVERIFY(panel);
+    panel->setVisible(true);
+    runAWhile();
+    QQuickItem *options = item(panel, "zoneOptions1");
+    QVERIFY(options);
+    tap(item(options, "zoneOffButton"));
+    ZoneManager *zone = m_cabinet->zones().at(1);
+    QVERIFY(zone->get_heatOffEnabled());
+    QVERIFY(!m_cabinet->zones().at(0)->get_heatOffEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && !framesStartingWith({54}).isEmpty(), 20000);
+    QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"360101"});
+    tap(item(panel, "zoneOptionsReturn"));
+    QVERIFY(!panel->isVisible());
+}
+
+void TstZoneScreens::sendersFrames_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("frames"); // data bytes in hex: id, zone, value
+    QTest::newRow("eco on") << "eco" << 3 << 1 << QStringList{"350301"};
+    QTest::newRow("off cleared") << "off" << 2 << 0 << QStringList{"360200"};
+    QTest::newRow("suggestion") << "suggest" << 1 << 1 << QStringList{"3d0101"};
+    QTest::newRow("zone number out of range") << "eco" << 300 << 1 << QStringList{};
+    // The primary sets its zones itself: no request leaves it.
+    QTest::newRow("day-part request on the primary") << "dayPart" << 0 << 1 << QStringList{};
+}
+
+void TstZoneScreens::sendersFrames()
+{
+    QFETCH(QString, call);
+    QFETCH(int, zone);
+    QFETCH(int, value);
+    QFETCH(QStringList, frames);
+    if (call == "eco")
+        m_cabinet->sendZoneEcoModeToRemoteDisplay(zone, value != 0);
+    else if (call == "off")
+        m_cabinet->sendZoneOffModeToRemoteDisplay(zone, value != 0);
+    else if (call == "suggest")
+        m_cabinet->sendSuggestEcoModeToRemoteDisplay(zone, value != 0);
+    else
+        m_cabinet->sendZoneDayPartRequest(zone, value);
+    if (frames.isEmpty()) {
+        QVERIFY(QTest::qWaitFor([this]() { return sent(); }, 5000));
+        runAWhile();
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= frames.size(), 20000);
+    }
+    QCOMPARE(framesStartingWith({53, 54, 56, 61}), frames);
+}
+
+QTEST_MAIN(TstZoneScreens)
+#include "tst_zonescreens.moc"
