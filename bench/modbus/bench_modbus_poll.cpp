@@ -162,8 +162,12 @@ int main(int argc, char **argv)
         const qint64 c0 = cpuUs();
         tick.start(pollDelay);
         app.exec();
-        std::printf("floor: an idle event loop waking every %d ms costs %.1f us a wake-up\n", pollDelay,
-                    double(cpuUs() - c0) / wanted);
+        const double floorUs = double(cpuUs() - c0) / wanted;
+        std::printf("floor: an idle event loop waking every %d ms costs %.1f us a wake-up\n", pollDelay, floorUs);
+        // A poll needs two wake-ups at least: the reply and the poll-delay timer.
+        std::printf("beyond two wake-ups: %.1f us per poll, %.3f %% of one core\n",
+                    double(cpu) / polls - 2 * floorUs,
+                    100.0 * (double(cpu) / polls - 2 * floorUs) * polls / double(wall));
     }
 
     port.close();
