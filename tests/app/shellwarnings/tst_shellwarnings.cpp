@@ -37,6 +37,9 @@ void TstShellWarnings::shellLoadsClean_data()
     QTest::newRow("landscape") << QStringList{"orientationPortrait=false"};
     QTest::newRow("landscape, advanced zones, temperatures") << QStringList{
         "orientationPortrait=false", "advancedZoneOptionsEnable=true", "viewZoneTemperatureEnable=true"};
+    // The other display roles: pages locked, the holding screen mirrored.
+    QTest::newRow("secondary") << QStringList{"uiRole=2", "iAmMaster=false", "mirrorDisplay=false"};
+    QTest::newRow("mirror") << QStringList{"uiRole=3", "iAmMaster=false", "mirrorDisplay=true"};
 }
 
 void TstShellWarnings::shellLoadsClean()
