@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "widgets"
 
-// Keep or clear the running timers after a power cut.
+// Keep or clear the running timers after a power cut. A button reports
+// the answer first, then hides the dialog.
 Item {
     id: rhd
     property string theTitle: ""
@@ -25,11 +26,11 @@ Item {
             spacing: 20
             NumericKeyboardButton {
                 objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.theAcceptText
-                onClicked: { rhd.visible = false; rhd.accepted() }
+                onClicked: { rhd.accepted(); rhd.visible = false }
             }
             NumericKeyboardButton {
                 objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.theCancelText
-                onClicked: { rhd.visible = false; rhd.cancelled() }
+                onClicked: { rhd.cancelled(); rhd.visible = false }
             }
         }
     }
