@@ -33,13 +33,14 @@ private slots:
         proxy.errorCodesDataProcess(4, 1, 0, 0);
         proxy.errorCodesDataProcess(5, 2, 3, 0);
         proxy.errorCodesClearDataProcess(4, 1, 0, 0);
-        QVERIFY(cleared.wait(5000));
+        // The worker may answer before a wait() would begin: poll the count.
+        QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 5000);
         QCOMPARE(seen, (QStringList{"raise 4.1.0.0", "raise 5.2.3.0", "clear 4.1.0.0"}));
         QCOMPARE(ranOn, proxy.workerThread());
 
         QSignalSpy running(worker, &Qz7StateMachine::isRunningChanged);
         emit proxy.call_startSm();
-        QVERIFY(running.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(running.count() >= 1, 5000);
         QVERIFY(worker->isRunning());
     }
 
