@@ -68,6 +68,8 @@ private slots:
     void screenCleanSuggestion();
     void messagesToTheOtherDisplay_data();
     void messagesToTheOtherDisplay();
+    void cleaningFromTheScreen();
+    void dateTimePageSetsTheClock();
     void screensOnTheRealObjects_data();
     void screensOnTheRealObjects();
     void everyFileOnTheRealObjects_data();
@@ -455,6 +457,71 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         hex << QString::fromLatin1(f.data.toHex());
     }
     QCOMPARE(hex, frames);
+}
+
+// The cleaning question and the cleaning screen's exit, answered on the
+// screen, drive the trays and tell the other display.
+void TstCabinetShell::cleaningFromTheScreen()
+{
+    QObject *root = m_cabinet->engine()->rootObjects().value(0);
+    QObject *question = shellObject("acceptCancelDialog");
+    QObject *panel = shellObject("cleaningPanel");
+    QVERIFY(root && question && panel);
+    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
+    m_frames.clear();
+    QVERIFY(QMetaObject::invokeMethod(root, "confirmCleaningStart"));
+    QCOMPARE(question->property("theText").toString(), QStringLiteral("Enter Cleaning Mode?"));
+    QVERIFY(question->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
+    QVERIFY(panel->property("visible").toBool());
+    for (TrayBarSc *t : m_cabinet->trays())
+        QCOMPARE(t->get_holdOffTemperature(), 120);
+    QVERIFY(QMetaObject::invokeMethod(panel, "confirmUserExit"));
+    QCOMPARE(question->property("theText").toString(), QStringLiteral("Exit Cleaning Mode?"));
+    QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
+    QVERIFY(!panel->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= 2, 20000);
+    QCOMPARE(m_frames.at(0).data.toHex(), QByteArray("3401000000000000"));
+    QCOMPARE(m_frames.at(1).data.toHex(), QByteArray("3400000000000000"));
+}
+
+// A time typed on the date-and-time page, accepted: the clock is set in UTC
+// through the tools and the other display gets the date, time and zone.
+void TstCabinetShell::dateTimePageSetsTheClock()
+{
+    ConfigurationManager *c = settings();
+    c->set_timeZoneIndex(7); // UTC-05:00
+    c->set_dstEnabled(false);
+    c->set_ntpOn(false);
+    c->set_timeFormatAMPM(false);
+    m_clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 0, 0), Qt::UTC).toMSecsSinceEpoch());
+    m_cabinet->sysTimeUpdate();
+    QObject *page = shellObject("dateTimeItem");
+    QObject *keypad = shellObject("numericInputPanel");
+    QVERIFY(page && keypad);
+    QObject *calendar = page->findChild<QObject *>("calendar");
+    QVERIFY(calendar);
+    QVERIFY(QMetaObject::invokeMethod(calendar, "setToCurrentDate"));
+    QVERIFY(QMetaObject::invokeMethod(page, "setFormat", Q_ARG(QVariant, true)));
+    QVERIFY(QMetaObject::invokeMethod(page, "editTime"));
+    QVERIFY(keypad->property("visible").toBool());
+    keypad->setProperty("ampm24hr", 1); // PM
+    keypad->setProperty("input_text", "01:02:03");
+    QVERIFY(QMetaObject::invokeMethod(keypad, "accepted"));
+    QCOMPARE(page->property("clockText").toString(), QStringLiteral("PM 01:02:03"));
+    QFile::remove(m_tools->dir() + "/date.calls");
+    QFile::remove(m_tools->dir() + "/hwclock.calls");
+    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
+    m_frames.clear();
+    QVERIFY(QMetaObject::invokeMethod(page, "accept"));
+    // 13:02:03 at UTC-05:00 is 18:02:03 UTC.
+    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+    QCOMPARE(m_tools->calls("date"), QStringList{"011518022027.03"});
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= 2, 20000);
+    QCOMPARE(m_frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
+    QCOMPARE(quint8(m_frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
+    QCOMPARE(m_frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
+    QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM(), 5000);
 }
 
 // The shell's screens and the service pages, shown in turn on the program's
