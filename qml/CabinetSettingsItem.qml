@@ -23,6 +23,7 @@ GenericSettingsItem {
             || cleanTimeout !== configManager.screenCleanTimeout
     }
     itemModified: changed
+    readonly property int labelWidth: cabinetManager.orientationPortrait ? 170 : 260
 
     function load() {
         var f = []
@@ -88,7 +89,7 @@ GenericSettingsItem {
             }
             Row {
                 spacing: 16
-                Text { width: 260; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
                        text: qsTr("Label font size") + tro.emptyStr }
                 NumericKeyboardButton { objectName: "fontSmaller"; width: 60; label: "-"; labelSize: 26
                                         onClicked: csi.fontSize = Math.max(16, csi.fontSize - 2) }
@@ -100,7 +101,7 @@ GenericSettingsItem {
             }
             Row {
                 spacing: 30
-                Text { width: 246; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                Text { width: csi.labelWidth - 14; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
                        text: qsTr("Temperature unit") + tro.emptyStr }
                 RadioButton { objectName: "unitF"; label: "°F"; label_color: uiSkin.generalFontColor
                               is_selected: csi.tempUnit === 0; onClicked: { vki.aKeyWasPressed(); csi.tempUnit = 0 } }
@@ -109,7 +110,7 @@ GenericSettingsItem {
             }
             Row {
                 spacing: 16
-                Text { width: 260; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
                        text: qsTr("Sound level") + tro.emptyStr }
                 NumericKeyboardButton { objectName: "soundDown"; width: 60; label: "-"; labelSize: 26
                                         onClicked: csi.soundLevel = Math.max(0, csi.soundLevel - 10) }
@@ -132,7 +133,7 @@ GenericSettingsItem {
                 spacing: 16
                 enabled: csi.cleanActive !== 0
                 opacity: enabled ? 1.0 : 0.4
-                Text { width: 260; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
                        text: qsTr("Reminder after (min)") + tro.emptyStr }
                 NumericKeyboardButton { objectName: "cleanDown"; width: 60; label: "-"; labelSize: 26
                                         onClicked: csi.cleanTimeout = Math.max(5, csi.cleanTimeout - 5) }

@@ -118,8 +118,10 @@ GenericSettingsItem {
             is_checked: dmi.vesk; onChecked: dmi.vesk = true; onUnchecked: dmi.vesk = false
         }
     }
+    // Beside the switches in landscape, below them in portrait.
     Column {
-        anchors.right: parent.right; anchors.rightMargin: 30; y: 64
+        x: cabinetManager.orientationPortrait ? 40 : parent.width - width - 30
+        y: cabinetManager.orientationPortrait ? utilButtons.y + utilButtons.height + 16 : 64
         spacing: 8
         visible: dmi.serviceLevel
         NumericKeyboardButton {
@@ -167,10 +169,11 @@ GenericSettingsItem {
         text: qsTr("Tap to enter the PIN") + tro.emptyStr
     }
     AcceptCancelItem {
+        id: utilButtons
         objectName: "utilitiesButtons"
         visible: dmi.switchesLevel || dmi.routeLevel
-        anchors.left: parent.left; anchors.leftMargin: 80
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 40
+        x: 80
+        y: cabinetManager.orientationPortrait ? switches.y + switches.height + 10 : parent.height - height - 40
         width: 230
         acceptEnabled: dmi.changed
         opacity: dmi.changed ? 1.0 : 0.4

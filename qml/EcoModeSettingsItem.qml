@@ -53,8 +53,9 @@ GenericSettingsItem {
         x: 40; y: 70
         spacing: 14
         Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Shelf heat in eco mode") + tro.emptyStr }
-        Row {
-            spacing: 30
+        Grid {
+            columns: cabinetManager.orientationPortrait ? 1 : 2
+            spacing: 30; rowSpacing: 10
             RadioButton { objectName: "heatOff"; label: qsTr("Turn shelf heat off") + tro.emptyStr; label_color: uiSkin.generalFontColor
                           is_selected: eco.heatMode === 0; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 0 } }
             RadioButton { objectName: "heatTo"; label: qsTr("Turn shelf temperature to") + tro.emptyStr; label_color: uiSkin.generalFontColor
@@ -72,8 +73,9 @@ GenericSettingsItem {
             NumericKeyboardButton { objectName: "ecoTempUp"; width: 60; label: "+"; labelSize: 26; onClicked: eco.stepTemp(1) }
         }
         Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Suggest eco mode") + tro.emptyStr }
-        Row {
-            spacing: 30
+        Grid {
+            columns: cabinetManager.orientationPortrait ? 1 : 2
+            spacing: 30; rowSpacing: 10
             RadioButton { objectName: "activateNever"; label: qsTr("Never") + tro.emptyStr; label_color: uiSkin.generalFontColor
                           is_selected: eco.activateMode === 0; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 0 } }
             RadioButton { objectName: "activateAfter"; label: qsTr("After no holding for") + tro.emptyStr; label_color: uiSkin.generalFontColor

@@ -391,4 +391,56 @@ ShellTestCase {
         slv.visible = true
         compare(cabinetManager.count("sendFwInfoRequest"), 2)
     }
+
+    // In both orientations the pages keep their parts apart.
+    function test_pageLayout_data() {
+        var pages = [ { tag: "preferences", page: "Preferences", level: 1 }, { tag: "utilities", page: "UtilitiesPanel", level: 2 },
+                      { tag: "eco", page: "EcoModeItem", level: 1 }, { tag: "versions", page: "SystemInformationPanel", level: 2 },
+                      { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 } ]
+        var rows = []
+        for (var i = 0; i < pages.length; ++i)
+            for (var p = 0; p < 2; ++p)
+                rows.push({ tag: (p ? "portrait " : "landscape ") + pages[i].tag, page: pages[i].page,
+                            level: pages[i].level, portrait: p === 1 })
+        return rows
+    }
+    function test_pageLayout(data) {
+        cabinetManager.advancedZoneOptionsEnable = true
+        configManager.advancedZoneOptionsEnable = true
+        configManager.advancedZoneOptionsEnableChanged()
+        cabinetManager.orientationPortrait = data.portrait
+        var page = showServicePage(data.page, data.level)
+        compare(page.width, data.portrait ? 480 : 710)
+        // Every visible part lies inside the page and clear of the others;
+        // what a scrolling list clips away does not count.
+        var boxes = []
+        function collect(it, clipTop, clipBottom) {
+            for (var i = 0; i < it.children.length; ++i) {
+                var c = it.children[i]
+                if (!c.visible) continue
+                var p = c.mapToItem(page, 0, 0)
+                var top = clipTop, bottom = clipBottom
+                if (c.clip) { top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height) }
+                if (c.objectName !== "" && c.width > 0 && c.height > 0 && c.objectName.indexOf("Row") < 0
+                        && c.objectName !== "preferencesFlick" && c.objectName !== "versionValue"
+                        && p.y >= clipTop && p.y + c.height <= clipBottom)
+                    boxes.push({ n: c.objectName, x: p.x, y: p.y, w: c.width, h: c.height })
+                collect(c, top, bottom)
+            }
+        }
+        collect(page, 0, page.height)
+        for (var a = 0; a < boxes.length; ++a) {
+            var b = boxes[a]
+            verify(b.x >= 0 && b.x + b.w <= page.width + 1, b.n + " inside the page width")
+            verify(b.y >= 0 && b.y + b.h <= page.height - 30, b.n + " above the page dots")
+            for (var k = a + 1; k < boxes.length; ++k) {
+                var o = boxes[k]
+                var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
+                var nested = (o.x >= b.x && o.y >= b.y && o.x + o.w <= b.x + b.w && o.y + o.h <= b.y + b.h)
+                          || (b.x >= o.x && b.y >= o.y && b.x + b.w <= o.x + o.w && b.y + b.h <= o.y + o.h)
+                verify(!overlap || nested, b.n + " clear of " + o.n)
+            }
+        }
+        shot("page-" + data.tag.replace(/ /g, "-"))
+    }
 }
