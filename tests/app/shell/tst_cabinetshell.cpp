@@ -59,6 +59,7 @@ private slots:
     void cleanupTestCase();
     void localClock_data();
     void localClock();
+    void timeServerTriesAndPoweredMinutes();
     void userEntrySetsTheClock_data();
     void userEntrySetsTheClock();
     void coolingDown_data();
@@ -233,6 +234,40 @@ void TstCabinetShell::localClock()
     QCOMPARE(m_cabinet->getSystemDateString(), date);
     m_cabinet->sysTimeUpdate();
     QCOMPARE(changed.count(), 1); // the same second again changes nothing
+}
+
+// The clock tick on the primary display: from hh:00:00 with time
+// synchronisation on, four tries 30 s apart, the give-up 30 s after the
+// last; ten powered minutes more at each tenth minute, kept in the file.
+void TstCabinetShell::timeServerTriesAndPoweredMinutes()
+{
+    ConfigurationManager *c = settings();
+    c->set_timeZoneIndex(14);
+    c->set_ntpOn(true);
+    QCoreApplication::processEvents();
+    // The cycle the switch-on started ends first.
+    m_clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 50, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
+    for (int i = 0; i < 200; ++i) {
+        m_cabinet->sysTimeUpdate();
+        m_clock->setWallMs(m_clock->wallMs() + 1000);
+    }
+    const int minutesBefore = m_cabinet->get_pluggedInMinutes();
+    QStringList at;
+    connect(m_cabinet.get(), &CabinetManager::ntpServerTimeRead, this, [&]() {
+        at << QDateTime::fromMSecsSinceEpoch(m_clock->wallMs(), Qt::UTC).time().toString("HH:mm:ss");
+    });
+    // From 09:59:00 to 10:10:59, one tick a second (the program's own timer
+    // does not tick: the monotonic clock stands still here).
+    m_clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 59, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
+    for (int i = 0; i < 12 * 60; ++i) {
+        m_cabinet->sysTimeUpdate();
+        m_clock->setWallMs(m_clock->wallMs() + 1000);
+    }
+    QCOMPARE(at, (QStringList{"10:00:00", "10:00:30", "10:01:00", "10:01:30"}));
+    QCOMPARE(m_cabinet->get_pluggedInMinutes(), minutesBefore + 20); // at 10:00 and 10:10
+    QCOMPARE(m_root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
+    disconnect(m_cabinet.get(), &CabinetManager::ntpServerTimeRead, this, nullptr);
+    c->set_ntpOn(false);
 }
 
 void TstCabinetShell::userEntrySetsTheClock_data()
