@@ -18,10 +18,11 @@ void MenuManager::initializeEditDataModels()
         if (!src || src->data(IdRole).toInt() == 0)
             continue;
         auto *row = new QStandardItem;
+        // A language the menu has no name for keeps the plain name rather than none.
         const QStringList names = src->data(NamesListRole).toStringList();
-        row->setData(names.size() > m_currentLanguage && m_currentLanguage >= 0 ? QVariant(names.at(m_currentLanguage))
-                                                                                : src->data(NameRole),
-                     NameRole);
+        const QString translated = m_currentLanguage >= 0 && m_currentLanguage < names.size()
+                                       ? names.at(m_currentLanguage) : QString();
+        row->setData(translated.isEmpty() ? src->data(NameRole) : QVariant(translated), NameRole);
         for (int role : copied)
             row->setData(src->data(role), role);
         if (row->data(GroupIdRole).toInt() < 1)
