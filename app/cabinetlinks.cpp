@@ -25,8 +25,8 @@ void CabinetManager::serialPortSlaveUiReadReceivedData()
 
 void CabinetManager::processSinglePacket(QByteArray *msg)
 {
-    if (msg)
-        processHoldingSingle(*msg);
+    if (msg && !processHoldingSingle(*msg))
+        processShellSingle(*msg);
     delete msg;
 }
 void CabinetManager::processMpm(int id, QByteArray *data)

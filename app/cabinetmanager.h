@@ -689,5 +689,7 @@ private:
     // UTC offset of the local time: the zone's, plus an hour with daylight saving.
     int localOffsetSecs() const;
     void queueCanSingle(QByteArray msg);
+    // Messages from the other display for the screens; false when not one of them.
+    bool processShellSingle(const QByteArray &msg);
     QTime m_sysTime;
 };

@@ -28,6 +28,9 @@ constexpr int kMsgFwInfoRequest = 17;
 constexpr int kMsgDayPartRequest = 3;
 constexpr int kMsgObjectAction = 31;
 constexpr int kActionClearAmbientAlarm = 8;
+constexpr int kMsgDisplayTestStart = 45;
+constexpr int kMsgDisplayTestStop = 46;
+constexpr int kMsgNfcTestStart = 47;
 constexpr int kMsgCleaningMode = 52;
 constexpr int kMsgEcoModeConfig = 60;
 
@@ -311,3 +314,43 @@ void CabinetManager::sendEcoModeConfigToRemoteDisplay()
 }
 
 void CabinetManager::sendFwInfoRequest() { queueCanSingle(QByteArray(1, char(kMsgFwInfoRequest))); }
+
+bool CabinetManager::processShellSingle(const QByteArray &msg)
+{
+    if (msg.isEmpty())
+        return false;
+    switch (quint8(msg.at(0))) {
+    case kMsgDisplayTestStart:
+        emit displayTestStart();
+        return true;
+    case kMsgDisplayTestStop:
+        emit displayTestStop();
+        return true;
+    case kMsgNfcTestStart:
+        emit nfcTestStart();
+        return true;
+    case kMsgCleaningMode:
+        if (msg.size() < 2) {
+            qDebug() << "Cleaning-mode message too short:" << msg.toHex();
+            return true;
+        }
+        if (msg.at(1))
+            startCleaningMode();
+        else
+            exitCleaningMode();
+        return true;
+    case kMsgDayPartRequest: {
+        const int dayPart = msg.size() > 1 ? quint8(msg.at(1)) : 0;
+        emit slaveUIRequestsDayPart(dayPart <= 9 ? dayPart : 0);
+        return true;
+    }
+    case kMsgObjectAction:
+        if (msg.size() > 1 && quint8(msg.at(1)) == kActionClearAmbientAlarm) {
+            emit stopAmbientTempAlarm();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}

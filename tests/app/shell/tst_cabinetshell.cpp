@@ -71,6 +71,7 @@ private slots:
     void messagesToTheOtherDisplay();
     void cleaningFromTheScreen();
     void dateTimePageSetsTheClock();
+    void messagesFromTheOtherDisplay();
     void screensOnTheRealObjects_data();
     void screensOnTheRealObjects();
     void everyFileOnTheRealObjects_data();
@@ -78,6 +79,16 @@ private slots:
 
 private:
     bool sent(); // the CAN manager has nothing left to send
+    // A single message from node 2, as the other display sends it.
+    void sendFromOther(const QByteArray &data)
+    {
+        unsigned char b[16] = {};
+        const quint32 id = 2;
+        memcpy(b, &id, 4);
+        b[4] = 8;
+        memcpy(b + 8, data.constData(), size_t(qMin(int(data.size()), 8)));
+        QCOMPARE(::send(m_member, b, sizeof b, 0), ssize_t(16));
+    }
     QObject *shellObject(const QString &name) const
     {
         const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
@@ -557,6 +568,45 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     QCOMPARE(quint8(m_frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
     QCOMPARE(m_frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM(), 5000);
+}
+
+// What the other display's messages do here: the screen tests, cleaning
+// mode, the day-part request and the end of the temperature alarm.
+void TstCabinetShell::messagesFromTheOtherDisplay()
+{
+    QObject *colours = shellObject("screenColorTestPanel");
+    QObject *home = shellObject("homeScreen");
+    QObject *cleaning = shellObject("cleaningPanel");
+    QObject *alarm = shellObject("ambientTempAlarmDialog");
+    QVERIFY(colours && home && cleaning && alarm);
+    auto pump = [this]() { m_clock->advance(10); return true; };
+
+    sendFromOther(QByteArray::fromHex("2d"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && colours->property("visible").toBool(), 10000);
+    sendFromOther(QByteArray::fromHex("2e"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !colours->property("visible").toBool(), 10000);
+
+    home->setProperty("visible", true);
+    sendFromOther(QByteArray::fromHex("2f"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !home->property("visible").toBool(), 10000);
+
+    sendFromOther(QByteArray::fromHex("3401"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && cleaning->property("visible").toBool(), 10000);
+    for (TrayBarSc *t : m_cabinet->trays())
+        QCOMPARE(t->get_holdOffTemperature(), 120);
+    sendFromOther(QByteArray::fromHex("3400"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !cleaning->property("visible").toBool(), 10000);
+
+    QSignalSpy dayPart(m_cabinet.get(), &CabinetManager::slaveUIRequestsDayPart);
+    sendFromOther(QByteArray::fromHex("0302"));
+    sendFromOther(QByteArray::fromHex("030c"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && dayPart.count() == 2, 10000);
+    QCOMPARE(dayPart.at(0).at(0).toInt(), 2);
+    QCOMPARE(dayPart.at(1).at(0).toInt(), 0); // out of range: the first day part
+
+    alarm->setProperty("visible", true);
+    sendFromOther(QByteArray::fromHex("1f08"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !alarm->property("visible").toBool(), 10000);
 }
 
 // The shell's screens and the service pages, shown in turn on the program's
