@@ -691,5 +691,7 @@ private:
     void queueCanSingle(QByteArray msg);
     // Messages from the other display for the screens; false when not one of them.
     bool processShellSingle(const QByteArray &msg);
+    void applyConfigSettings(const QByteArray &msg);
+    void applyDateTime(const QByteArray &msg);
     QTime m_sysTime;
 };

@@ -344,6 +344,24 @@ bool CabinetManager::processShellSingle(const QByteArray &msg)
         emit slaveUIRequestsDayPart(dayPart <= 9 ? dayPart : 0);
         return true;
     }
+    case kMsgConfigSettingsRequest:
+    case kMsgConfigSettings:
+        applyConfigSettings(msg);
+        return true;
+    case kMsgDateTime:
+        applyDateTime(msg);
+        return true;
+    case kMsgTimeZone: {
+        if (msg.size() < 2)
+            return true;
+        const quint8 b = quint8(msg.at(1));
+        const bool ntp = b & 0x80;
+        emit ntpOnChanged(ntp);
+        emit timeZoneIndexChanged(b & 0x7f);
+        if (m_iAmMaster && ntp)
+            requestSysTimeUpdate(true);
+        return true;
+    }
     case kMsgObjectAction:
         if (msg.size() > 1 && quint8(msg.at(1)) == kActionClearAmbientAlarm) {
             emit stopAmbientTempAlarm();
@@ -353,4 +371,58 @@ bool CabinetManager::processShellSingle(const QByteArray &msg)
     default:
         return false;
     }
+}
+
+void CabinetManager::applyConfigSettings(const QByteArray &msg)
+{
+    ConfigurationManager *c = m_configManager;
+    if (!c || msg.size() < 8) {
+        qDebug() << "Settings message not applied:" << msg.toHex();
+        return;
+    }
+    const quint8 flags = quint8(msg.at(1));
+    c->set_useFirstEnabled(flags & 1);
+    c->set_advancedZoneOptionsEnable(flags & 2);
+    c->set_groupDotsEnabled(flags & 4);
+    c->set_individualDPEnabled(flags & 8);
+    c->set_demoModeFlag(flags & 16);
+    c->set_productDiscardFlash(flags & 32);
+    c->set_screenCleanActive(flags & 64 ? CLEAN_ENABLE_MODE_AUTO : CLEAN_ENABLE_MODE_OFF);
+    c->set_timerColorStatus(flags & 128);
+    const int font = qint8(msg.at(2));
+    c->set_labelFontSize(font < 16 || font > 48 ? 16 : font);
+    if (m_translator) {
+        m_translator->setLanguage(quint8(msg.at(3)));
+        c->set_languageId(m_translator->get_languageIdString());
+    }
+    const int sound = quint8(msg.at(4));
+    c->set_soundLevel(sound < 10 || sound > 100 ? 100 : sound);
+    c->set_tempUnit(quint8(msg.at(5)));
+    c->set_screenCleanTimeout((quint8(msg.at(6)) << 8) | quint8(msg.at(7)));
+    c->saveConfigFile();
+    emit configSettingsUpdated();
+    // The primary confirms what it now holds; the others send nothing back.
+    if (m_iAmMaster)
+        sendConfigSettingsData();
+}
+
+void CabinetManager::applyDateTime(const QByteArray &msg)
+{
+    if (msg.size() < 8) {
+        qDebug() << "Date-time message too short:" << msg.toHex();
+        return;
+    }
+    const int year = (quint8(msg.at(1)) << 8) | quint8(msg.at(2));
+    const quint8 hourByte = quint8(msg.at(5));
+    const QDate d(year, quint8(msg.at(3)), quint8(msg.at(4)));
+    const QTime t(hourByte & 0x3f, quint8(msg.at(6)), quint8(msg.at(7)));
+    if (!d.isValid() || !t.isValid()) {
+        qDebug() << "Date-time message not a date:" << msg.toHex();
+        return;
+    }
+    // The fields are the other display's local time, in the zone both share.
+    setSystemDateTime(QDateTime(d, t, Qt::OffsetFromUTC, localOffsetSecs()).toUTC());
+    emit timeFormatAMPM(hourByte & 0x80);
+    emit dstEnabled(hourByte & 0x40);
+    emit dateTimeUpdated();
 }

@@ -607,6 +607,46 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     alarm->setProperty("visible", true);
     sendFromOther(QByteArray::fromHex("1f08"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && !alarm->property("visible").toBool(), 10000);
+
+    // Settings asked for by the other display: taken, saved, confirmed with 14.
+    ConfigurationManager *c = settings();
+    QSignalSpy updated(m_cabinet.get(), &CabinetManager::configSettingsUpdated);
+    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
+    m_frames.clear();
+    // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
+    // Spanish, sound 5 (becomes 100), Fahrenheit, 20 min.
+    sendFromOther(QByteArray::fromHex("0d864601050000" "14"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && updated.count() == 1, 10000);
+    QCOMPARE(c->get_useFirstEnabled(), false);
+    QCOMPARE(c->get_advancedZoneOptionsEnable(), true);
+    QCOMPARE(c->get_groupDotsEnabled(), true);
+    QCOMPARE(c->get_screenCleanActive(), 0);
+    QCOMPARE(c->get_timerColorStatus(), true);
+    QCOMPARE(c->get_labelFontSize(), 16);
+    QCOMPARE(c->get_soundLevel(), 100);
+    QCOMPARE(c->get_tempUnit(), 0);
+    QCOMPARE(c->get_screenCleanTimeout(), 20);
+    QCOMPARE(c->get_languageId(), QStringLiteral("spa"));
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && !m_frames.isEmpty(), 20000);
+    QCOMPARE(m_frames.at(0).data.left(1).toHex(), QByteArray("0e"));
+    QCOMPARE(quint8(m_frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
+
+    // Zone and time synchronisation, then the date and time in that zone.
+    sendFromOther(QByteArray::fromHex("1087"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_timeZoneIndex() == 7 && c->get_ntpOn(), 10000);
+    c->set_ntpOn(false);
+    c->set_dstEnabled(false);
+    QFile::remove(m_tools->dir() + "/date.calls");
+    QSignalSpy dateTime(m_cabinet.get(), &CabinetManager::dateTimeUpdated);
+    sendFromOther(QByteArray::fromHex("0f07eb0301c81e00")); // 2027-03-01 08:30:00, 12-hour, DST
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && dateTime.count() == 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("date"), QStringList{"030113302027.00"}, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM() && c->get_dstEnabled(), 10000);
+    // A date that is none changes nothing.
+    sendFromOther(QByteArray::fromHex("0f07eb0d01081e00"));
+    sendFromOther(QByteArray::fromHex("2e"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && m_tools->calls("date").size() == 1, 10000);
+    QCOMPARE(dateTime.count(), 1);
 }
 
 // The shell's screens and the service pages, shown in turn on the program's
