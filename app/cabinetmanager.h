@@ -439,6 +439,10 @@ public slots:
     QString readFlashDrivePath() const;
     void exportMenuFiles();
     bool importMenuFiles();
+    // Screenshots move to the drive; the kernel and IoT-agent logs are copied.
+    void exportScreenShots();
+    void exportKernelLog();
+    void exportIotLog();
     // A settings report for the other display, handed to the CAN manager.
     void queueCanMultiPacket(int senderNode, int multiId, QByteArray payload);
 
@@ -480,6 +484,8 @@ signals:
     void ntpServerTimeRead();
     void userChangedDateTime(qint64 offsetMs);
     void screenshotTaken();
+    void screenshotsExported();
+    void noScreenShotsToExport();
 
 private:
     bool scanPersonalityFile(int idConnectorValue);

@@ -51,6 +51,63 @@ void CabinetManager::exportMenuFiles()
 
 bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importMenuFiles() : false; }
 
+void CabinetManager::exportScreenShots()
+{
+    QDir dir(KrtPaths::path(QStringLiteral("/root/screenshots")));
+    if (!dir.exists())
+        return;
+    const QStringList files = dir.entryList({QStringLiteral("*.png")}, QDir::Files);
+    if (files.isEmpty()) {
+        emit noScreenShotsToExport();
+        return;
+    }
+    const QString drive = readFlashDrivePath();
+    for (const QString &name : files) {
+        const QString from = dir.filePath(name);
+        if (!QFileInfo::exists(from))
+            continue;
+        QFile::remove(drive + name);
+        // A picture whose copy failed stays for the next try.
+        if (QFile::copy(from, drive + name))
+            QFile::remove(from);
+        else
+            qWarning().noquote() << "Screenshot" << from << "not copied to" << drive;
+    }
+    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    emit screenshotsExported();
+}
+
+void CabinetManager::exportKernelLog()
+{
+    qDebug() << "CabinetManager::exportKernelLog() starting process /bin/dmesg ";
+    KrtProcess::run(QStringLiteral("/bin/dmesg"), {}, this, [this](const KrtProcessResult &r) {
+        qDebug().noquote() << "CabinetManager::exportKernelLogProcessWrapUp exitCode = " << r.exitCode
+                           << " ; exitStatus = " << (r.crashed ? "CrashExit" : "NormalExit");
+        if (!r.started || r.crashed || r.timedOut)
+            return; // a crashed dmesg writes no file
+        const QString file = readFlashDrivePath()
+            + QStringLiteral("kernelLog_%1.txt")
+                  .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss")));
+        QString error;
+        if (!KrtSafeFile::writeSynced(file, r.out, &error))
+            qDebug().noquote() << "Unable to Open File !!!" << file << error;
+    });
+}
+
+void CabinetManager::exportIotLog()
+{
+    QDir tmp(KrtPaths::path(QStringLiteral("/tmp")));
+    const QString drive = readFlashDrivePath();
+    for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
+        const QString from = tmp.filePath(name);
+        if (!QFileInfo::exists(from))
+            continue;
+        QFile::remove(drive + name);
+        if (!QFile::copy(from, drive + name))
+            qWarning().noquote() << "IoT log" << from << "not copied to" << drive;
+    }
+}
+
 void CabinetManager::screenShot()
 {
     QQuickWindow *window = nullptr;

@@ -1,0 +1,135 @@
+// The USB drive as the files page uses it, on the whole application object:
+// menu files in and out, screenshots taken and moved to the drive, the kernel
+// and IoT-agent logs copied. The drive is a folder under KRT_ROOT.
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "canframe.h"
+#include "krtpaths.h"
+#include "testsupport.h"
+#include "trayinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+class TstUsbFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void menuFilesInAndOut();
+    void screenshotsMoveToTheDrive();
+    void logsCopied();
+
+private:
+    QString drive(const QString &name = {}) const { return m_root->path("/media/sda1/") + name; }
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<CabinetManager> m_cabinet;
+};
+
+void TstUsbFiles::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY(!m_bus->address().isEmpty());
+    m_root.reset(new KrtTest::TempRoot);
+    m_tools.reset(new KrtTest::ToolDir);
+    m_tools->addTool("sync");
+    m_tools->addTool("dmesg", "echo '[    0.000000] Linux version 6.1'; echo '[    1.5] usb 1-1: new device'");
+    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files)) {
+        QFile f(QStringLiteral(KRT_SEED_DIR "/") + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(m_root->write("/root/" + name, f.readAll()));
+    }
+    QVERIFY(QDir().mkpath(drive()));
+    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
+    KrtPaths::setRoot(m_root->root());
+    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
+    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/ttyKRT").toLocal8Bit());
+    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    trayInfo::registerMetaType();
+    qRegisterMetaType<can_frame_t>("can_frame_t");
+    qRegisterMetaType<CanFrame>("CanFrame");
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::topLevelWindows().isEmpty(), 30000);
+}
+
+void TstUsbFiles::cleanupTestCase()
+{
+    m_cabinet.reset();
+}
+
+void TstUsbFiles::menuFilesInAndOut()
+{
+    // Export: the drive gets the cabinet's files, replacing older ones.
+    QVERIFY(m_root->write("/media/sda1/menu.json", "old"));
+    m_cabinet->exportMenuFiles();
+    QCOMPARE(m_root->read("/media/sda1/menu.json"), m_root->read("/root/menu.json"));
+    QCOMPARE(m_root->read("/media/sda1/dayParts.json"), m_root->read("/root/dayParts.json"));
+
+    // Import: a menu from the drive replaces the cabinet's and is reloaded.
+    QByteArray menu = m_root->read("/root/menu.json");
+    menu.replace("Beef Patty", "Beef Patty, \\\"Double\\\"");
+    QVERIFY(m_root->write("/media/sda1/menu.json", menu));
+    QSignalSpy reload(m_cabinet.get(), &CabinetManager::cvUpdateReloadFiles);
+    QVERIFY(m_cabinet->importMenuFiles());
+    QCOMPARE(reload.count(), 1);
+    QCOMPARE(m_root->read("/root/menu.json"), menu);
+
+    // A drive file that is no menu leaves the cabinet's alone.
+    QVERIFY(m_root->write("/media/sda1/menu.json", "{ not json"));
+    QVERIFY(QFile::remove(drive("dayParts.json")));
+    QVERIFY(!m_cabinet->importMenuFiles());
+    QCOMPARE(m_root->read("/root/menu.json"), menu);
+}
+
+void TstUsbFiles::screenshotsMoveToTheDrive()
+{
+    QSignalSpy none(m_cabinet.get(), &CabinetManager::noScreenShotsToExport);
+    QSignalSpy exported(m_cabinet.get(), &CabinetManager::screenshotsExported);
+    m_cabinet->exportScreenShots(); // no folder yet: nothing happens
+    QCOMPARE(none.count() + exported.count(), 0);
+
+    QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
+    m_cabinet->screenShot();
+    QCOMPARE(taken.count(), 1);
+    const QStringList shots = QDir(m_root->path("/root/screenshots")).entryList({"krt_*.png"}, QDir::Files);
+    QCOMPARE(shots.size(), 1);
+    QVERIFY(!QImage(m_root->path("/root/screenshots/") + shots.first()).isNull());
+
+    m_cabinet->exportScreenShots();
+    QCOMPARE(exported.count(), 1);
+    QVERIFY(QFile::exists(drive(shots.first())));
+    QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
+    m_cabinet->exportScreenShots();
+    QCOMPARE(none.count(), 1);
+}
+
+void TstUsbFiles::logsCopied()
+{
+    m_cabinet->exportKernelLog();
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), 1, 20000);
+    const QString kernel = drive(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).first());
+    QTRY_VERIFY(QFile(kernel).size() > 0);
+    QFile k(kernel);
+    QVERIFY(k.open(QIODevice::ReadOnly));
+    QCOMPARE(k.readAll(), QByteArray("[    0.000000] Linux version 6.1\n[    1.5] usb 1-1: new device\n"));
+
+    QVERIFY(m_root->write("/tmp/iotAgent.log", "agent"));
+    QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
+    QVERIFY(m_root->write("/tmp/other.txt", "not a log"));
+    m_cabinet->exportIotLog();
+    QCOMPARE(m_root->read("/media/sda1/iotAgent.log"), QByteArray("agent"));
+    QCOMPARE(m_root->read("/media/sda1/iotSdk.log"), QByteArray("sdk"));
+    QVERIFY(!QFile::exists(drive("other.txt")));
+}
+
+QTEST_MAIN(TstUsbFiles)
+#include "tst_usbfiles.moc"
