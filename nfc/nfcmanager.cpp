@@ -1,6 +1,8 @@
 #include "nfcmanager.h"
 
 #include "nfctagitem2.h"
+#include "traybarsc.h"
+#include "zonemanager.h"
 
 #include <QDebug>
 
@@ -79,8 +81,29 @@ bool NFCmanager::deregisterTag2(quint64 uid)
 
 void NFCmanager::userRequestsManualTimerStart(quint8 bin)
 {
-    // The manual start comes with the tag exchange work.
-    Q_UNUSED(bin)
+    TrayBarSc *tray = nullptr;
+    for (ZoneManager *z : qAsConst(m_zones))
+        for (TrayBarSc *t : z->get_traysList())
+            if (t->get_binNumber() == bin)
+                tray = t;
+    if (!tray || bin >= NumBins) {
+        qWarning() << "manual timer start for bin" << bin << "refused: no such tray";
+        return;
+    }
+    // A tagged pan on the bin must carry the bin's product.
+    quint64 uid = m_binTagUid[bin];
+    if (NfcTagItem2 *tag = uid ? m_tagRegistry.value(uid, nullptr) : nullptr) {
+        if (tag->getProductId() != tray->get_productId()) {
+            qWarning() << "manual timer start for bin" << bin << "refused: the pan holds product" << tag->getProductId()
+                       << "not" << tray->get_productId();
+            return;
+        }
+    } else {
+        uid = 0;
+    }
+    // The preset is only set while the hold-time decrement option is on.
+    const int seconds = tray->get_holdTimePreSet() > 0 ? tray->get_holdTimePreSet() : tray->get_holdTime();
+    emit startBinTimer(bin, seconds, uid);
 }
 
 void NFCmanager::restoreNFC2()

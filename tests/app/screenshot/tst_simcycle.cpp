@@ -1,0 +1,184 @@
+// One hold cycle of the simulated cabinet, on the test clock: the seed
+// cabinet heats up (preheating), its trays become ready, a touch starts a
+// hold, the last five minutes warn and the end asks for discard, each with
+// its colour on the screen and its sound requested. KRT_SHOTS_DIR keeps a
+// picture of each step.
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "canframe.h"
+#include "krtclock.h"
+#include "krtpaths.h"
+#include "krtsafefile.h"
+#include "testsupport.h"
+#include "traybarsc.h"
+#include "trayinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+class TstSimCycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void holdCycle();
+    void cleanupTestCase();
+
+private:
+    bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 50);
+    QImage shot(const QString &name);
+    QQuickItem *trayItem(TrayBarSc *tray) const;
+
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<TestClock> m_clock;
+    std::unique_ptr<CabinetManager> m_cabinet;
+    QTemporaryDir m_home;
+};
+
+bool TstSimCycle::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
+{
+    for (qint64 t = 0; t <= maxMs; t += stepMs) {
+        QCoreApplication::processEvents();
+        if (done())
+            return true;
+        m_clock->advance(stepMs);
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
+
+QImage TstSimCycle::shot(const QString &name)
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    const QImage image = window ? window->grabWindow() : QImage();
+    const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
+    if (!dir.isEmpty() && !image.isNull())
+        image.save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    return image;
+}
+
+QQuickItem *TstSimCycle::trayItem(TrayBarSc *tray) const
+{
+    // Repeater delegates are visual children only: walk the item tree.
+    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    QList<QQuickItem *> todo = {window->contentItem()};
+    while (!todo.isEmpty()) {
+        QQuickItem *item = todo.takeFirst();
+        if (item->isVisible() && item->property("trayObject").value<QObject *>() == tray)
+            return item;
+        todo << item->childItems();
+    }
+    return nullptr;
+}
+
+void TstSimCycle::initTestCase()
+{
+    m_bus.reset(new AppFixture::PrivateBus);
+    QVERIFY(!m_bus->address().isEmpty());
+    m_root.reset(new KrtTest::TempRoot);
+    m_tools.reset(new KrtTest::ToolDir);
+    m_tools->addTool("sync");
+    m_tools->addTool("mv", "exec /bin/mv \"$@\"");
+    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files)) {
+        QFile f(QStringLiteral(KRT_SEED_DIR "/") + name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(m_root->write("/root/" + name, f.readAll()));
+    }
+    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
+    KrtPaths::setRoot(m_root->root());
+    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
+    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/ttyKRT").toLocal8Bit());
+    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    trayInfo::registerMetaType();
+    qRegisterMetaType<can_frame_t>("can_frame_t");
+    qRegisterMetaType<CanFrame>("CanFrame");
+    m_clock.reset(new TestClock(1800000000000LL));
+    KrtClock::setInstance(m_clock.get());
+    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
+    QVERIFY(m_cabinet->qmlLoaded());
+}
+
+void TstSimCycle::cleanupTestCase()
+{
+    if (m_cabinet) {
+        auto idle = [this]() {
+            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
+    }
+    m_cabinet.reset();
+    KrtClock::setInstance(nullptr);
+}
+
+void TstSimCycle::holdCycle()
+{
+    TrayBarSc *tray = m_cabinet->trays().value(0);
+    QVERIFY(tray);
+    QSignalSpy alarms(tray, &TrayBarSc::requestAlarm);
+
+    // Cold cabinet: the tray waits for its zone to reach the product's range.
+    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_PREHEATING; }, 10000));
+    QVERIFY(runUntil([&] { return trayItem(tray) != nullptr; }, 5000));
+    // The start-up sync lets go of the screen while the cabinet still heats.
+    QObject *sync = m_cabinet->findChild<QObject *>("syncMgr");
+    QVERIFY(sync);
+    QVERIFY(runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
+    QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_PREHEATING));
+    const QImage preheating = shot("cycle-1-preheating");
+
+    QVERIFY2(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 3600000, 1000),
+             qPrintable(QStringLiteral("state %1, temperature %2").arg(tray->get_trayState()).arg(tray->get_actualTemperature())));
+    const QImage ready = shot("cycle-2-ready");
+
+    // A crew member puts the pan in and touches the tray.
+    QQuickItem *item = trayItem(tray);
+    QVERIFY(item);
+    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QSignalSpy clicked(tray, &TrayBarSc::userClicked);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QVERIFY2(runUntil([&] { return clicked.count() == 1; }, 1000), "the touch did not reach the tray");
+    // The touch opens the two-second window for a shorter hold; left alone,
+    // the full hold starts.
+    QVERIFY2(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; }, 5000),
+             qPrintable(QStringLiteral("state %1").arg(tray->get_trayState())));
+    const int hold = tray->get_remainingTime();
+    QVERIFY2(hold > 1790 && hold <= 1800, qPrintable(QString::number(hold)));
+    const QImage holding = shot("cycle-3-holding");
+
+    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 1800000, 1000));
+    QVERIFY(qAbs(tray->get_remainingTime() - 300) <= 1);
+    const QImage warning = shot("cycle-4-warning");
+    const int alarmsAtWarning = alarms.count();
+
+    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 400000, 1000));
+    const QImage discard = shot("cycle-5-discard");
+
+    // Every step looks different, and warning and discard ask for a sound.
+    const QList<QImage> steps = {preheating, ready, holding, warning, discard};
+    for (int i = 0; i < steps.size(); ++i) {
+        QVERIFY(!steps.at(i).isNull());
+        for (int j = i + 1; j < steps.size(); ++j)
+            QVERIFY2(steps.at(i) != steps.at(j), qPrintable(QStringLiteral("steps %1 and %2 look alike").arg(i).arg(j)));
+    }
+    QVERIFY2(alarmsAtWarning >= 1, "no sound asked for at the warning");
+    QVERIFY2(alarms.count() > alarmsAtWarning, "no sound asked for at the discard");
+}
+
+QTEST_MAIN(TstSimCycle)
+#include "tst_simcycle.moc"
