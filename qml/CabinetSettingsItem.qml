@@ -23,7 +23,10 @@ GenericSettingsItem {
             || cleanTimeout !== configManager.screenCleanTimeout
     }
     itemModified: changed
-    readonly property int labelWidth: cabinetManager.orientationPortrait ? 170 : 260
+    // Rows and keys sized for gloved fingers; the steppers line up at the right.
+    readonly property int rowHeight: 60
+    readonly property int stepperWidth: 3 * 64 + 2 * 10
+    readonly property int labelWidth: content.width - stepperWidth - 10
 
     function load() {
         var f = []
@@ -73,13 +76,13 @@ GenericSettingsItem {
         onMovementEnded: csi.scrollActive = false
         Column {
             id: content
-            x: 40; width: flick.width - 80
-            spacing: 10
+            x: 30; width: flick.width - 60
+            spacing: 6
             Repeater {
                 model: csi.flagKeys.length
                 CheckBox {
                     objectName: "pref_" + csi.flagKeys[index]
-                    width: content.width; height: 40
+                    width: content.width; height: csi.rowHeight
                     label: qsTr(csi.flagLabels[index]) + tro.emptyStr
                     label_color: uiSkin.generalFontColor; label_font_size: 22
                     is_checked: csi.flags[index] === true
@@ -87,69 +90,91 @@ GenericSettingsItem {
                     onUnchecked: csi.setFlag(index, false)
                 }
             }
-            Row {
-                spacing: 16
-                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: qsTr("Label font size") + tro.emptyStr }
-                NumericKeyboardButton { objectName: "fontSmaller"; width: 60; label: "-"; labelSize: 26
-                                        onClicked: csi.fontSize = Math.max(16, csi.fontSize - 2) }
-                Text { objectName: "fontSizeText"; width: 50; horizontalAlignment: Text.AlignHCenter
-                       anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: csi.fontSize }
-                NumericKeyboardButton { objectName: "fontLarger"; width: 60; label: "+"; labelSize: 26
-                                        onClicked: csi.fontSize = Math.min(48, csi.fontSize + 2) }
+            StepperRow {
+                labelWidth: csi.labelWidth; rowHeight: csi.rowHeight
+                label: qsTr("Label font size") + tro.emptyStr
+                valueText: csi.fontSize
+                downName: "fontSmaller"; valueName: "fontSizeText"; upName: "fontLarger"
+                onDown: csi.fontSize = Math.max(16, csi.fontSize - 2)
+                onUp: csi.fontSize = Math.min(48, csi.fontSize + 2)
             }
             Row {
-                spacing: 30
-                Text { width: csi.labelWidth - 14; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+                spacing: 10
+                height: csi.rowHeight
+                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter
+                       font.pixelSize: 22; color: uiSkin.generalFontColor; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
                        text: qsTr("Temperature unit") + tro.emptyStr }
-                RadioButton { objectName: "unitF"; label: "°F"; label_color: uiSkin.generalFontColor
+                RadioButton { objectName: "unitF"; width: 101; height: csi.rowHeight; label: "°F"; label_font_size: 22; label_color: uiSkin.generalFontColor
                               is_selected: csi.tempUnit === 0; onClicked: { vki.aKeyWasPressed(); csi.tempUnit = 0 } }
-                RadioButton { objectName: "unitC"; label: "°C"; label_color: uiSkin.generalFontColor
+                RadioButton { objectName: "unitC"; width: 101; height: csi.rowHeight; label: "°C"; label_font_size: 22; label_color: uiSkin.generalFontColor
                               is_selected: csi.tempUnit === 1; onClicked: { vki.aKeyWasPressed(); csi.tempUnit = 1 } }
             }
-            Row {
-                spacing: 16
-                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: qsTr("Sound level") + tro.emptyStr }
-                NumericKeyboardButton { objectName: "soundDown"; width: 60; label: "-"; labelSize: 26
-                                        onClicked: csi.soundLevel = Math.max(0, csi.soundLevel - 10) }
-                Text { objectName: "soundLevelText"; width: 50; horizontalAlignment: Text.AlignHCenter
-                       anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: csi.soundLevel }
-                NumericKeyboardButton { objectName: "soundUp"; width: 60; label: "+"; labelSize: 26
-                                        onClicked: csi.soundLevel = Math.min(100, csi.soundLevel + 10) }
+            StepperRow {
+                labelWidth: csi.labelWidth; rowHeight: csi.rowHeight
+                label: qsTr("Sound level") + tro.emptyStr
+                valueText: csi.soundLevel
+                downName: "soundDown"; valueName: "soundLevelText"; upName: "soundUp"
+                onDown: csi.soundLevel = Math.max(0, csi.soundLevel - 10)
+                onUp: csi.soundLevel = Math.min(100, csi.soundLevel + 10)
             }
             CheckBox {
                 objectName: "pref_screenCleanActive"
-                width: content.width; height: 40
+                width: content.width; height: csi.rowHeight
                 label: qsTr("Screen cleaning reminder") + tro.emptyStr
                 label_color: uiSkin.generalFontColor; label_font_size: 22
                 is_checked: csi.cleanActive !== 0
                 onChecked: csi.cleanActive = 1
                 onUnchecked: csi.cleanActive = 0
             }
-            Row {
-                spacing: 16
+            StepperRow {
+                labelWidth: csi.labelWidth; rowHeight: csi.rowHeight
                 enabled: csi.cleanActive !== 0
                 opacity: enabled ? 1.0 : 0.4
-                Text { width: csi.labelWidth; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: qsTr("Reminder after (min)") + tro.emptyStr }
-                NumericKeyboardButton { objectName: "cleanDown"; width: 60; label: "-"; labelSize: 26
-                                        onClicked: csi.cleanTimeout = Math.max(5, csi.cleanTimeout - 5) }
-                Text { objectName: "cleanTimeoutText"; width: 50; horizontalAlignment: Text.AlignHCenter
-                       anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
-                       text: csi.cleanTimeout }
-                NumericKeyboardButton { objectName: "cleanUp"; width: 60; label: "+"; labelSize: 26
-                                        onClicked: csi.cleanTimeout = Math.min(240, csi.cleanTimeout + 5) }
+                label: qsTr("Reminder after (min)") + tro.emptyStr
+                valueText: csi.cleanTimeout
+                downName: "cleanDown"; valueName: "cleanTimeoutText"; upName: "cleanUp"
+                onDown: csi.cleanTimeout = Math.max(5, csi.cleanTimeout - 5)
+                onUp: csi.cleanTimeout = Math.min(240, csi.cleanTimeout + 5)
             }
         }
+    }
+    // Shows that the list goes on.
+    Rectangle {
+        visible: flick.contentHeight > flick.height
+        x: flick.width - 16; width: 6; radius: 3
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        height: flick.visibleArea.heightRatio * flick.height
+        color: "#a0a0a0"
+    }
+    // A label with "-", the value and "+".
+    component StepperRow: Row {
+        id: sr
+        property string label: ""
+        property string valueText: ""
+        property string downName: ""
+        property string valueName: ""
+        property string upName: ""
+        property int labelWidth: 200
+        property int rowHeight: 60
+        signal down()
+        signal up()
+        spacing: 10
+        height: rowHeight
+        Text { width: sr.labelWidth; anchors.verticalCenter: parent.verticalCenter
+               font.pixelSize: 22; color: uiSkin.generalFontColor; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
+               text: sr.label }
+        NumericKeyboardButton { objectName: sr.downName; width: 64; height: sr.rowHeight; label: "-"; labelSize: 28; onClicked: sr.down() }
+        Text { objectName: sr.valueName; width: 64; horizontalAlignment: Text.AlignHCenter
+               anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
+               text: sr.valueText }
+        NumericKeyboardButton { objectName: sr.upName; width: 64; height: sr.rowHeight; label: "+"; labelSize: 28; onClicked: sr.up() }
     }
     AcceptCancelItem {
         id: buttons
         objectName: "preferencesButtons"
         anchors.right: parent.right; anchors.rightMargin: 30
         anchors.bottom: parent.bottom; anchors.bottomMargin: 40
+        width: 240
         acceptEnabled: csi.changed
         opacity: csi.changed ? 1.0 : 0.4
         onUserAccepted: csi.accept()

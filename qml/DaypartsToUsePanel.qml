@@ -51,40 +51,59 @@ GenericSettingsItem {
     }
     Connections { target: tro; ignoreUnknownSignals: true; function onLanguageChanged() { dtu.refresh() } }
 
-    Grid {
-        id: grid
-        objectName: "dayPartRows"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 70
-        columns: cabinetManager.orientationPortrait ? 1 : 2
-        columnSpacing: 30; rowSpacing: 8
-        Repeater {
-            model: rows
-            Rectangle {
-                objectName: "dayPartRow" + index
-                readonly property bool current: index === dtu.nextDayPart
-                width: 300; height: 56; radius: 6
-                color: "transparent"
-                border.width: current ? 3 : 0
-                border.color: "#00a000"
-                CheckBox {
-                    objectName: "dayPartCheck"
-                    x: 10; anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 20; height: 40
-                    label: model.name
-                    label_color: uiSkin.generalFontColor
-                    label_font_size: 22
-                    is_checked: model.used
-                    onChecked: dtu.toggle(index)
-                    onUnchecked: dtu.toggle(index)
+    // Up to ten day parts: the list scrolls above the buttons when they do not all fit.
+    Flickable {
+        id: flick
+        objectName: "dayPartsFlick"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: buttons.top; bottomMargin: 8 }
+        contentHeight: grid.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        onMovementStarted: dtu.scrollActive = true
+        onMovementEnded: dtu.scrollActive = false
+        Grid {
+            id: grid
+            objectName: "dayPartRows"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: cabinetManager.orientationPortrait ? 1 : 2
+            columnSpacing: 30; rowSpacing: 6
+            Repeater {
+                model: rows
+                Rectangle {
+                    objectName: "dayPartRow" + index
+                    readonly property bool current: index === dtu.nextDayPart
+                    width: 300; height: 66; radius: 6
+                    color: "transparent"
+                    border.width: current ? 3 : 0
+                    border.color: "#00a000"
+                    CheckBox {
+                        objectName: "dayPartCheck"
+                        x: 8; anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 16; height: 58
+                        label: model.name
+                        label_color: uiSkin.generalFontColor
+                        label_font_size: 22
+                        is_checked: model.used
+                        onChecked: dtu.toggle(index)
+                        onUnchecked: dtu.toggle(index)
+                    }
                 }
             }
         }
     }
+    // Shows that the list goes on.
+    Rectangle {
+        visible: flick.contentHeight > flick.height
+        x: flick.width - 16; width: 6; radius: 3
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        height: flick.visibleArea.heightRatio * flick.height
+        color: "#a0a0a0"
+    }
     AcceptCancelItem {
+        id: buttons
         objectName: "dayPartsButtons"
         anchors.right: parent.right; anchors.rightMargin: 30
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 50
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 40
         acceptEnabled: dtu.changed && dtu.anyChecked
         opacity: dtu.changed ? 1.0 : 0.4
         onUserAccepted: dtu.accept()

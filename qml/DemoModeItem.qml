@@ -82,82 +82,99 @@ GenericSettingsItem {
     Component.onCompleted: load()
     onItemLockedChanged: if (itemLocked) load()
 
+    // Rows and keys sized for gloved fingers.
+    readonly property bool portrait: cabinetManager.orientationPortrait
+    readonly property int rowHeight: 60
+    readonly property int margin: 30
+    readonly property int toolsWidth: portrait ? width - 2 * margin : 230
+    readonly property int toolWidth: portrait ? (toolsWidth - tools.columnSpacing) / 2 : toolsWidth
+
     Column {
         id: switches
-        x: 40; y: 64
-        spacing: 10
+        x: dmi.margin; y: 56
+        width: dmi.portrait ? dmi.width - 2 * dmi.margin : dmi.width - dmi.toolsWidth - 3 * dmi.margin
+        spacing: 4
         visible: dmi.switchesLevel || dmi.routeLevel
         CheckBox {
             objectName: "demoModeCheck"; visible: dmi.switchesLevel
-            height: 40; label: qsTr("Demo mode") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            width: parent.width; height: dmi.rowHeight
+            label: qsTr("Demo mode") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
             is_checked: dmi.demo; onChecked: dmi.demo = true; onUnchecked: dmi.demo = false
         }
         CheckBox {
             objectName: "discardFlashCheck"; visible: dmi.switchesLevel
-            height: 40; label: qsTr("Flash discarded products") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            width: parent.width; height: dmi.rowHeight
+            label: qsTr("Flash discarded products") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
             is_checked: dmi.discardFlash; onChecked: dmi.discardFlash = true; onUnchecked: dmi.discardFlash = false
         }
         CheckBox {
             objectName: "productsEditCheck"; visible: dmi.switchesLevel
-            height: 40; label: qsTr("Menu editing") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            width: parent.width; height: dmi.rowHeight
+            label: qsTr("Menu editing") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
             is_checked: dmi.productsEdit; onChecked: dmi.productsEdit = true; onUnchecked: dmi.productsEdit = false
         }
         Row {
             visible: dmi.serviceLevel
-            spacing: 24
-            Text { width: 150; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 22; color: uiSkin.generalFontColor
+            height: dmi.rowHeight
+            spacing: 12
+            Text { objectName: "mainsLabel"; anchors.verticalCenter: parent.verticalCenter
+                   font.pixelSize: 22; color: uiSkin.generalFontColor; elide: Text.ElideRight
                    text: qsTr("Mains supply") + tro.emptyStr }
-            RadioButton { objectName: "power208"; label: "208"; label_color: uiSkin.generalFontColor
+            RadioButton { objectName: "power208"; height: dmi.rowHeight; label: "208"; label_font_size: 22; label_color: uiSkin.generalFontColor
                           is_selected: dmi.powerSource === 208; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 208 } }
-            RadioButton { objectName: "power240"; label: "240"; label_color: uiSkin.generalFontColor
+            RadioButton { objectName: "power240"; height: dmi.rowHeight; label: "240"; label_font_size: 22; label_color: uiSkin.generalFontColor
                           is_selected: dmi.powerSource === 240; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 240 } }
         }
         CheckBox {
             objectName: "veskRouteCheck"; visible: dmi.routeLevel
-            height: 40; label: qsTr("Cloud route VESK") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
+            width: parent.width; height: dmi.rowHeight
+            label: qsTr("Cloud route VESK") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 22
             is_checked: dmi.vesk; onChecked: dmi.vesk = true; onUnchecked: dmi.vesk = false
         }
     }
-    // Beside the switches in landscape, below them in portrait.
-    Column {
-        x: cabinetManager.orientationPortrait ? 40 : parent.width - width - 30
-        y: cabinetManager.orientationPortrait ? utilButtons.y + utilButtons.height + 16 : 64
-        spacing: 8
+    // Right of the switches in landscape, two to a row below them in portrait.
+    Grid {
+        id: tools
+        x: dmi.portrait ? dmi.margin : dmi.width - width - dmi.margin
+        y: dmi.portrait ? utilButtons.y + utilButtons.height + 24 : switches.y
+        columns: dmi.portrait ? 2 : 1
+        columnSpacing: 16; rowSpacing: dmi.portrait ? 10 : 4
         visible: dmi.serviceLevel
         NumericKeyboardButton {
             objectName: "filesImportExportButton"
-            width: 260; height: 50; labelSize: 18
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Files Import/Export") + tro.emptyStr
             onClicked: dmi.openFiles()
         }
         NumericKeyboardButton {
             objectName: "skinEditorButton"
-            width: 260; height: 50; labelSize: 18
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Screen colors") + tro.emptyStr
             onClicked: { uiSkinPanel.initProperties(); uiSkinPanel.visible = true }
         }
         NumericKeyboardButton {
             objectName: "screenTestButton"
-            width: 260; height: 50; labelSize: 18
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Screen test") + tro.emptyStr
             onClicked: screenColorTestPanel.visible = true
         }
         NumericKeyboardButton {
             objectName: "platformInfoButton"
-            width: 260; height: 50; labelSize: 18
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Platform Info") + tro.emptyStr
             onClicked: dmi.showPlatformInfo()
         }
         // No key click with this one: the alarm itself is the test.
         NumericKeyboardButton {
             objectName: "soundTestButton"
-            width: 220; height: 50; labelSize: 18
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Sound test") + tro.emptyStr
             onClicked: soundManager.playWarningAlarm()
         }
         CheckBox {
             objectName: "screenshotsCheck"
-            height: 40; label: qsTr("Screenshots") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
+            width: dmi.toolWidth; height: dmi.rowHeight
+            label: qsTr("Screenshots") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
             is_checked: krtDisplay.screenshotsEnabled
             onChecked: krtDisplay.screenshotsEnabled = true
             onUnchecked: krtDisplay.screenshotsEnabled = false
@@ -168,13 +185,14 @@ GenericSettingsItem {
         font.pixelSize: 18; color: "#808080"
         text: qsTr("Tap to enter the PIN") + tro.emptyStr
     }
+    // Under the switches they apply to; the tools act at once.
     AcceptCancelItem {
         id: utilButtons
         objectName: "utilitiesButtons"
         visible: dmi.switchesLevel || dmi.routeLevel
-        x: 80
-        y: cabinetManager.orientationPortrait ? switches.y + switches.height + 10 : parent.height - height - 40
-        width: 230
+        x: dmi.portrait ? dmi.width - width - dmi.margin : dmi.margin
+        y: switches.y + switches.height + 12
+        width: 240; height: dmi.rowHeight
         acceptEnabled: dmi.changed
         opacity: dmi.changed ? 1.0 : 0.4
         onUserAccepted: dmi.accept()

@@ -49,50 +49,62 @@ GenericSettingsItem {
     onItemLockedChanged: if (itemLocked) load()
     Connections { target: cabinetManager; ignoreUnknownSignals: true; function onEcoModeSettingsUpdate() { eco.load() } }
 
+    // Rows and keys sized for gloved fingers. In landscape each stepper sits
+    // beside the choice it belongs to, in portrait under it.
+    readonly property bool portrait: cabinetManager.orientationPortrait
+    readonly property int rowHeight: 60
+    readonly property int choiceWidth: portrait ? width - 60 : 370
     Column {
-        x: 40; y: 70
-        spacing: 14
-        Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Shelf heat in eco mode") + tro.emptyStr }
+        x: 30; y: 52
+        spacing: 2
+        Text { height: 30; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
+               text: qsTr("Shelf heat in eco mode") + tro.emptyStr }
+        RadioButton { objectName: "heatOff"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
+                      label: qsTr("Turn shelf heat off") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                      is_selected: eco.heatMode === 0; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 0 } }
         Grid {
-            columns: cabinetManager.orientationPortrait ? 1 : 2
-            spacing: 30; rowSpacing: 10
-            RadioButton { objectName: "heatOff"; label: qsTr("Turn shelf heat off") + tro.emptyStr; label_color: uiSkin.generalFontColor
-                          is_selected: eco.heatMode === 0; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 0 } }
-            RadioButton { objectName: "heatTo"; label: qsTr("Turn shelf temperature to") + tro.emptyStr; label_color: uiSkin.generalFontColor
+            columns: eco.portrait ? 1 : 2
+            columnSpacing: 10; rowSpacing: 2
+            RadioButton { objectName: "heatTo"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
+                          label: qsTr("Turn shelf temperature to") + tro.emptyStr; label_color: uiSkin.generalFontColor
                           is_selected: eco.heatMode === 1; onClicked: { vki.aKeyWasPressed(); eco.heatMode = 1 } }
+            Row {
+                spacing: 8
+                leftPadding: eco.portrait ? eco.rowHeight + 2 : 0
+                enabled: eco.heatMode === 1
+                opacity: enabled ? 1.0 : 0.4
+                NumericKeyboardButton { objectName: "ecoTempDown"; width: 64; height: eco.rowHeight; label: "-"; labelSize: 28; onClicked: eco.stepTemp(-1) }
+                Text { objectName: "ecoTempText"; width: 100; horizontalAlignment: Text.AlignHCenter
+                       anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
+                       text: eco.shownTemp(eco.heatTemp) }
+                NumericKeyboardButton { objectName: "ecoTempUp"; width: 64; height: eco.rowHeight; label: "+"; labelSize: 28; onClicked: eco.stepTemp(1) }
+            }
         }
-        Row {
-            spacing: 16
-            enabled: eco.heatMode === 1
-            opacity: enabled ? 1.0 : 0.4
-            Item { width: 40; height: 1 }
-            NumericKeyboardButton { objectName: "ecoTempDown"; width: 60; label: "-"; labelSize: 26; onClicked: eco.stepTemp(-1) }
-            Text { objectName: "ecoTempText"; width: 90; horizontalAlignment: Text.AlignHCenter
-                   anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
-                   text: eco.shownTemp(eco.heatTemp) }
-            NumericKeyboardButton { objectName: "ecoTempUp"; width: 60; label: "+"; labelSize: 26; onClicked: eco.stepTemp(1) }
-        }
-        Text { font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor; text: qsTr("Suggest eco mode") + tro.emptyStr }
+        Item { width: 1; height: 10 }
+        Text { height: 30; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
+               text: qsTr("Suggest eco mode") + tro.emptyStr }
+        RadioButton { objectName: "activateNever"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
+                      label: qsTr("Never") + tro.emptyStr; label_color: uiSkin.generalFontColor
+                      is_selected: eco.activateMode === 0; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 0 } }
         Grid {
-            columns: cabinetManager.orientationPortrait ? 1 : 2
-            spacing: 30; rowSpacing: 10
-            RadioButton { objectName: "activateNever"; label: qsTr("Never") + tro.emptyStr; label_color: uiSkin.generalFontColor
-                          is_selected: eco.activateMode === 0; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 0 } }
-            RadioButton { objectName: "activateAfter"; label: qsTr("After no holding for") + tro.emptyStr; label_color: uiSkin.generalFontColor
+            columns: eco.portrait ? 1 : 2
+            columnSpacing: 10; rowSpacing: 2
+            RadioButton { objectName: "activateAfter"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
+                          label: qsTr("After no holding for") + tro.emptyStr; label_color: uiSkin.generalFontColor
                           is_selected: eco.activateMode === 1; onClicked: { vki.aKeyWasPressed(); eco.activateMode = 1 } }
-        }
-        Row {
-            spacing: 16
-            enabled: eco.activateMode === 1
-            opacity: enabled ? 1.0 : 0.4
-            Item { width: 40; height: 1 }
-            NumericKeyboardButton { objectName: "ecoTimeDown"; width: 60; label: "-"; labelSize: 26
-                                    onClicked: eco.activateTimeout = Math.max(5, eco.activateTimeout - 5) }
-            Text { objectName: "ecoTimeText"; width: 90; horizontalAlignment: Text.AlignHCenter
-                   anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
-                   text: eco.activateTimeout + " " + qsTr("min") + tro.emptyStr }
-            NumericKeyboardButton { objectName: "ecoTimeUp"; width: 60; label: "+"; labelSize: 26
-                                    onClicked: eco.activateTimeout = Math.min(240, eco.activateTimeout + 5) }
+            Row {
+                spacing: 8
+                leftPadding: eco.portrait ? eco.rowHeight + 2 : 0
+                enabled: eco.activateMode === 1
+                opacity: enabled ? 1.0 : 0.4
+                NumericKeyboardButton { objectName: "ecoTimeDown"; width: 64; height: eco.rowHeight; label: "-"; labelSize: 28
+                                        onClicked: eco.activateTimeout = Math.max(5, eco.activateTimeout - 5) }
+                Text { objectName: "ecoTimeText"; width: 100; horizontalAlignment: Text.AlignHCenter
+                       anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 24; color: uiSkin.generalFontColor
+                       text: eco.activateTimeout + " " + qsTr("min") + tro.emptyStr }
+                NumericKeyboardButton { objectName: "ecoTimeUp"; width: 64; height: eco.rowHeight; label: "+"; labelSize: 28
+                                        onClicked: eco.activateTimeout = Math.min(240, eco.activateTimeout + 5) }
+            }
         }
     }
     AcceptCancelItem {

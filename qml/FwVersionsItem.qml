@@ -58,18 +58,19 @@ GenericSettingsItem {
                     objectName: "versionRow" + index
                     readonly property var row: fwv.rows[index]
                     readonly property bool editableRow: row.edit !== undefined && fwv.canEdit(row.edit)
-                    width: list.width; height: 34
+                    // The number rows open the identity dialog: tall enough to tap.
+                    width: list.width; height: row.edit !== undefined ? 60 : 36
                     color: index % 2 ? "transparent" : "#10000000"
                     Text {
                         x: 8; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: 18; color: uiSkin.generalFontColor; elide: Text.ElideRight
+                        font.pixelSize: 20; color: uiSkin.generalFontColor; elide: Text.ElideRight
                         text: qsTr(parent.row.label) + tro.emptyStr
                     }
                     Text {
                         objectName: "versionValue"
                         x: parent.width / 2; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft
-                        font.pixelSize: 18; font.underline: parent.editableRow; color: uiSkin.generalFontColor
+                        font.pixelSize: 20; font.underline: parent.editableRow; color: uiSkin.generalFontColor
                         text: parent.row.value !== undefined ? String(parent.row.value) : ""
                     }
                     MouseArea2 {
@@ -80,5 +81,13 @@ GenericSettingsItem {
                 }
             }
         }
+    }
+    // Shows that the list goes on.
+    Rectangle {
+        visible: flick.contentHeight > flick.height
+        x: flick.width - 16; width: 6; radius: 3
+        y: flick.y + flick.visibleArea.yPosition * flick.height
+        height: flick.visibleArea.heightRatio * flick.height
+        color: "#a0a0a0"
     }
 }

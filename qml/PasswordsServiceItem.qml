@@ -64,13 +64,15 @@ GenericSettingsItem {
         NumericKeyboardButton {
             objectName: "changePinButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 300; height: 60; labelSize: 22
+            width: Math.min(340, psi.width - 60); height: 64; labelSize: 22
             label: qsTr("Change Manager's PIN#") + tro.emptyStr
             onClicked: psi.start()
         }
         Text {
             objectName: "pinResult"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, psi.width - 60)
+            horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
             font.pixelSize: 22; color: uiSkin.generalFontColor
             text: psi.resultText
         }

@@ -47,6 +47,13 @@ ShellTestCase {
         else tap(item)
     }
     function shot(name) { if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/" + name + ".png") }
+    // The page alone and upright, whichever way the screen is turned.
+    function pageShot(name, page) {
+        if (shotsDir === "") return
+        var saved = false
+        verify(page.grabToImage(function(r) { r.saveToFile(shotsDir + "/" + name + ".png"); saved = true }))
+        tryVerify(function() { return saved })
+    }
 
     function test_preferencesAccept_data() {
         // Use first off, split view on, font 26, demo off, sound 50, °F, no cleaning reminder (30 min), timer colours.
@@ -392,9 +399,12 @@ ShellTestCase {
         compare(cabinetManager.count("sendFwInfoRequest"), 2)
     }
 
-    // In both orientations the pages keep their parts apart.
+    // In both orientations the pages keep their parts apart, inside the page
+    // and above the page dots, with no text cut short and every tap target
+    // big enough for gloved fingers. Lists are checked at their top and end.
     function test_pageLayout_data() {
         var pages = [ { tag: "preferences", page: "Preferences", level: 1 }, { tag: "utilities", page: "UtilitiesPanel", level: 2 },
+                      { tag: "utilities access code", page: "UtilitiesPanel", level: 5 },
                       { tag: "eco", page: "EcoModeItem", level: 1 }, { tag: "versions", page: "SystemInformationPanel", level: 2 },
                       { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 } ]
         var rows = []
@@ -404,6 +414,49 @@ ShellTestCase {
                             level: pages[i].level, portrait: p === 1 })
         return rows
     }
+    // The faults of the page as it shows now; the scrolling lists found go to flicks.
+    function layoutFaults(page, flicks) {
+        var faults = []
+        var boxes = []
+        function collect(it, clipTop, clipBottom) {
+            for (var i = 0; i < it.children.length; ++i) {
+                var c = it.children[i]
+                if (!c.visible || c.opacity === 0) continue
+                var p = c.mapToItem(page, 0, 0)
+                var top = clipTop, bottom = clipBottom
+                if (c.clip) { top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height) }
+                if (c.contentY !== undefined && c.flickableDirection !== undefined && flicks.indexOf(c) < 0) flicks.push(c)
+                // What a scrolling list clips away does not count.
+                var shown = c.width > 0 && c.height > 0 && p.y >= clipTop && p.y + c.height <= clipBottom
+                var isText = c.truncated !== undefined && c.text !== undefined
+                if (shown && isText && c.truncated && c.objectName !== "versionValue")
+                    faults.push("text cut short: " + c.text)
+                if (shown && c.pressAndHoldInterval !== undefined && c.enabled && (c.width < 56 || c.height < 56))
+                    faults.push("tap target " + c.width + "x" + c.height + " in " + (it.objectName || it.toString()))
+                if (shown && (c.objectName !== "" || (isText && c.text !== "")) && c.objectName.indexOf("Row") < 0
+                        && c.objectName.indexOf("Flick") < 0 && c.objectName !== "versionValue")
+                    // A text that does not fit its width runs over what is beside it.
+                    boxes.push({ n: c.objectName || c.text, x: p.x, y: p.y,
+                                 w: isText ? Math.max(c.width, c.contentWidth) : c.width,
+                                 h: isText ? Math.max(c.height, c.contentHeight) : c.height })
+                collect(c, top, bottom)
+            }
+        }
+        collect(page, -1e6, 1e6)
+        for (var a = 0; a < boxes.length; ++a) {
+            var b = boxes[a]
+            if (b.x < 0 || b.x + b.w > page.width + 1) faults.push(b.n + " outside the page width")
+            if (b.y < 0 || b.y + b.h > page.height - 30) faults.push(b.n + " not above the page dots")
+            for (var k = a + 1; k < boxes.length; ++k) {
+                var o = boxes[k]
+                var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
+                var nested = (o.x >= b.x && o.y >= b.y && o.x + o.w <= b.x + b.w && o.y + o.h <= b.y + b.h)
+                          || (b.x >= o.x && b.y >= o.y && b.x + b.w <= o.x + o.w && b.y + b.h <= o.y + o.h)
+                if (overlap && !nested) faults.push(b.n + " overlaps " + o.n)
+            }
+        }
+        return faults
+    }
     function test_pageLayout(data) {
         cabinetManager.advancedZoneOptionsEnable = true
         configManager.advancedZoneOptionsEnable = true
@@ -411,36 +464,32 @@ ShellTestCase {
         cabinetManager.orientationPortrait = data.portrait
         var page = showServicePage(data.page, data.level)
         compare(page.width, data.portrait ? 480 : 710)
-        // Every visible part lies inside the page and clear of the others;
-        // what a scrolling list clips away does not count.
-        var boxes = []
-        function collect(it, clipTop, clipBottom) {
-            for (var i = 0; i < it.children.length; ++i) {
-                var c = it.children[i]
-                if (!c.visible) continue
-                var p = c.mapToItem(page, 0, 0)
-                var top = clipTop, bottom = clipBottom
-                if (c.clip) { top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height) }
-                if (c.objectName !== "" && c.width > 0 && c.height > 0 && c.objectName.indexOf("Row") < 0
-                        && c.objectName !== "preferencesFlick" && c.objectName !== "versionValue"
-                        && p.y >= clipTop && p.y + c.height <= clipBottom)
-                    boxes.push({ n: c.objectName, x: p.x, y: p.y, w: c.width, h: c.height })
-                collect(c, top, bottom)
-            }
+        var flicks = []
+        compare(layoutFaults(page, flicks), [])
+        var name = "page-" + data.tag.replace(/ /g, "-")
+        pageShot(name, page)
+        for (var f = 0; f < flicks.length; ++f) {
+            flicks[f].contentY = Math.max(0, flicks[f].contentHeight - flicks[f].height)
+            compare(layoutFaults(page, []), [], "at the end of the list")
+            pageShot(name + "-end", page)
+            flicks[f].contentY = 0
         }
-        collect(page, 0, page.height)
-        for (var a = 0; a < boxes.length; ++a) {
-            var b = boxes[a]
-            verify(b.x >= 0 && b.x + b.w <= page.width + 1, b.n + " inside the page width")
-            verify(b.y >= 0 && b.y + b.h <= page.height - 30, b.n + " above the page dots")
-            for (var k = a + 1; k < boxes.length; ++k) {
-                var o = boxes[k]
-                var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
-                var nested = (o.x >= b.x && o.y >= b.y && o.x + o.w <= b.x + b.w && o.y + o.h <= b.y + b.h)
-                          || (b.x >= o.x && b.y >= o.y && b.x + b.w <= o.x + o.w && b.y + b.h <= o.y + o.h)
-                verify(!overlap || nested, b.n + " clear of " + o.n)
-            }
-        }
-        shot("page-" + data.tag.replace(/ /g, "-"))
+    }
+
+    // The check itself: a part pushed below the page, two parts on top of
+    // each other, a cut label and a small button are all found.
+    function test_pageLayoutFindsFaults_data() {
+        return [ { tag: "below the page", fault: "not above the page dots", change: function(b) { b.y = b.parent.height - 20 } },
+                 { tag: "overlap", fault: "overlaps", change: function(b) { b.y = 60 } },
+                 { tag: "cut label", fault: "text cut short", change: function(b) { b.width = 40 } },
+                 { tag: "small button", fault: "tap target", change: function(b) { b.height = 40 } } ]
+    }
+    function test_pageLayoutFindsFaults(data) {
+        cabinetManager.orientationPortrait = true
+        var page = showServicePage("UtilitiesPanel", 2)
+        compare(layoutFaults(page, []), [])
+        data.change(findChild(page, "filesImportExportButton"))
+        var faults = layoutFaults(page, [])
+        verify(faults.some(function(t) { return t.indexOf(data.fault) >= 0 }), data.fault + " in " + JSON.stringify(faults))
     }
 }
