@@ -54,7 +54,8 @@ Rectangle {
     }
     function makePage(e) {
         var c = Qt.createComponent(e[0])
-        var props = { itemName: e[1], objectName: e[2], lockLevel: e[3] }
+        // Made hidden, then shown with the rest, so a page sees itself appear as it would on opening.
+        var props = { itemName: e[1], objectName: e[2], lockLevel: e[3], visible: false }
         if (e[0] !== "DateTimeItem.qml") props.pageTitle = qsTr(e[4] !== "" ? e[4] : titleOf(e[1])) + tro.emptyStr
         var p = c.createObject(pageList.contentItem, props)
         p.itemLocked = e[3] !== 0
@@ -63,8 +64,9 @@ Rectangle {
         return p
     }
     function titleOf(name) { return name === "UtilitiesPanel" ? QT_TR_NOOP("Utilities") : QT_TR_NOOP("Preferences") }
-    function pageAt(i) { return pages.get(i) }
-    function pageIndex(name) {
+    function pageAt(i) { buildPages(); return pages.get(i) }
+    function pageIndex(name) { buildPages(); return findPage(name) }
+    function findPage(name) {
         for (var i = 1; i < pages.count - 1; ++i) if (pages.get(i).itemName === name) return i
         return -1
     }
@@ -73,9 +75,18 @@ Rectangle {
         for (var i = 1; i < pages.count - 1; ++i)
             chooserModel.append({ label: qsTr(pages.get(i).chooserName) + tro.emptyStr, pos: i })
     }
-    Component.onCompleted: {
-        var t = pageTable()
+    // The pages are many and slow to make: they are made when the service screen is first
+    // shown or asked for, not at start-up. Which pages, and their locks, are fixed at start-up.
+    property bool pagesBuilt: false
+    property var startTable: []
+    Component.onCompleted: startTable = pageTable()
+    function buildPages() {
+        if (pagesBuilt) return
+        pagesBuilt = true
+        var t = startTable
+        startTable = []
         for (var i = 0; i < t.length; ++i) pages.append(makePage(t[i]))
+        for (var k = 0; k < pages.count; ++k) pages.get(k).visible = true
         rebuildChooser()
         pageList.positionViewAtIndex(1, ListView.Beginning)
         pageList.currentIndex = 1
@@ -83,19 +94,32 @@ Rectangle {
     Connections {
         target: configManager
         function onAdvancedZoneOptionsEnableChanged() {
-            var i = slv.pageIndex("EcoModeItem")
+            if (!slv.pagesBuilt) { slv.placeEcoEntry(); return }
+            var i = slv.findPage("EcoModeItem")
             if (i >= 0) { var old = pages.get(i); pages.remove(i); old.destroy() }
             if (cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable) {
-                var d = slv.pageIndex("DaypartsToUsePanel")
-                pages.insert(d >= 0 ? d + 1 : 1, slv.makePage(slv.ecoEntry()))
+                var d = slv.findPage("DaypartsToUsePanel")
+                var eco = slv.makePage(slv.ecoEntry())
+                eco.visible = true
+                pages.insert(d >= 0 ? d + 1 : 1, eco)
             }
             slv.rebuildChooser()
         }
     }
+    // The eco page follows the settings before the pages are made, as it does after.
+    function placeEcoEntry() {
+        var t = startTable.filter(function(e) { return e[1] !== "EcoModeItem" })
+        if (cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable) {
+            var d = -1
+            for (var i = 1; i < t.length - 1; ++i) if (t[i][1] === "DaypartsToUsePanel") d = i
+            t.splice(d >= 0 ? d + 1 : 1, 0, ecoEntry())
+        }
+        startTable = t
+    }
     Connections { target: tro; function onLanguageChanged() { slv.rebuildChooser() } }
 
     // --- paging ---
-    function showPage(i) { pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
+    function showPage(i) { buildPages(); pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
     function pageChanged() {
         for (var i = 0; i < pages.count; ++i) pages.get(i).itemActive = (i === pageList.currentIndex)
         var p = pageList.currentItem
@@ -116,7 +140,7 @@ Rectangle {
         p.itemModified = false
     }
     function clearHaccpModified() {
-        var i = pageIndex("HaccpLogPanel")
+        var i = findPage("HaccpLogPanel")
         if (i >= 0) pages.get(i).itemModified = false
     }
     ShellTimer {
@@ -125,6 +149,7 @@ Rectangle {
     }
     onVisibleChanged: {
         if (!visible) { numericKeypad.visible = false; clearHaccpModified(); return }
+        buildPages()
         var p = pageList.currentItem
         if (!p) return
         if (p.itemName === "HaccpLogPanel") requestHaccp(p)
@@ -140,7 +165,7 @@ Rectangle {
         return false
     }
     readonly property bool heaterTestRunning: {
-        var i = pageIndex("ZoneDiagnosticsPanel")
+        var i = findPage("ZoneDiagnosticsPanel")
         return i >= 0 && pages.get(i).itemModified
     }
     onHeaterTestRunningChanged: krtDisplay.ignoreNoUserInteraction = heaterTestRunning

@@ -4,6 +4,7 @@
 // suggestion, and the messages to the other display as frames on the local
 // CAN bus (krt_canhub, with this test as a member).
 #include "appfixture.h"
+#include "inprocess.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
 #include "configurationmanager.h"
@@ -187,16 +188,7 @@ void TstCabinetShell::initTestCase()
 
 void TstCabinetShell::cleanupTestCase()
 {
-    if (m_cabinet) {
-        auto idle = [this]() {
-            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
-                if (!s->isIdle())
-                    return false;
-            return true;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
-    }
-    m_cabinet.reset();
+    AppFixture::endCabinet(m_cabinet);
     if (m_member >= 0)
         ::close(m_member);
     m_hub.terminate();
@@ -542,6 +534,13 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     c->set_timeFormatAMPM(false);
     m_clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 0, 0), Qt::UTC).toMSecsSinceEpoch());
     m_cabinet->sysTimeUpdate();
+    // The service pages are made when first asked for.
+    QObject *service = shellObject("settingsPanel");
+    QVERIFY(service);
+    QVariant idx;
+    QVERIFY(QMetaObject::invokeMethod(service, "pageIndex", Q_RETURN_ARG(QVariant, idx),
+                                      Q_ARG(QVariant, QStringLiteral("DateTimePanel"))));
+    QVERIFY(idx.toInt() > 0);
     QObject *page = shellObject("dateTimeItem");
     QObject *keypad = shellObject("numericInputPanel");
     QVERIFY(page && keypad);

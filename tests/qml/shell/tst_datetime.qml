@@ -27,7 +27,9 @@ ShellTestCase {
     }
 
     function calendar() {
-        var c = part("calendar")
+        var slv = part("settingsPanel") // the calendar's page is made when asked for
+        var c = findChild(slv.pageAt(slv.pageIndex("DateTimePanel")), "calendar")
+        verify(c !== null, "no calendar")
         edited.target = c
         edited.clear()
         return c

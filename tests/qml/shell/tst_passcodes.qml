@@ -9,6 +9,7 @@ ShellTestCase {
 
     function openService() {
         slv = part("settingsPanel")
+        compare(slv.pageAt(1).itemName, "Preferences") // the pages are made when first asked for
         entered.clear(); exited.clear()
     }
     function page(name) { return slv.pageAt(slv.pageIndex(name)) }
@@ -228,5 +229,44 @@ ShellTestCase {
         compare(slv.pageIndex("EcoModeItem"), slv.pageIndex("DaypartsToUsePanel") + 1)
         configManager.advancedZoneOptionsEnable = false
         compare(slv.pageIndex("EcoModeItem"), -1)
+    }
+
+    // The pages are made on the first way into the service screen, with the ring they had at start.
+    function test_pagesMadeWhenServiceOpens() {
+        verify(findChild(shell, "dateTimeItem") === null, "no service page at start-up")
+        cabinetManager.haccpEnabled = false // read at start-up only
+        tryCompare(shell.navigation, "currentState", "pressAndGoState")
+        part("mainPanel").showHomeScreen()
+        tryCompare(shell.navigation, "currentState", "homeState")
+        verify(findChild(shell, "dateTimeItem") === null)
+        part("homeScreen").showSettingsPanel()
+        tryCompare(shell.navigation, "currentState", "serviceState")
+        slv = part("settingsPanel")
+        var list = part("servicePages")
+        compare(list.currentIndex, 1)
+        compare(list.currentItem.itemName, "Preferences")
+        verify(list.currentItem.itemActive)
+        verify(part("dateTimeItem").itemLocked)
+        verify(slv.pageIndex("HaccpLogPanel") > 0, "the holding log page stays as it was at start")
+        compare(slv.pageAt(slv.pageIndex("ErrorsLogPanel")).objectName, "errorLogPanel")
+    }
+
+    function test_ecoPageFollowsSettingsBeforePagesAreMade_data() {
+        return [ { tag: "on", on: true }, { tag: "on then off", on: false } ]
+    }
+    function test_ecoPageFollowsSettingsBeforePagesAreMade(data) {
+        cabinetManager.advancedZoneOptionsEnable = true
+        configManager.advancedZoneOptionsEnable = true
+        if (!data.on) configManager.advancedZoneOptionsEnable = false
+        verify(findChild(shell, "dateTimeItem") === null)
+        openService()
+        if (data.on) {
+            compare(slv.pageIndex("EcoModeItem"), slv.pageIndex("DaypartsToUsePanel") + 1)
+            compare(slv.pageAt(slv.pageIndex("EcoModeItem")).objectName, "ecoModeItem")
+        } else {
+            compare(slv.pageIndex("EcoModeItem"), -1)
+        }
+        compare(slv.pageAt(0).itemName, "UtilitiesPanel")
+        compare(slv.pageAt(part("servicePages").count - 1).itemName, "PreferencesEnd")
     }
 }
