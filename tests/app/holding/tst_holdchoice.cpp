@@ -4,6 +4,7 @@
 // decide what the trays do; and the holding messages of the other display,
 // whole or broken.
 #include "appfixture.h"
+#include "inprocess.h"
 #include "cabinetmanager.h"
 #include "krtclock.h"
 #include "krtsafefile.h"
@@ -57,14 +58,7 @@ private:
 
 bool TstHoldChoice::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
 {
-    for (qint64 t = 0; t <= maxMs; t += stepMs) {
-        QCoreApplication::processEvents();
-        if (done())
-            return true;
-        m_clock->advance(stepMs);
-    }
-    QCoreApplication::processEvents();
-    return done();
+    return AppFixture::runUntil(m_clock.get(), done, maxMs, stepMs);
 }
 
 QObject *TstHoldChoice::shellObject(const char *name) const
@@ -112,18 +106,7 @@ void TstHoldChoice::initTestCase()
 
 void TstHoldChoice::cleanup()
 {
-    // Saves still running end first: a saver going away mid-save is not what is tested here.
-    if (m_cabinet) {
-        auto idle = [this]() {
-            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
-                if (!s->isIdle())
-                    return false;
-            return true;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
-    }
-    m_cabinet.reset();
-    QCoreApplication::processEvents();
+    AppFixture::endCabinet(m_cabinet);
 }
 
 void TstHoldChoice::choice_data()

@@ -4,18 +4,10 @@
 // its colour on the screen and its sound requested. KRT_SHOTS_DIR keeps a
 // picture of each step.
 #include "appfixture.h"
-#include "cabinetmanager.h"
-#include "canframe.h"
-#include "krtclock.h"
-#include "krtpaths.h"
-#include "krtsafefile.h"
-#include "testsupport.h"
+#include "inprocess.h"
 #include "traybarsc.h"
-#include "trayinfo.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -48,14 +40,7 @@ private:
 
 bool TstSimCycle::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
 {
-    for (qint64 t = 0; t <= maxMs; t += stepMs) {
-        QCoreApplication::processEvents();
-        if (done())
-            return true;
-        m_clock->advance(stepMs);
-    }
-    QCoreApplication::processEvents();
-    return done();
+    return AppFixture::runUntil(m_clock.get(), done, maxMs, stepMs);
 }
 
 QImage TstSimCycle::shot(const QString &name)
@@ -90,20 +75,8 @@ void TstSimCycle::initTestCase()
     m_tools.reset(new KrtTest::ToolDir);
     m_tools->addTool("sync");
     m_tools->addTool("mv", "exec /bin/mv \"$@\"");
-    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files)) {
-        QFile f(QStringLiteral(KRT_SEED_DIR "/") + name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(m_root->write("/root/" + name, f.readAll()));
-    }
-    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
-    KrtPaths::setRoot(m_root->root());
-    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/ttyKRT").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
-    trayInfo::registerMetaType();
-    qRegisterMetaType<can_frame_t>("can_frame_t");
-    qRegisterMetaType<CanFrame>("CanFrame");
+    QVERIFY(AppFixture::copySeed(*m_root, QStringLiteral(KRT_SEED_DIR)));
+    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
     m_clock.reset(new TestClock(1800000000000LL));
     KrtClock::setInstance(m_clock.get());
     m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
@@ -112,16 +85,7 @@ void TstSimCycle::initTestCase()
 
 void TstSimCycle::cleanupTestCase()
 {
-    if (m_cabinet) {
-        auto idle = [this]() {
-            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
-                if (!s->isIdle())
-                    return false;
-            return true;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
-    }
-    m_cabinet.reset();
+    AppFixture::endCabinet(m_cabinet);
     KrtClock::setInstance(nullptr);
 }
 

@@ -4,14 +4,9 @@
 // counts as use of the screen.
 // KRT_SHOTS_DIR keeps the pictures for a look.
 #include "appfixture.h"
-#include "cabinetmanager.h"
-#include "canframe.h"
 #include "holdingstatefile.h"
-#include "krtclock.h"
-#include "krtpaths.h"
-#include "testsupport.h"
+#include "inprocess.h"
 #include "traybarsc.h"
-#include "trayinfo.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -52,14 +47,7 @@ void TstSimShot::holdingScreenWithCountingTimers()
     QVERIFY(!bus.address().isEmpty());
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
-    QFile seed(QStringLiteral(KRT_SEED_DIR "/CFG_4x2.hcc"));
-    QVERIFY(seed.open(QIODevice::ReadOnly));
-    QVERIFY(root.write("/root/CFG_4x2.hcc", seed.readAll()));
-    for (const char *name : {"serialModelNums.txt", "menu.json", "dayParts.json"}) {
-        QFile f(QStringLiteral(KRT_SEED_DIR "/") + name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(root.write(QStringLiteral("/root/") + name, f.readAll()));
-    }
+    QVERIFY(AppFixture::copySeed(root, QStringLiteral(KRT_SEED_DIR)));
 
     // Every bin held a pan until a moment ago, with 25 minutes left.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -74,15 +62,7 @@ void TstSimShot::holdingScreenWithCountingTimers()
     }
     QVERIFY(root.write("/root/trayBarInfo.json", HoldingStateFile::toJson(now, records, 0, {})));
 
-    qputenv("KRT_ROOT", root.root().toLocal8Bit());
-    KrtPaths::setRoot(root.root());
-    qputenv("KRT_TOOL_DIR", tools.dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (root.root() + "/ttyKRT").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + root.root() + "/can.sock").toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.address().toLocal8Bit());
-    trayInfo::registerMetaType();
-    qRegisterMetaType<can_frame_t>("can_frame_t");
-    qRegisterMetaType<CanFrame>("CanFrame");
+    AppFixture::useSeams(root.root(), tools.dir(), bus.address());
 
     const QStringList args = {"krtlfb", "-simulation", "-singledisplay"};
     CabinetManager cabinet(7, 0, args);

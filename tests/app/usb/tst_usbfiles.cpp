@@ -2,11 +2,7 @@
 // menu files in and out, screenshots taken and moved to the drive, the kernel
 // and IoT-agent logs copied. The drive is a folder under KRT_ROOT.
 #include "appfixture.h"
-#include "cabinetmanager.h"
-#include "canframe.h"
-#include "krtpaths.h"
-#include "testsupport.h"
-#include "trayinfo.h"
+#include "inprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,28 +38,16 @@ void TstUsbFiles::initTestCase()
     m_tools.reset(new KrtTest::ToolDir);
     m_tools->addTool("sync");
     m_tools->addTool("dmesg", "echo '[    0.000000] Linux version 6.1'; echo '[    1.5] usb 1-1: new device'");
-    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files)) {
-        QFile f(QStringLiteral(KRT_SEED_DIR "/") + name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(m_root->write("/root/" + name, f.readAll()));
-    }
+    QVERIFY(AppFixture::copySeed(*m_root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(QDir().mkpath(drive()));
-    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
-    KrtPaths::setRoot(m_root->root());
-    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/ttyKRT").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
-    trayInfo::registerMetaType();
-    qRegisterMetaType<can_frame_t>("can_frame_t");
-    qRegisterMetaType<CanFrame>("CanFrame");
+    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
     m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::topLevelWindows().isEmpty(), 30000);
 }
 
 void TstUsbFiles::cleanupTestCase()
 {
-    m_cabinet.reset();
+    AppFixture::endCabinet(m_cabinet);
 }
 
 void TstUsbFiles::menuFilesInAndOut()

@@ -3,6 +3,7 @@
 // real zone's eco mode and heat-off, and the other display hears of it as
 // single frames on the local CAN bus (krt_canhub, with this test as a member).
 #include "appfixture.h"
+#include "inprocess.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
 #include "krtclock.h"
@@ -157,16 +158,7 @@ void TstZoneScreens::initTestCase()
 
 void TstZoneScreens::cleanupTestCase()
 {
-    if (m_cabinet) {
-        auto idle = [this]() {
-            for (KrtFileSaver *s : m_cabinet->findChildren<KrtFileSaver *>())
-                if (!s->isIdle())
-                    return false;
-            return true;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
-    }
-    m_cabinet.reset();
+    AppFixture::endCabinet(m_cabinet);
     if (m_member >= 0)
         ::close(m_member);
     m_hub.terminate();
