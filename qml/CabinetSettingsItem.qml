@@ -174,7 +174,6 @@ GenericSettingsItem {
         objectName: "preferencesButtons"
         anchors.right: parent.right; anchors.rightMargin: 30
         anchors.bottom: parent.bottom; anchors.bottomMargin: 40
-        width: 240
         acceptEnabled: csi.changed
         opacity: csi.changed ? 1.0 : 0.4
         onUserAccepted: csi.accept()

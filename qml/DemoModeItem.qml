@@ -136,9 +136,9 @@ GenericSettingsItem {
     Grid {
         id: tools
         x: dmi.portrait ? dmi.margin : dmi.width - width - dmi.margin
-        y: dmi.portrait ? utilButtons.y + utilButtons.height + 24 : switches.y
+        y: dmi.portrait ? switches.y + switches.height + 16 : switches.y
         columns: dmi.portrait ? 2 : 1
-        columnSpacing: 16; rowSpacing: dmi.portrait ? 10 : 4
+        columnSpacing: 16; rowSpacing: dmi.portrait ? 8 : 4
         visible: dmi.serviceLevel
         NumericKeyboardButton {
             objectName: "filesImportExportButton"
@@ -185,14 +185,16 @@ GenericSettingsItem {
         font.pixelSize: 18; color: "#808080"
         text: qsTr("Tap to enter the PIN") + tro.emptyStr
     }
-    // Under the switches they apply to; the tools act at once.
+    // For the switches; the tools act at once. In portrait where the other
+    // pages have theirs, in landscape under the switches. Both keep clear of
+    // the lock key in the bottom left corner.
     AcceptCancelItem {
         id: utilButtons
         objectName: "utilitiesButtons"
         visible: dmi.switchesLevel || dmi.routeLevel
-        x: dmi.portrait ? dmi.width - width - dmi.margin : dmi.margin
-        y: switches.y + switches.height + 12
-        width: 240; height: dmi.rowHeight
+        x: dmi.portrait ? dmi.width - width - dmi.margin : 80
+        y: dmi.portrait ? dmi.height - height - 40 : switches.y + switches.height + 12
+        height: dmi.rowHeight
         acceptEnabled: dmi.changed
         opacity: dmi.changed ? 1.0 : 0.4
         onUserAccepted: dmi.accept()

@@ -55,9 +55,9 @@ GenericSettingsItem {
     readonly property int rowHeight: 60
     readonly property int choiceWidth: portrait ? width - 60 : 370
     Column {
-        x: 30; y: 52
+        x: 30; y: 48
         spacing: 2
-        Text { height: 30; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
+        Text { height: 28; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
                text: qsTr("Shelf heat in eco mode") + tro.emptyStr }
         RadioButton { objectName: "heatOff"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
                       label: qsTr("Turn shelf heat off") + tro.emptyStr; label_color: uiSkin.generalFontColor
@@ -80,8 +80,8 @@ GenericSettingsItem {
                 NumericKeyboardButton { objectName: "ecoTempUp"; width: 64; height: eco.rowHeight; label: "+"; labelSize: 28; onClicked: eco.stepTemp(1) }
             }
         }
-        Item { width: 1; height: 10 }
-        Text { height: 30; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
+        Item { width: 1; height: 6 }
+        Text { height: 28; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
                text: qsTr("Suggest eco mode") + tro.emptyStr }
         RadioButton { objectName: "activateNever"; width: eco.choiceWidth; height: eco.rowHeight; label_font_size: 22
                       label: qsTr("Never") + tro.emptyStr; label_color: uiSkin.generalFontColor

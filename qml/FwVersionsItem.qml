@@ -42,7 +42,7 @@ GenericSettingsItem {
 
     Flickable {
         id: flick
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: parent.bottom; bottomMargin: 70 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: parent.bottom; bottomMargin: 84 } // clear of the lock key below
         contentHeight: list.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -447,6 +447,8 @@ ShellTestCase {
             var b = boxes[a]
             if (b.x < 0 || b.x + b.w > page.width + 1) faults.push(b.n + " outside the page width")
             if (b.y < 0 || b.y + b.h > page.height - 30) faults.push(b.n + " not above the page dots")
+            // The service screens' lock key sits over the page's bottom left corner.
+            if (b.x < 70 && b.y + b.h > page.height - 80) faults.push(b.n + " under the lock key")
             for (var k = a + 1; k < boxes.length; ++k) {
                 var o = boxes[k]
                 var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
@@ -476,19 +478,25 @@ ShellTestCase {
         }
     }
 
-    // The check itself: a part pushed below the page, two parts on top of
-    // each other, a cut label and a small button are all found.
+    // The check itself: a part pushed below the page or under the lock key,
+    // two parts on top of each other, a cut label and a small button are all found.
     function test_pageLayoutFindsFaults_data() {
-        return [ { tag: "below the page", fault: "not above the page dots", change: function(b) { b.y = b.parent.height - 20 } },
-                 { tag: "overlap", fault: "overlaps", change: function(b) { b.y = 60 } },
-                 { tag: "cut label", fault: "text cut short", change: function(b) { b.width = 40 } },
-                 { tag: "small button", fault: "tap target", change: function(b) { b.height = 40 } } ]
+        // Each change moves or resizes a tools button; y is given on the page.
+        return [ { tag: "below the page", fault: "not above the page dots", y: 690 },
+                 { tag: "lock key corner", fault: "under the lock key", x: 10, y: 600 },
+                 { tag: "overlap", fault: "overlaps", y: 60 },
+                 { tag: "cut label", fault: "text cut short", width: 40 },
+                 { tag: "small button", fault: "tap target", height: 40 } ]
     }
     function test_pageLayoutFindsFaults(data) {
         cabinetManager.orientationPortrait = true
         var page = showServicePage("UtilitiesPanel", 2)
         compare(layoutFaults(page, []), [])
-        data.change(findChild(page, "filesImportExportButton"))
+        var b = findChild(page, "filesImportExportButton")
+        if (data.x !== undefined) b.x = data.x - b.parent.x
+        if (data.y !== undefined) b.y = data.y - b.parent.y
+        if (data.width !== undefined) b.width = data.width
+        if (data.height !== undefined) b.height = data.height
         var faults = layoutFaults(page, [])
         verify(faults.some(function(t) { return t.indexOf(data.fault) >= 0 }), data.fault + " in " + JSON.stringify(faults))
     }
