@@ -78,16 +78,23 @@ GenericSettingsItem {
             id: content
             x: 30; width: flick.width - 60
             spacing: 6
-            Repeater {
-                model: csi.flagKeys.length
-                CheckBox {
-                    objectName: "pref_" + csi.flagKeys[index]
-                    width: content.width; height: csi.rowHeight
-                    label: qsTr(csi.flagLabels[index]) + tro.emptyStr
-                    label_color: uiSkin.generalFontColor; label_font_size: 22
-                    is_checked: csi.flags[index] === true
-                    onChecked: csi.setFlag(index, true)
-                    onUnchecked: csi.setFlag(index, false)
+            // The switches two to a row where the page is wide.
+            Grid {
+                id: flagGrid
+                columns: cabinetManager.orientationPortrait ? 1 : 2
+                columnSpacing: 0; rowSpacing: content.spacing
+                Repeater {
+                    model: csi.flagKeys.length
+                    CheckBox {
+                        objectName: "pref_" + csi.flagKeys[index]
+                        width: (content.width - (flagGrid.columns - 1) * flagGrid.columnSpacing) / flagGrid.columns
+                        height: csi.rowHeight
+                        label: qsTr(csi.flagLabels[index]) + tro.emptyStr
+                        label_color: uiSkin.generalFontColor; label_font_size: 22
+                        is_checked: csi.flags[index] === true
+                        onChecked: csi.setFlag(index, true)
+                        onUnchecked: csi.setFlag(index, false)
+                    }
                 }
             }
             StepperRow {

@@ -182,7 +182,7 @@ GenericSettingsItem {
     }
     Text {
         anchors.centerIn: parent; visible: dmi.itemLocked
-        font.pixelSize: 18; color: "#808080"
+        font.pixelSize: 22; color: "#707070"
         text: qsTr("Tap to enter the PIN") + tro.emptyStr
     }
     // For the switches; the tools act at once. In portrait where the other
