@@ -23,6 +23,9 @@ ShellTestCase {
         soundManager.reset(); platformInfo.reset(); cvp.reset()
         cvp.files = ["menu1.krt", "menu2.json"]; cvp.dirContent = []; cvp.numOfFiles = 0; cvp.cvImportFilename = ""
         c.menuToolLockLevel = 2
+        daypartManager.names = ["Breakfast", "Lunch/Dinner", "Daypart 2", "Daypart 3"]
+        daypartManager.inUse = [0, 1]
+        daypartManager.nextDayPart = 0
         shell = createShell()
     }
     function tap(item) { verify(item !== null); mouseClick(item, item.width / 2, item.height / 2) }
@@ -412,6 +415,11 @@ ShellTestCase {
             for (var p = 0; p < 2; ++p)
                 rows.push({ tag: (p ? "portrait " : "landscape ") + pages[i].tag, page: pages[i].page,
                             level: pages[i].level, portrait: p === 1 })
+        // As many day parts as a store may have: the list scrolls.
+        var ten = ["Breakfast", "Late Breakfast", "Brunch", "Lunch", "Afternoon", "Snack Time", "Dinner", "Evening",
+                   "Late Night", "Overnight"]
+        rows.push({ tag: "landscape ten day parts", page: "DaypartsToUsePanel", level: 1, portrait: false, names: ten })
+        rows.push({ tag: "portrait ten day parts", page: "DaypartsToUsePanel", level: 1, portrait: true, names: ten })
         return rows
     }
     // The faults of the page as it shows now; the scrolling lists found go to flicks.
@@ -464,8 +472,10 @@ ShellTestCase {
         configManager.advancedZoneOptionsEnable = true
         configManager.advancedZoneOptionsEnableChanged()
         cabinetManager.orientationPortrait = data.portrait
+        if (data.names) { daypartManager.names = data.names; daypartManager.reloadDaypartsInUse() }
         var page = showServicePage(data.page, data.level)
         compare(page.width, data.portrait ? 480 : 710)
+        if (data.names) compare(findChild(page, "dayPartRow9").visible, true)
         var flicks = []
         compare(layoutFaults(page, flicks), [])
         var name = "page-" + data.tag.replace(/ /g, "-")
