@@ -1,6 +1,7 @@
 #pragma once
 #include "cabinetwiring.h"
 #include "fileid.h"
+#include "krtproperty.h"
 #include "trayinfo.h"
 
 #include <QByteArray>
@@ -136,13 +137,7 @@ struct HoldingConfig;
 #define KRT_CM_PROPERTY(T, N, D) Q_PROPERTY(T N READ get_##N WRITE set_##N NOTIFY N##Changed)
 #define KRT_CM_ACCESSORS(T, N, D)                                                                  \
     T get_##N() const { return m_##N; }                                                            \
-    void set_##N(T v)                                                                              \
-    {                                                                                              \
-        if (m_##N == v)                                                                            \
-            return;                                                                                \
-        m_##N = v;                                                                                 \
-        emit N##Changed(v);                                                                        \
-    }
+    KRT_CHANGE_SETTER(T, N)
 #define KRT_CM_SILENT_ACCESSORS(T, N, D)                                                           \
     T get_##N() const { return m_##N; }                                                            \
     void set_##N(T v)                                                                              \

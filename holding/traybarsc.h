@@ -4,6 +4,7 @@
 // hold-off of eco, heat-off and cleaning.
 #include "holdinginputs.h"
 #include "krtclock.h"
+#include "krtproperty.h"
 #include "qz7statemachine.h"
 #include "trayinfo.h"
 
@@ -11,15 +12,6 @@
 #include <QVariant>
 
 class ZoneManager;
-
-#define KRT_TRAY_SETTER(Type, name)                                                                \
-    void set_##name(Type v)                                                                        \
-    {                                                                                              \
-        if (m_##name == v)                                                                         \
-            return;                                                                                \
-        m_##name = v;                                                                              \
-        emit name##Changed(v);                                                                     \
-    }
 
 class TrayBarSc : public Qz7StateMachine
 {
@@ -139,39 +131,39 @@ public:
     static qint64 ceilSeconds(qint64 ms);
 
 public slots:
-    KRT_TRAY_SETTER(int, trayState)
-    KRT_TRAY_SETTER(bool, assigned)
-    KRT_TRAY_SETTER(const QString &, productName)
-    KRT_TRAY_SETTER(const QString &, productAb)
-    KRT_TRAY_SETTER(const QString &, productAb8)
-    KRT_TRAY_SETTER(bool, holding)
-    KRT_TRAY_SETTER(int, holdTime)
-    KRT_TRAY_SETTER(int, holdTimePreSet)
+    KRT_CHANGE_SETTER(int, trayState)
+    KRT_CHANGE_SETTER(bool, assigned)
+    KRT_CHANGE_SETTER(const QString &, productName)
+    KRT_CHANGE_SETTER(const QString &, productAb)
+    KRT_CHANGE_SETTER(const QString &, productAb8)
+    KRT_CHANGE_SETTER(bool, holding)
+    KRT_CHANGE_SETTER(int, holdTime)
+    KRT_CHANGE_SETTER(int, holdTimePreSet)
     void set_remainingTime(int v);
-    KRT_TRAY_SETTER(int, warningTime)
-    KRT_TRAY_SETTER(int, restoreTime)
-    KRT_TRAY_SETTER(int, panSize)
-    KRT_TRAY_SETTER(const QString &, panSizeX)
-    KRT_TRAY_SETTER(int, holdTemperature)
-    KRT_TRAY_SETTER(int, lowerTemperature)
-    KRT_TRAY_SETTER(int, upperTemperature)
-    KRT_TRAY_SETTER(int, actualTemperature)
-    KRT_TRAY_SETTER(int, holdOffTemperature)
-    KRT_TRAY_SETTER(int, actualFanSpeed)
-    KRT_TRAY_SETTER(int, targetFanSpeed)
-    KRT_TRAY_SETTER(int, lidType)
-    KRT_TRAY_SETTER(int, bottomType)
-    KRT_TRAY_SETTER(int, productId)
-    KRT_TRAY_SETTER(int, binNumber)
-    KRT_TRAY_SETTER(bool, useBin)
-    KRT_TRAY_SETTER(int, groupID)
-    KRT_TRAY_SETTER(int, groupIndex)
-    KRT_TRAY_SETTER(const QVariant &, groupPList)
+    KRT_CHANGE_SETTER(int, warningTime)
+    KRT_CHANGE_SETTER(int, restoreTime)
+    KRT_CHANGE_SETTER(int, panSize)
+    KRT_CHANGE_SETTER(const QString &, panSizeX)
+    KRT_CHANGE_SETTER(int, holdTemperature)
+    KRT_CHANGE_SETTER(int, lowerTemperature)
+    KRT_CHANGE_SETTER(int, upperTemperature)
+    KRT_CHANGE_SETTER(int, actualTemperature)
+    KRT_CHANGE_SETTER(int, holdOffTemperature)
+    KRT_CHANGE_SETTER(int, actualFanSpeed)
+    KRT_CHANGE_SETTER(int, targetFanSpeed)
+    KRT_CHANGE_SETTER(int, lidType)
+    KRT_CHANGE_SETTER(int, bottomType)
+    KRT_CHANGE_SETTER(int, productId)
+    KRT_CHANGE_SETTER(int, binNumber)
+    KRT_CHANGE_SETTER(bool, useBin)
+    KRT_CHANGE_SETTER(int, groupID)
+    KRT_CHANGE_SETTER(int, groupIndex)
+    KRT_CHANGE_SETTER(const QVariant &, groupPList)
     void set_panId(qulonglong v);
-    KRT_TRAY_SETTER(int, warningReason)
+    KRT_CHANGE_SETTER(int, warningReason)
     void set_timerBackColor(const QString &v);
     void set_timerForeColor(const QString &v);
-    KRT_TRAY_SETTER(int, heatTime)
+    KRT_CHANGE_SETTER(int, heatTime)
 
     // Setters used by the primary display's messages; same as the plain ones.
     void set_trayStateFromMaster(int v) { set_trayState(v); }
@@ -416,4 +408,3 @@ private:
     int m_heatTime = 0;
 };
 
-#undef KRT_TRAY_SETTER

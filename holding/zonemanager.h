@@ -4,6 +4,7 @@
 // mode and heat-off, and supervises the zone temperature.
 #include "holdinginputs.h"
 #include "krtclock.h"
+#include "krtproperty.h"
 #include "qz7statemachine.h"
 #include "trayinfo.h"
 
@@ -11,15 +12,6 @@
 #include <QString>
 
 class TrayBarSc;
-
-#define KRT_ZONE_SETTER(Type, name)                                                                \
-    void set_##name(Type v)                                                                        \
-    {                                                                                              \
-        if (m_##name == v)                                                                         \
-            return;                                                                                \
-        m_##name = v;                                                                              \
-        emit name##Changed(v);                                                                     \
-    }
 
 class ZoneManager : public Qz7StateMachine
 {
@@ -135,34 +127,34 @@ public:
     int get_highIndex() const { return m_highIndex; }
 
 public slots:
-    KRT_ZONE_SETTER(int, zoneNumber)
-    KRT_ZONE_SETTER(int, traysPerZone)
-    KRT_ZONE_SETTER(int, tempHandling)
-    KRT_ZONE_SETTER(int, tempLayout)
-    KRT_ZONE_SETTER(bool, mirrorFlag)
+    KRT_CHANGE_SETTER(int, zoneNumber)
+    KRT_CHANGE_SETTER(int, traysPerZone)
+    KRT_CHANGE_SETTER(int, tempHandling)
+    KRT_CHANGE_SETTER(int, tempLayout)
+    KRT_CHANGE_SETTER(bool, mirrorFlag)
     void set_currentDayPart(int v);
     void set_nextDayPart(int v);
-    KRT_ZONE_SETTER(int, zState)
+    KRT_CHANGE_SETTER(int, zState)
     void set_actualTemp(int v);
-    KRT_ZONE_SETTER(int, tempStatus)
-    KRT_ZONE_SETTER(bool, tempError)
-    KRT_ZONE_SETTER(bool, disabledFlag)
-    KRT_ZONE_SETTER(const QString &, disableReason)
-    KRT_ZONE_SETTER(uint, errorFlags)
-    KRT_ZONE_SETTER(bool, donePreheating)
-    KRT_ZONE_SETTER(int, errorHighTemp)
-    KRT_ZONE_SETTER(int, errorLowTemp)
-    KRT_ZONE_SETTER(uint, tpStatus)
-    KRT_ZONE_SETTER(bool, tempRangeErrorDisable)
-    KRT_ZONE_SETTER(bool, ecoModeEnabled)
-    KRT_ZONE_SETTER(bool, heatOffEnabled)
-    KRT_ZONE_SETTER(bool, suggestEcoModeEnable)
-    KRT_ZONE_SETTER(bool, activelyHolding)
-    KRT_ZONE_SETTER(int, ecoShelfHeatMode)
-    KRT_ZONE_SETTER(int, ecoShelfHeatTemp)
-    KRT_ZONE_SETTER(int, ecoActivateMode)
-    KRT_ZONE_SETTER(int, ecoActivateTimeout)
-    KRT_ZONE_SETTER(bool, cleaningMode)
+    KRT_CHANGE_SETTER(int, tempStatus)
+    KRT_CHANGE_SETTER(bool, tempError)
+    KRT_CHANGE_SETTER(bool, disabledFlag)
+    KRT_CHANGE_SETTER(const QString &, disableReason)
+    KRT_CHANGE_SETTER(uint, errorFlags)
+    KRT_CHANGE_SETTER(bool, donePreheating)
+    KRT_CHANGE_SETTER(int, errorHighTemp)
+    KRT_CHANGE_SETTER(int, errorLowTemp)
+    KRT_CHANGE_SETTER(uint, tpStatus)
+    KRT_CHANGE_SETTER(bool, tempRangeErrorDisable)
+    KRT_CHANGE_SETTER(bool, ecoModeEnabled)
+    KRT_CHANGE_SETTER(bool, heatOffEnabled)
+    KRT_CHANGE_SETTER(bool, suggestEcoModeEnable)
+    KRT_CHANGE_SETTER(bool, activelyHolding)
+    KRT_CHANGE_SETTER(int, ecoShelfHeatMode)
+    KRT_CHANGE_SETTER(int, ecoShelfHeatTemp)
+    KRT_CHANGE_SETTER(int, ecoActivateMode)
+    KRT_CHANGE_SETTER(int, ecoActivateTimeout)
+    KRT_CHANGE_SETTER(bool, cleaningMode)
 
     void setErrorFlags(uint bits);
     void clearErrorFlags(uint bits);
@@ -327,4 +319,3 @@ private:
     bool m_cleaningMode = false;
 };
 
-#undef KRT_ZONE_SETTER

@@ -177,48 +177,12 @@ QStringList CartevaProxy::importableFiles(const QString &dir)
 
 // ---- properties ----
 
-void CartevaProxy::set_cvImportFound(bool value)
-{
-    m_cvImportFound = value;
-    emit cvImportFoundChanged(value);
-}
-
-void CartevaProxy::set_updateMenuTimeStamp(QString value)
-{
-    m_updateMenuTimeStamp = value;
-    emit updateMenuTimeStampChanged(value);
-}
-
-void CartevaProxy::set_cvImportFilename(QString value)
-{
-    m_cvImportFilename = value;
-    emit cvImportFilenameChanged(value);
-}
-
 void CartevaProxy::set_cvImportDir(QString value)
 {
     if (!value.endsWith(QLatin1Char('/')))
         value += QLatin1Char('/');
     m_cvImportDir = value;
     emit cvImportDirChanged(value);
-}
-
-void CartevaProxy::set_upDirPossible(bool value)
-{
-    m_upDirPossible = value;
-    emit upDirPossibleChanged(value);
-}
-
-void CartevaProxy::set_dirContent(QStringList value)
-{
-    m_dirContent = value;
-    emit dirContentChanged(value);
-}
-
-void CartevaProxy::set_numOfFiles(int value)
-{
-    m_numOfFiles = value;
-    emit numOfFilesChanged(value);
 }
 
 // ---- listing and imports ----

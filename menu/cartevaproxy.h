@@ -4,6 +4,7 @@
 // and at start-up imports by itself a menu an update left in "updates/menu/".
 #include "cartevafilereader.h"
 #include "cartevatags.h"
+#include "krtproperty.h"
 #include "qz7statemachine.h"
 
 #include <QObject>
@@ -63,13 +64,13 @@ public:
 
 public slots:
     // Every setter stores and emits, also when the value is unchanged.
-    void set_cvImportFound(bool value);
-    void set_updateMenuTimeStamp(QString value);
-    void set_cvImportFilename(QString value);
-    void set_cvImportDir(QString value);
-    void set_upDirPossible(bool value);
-    void set_dirContent(QStringList value);
-    void set_numOfFiles(int value);
+    KRT_ALWAYS_SETTER(bool, cvImportFound)
+    KRT_ALWAYS_SETTER(QString, updateMenuTimeStamp)
+    KRT_ALWAYS_SETTER(QString, cvImportFilename)
+    void set_cvImportDir(QString value); // always ends with "/"
+    KRT_ALWAYS_SETTER(bool, upDirPossible)
+    KRT_ALWAYS_SETTER(QStringList, dirContent)
+    KRT_ALWAYS_SETTER(int, numOfFiles)
 
     void set_importSource(int sourceType);
     void getCvImportDirList();

@@ -3,6 +3,7 @@
 // "config.txt" and "serialModelNums.txt", passcodes, time zones, the
 // personality file choice and the cabinet set-up state machine.
 #include "importedconfig.h"
+#include "krtproperty.h"
 #include "passcode.h"
 #include "qz7statemachine.h"
 #include "configurationmanagerbus.h"
@@ -51,13 +52,7 @@ private:                                                                        
     KRT_PROPERTY_CORE(type, name)                                                                  \
 public Q_SLOTS:                                                                                    \
     type get_##name() const { return m_##name; }                                                   \
-    void set_##name(type value)                                                                    \
-    {                                                                                              \
-        if (m_##name == value)                                                                     \
-            return;                                                                                \
-        m_##name = value;                                                                          \
-        emit name##Changed(m_##name);                                                              \
-    }                                                                                              \
+    KRT_CHANGE_SETTER(type, name)                                                                  \
                                                                                                    \
 private:
 
@@ -65,11 +60,7 @@ private:
     KRT_PROPERTY_CORE(type, name)                                                                  \
 public Q_SLOTS:                                                                                    \
     type get_##name() const { return m_##name; }                                                   \
-    void set_##name(type value)                                                                    \
-    {                                                                                              \
-        m_##name = value;                                                                          \
-        emit name##Changed(m_##name);                                                              \
-    }                                                                                              \
+    KRT_ALWAYS_SETTER(type, name)                                                                  \
                                                                                                    \
 private:
 

@@ -278,54 +278,6 @@ void QModbusMaster::fakeResponseReceive(QByteArray msg)
 
 void QModbusMaster::selfLog(QString msg) { qDebug() << msg; }
 
-void QModbusMaster::set_timeoutsCount(int value)
-{
-    if (value == m_timeoutsCount)
-        return;
-    m_timeoutsCount = value;
-    emit timeoutsCountChanged(value);
-}
-
-void QModbusMaster::set_errorsCount(int value)
-{
-    m_errorsCount = value;
-    emit errorsCountChanged(value);
-}
-
-void QModbusMaster::set_brokenLink(bool value)
-{
-    if (value == m_brokenLink)
-        return;
-    m_brokenLink = value;
-    emit brokenLinkChanged(value);
-}
-
-void QModbusMaster::set_brokenPolls(int value)
-{
-    m_brokenPolls = value;
-    emit brokenPollsChanged(value);
-}
-
-void QModbusMaster::set_fakeModeOn(bool value)
-{
-    m_fakeModeOn = value;
-    emit fakeModeOnChanged(value);
-}
-
-void QModbusMaster::set_lastErrorInfo(QString value)
-{
-    m_lastErrorInfo = value;
-    emit lastErrorInfoChanged(value);
-}
-
-void QModbusMaster::set_queueDepth(int value)
-{
-    if (value == m_queueDepth)
-        return;
-    m_queueDepth = value;
-    emit queueDepthChanged(value);
-}
-
 // --- guards ------------------------------------------------------------------
 
 bool QModbusMaster::queuesNotEmpty() { return !m_high.isEmpty() || !m_low.isEmpty(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "modbusframes.h"
 #include "qmodbuspollinfo.h"
+#include "krtproperty.h"
 #include "qz7statemachine.h"
 
 #include <QByteArray>
@@ -152,13 +153,13 @@ public slots:
     void fakeResponseReceive(QByteArray msg);
     void selfLog(QString msg);
 
-    void set_timeoutsCount(int value);
-    void set_errorsCount(int value);
-    void set_brokenLink(bool value);
-    void set_brokenPolls(int value);
-    void set_fakeModeOn(bool value);
-    void set_lastErrorInfo(QString value);
-    void set_queueDepth(int value);
+    KRT_CHANGE_SETTER(int, timeoutsCount)
+    KRT_ALWAYS_SETTER(int, errorsCount)
+    KRT_CHANGE_SETTER(bool, brokenLink)
+    KRT_ALWAYS_SETTER(int, brokenPolls)
+    KRT_ALWAYS_SETTER(bool, fakeModeOn)
+    KRT_ALWAYS_SETTER(QString, lastErrorInfo)
+    KRT_CHANGE_SETTER(int, queueDepth)
 
     // Guards and actions of the state machine.
     bool queuesNotEmpty();

@@ -92,14 +92,9 @@ void TstHoldChoice::initTestCase()
     m_root.reset(new KrtTest::TempRoot);
     m_tools.reset(new KrtTest::ToolDir);
     // Read once by the program's seams: set before anything asks.
-    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
-    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + m_root->root() + "/can.sock").toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    trayInfo::registerMetaType();
     m_clock.reset(new TestClock(1800000000000LL));
     KrtClock::setInstance(m_clock.get());
 }

@@ -4,6 +4,7 @@
 // suggestion, and the messages to the other display as frames on the local
 // CAN bus (krt_canhub, with this test as a member).
 #include "appfixture.h"
+#include "busmember.h"
 #include "inprocess.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
@@ -23,12 +24,8 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSocketNotifier>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
 QStringList g_qmlReports;
@@ -44,12 +41,7 @@ void collect(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
         g_previous(type, ctx, msg);
 }
 
-// One frame as the hub carries it (struct can_frame).
-struct Frame
-{
-    quint32 id;
-    QByteArray data;
-};
+using Frame = AppFixture::BusMember::Frame;
 } // namespace
 
 class TstCabinetShell : public QObject
@@ -81,15 +73,7 @@ private slots:
 private:
     bool sent(); // the CAN manager has nothing left to send
     // A single message from node 2, as the other display sends it.
-    void sendFromOther(const QByteArray &data)
-    {
-        unsigned char b[16] = {};
-        const quint32 id = 2;
-        memcpy(b, &id, 4);
-        b[4] = 8;
-        memcpy(b + 8, data.constData(), size_t(qMin(int(data.size()), 8)));
-        QCOMPARE(::send(m_member, b, sizeof b, 0), ssize_t(16));
-    }
+    void sendFromOther(const QByteArray &data) { QVERIFY(m_canBus.send(2, data)); }
     QObject *shellObject(const QString &name) const
     {
         const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
@@ -121,10 +105,8 @@ private:
     std::unique_ptr<KrtTest::ToolDir> m_tools;
     std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<CabinetManager> m_cabinet;
-    QProcess m_hub;
-    int m_member = -1;
+    AppFixture::BusMember m_canBus;
     CanbusManager *m_can = nullptr;
-    QList<Frame> m_frames;
     QTemporaryDir m_home;
 };
 
@@ -137,19 +119,11 @@ void TstCabinetShell::initTestCase()
     m_tools->addTool("date");
     m_tools->addTool("hwclock");
     const QString busPath = m_root->root() + "/can.sock";
-    m_hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_hub.start(QStringLiteral(KRT_CANHUB_BIN), {busPath});
-    QVERIFY(m_hub.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(busPath), 10000);
+    QVERIFY(m_canBus.start(QStringLiteral(KRT_CANHUB_BIN), busPath));
 
-    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
-    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + busPath).toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    trayInfo::registerMetaType();
     g_previous = qInstallMessageHandler(collect);
     m_clock.reset(new TestClock(1800000000000LL));
     KrtClock::setInstance(m_clock.get());
@@ -168,31 +142,13 @@ void TstCabinetShell::initTestCase()
         m_clock->advance(20);
     }
 
-    // This test listens on the bus as one more member.
-    m_member = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray p = busPath.toLocal8Bit();
-    memcpy(a.sun_path, p.constData(), size_t(p.size()));
-    QCOMPARE(::connect(m_member, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-    auto *n = new QSocketNotifier(m_member, QSocketNotifier::Read, this);
-    connect(n, &QSocketNotifier::activated, this, [this]() {
-        unsigned char b[16];
-        if (::recv(m_member, b, sizeof b, 0) != 16)
-            return;
-        quint32 id;
-        memcpy(&id, b, 4);
-        m_frames.append({id & 0x1fffffffu, QByteArray(reinterpret_cast<const char *>(b + 8), qMin(int(b[4]), 8))});
-    });
+    // From here on the test keeps what the program sends.
+    m_canBus.frames.clear();
 }
 
 void TstCabinetShell::cleanupTestCase()
 {
     AppFixture::endCabinet(m_cabinet);
-    if (m_member >= 0)
-        ::close(m_member);
-    m_hub.terminate();
-    m_hub.waitForFinished(5000);
     KrtClock::setInstance(nullptr);
 }
 
@@ -450,7 +406,7 @@ void TstCabinetShell::messagesToTheOtherDisplay()
     QFETCH(QStringList, frames);
     // Whatever the start-up queued goes out first.
     QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_frames.clear();
+    m_canBus.frames.clear();
     if (call == "cleaningOn" || call == "cleaningOff")
         m_cabinet->sendCleaningModeToRemoteDisplay(call == "cleaningOn");
     else if (call.startsWith("dayPart"))
@@ -488,9 +444,9 @@ void TstCabinetShell::messagesToTheOtherDisplay()
     } else if (call == "fwInfo") {
         m_cabinet->sendFwInfoRequest();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= frames.size(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= frames.size(), 20000);
     QStringList hex;
-    for (const Frame &f : std::as_const(m_frames)) {
+    for (const Frame &f : std::as_const(m_canBus.frames)) {
         QCOMPARE(f.id, 1u);
         hex << QString::fromLatin1(f.data.toHex());
     }
@@ -506,7 +462,7 @@ void TstCabinetShell::cleaningFromTheScreen()
     QObject *panel = shellObject("cleaningPanel");
     QVERIFY(root && question && panel);
     QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_frames.clear();
+    m_canBus.frames.clear();
     QVERIFY(QMetaObject::invokeMethod(root, "confirmCleaningStart"));
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Enter Cleaning Mode?"));
     QVERIFY(question->property("visible").toBool());
@@ -518,9 +474,9 @@ void TstCabinetShell::cleaningFromTheScreen()
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Exit Cleaning Mode?"));
     QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
     QVERIFY(!panel->property("visible").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= 2, 20000);
-    QCOMPARE(m_frames.at(0).data.toHex(), QByteArray("3401000000000000"));
-    QCOMPARE(m_frames.at(1).data.toHex(), QByteArray("3400000000000000"));
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= 2, 20000);
+    QCOMPARE(m_canBus.frames.at(0).data.toHex(), QByteArray("3401000000000000"));
+    QCOMPARE(m_canBus.frames.at(1).data.toHex(), QByteArray("3400000000000000"));
 }
 
 // A time typed on the date-and-time page, accepted: the clock is set in UTC
@@ -557,15 +513,15 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     QFile::remove(m_tools->dir() + "/date.calls");
     QFile::remove(m_tools->dir() + "/hwclock.calls");
     QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_frames.clear();
+    m_canBus.frames.clear();
     QVERIFY(QMetaObject::invokeMethod(page, "accept"));
     // 13:02:03 at UTC-05:00 is 18:02:03 UTC.
     QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
     QCOMPARE(m_tools->calls("date"), QStringList{"011518022027.03"});
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= 2, 20000);
-    QCOMPARE(m_frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
-    QCOMPARE(quint8(m_frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
-    QCOMPARE(m_frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= 2, 20000);
+    QCOMPARE(m_canBus.frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
+    QCOMPARE(quint8(m_canBus.frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
+    QCOMPARE(m_canBus.frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM(), 5000);
 }
 
@@ -611,7 +567,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     ConfigurationManager *c = settings();
     QSignalSpy updated(m_cabinet.get(), &CabinetManager::configSettingsUpdated);
     QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_frames.clear();
+    m_canBus.frames.clear();
     // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
     // Spanish, sound 5 (becomes 100), Fahrenheit, 20 min.
     sendFromOther(QByteArray::fromHex("0d864601050000" "14"));
@@ -626,9 +582,9 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QCOMPARE(c->get_tempUnit(), 0);
     QCOMPARE(c->get_screenCleanTimeout(), 20);
     QCOMPARE(c->get_languageId(), QStringLiteral("spa"));
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && !m_frames.isEmpty(), 20000);
-    QCOMPARE(m_frames.at(0).data.left(1).toHex(), QByteArray("0e"));
-    QCOMPARE(quint8(m_frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
+    QTRY_VERIFY_WITH_TIMEOUT(sent() && !m_canBus.frames.isEmpty(), 20000);
+    QCOMPARE(m_canBus.frames.at(0).data.left(1).toHex(), QByteArray("0e"));
+    QCOMPARE(quint8(m_canBus.frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));

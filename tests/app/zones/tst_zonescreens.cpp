@@ -3,6 +3,7 @@
 // real zone's eco mode and heat-off, and the other display hears of it as
 // single frames on the local CAN bus (krt_canhub, with this test as a member).
 #include "appfixture.h"
+#include "busmember.h"
 #include "inprocess.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
@@ -17,12 +18,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSocketNotifier>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 class TstZoneScreens : public QObject
 {
@@ -79,9 +76,9 @@ private:
     QStringList framesStartingWith(const QList<quint8> &ids) const
     {
         QStringList hex;
-        for (const QByteArray &f : m_frames)
-            if (!f.isEmpty() && ids.contains(quint8(f.at(0))))
-                hex << QString::fromLatin1(f.toHex());
+        for (const AppFixture::BusMember::Frame &f : m_canBus.frames)
+            if (!f.data.isEmpty() && ids.contains(quint8(f.data.at(0))))
+                hex << QString::fromLatin1(f.data.toHex());
         return hex;
     }
 
@@ -90,10 +87,8 @@ private:
     std::unique_ptr<KrtTest::ToolDir> m_tools;
     std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<CabinetManager> m_cabinet;
-    QProcess m_hub;
-    int m_member = -1;
+    AppFixture::BusMember m_canBus;
     CanbusManager *m_can = nullptr;
-    QList<QByteArray> m_frames;
     QTemporaryDir m_home;
 };
 
@@ -104,19 +99,11 @@ void TstZoneScreens::initTestCase()
     m_root.reset(new KrtTest::TempRoot);
     m_tools.reset(new KrtTest::ToolDir);
     const QString busPath = m_root->root() + "/can.sock";
-    m_hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_hub.start(QStringLiteral(KRT_CANHUB_BIN), {busPath});
-    QVERIFY(m_hub.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(busPath), 10000);
+    QVERIFY(m_canBus.start(QStringLiteral(KRT_CANHUB_BIN), busPath));
 
-    qputenv("KRT_ROOT", m_root->root().toLocal8Bit());
-    qputenv("KRT_TOOL_DIR", m_tools->dir().toLocal8Bit());
-    qputenv("KRT_SERIAL_DEVICE", (m_root->root() + "/no-such-tty").toLocal8Bit());
-    qputenv("KRT_CAN", ("unix:" + busPath).toLocal8Bit());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toLocal8Bit());
+    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    trayInfo::registerMetaType();
     m_clock.reset(new TestClock(1800000000000LL));
     KrtClock::setInstance(m_clock.get());
 
@@ -140,29 +127,13 @@ void TstZoneScreens::initTestCase()
     }
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 
-    // This test listens on the bus as one more member.
-    m_member = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    const QByteArray p = busPath.toLocal8Bit();
-    memcpy(a.sun_path, p.constData(), size_t(p.size()));
-    QCOMPARE(::connect(m_member, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-    auto *n = new QSocketNotifier(m_member, QSocketNotifier::Read, this);
-    connect(n, &QSocketNotifier::activated, this, [this]() {
-        unsigned char b[16];
-        if (::recv(m_member, b, sizeof b, 0) != 16)
-            return;
-        m_frames.append(QByteArray(reinterpret_cast<const char *>(b + 8), qMin(int(b[4]), 8)));
-    });
+    // From here on the test keeps what the program sends.
+    m_canBus.frames.clear();
 }
 
 void TstZoneScreens::cleanupTestCase()
 {
     AppFixture::endCabinet(m_cabinet);
-    if (m_member >= 0)
-        ::close(m_member);
-    m_hub.terminate();
-    m_hub.waitForFinished(5000);
     KrtClock::setInstance(nullptr);
 }
 
@@ -170,7 +141,7 @@ void TstZoneScreens::init()
 {
     // Whatever the start-up or the last case queued goes out first.
     QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_frames.clear();
+    m_canBus.frames.clear();
     for (ZoneManager *z : m_cabinet->zones()) {
         z->set_ecoModeEnabled(false);
         z->set_heatOffEnabled(false);
@@ -252,7 +223,7 @@ void TstZoneScreens::sendersFrames()
         QVERIFY(QTest::qWaitFor([this]() { return sent(); }, 5000));
         runAWhile();
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(sent() && m_frames.size() >= frames.size(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= frames.size(), 20000);
     }
     QCOMPARE(framesStartingWith({53, 54, 56, 61}), frames);
 }

@@ -4,7 +4,7 @@
 // saves run through stand-in tools.
 #include "cartevaproxy.h"
 #include "daypartmanager.h"
-#include "krtimage.h"
+#include "krtwriter.h"
 #include "menumanager.h"
 #include "krtsafefile.h"
 #include "testsupport.h"
@@ -36,7 +36,22 @@ QByteArray jsonMenu(int menuVersion = 1, bool withGroups = true, int base = 200,
     return QJsonDocument(QJsonObject{{"header", QJsonObject{{"menuVersion", menuVersion}}}, {"menu", menu}}).toJson();
 }
 
-QByteArray goodKrt() { return KrtImage::build(KrtImage::positions(100), KrtImage::positions(300)); }
+// One product (id 12, "Fries") and two layouts of ids 100-119 and 300-319.
+QByteArray krtFile(quint16 version = 5)
+{
+    KrtWriter::File f;
+    f.version = version;
+    KrtWriter::Product p;
+    p.id = 12;
+    p.name = "Fries";
+    f.products << p;
+    for (int i = 0; i < 20; ++i) {
+        f.dayParts[0][i] = quint32(100 + i);
+        f.dayParts[1][i] = quint32(300 + i);
+    }
+    return KrtWriter::build(f);
+}
+QByteArray goodKrt() { return krtFile(); }
 
 QByteArray badCrcKrt()
 {
@@ -248,7 +263,7 @@ void TstCartevaProxy::import_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QList<int>>("dayPart0"); // after the import; empty: unchanged
     const QList<int> map{1, 0, 3, 2};
-    QByteArray oldVersion = KrtImage::build(KrtImage::positions(100), KrtImage::positions(300), 4);
+    QByteArray oldVersion = krtFile(4);
     QTest::newRow("binary menu") << "menu.krt" << goodKrt() << map << "Carteva file imported: menu.krt"
                                  << QList<int>({101, 100, 103, 102});
     QTest::newRow("binary, bad product crc") << "menu.krt" << badCrcKrt() << map
