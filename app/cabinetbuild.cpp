@@ -100,10 +100,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     configureCabinet(m_idConnectorValue, arguments);
     const bool primary = m_iAmMaster;
 
-    // Step 6: holding timers.
-    m_holdingSaveTimer = newTimer(this, kHoldingSaveMs, true);
-    m_periodicHoldingSaveTimer = newTimer(this, kPeriodicHoldingSaveMs, true);
-    m_useFirstTimer = newTimer(this, 10, true);
+    // Step 6: the holding saves (500 ms after a change, every 5 minutes) and
+    // the use-first rebuild are timed by the holding records themselves.
 
     // Step 7: one record per bin. The per-bin arrays hold kMaxTrays; the set-up
     // refuses larger counts, and this is checked again where they are filled.
@@ -567,7 +565,6 @@ QObject *CabinetManager::wiringObject(const QString &key) const
         const char *keys[] = {"app", "engine", "cabinetManager", "cbm", "vki", "soundManager", "nfcSimView",
                               "listenPort", "mbm", "mioSim", "nfcSim1", "nfcSim2", "translator",
                               "krtErrorController", "configManager", "screenCleanTimer", "clockTimer",
-                              "holdingSaveTimer", "periodicHoldingSaveTimer", "useFirstTimer",
                               "userInteractionTimer", "linkRecoveryTimer", "holdingBroadcastTimer",
                               "remainingTimesTimer", "performanceDataTimer", "snm", "menuManager",
                               "daypartManager", "syncMgr", "nfcManager", "krtnm", "wifiMon", "masterIoManager",
@@ -579,8 +576,7 @@ QObject *CabinetManager::wiringObject(const QString &key) const
     QObject *const objs[] = {QCoreApplication::instance(), m_engine.data(), const_cast<CabinetManager *>(this),
                              m_canbusManager, m_vki.data(), m_soundManager, m_nfcSimView, m_slaveUiPort,
                              m_modbusMaster, m_mioSimulator, m_nfcSim1, m_nfcSim2, m_translator, m_errorController,
-                             m_configManager, m_screenCleanScanTimer, m_clockTimer, m_holdingSaveTimer,
-                             m_periodicHoldingSaveTimer, m_useFirstTimer, m_userInteractionTimer,
+                             m_configManager, m_screenCleanScanTimer, m_clockTimer, m_userInteractionTimer,
                              m_linkRecoveryTimer, m_holdingBroadcastTimer, m_remainingTimesTimer,
                              m_performanceDataTimer, m_networkManager, m_menuManager, m_dayPartManager,
                              m_syncManager, m_nfcManager, m_krtNetwork, m_wifiMonitor, m_masterIoManager,

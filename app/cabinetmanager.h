@@ -239,8 +239,6 @@ public:
     static constexpr int kPersonalityVersionLimit = FileID::kMaxAcceptedVersion;
 
     static constexpr int kInactivityMs = 300000;
-    static constexpr int kHoldingSaveMs = 500;
-    static constexpr int kPeriodicHoldingSaveMs = 300000;
     static constexpr const char *kApplicationVersion = "A7-8265";
     static constexpr const char *kMainQml = "qrc:///qml/main.qml";
 
@@ -567,9 +565,6 @@ private:
     KrtIotAgentAdapter *m_iotAdapter = nullptr;
     QQuickView *m_nfcSimView = nullptr;
 
-    KrtTimer *m_holdingSaveTimer = nullptr;
-    KrtTimer *m_periodicHoldingSaveTimer = nullptr;
-    KrtTimer *m_useFirstTimer = nullptr;
     KrtTimer *m_userInteractionTimer = nullptr;
     KrtTimer *m_linkRecoveryTimer = nullptr;
     KrtTimer *m_holdingBroadcastTimer = nullptr;

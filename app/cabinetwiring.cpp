@@ -16,9 +16,6 @@ const QVector<Row> &rows()
 {
     static const QVector<Row> table = {
         // core, timers and key click
-        {1, G::Core, "holdingSaveTimer", "timeout()", "cabinetManager", "writeTrayBarHoldingInfo()", M, A, C::Always},
-        {1, G::Core, "periodicHoldingSaveTimer", "timeout()", "cabinetManager", "writeTrayBarHoldingInfo()", M, A, C::Always},
-        {1, G::Core, "useFirstTimer", "timeout()", "cabinetManager", "updateUseMap2()", M, A, C::Always},
         {1, G::Core, "userInteractionTimer", "timeout()", "cabinetManager", "userInteractionTimerTO()", M, A, C::Always},
         {1, G::Core, "app", "aboutToQuit()", "engine", "deleteLater()", M, A, C::Always},
         {1, G::Core, "cbm", "canIdRecErrorChanged(bool)", "cabinetManager", "canIdConflictDetected(bool)", M, Q, C::Always},
