@@ -209,18 +209,14 @@ void TestCabinetConfig::settersEmitOnChangeOnly()
 {
     CabinetManager cm;
     const QMetaObject *mo = cm.metaObject();
+    // The configuration properties are the ones of the two property tables.
+#define KRT_TEST_NAME(T, N, D) #N,
+    const char *const names[] = {KRT_CABINET_PROPERTIES(KRT_TEST_NAME) KRT_CABINET_SILENT_PROPERTIES(KRT_TEST_NAME)};
+#undef KRT_TEST_NAME
     int checked = 0;
-    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
-        const QMetaProperty p = mo->property(i);
-        // The zone and tray lists are published read-only for the screens;
-        // the clock shown on them is no configuration value.
-        if (qstrcmp(p.name(), "zonesModelList") == 0 || qstrcmp(p.name(), "traysModelList") == 0) {
-            QVERIFY(!p.isWritable() && p.hasNotifySignal());
-            continue;
-        }
-        if (qstrcmp(p.name(), "sysTime") == 0)
-            continue;
-        QVERIFY2(p.hasNotifySignal() && p.isWritable(), p.name());
+    for (const char *name : names) {
+        const QMetaProperty p = mo->property(mo->indexOfProperty(name));
+        QVERIFY2(p.isValid() && p.hasNotifySignal() && p.isWritable(), name);
         const QVariant old = p.read(&cm);
         const QVariant next = p.metaType().id() == QMetaType::Bool ? QVariant(!old.toBool()) : QVariant(old.toInt() + 7);
         QSignalSpy spy(&cm, p.notifySignal());
