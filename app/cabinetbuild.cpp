@@ -478,8 +478,17 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Step 48: NFC simulator view.
     if ((m_simulationMask & 4) && primary && m_nfcEnabled) {
-        m_nfcSimView = new QQuickView();
-        m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
+        // On the shell's engine: one JS heap and type cache instead of two. The
+        // view must then go before the engine, whose deletion is already queued
+        // when the quit notice reaches this connection.
+        m_nfcSimView = new QQuickView(m_engine, nullptr);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            delete m_nfcSimView;
+            m_nfcSimView = nullptr;
+        });
+        // The shell's context already has it; setting it again would re-run every binding on it.
+        if (m_nfcSimView->rootContext()->contextProperty(QStringLiteral("cabinetManager")).value<QObject *>() != this)
+            m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
         m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
         m_nfcSimView->show();
         wire(CabinetWiring::Group::NfcSimView);
