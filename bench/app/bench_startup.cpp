@@ -19,9 +19,17 @@
 
 namespace {
 
+// Qt's caches (the compiled QML among them) live here for the whole bench, so
+// the runs after the warm-up measure a cabinet that has started before, and
+// nothing lands in the host's home.
+QString g_cacheHome;
+
 QProcessEnvironment environment(const QString &root)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", g_cacheHome + "/cache");
+    env.insert("XDG_CONFIG_HOME", g_cacheHome + "/config");
+    env.insert("HOME", g_cacheHome);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("KRT_ROOT", root);
     env.insert("KRT_TOOL_DIR", root + "/tools");
@@ -65,9 +73,19 @@ bool seed(const QString &root, bool holding)
     return f.open(QIODevice::WriteOnly) && f.write(HoldingStateFile::toJson(now, records, 0, {})) > 0;
 }
 
+// Where the start-up of the cabinet goes, from the arrival of its log lines.
+struct Phases
+{
+    qint64 entry = -1;   // "krtlfb starting": exec, dynamic linking, QApplication
+    qint64 built = -1;   // "loading qrc:..." : the constructor up to the QML load
+    qint64 loaded = -1;  // "cabinet ready": QML loaded, the last construction steps
+    qint64 frame = -1;   // "first frame shown"
+};
+
 // Milliseconds from the start of `program` to its "first frame shown" line,
 // or -1. The process is ended afterwards.
-qint64 timeToFirstFrame(const QString &program, const QStringList &args, const QString &root)
+qint64 timeToFirstFrame(const QString &program, const QStringList &args, const QString &root,
+                        Phases *phases = nullptr)
 {
     QProcess p;
     p.setProcessEnvironment(environment(root));
@@ -78,6 +96,16 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
     QEventLoop loop;
     QObject::connect(&p, &QProcess::readyRead, [&] {
         out += p.readAll();
+        if (phases) {
+            const auto mark = [&](qint64 &field, const char *text) {
+                if (field < 0 && out.contains(text))
+                    field = clock.elapsed();
+            };
+            mark(phases->entry, "krtlfb starting");
+            mark(phases->built, "loading qrc:");
+            mark(phases->loaded, "cabinet ready");
+            mark(phases->frame, "first frame shown");
+        }
         if (at < 0 && out.contains("first frame shown")) {
             at = clock.elapsed();
             loop.quit();
@@ -184,17 +212,36 @@ int main(int argc, char **argv)
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
     const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
 
+    QTemporaryDir cacheHome;
+    g_cacheHome = cacheHome.path();
+    {
+        QTemporaryDir dir;
+        if (!seed(dir.path(), false))
+            return 1;
+        timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
+        timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path());
+    }
+
     QVector<qint64> bare, cabinet;
+    QVector<qint64> entry, built, loaded;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;
         if (!seed(dir.path(), false))
             return 1;
         bare << timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
-        cabinet << timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path());
+        Phases ph;
+        cabinet << timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), &ph);
+        entry << ph.entry;
+        built << ph.built;
+        loaded << ph.loaded;
     }
     const qint64 b = median(bare), c = median(cabinet);
     std::printf("start-up to first frame (median of %d): bare %lld ms, krtlfb %lld ms, ratio %.2f (goal < 1.5)\n", runs,
                 static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0);
+    std::printf("krtlfb phases (medians, ms from exec): program entry %lld, constructor until the QML load %lld, "
+                "QML loaded and construction done %lld, first frame %lld\n",
+                static_cast<long long>(median(entry)), static_cast<long long>(median(built)),
+                static_cast<long long>(median(loaded)), static_cast<long long>(c));
 
     double bareCpu = 0, cabCpu = 0;
     qint64 bareRss = 0, cabRss = 0;
