@@ -20,9 +20,11 @@ Rectangle {
         var h = Math.floor(m / 60), mm = m % 60
         return h + ":" + (mm < 10 ? "0" : "") + mm
     }
+    // The notice is made on its first use and kept for the next.
     function showNotice(text) {
-        trayNotice.theText = text
-        trayNotice.visible = true
+        noticeLoader.active = true
+        noticeLoader.item.theText = text
+        noticeLoader.item.visible = true
     }
 
     Grid {
@@ -42,11 +44,17 @@ Rectangle {
             }
         }
     }
-    MessageDialog { id: trayNotice; objectName: "trayNotice"; showCloseButton: true; z: 20 }
+    Loader {
+        id: noticeLoader
+        anchors.fill: parent; z: 20
+        active: false
+        sourceComponent: MessageDialog { objectName: "trayNotice"; showCloseButton: true }
+    }
 
     // --- transfer window ---
     ListModel { id: transferModel }
     property int chosenRow: -1
+    property bool transferOpen: false
     function openTransferList() {
         transferModel.clear()
         var n = cabinetManager.getTransferTimersCount()
@@ -56,9 +64,9 @@ Rectangle {
                                    warningTime: Number(cabinetManager.getTransferTimerValue(i, 2)),
                                    remaining: Number(cabinetManager.getTransferTimerValue(i, 3)) })
         chosenRow = -1
-        if (n > 0) { transferWindow.visible = true; idleTimer.restart() }
+        if (n > 0) { transferOpen = true; idleTimer.restart() }
     }
-    function closeTransfer() { idleTimer.stop(); transferWindow.visible = false; chosenRow = -1 }
+    function closeTransfer() { idleTimer.stop(); transferOpen = false; chosenRow = -1 }
     function transferTouched() { idleTimer.restart() }
     function confirmTransfer() {
         if (chosenRow < 0) return
@@ -74,63 +82,66 @@ Rectangle {
     }
     ShellTimer { id: idleTimer; objectName: "transferIdleTimer"; interval: 5000; onTriggered: pg.closeTransfer() }
 
-    Item {
-        id: transferWindow
+    // Made while open.
+    Loader {
         objectName: "transferWindow"
         anchors.fill: parent; z: 10
-        visible: false
-        ModalBackdrop { objectName: "transferOutside"; onTapped: pg.closeTransfer() }
-        ShadowBox {
-            id: box
-            width: Math.min(pg.width - 40, 520)
-            height: Math.min(pg.height - 20, 90 + Math.min(transferModel.count, 4) * 64 + 80)
-            anchors.centerIn: parent
-            MouseArea { anchors.fill: parent; onPressed: function(m) { pg.transferTouched(); m.accepted = false } }
-            Text {
-                id: title
-                anchors.horizontalCenter: parent.horizontalCenter; y: 14
-                font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
-                text: qsTr("Select Timer To Transfer:") + tro.emptyStr
-            }
-            ListView {
-                id: rowsView
-                objectName: "transferRows"
-                anchors { top: title.bottom; topMargin: 12; left: parent.left; right: parent.right; margins: 16
-                          bottom: buttons.top; bottomMargin: 10 }
-                clip: true; spacing: 6
-                boundsBehavior: Flickable.StopAtBounds
-                model: transferModel
-                onMovementStarted: pg.transferTouched()
-                delegate: Rectangle {
-                    objectName: "transferRow" + index
-                    width: rowsView.width; height: 58; radius: 6
-                    color: index === pg.chosenRow ? "#a0c8ff" : "white"
-                    border.width: index === 0 ? 4 : 1
-                    border.color: index === 0 ? "#00c000" : "#909090"
-                    readonly property string timeText: pg.transferTime(model.remaining)
-                    Text {
-                        anchors.left: parent.left; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 160; elide: Text.ElideRight
-                        font.pixelSize: 24; font.bold: true; color: "black"
-                        text: model.name
-                    }
-                    Text {
-                        objectName: "transferTime"
-                        anchors.right: parent.right; anchors.rightMargin: 14; anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: 26; font.bold: true
-                        color: model.remaining <= model.warningTime ? "#c08000" : "black"
-                        text: "-" + parent.timeText
-                    }
-                    MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); pg.transferTouched(); pg.chosenRow = index } }
+        active: pg.transferOpen
+        visible: active
+        sourceComponent: Item {
+            ModalBackdrop { objectName: "transferOutside"; onTapped: pg.closeTransfer() }
+            ShadowBox {
+                id: box
+                width: Math.min(pg.width - 40, 520)
+                height: Math.min(pg.height - 20, 90 + Math.min(transferModel.count, 4) * 64 + 80)
+                anchors.centerIn: parent
+                MouseArea { anchors.fill: parent; onPressed: function(m) { pg.transferTouched(); m.accepted = false } }
+                Text {
+                    id: title
+                    anchors.horizontalCenter: parent.horizontalCenter; y: 14
+                    font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
+                    text: qsTr("Select Timer To Transfer:") + tro.emptyStr
                 }
-            }
-            AcceptCancelItem {
-                id: buttons
-                objectName: "transferButtons"
-                anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
-                acceptEnabled: pg.chosenRow >= 0
-                onUserCancelled: { pg.transferTouched(); pg.chosenRow = -1 }
-                onUserAccepted: pg.confirmTransfer()
+                ListView {
+                    id: rowsView
+                    objectName: "transferRows"
+                    anchors { top: title.bottom; topMargin: 12; left: parent.left; right: parent.right; margins: 16
+                              bottom: buttons.top; bottomMargin: 10 }
+                    clip: true; spacing: 6
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: transferModel
+                    onMovementStarted: pg.transferTouched()
+                    delegate: Rectangle {
+                        objectName: "transferRow" + index
+                        width: rowsView.width; height: 58; radius: 6
+                        color: index === pg.chosenRow ? "#a0c8ff" : "white"
+                        border.width: index === 0 ? 4 : 1
+                        border.color: index === 0 ? "#00c000" : "#909090"
+                        readonly property string timeText: pg.transferTime(model.remaining)
+                        Text {
+                            anchors.left: parent.left; anchors.leftMargin: 14; anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 160; elide: Text.ElideRight
+                            font.pixelSize: 24; font.bold: true; color: "black"
+                            text: model.name
+                        }
+                        Text {
+                            objectName: "transferTime"
+                            anchors.right: parent.right; anchors.rightMargin: 14; anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: 26; font.bold: true
+                            color: model.remaining <= model.warningTime ? "#c08000" : "black"
+                            text: "-" + parent.timeText
+                        }
+                        MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); pg.transferTouched(); pg.chosenRow = index } }
+                    }
+                }
+                AcceptCancelItem {
+                    id: buttons
+                    objectName: "transferButtons"
+                    anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 14
+                    acceptEnabled: pg.chosenRow >= 0
+                    onUserCancelled: { pg.transferTouched(); pg.chosenRow = -1 }
+                    onUserAccepted: pg.confirmTransfer()
+                }
             }
         }
     }

@@ -15,18 +15,12 @@ Item {
     readonly property int holdTimePreSet: trayObject ? trayObject.holdTimePreSet : 0
     readonly property int holdTemperature: trayObject ? trayObject.holdTemperature : 0
     readonly property int remainingTime: trayObject ? trayObject.remainingTime : 0
-    readonly property int warningTime: trayObject ? trayObject.warningTime : 0
     readonly property string productName: trayObject ? trayObject.productName : ""
     readonly property int actualTemperature: trayObject ? trayObject.actualTemperature : 0
-    readonly property int lidType: trayObject ? trayObject.lidType : 0
-    readonly property int bottomType: trayObject ? trayObject.bottomType : 0
     readonly property bool useBin: trayObject ? trayObject.useBin : false
     readonly property int groupID: trayObject ? trayObject.groupID : 0
     readonly property int groupIndex: trayObject ? trayObject.groupIndex : 0
     readonly property var groupPList: trayObject && trayObject.groupPList ? trayObject.groupPList : []
-    readonly property string panIdStr: trayObject ? trayObject.panIdStr : ""
-    readonly property int panSize: trayObject ? trayObject.panSize : 1
-    readonly property string panSizeX: trayObject ? trayObject.panSizeX : ""
     readonly property int warningReason: trayObject ? trayObject.warningReason : 0
     readonly property string timerBackColor: trayObject ? trayObject.timerBackColor : "#fffffd"
     readonly property string timerForeColor: trayObject ? trayObject.timerForeColor : ""
@@ -45,6 +39,9 @@ Item {
     readonly property bool isGroup: groupID > 0 && groupPList.length > 1
     readonly property bool holdingNow: trayState === sHolding || trayState === sStandard || trayState === sWarning
     readonly property bool splitView: configManager.splitViewEnabled === true && isGroup && groupPList.length === 2
+    // What a ready group tray shows instead of its name; built only while shown.
+    readonly property bool showMembers: trayState === sReady && isGroup && !splitView && holdTimePreSet <= 0
+    readonly property bool showSplit: trayState === sReady && splitView && holdTimePreSet <= 0
     property bool groupSelectionLocked: false
     property bool cancelPanelOpen: false
     property bool flashOn: false
@@ -215,100 +212,124 @@ Item {
             text: tb.timeLabel
         }
         // Group members: swiped one at a time, or both halves in split view.
-        ListView {
+        // The panels over the face are made when shown and dropped when hidden.
+        Loader {
             id: members
             objectName: "memberList"
-            visible: tb.trayState === tb.sReady && tb.isGroup && !tb.splitView && tb.holdTimePreSet <= 0
+            active: tb.showMembers
+            visible: active
             anchors.fill: parent
             anchors.bottomMargin: configManager.groupDotsEnabled === true ? 14 : 0
-            orientation: ListView.Horizontal
-            snapMode: ListView.SnapOneItem
-            highlightRangeMode: ListView.StrictlyEnforceRange
-            boundsBehavior: Flickable.StopAtBounds
-            highlightMoveDuration: 0
-            interactive: !tb.groupSelectionLocked
-            clip: true
-            model: visible ? tb.groupPList.length : 0
-            currentIndex: tb.groupIndex
-            onMovementEnded: tb.chooseMember(currentIndex)
-            // The list shows the tray's member also when it was built or sized after the choice.
-            function syncToGroup() {
-                if (count <= 0) return
-                currentIndex = tb.groupIndex
-                positionViewAtIndex(tb.groupIndex, ListView.Beginning)
-            }
-            onCountChanged: syncToGroup()
-            onWidthChanged: syncToGroup()
-            Connections { target: tb; function onGroupIndexChanged() { members.syncToGroup() } }
-            delegate: Item {
-                width: members.width; height: members.height
-                Text {
-                    anchors.centerIn: parent; width: parent.width - 40
-                    horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-                    font.pixelSize: tb.labelFontSize; font.bold: true; color: "black"
-                    text: tb.shortName(tb.memberName(index))
+            sourceComponent: ListView {
+                id: memberView
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ListView.StrictlyEnforceRange
+                boundsBehavior: Flickable.StopAtBounds
+                highlightMoveDuration: 0
+                interactive: !tb.groupSelectionLocked
+                clip: true
+                model: tb.groupPList.length
+                currentIndex: tb.groupIndex
+                onMovementEnded: tb.chooseMember(currentIndex)
+                // The list shows the tray's member also when it was built or sized after the choice.
+                function syncToGroup() {
+                    if (count <= 0) return
+                    currentIndex = tb.groupIndex
+                    positionViewAtIndex(tb.groupIndex, ListView.Beginning)
                 }
-                MouseArea2 {
-                    objectName: "memberArea"
-                    anchors.fill: parent
-                    onClicked: tb.touched()
-                    onPressAndHold: tb.pressHeld(true)
-                }
-            }
-        }
-        Image { visible: members.visible && tb.groupIndex > 0; source: "images/trayGroupLeft.svg"; sourceSize.height: 24
-                anchors.left: parent.left; anchors.leftMargin: 4; anchors.verticalCenter: members.verticalCenter }
-        Image { visible: members.visible && tb.groupIndex < tb.groupPList.length - 1; source: "images/trayGroupRight.svg"; sourceSize.height: 24
-                anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: members.verticalCenter }
-        Row {
-            objectName: "groupDots"
-            visible: members.visible && configManager.groupDotsEnabled === true
-            anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 4
-            spacing: 6
-            Repeater {
-                model: parent.visible ? tb.groupPList.length : 0
-                Rectangle { width: 8; height: 8; radius: 4; color: index === tb.groupIndex ? "#303030" : "#b0b0b0" }
-            }
-        }
-        Item {
-            id: split
-            objectName: "splitView"
-            visible: tb.trayState === tb.sReady && tb.splitView && tb.holdTimePreSet <= 0
-            anchors.fill: parent
-            Repeater {
-                model: split.visible ? 2 : 0
-                Rectangle {
-                    objectName: "splitHalf" + index
-                    x: index * split.width / 2
-                    width: split.width / 2; height: split.height
-                    color: index === tb.groupIndex ? "white" : "transparent"
-                    border.color: "#707070"; radius: 6
+                onCountChanged: syncToGroup()
+                onWidthChanged: syncToGroup()
+                Connections { target: tb; function onGroupIndexChanged() { memberView.syncToGroup() } }
+                delegate: Item {
+                    width: memberView.width; height: memberView.height
                     Text {
-                        anchors.centerIn: parent; width: parent.width - 10
+                        anchors.centerIn: parent; width: parent.width - 40
                         horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-                        font.pixelSize: tb.labelFontSize - 4; font.bold: true; color: "black"
+                        font.pixelSize: tb.labelFontSize; font.bold: true; color: "black"
                         text: tb.shortName(tb.memberName(index))
                     }
                     MouseArea2 {
+                        objectName: "memberArea"
                         anchors.fill: parent
-                        onClicked: { if (index !== tb.groupIndex) tb.chooseMember(index); else tb.touched() }
+                        onClicked: tb.touched()
                         onPressAndHold: tb.pressHeld(true)
                     }
                 }
             }
         }
-        // Product mismatch and menu problems.
-        Rectangle {
-            objectName: "mismatchPanel"
-            visible: tb.warningReason > 0
+        Loader {
+            objectName: "groupArrows"
+            active: tb.showMembers
+            visible: active
+            anchors.fill: members
+            sourceComponent: Item {
+                Image { visible: tb.groupIndex > 0; source: "images/trayGroupLeft.svg"; sourceSize.height: 24
+                        anchors.left: parent.left; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter }
+                Image { visible: tb.groupIndex < tb.groupPList.length - 1; source: "images/trayGroupRight.svg"; sourceSize.height: 24
+                        anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter }
+            }
+        }
+        Loader {
+            objectName: "groupDots"
+            active: tb.showMembers && configManager.groupDotsEnabled === true
+            visible: active
+            anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 4
+            sourceComponent: Row {
+                spacing: 6
+                Repeater {
+                    model: tb.groupPList.length
+                    Rectangle { width: 8; height: 8; radius: 4; color: index === tb.groupIndex ? "#303030" : "#b0b0b0" }
+                }
+            }
+        }
+        Loader {
+            id: split
+            objectName: "splitView"
+            active: tb.showSplit
+            visible: active
             anchors.fill: parent
-            color: "#ff8000"; radius: 6
-            Text {
-                anchors.centerIn: parent; width: parent.width - 12
-                horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                font.pixelSize: 20; font.bold: true; color: "black"
-                text: (tb.warningReason === 1 ? qsTr("Product Mismatch") : tb.warningReason === 2 ? qsTr("Menu Mismatch")
-                       : qsTr("Invalid product definition")) + tro.emptyStr
+            sourceComponent: Item {
+                id: splitHalves
+                Repeater {
+                    model: 2
+                    Rectangle {
+                        objectName: "splitHalf" + index
+                        x: index * splitHalves.width / 2
+                        width: splitHalves.width / 2; height: splitHalves.height
+                        color: index === tb.groupIndex ? "white" : "transparent"
+                        border.color: "#707070"; radius: 6
+                        Text {
+                            anchors.centerIn: parent; width: parent.width - 10
+                            horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                            font.pixelSize: tb.labelFontSize - 4; font.bold: true; color: "black"
+                            text: tb.shortName(tb.memberName(index))
+                        }
+                        MouseArea2 {
+                            anchors.fill: parent
+                            onClicked: { if (index !== tb.groupIndex) tb.chooseMember(index); else tb.touched() }
+                            onPressAndHold: tb.pressHeld(true)
+                        }
+                    }
+                }
+            }
+        }
+        // Product mismatch and menu problems.
+        Loader {
+            objectName: "mismatchPanel"
+            active: tb.warningReason > 0
+            visible: active
+            anchors.fill: parent
+            sourceComponent: Rectangle {
+                color: "#ff8000"; radius: 6
+                Text {
+                    objectName: "mismatchText"
+                    anchors.centerIn: parent; width: parent.width - 12
+                    horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
+                    font.pixelSize: 20; font.bold: true; color: "black"
+                    text: (tb.warningReason === 1 ? qsTr("Product Mismatch") : tb.warningReason === 2 ? qsTr("Menu Mismatch")
+                           : qsTr("Invalid product definition")) + tro.emptyStr
+                }
             }
         }
         Rectangle {
@@ -322,40 +343,43 @@ Item {
     MouseArea2 {
         objectName: "trayTouch"
         anchors.fill: parent
-        visible: !(members.visible || split.visible) && !tb.cancelPanelOpen
+        visible: !(tb.showMembers || tb.showSplit) && !tb.cancelPanelOpen
         onClicked: tb.touched()
         onPressAndHold: tb.pressHeld(false)
     }
     // "Reset?" confirmation over the tray, gone after 3 s.
-    Rectangle {
-        id: cancelPanel
+    Loader {
         objectName: "cancelPanel"
-        visible: tb.cancelPanelOpen
+        active: tb.cancelPanelOpen
+        visible: active
         anchors.fill: parent
-        radius: 6
-        color: "#303030"
-        MouseArea { anchors.fill: parent }
-        Text {
-            anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 26; font.bold: true; color: "white"
-            text: qsTr("Reset?") + tro.emptyStr
-        }
-        // Anchored, not in a positioner: the buttons are where they look from the first touch on.
-        Rectangle {
-            id: noButton
-            objectName: "cancelNo"
-            anchors.right: yesButton.left; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(80, cancelPanel.height - 10); height: width; radius: 6; color: "#d2d2d2"
-            Image { anchors.centerIn: parent; source: "images/xRed_noOutline.svg"; sourceSize.height: parent.height * 0.6 }
-            MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); tb.closeCancelPanel() } }
-        }
-        Rectangle {
-            id: yesButton
-            objectName: "cancelYes"
-            anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter
-            width: noButton.width; height: width; radius: 6; color: "#d2d2d2"
-            Image { anchors.centerIn: parent; source: "images/acceptCheckmark_noOutline.svg"; sourceSize.height: parent.height * 0.6 }
-            MouseArea2 { anchors.fill: parent; onClicked: tb.confirmCancel() }
+        sourceComponent: Rectangle {
+            id: cancelPanel
+            radius: 6
+            color: "#303030"
+            MouseArea { anchors.fill: parent }
+            Text {
+                anchors.left: parent.left; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 26; font.bold: true; color: "white"
+                text: qsTr("Reset?") + tro.emptyStr
+            }
+            // Anchored, not in a positioner: the buttons are where they look from the first touch on.
+            Rectangle {
+                id: noButton
+                objectName: "cancelNo"
+                anchors.right: yesButton.left; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(80, cancelPanel.height - 10); height: width; radius: 6; color: "#d2d2d2"
+                Image { anchors.centerIn: parent; source: "images/xRed_noOutline.svg"; sourceSize.height: parent.height * 0.6 }
+                MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); tb.closeCancelPanel() } }
+            }
+            Rectangle {
+                id: yesButton
+                objectName: "cancelYes"
+                anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter
+                width: noButton.width; height: width; radius: 6; color: "#d2d2d2"
+                Image { anchors.centerIn: parent; source: "images/acceptCheckmark_noOutline.svg"; sourceSize.height: parent.height * 0.6 }
+                MouseArea2 { anchors.fill: parent; onClicked: tb.confirmCancel() }
+            }
         }
     }
 }

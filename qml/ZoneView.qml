@@ -10,14 +10,11 @@ Rectangle {
     readonly property var trays: zoneObject ? zoneObject.traysListProperty : []
     readonly property int zoneNumber: zoneObject ? zoneObject.zoneNumber : 0
     readonly property int traysPerZone: zoneObject ? zoneObject.traysPerZone : 0
-    readonly property int tempLayout: zoneObject ? zoneObject.tempLayout : 0
-    readonly property int currentDayPart: zoneObject ? zoneObject.currentDayPart : 0
     readonly property bool disabledFlag: zoneObject ? zoneObject.disabledFlag : false
     readonly property string disableReason: zoneObject ? zoneObject.disableReason : ""
     readonly property bool ecoModeEnabled: zoneObject ? zoneObject.ecoModeEnabled : false
     readonly property bool heatOffEnabled: zoneObject ? zoneObject.heatOffEnabled : false
     readonly property bool suggestEcoModeEnable: zoneObject ? zoneObject.suggestEcoModeEnable : false
-    readonly property string zoneName: zoneObject ? zoneObject.objectName : ""
     property bool askExit: false
     signal notice(string text)
     objectName: "zoneView" + zoneNumber
@@ -74,65 +71,83 @@ Rectangle {
             }
         }
     }
+    // The panels over the trays are made when shown and dropped when hidden.
     // Temperatures of the zone's first two bins.
-    Rectangle {
+    Loader {
         objectName: "zoneTemps"
-        visible: zv.tempViewEnabled
-        anchors.fill: parent; radius: 6
-        color: "#e0000000"
-        Row {
-            anchors.centerIn: parent; spacing: 40
-            Repeater {
-                model: zv.tempViewEnabled ? Math.min(2, Math.max(1, zv.traysPerZone)) : 0
-                Text {
-                    objectName: "zoneTemp" + index
-                    font.pixelSize: 30; font.bold: true; color: "white"
-                    text: zv.tempText(zv.binTemp(index))
+        active: zv.tempViewEnabled
+        visible: active
+        anchors.fill: parent
+        sourceComponent: Rectangle {
+            radius: 6
+            color: "#e0000000"
+            Row {
+                anchors.centerIn: parent; spacing: 40
+                Repeater {
+                    model: Math.min(2, Math.max(1, zv.traysPerZone))
+                    Text {
+                        objectName: "zoneTemp" + index
+                        font.pixelSize: 30; font.bold: true; color: "white"
+                        text: zv.tempText(zv.binTemp(index))
+                    }
                 }
             }
+            MouseArea { anchors.fill: parent }
         }
-        MouseArea { anchors.fill: parent }
     }
     // Eco mode and heat-off: a tap asks to leave.
-    Rectangle {
+    Loader {
         objectName: "modePanel"
-        visible: !zv.tempViewEnabled && !zv.disabledFlag && (zv.ecoModeEnabled || zv.heatOffEnabled)
-        anchors.fill: parent; radius: 6
-        color: zv.ecoModeEnabled ? "#2e7d32" : "#404040"
-        Text {
-            visible: !zv.askExit
-            anchors.centerIn: parent
-            font.pixelSize: 30; font.bold: true; color: "white"
-            text: (zv.ecoModeEnabled ? qsTr("Eco Mode") : qsTr("Off")) + tro.emptyStr
-        }
-        MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); zv.askExit = true } }
-        ZoneQuestion {
-            objectName: "exitQuestion"
-            visible: zv.askExit
-            anchors.fill: parent
-            question: (zv.ecoModeEnabled ? qsTr("Exit Eco Mode?") : qsTr("Power On?")) + tro.emptyStr
-            onAnswered: function(yes) { if (yes) zv.exitMode(); else zv.askExit = false }
-        }
-    }
-    ZoneQuestion {
-        objectName: "suggestPanel"
-        visible: !zv.tempViewEnabled && !zv.disabledFlag && zv.suggestEcoModeEnable && !zv.ecoModeEnabled && !zv.heatOffEnabled
+        active: !zv.tempViewEnabled && !zv.disabledFlag && (zv.ecoModeEnabled || zv.heatOffEnabled)
+        visible: active
         anchors.fill: parent
-        color: "#2e7d32"
-        question: qsTr("Enter Eco Mode?") + tro.emptyStr
-        onAnswered: function(yes) { zv.answerSuggestion(yes) }
-    }
-    Rectangle {
-        objectName: "disabledCover"
-        visible: zv.disabledFlag
-        anchors.fill: parent; radius: 6
-        color: "#d0303030"
-        Text {
-            anchors.centerIn: parent; width: parent.width - 20
-            horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-            font.pixelSize: 22; font.bold: true; color: "#ffd000"
-            text: zv.disableReason
+        sourceComponent: Rectangle {
+            radius: 6
+            color: zv.ecoModeEnabled ? "#2e7d32" : "#404040"
+            Text {
+                visible: !zv.askExit
+                anchors.centerIn: parent
+                font.pixelSize: 30; font.bold: true; color: "white"
+                text: (zv.ecoModeEnabled ? qsTr("Eco Mode") : qsTr("Off")) + tro.emptyStr
+            }
+            MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); zv.askExit = true } }
+            ZoneQuestion {
+                objectName: "exitQuestion"
+                visible: zv.askExit
+                anchors.fill: parent
+                question: (zv.ecoModeEnabled ? qsTr("Exit Eco Mode?") : qsTr("Power On?")) + tro.emptyStr
+                onAnswered: function(yes) { if (yes) zv.exitMode(); else zv.askExit = false }
+            }
         }
-        MouseArea { anchors.fill: parent }
+    }
+    Loader {
+        objectName: "suggestPanel"
+        active: !zv.tempViewEnabled && !zv.disabledFlag && zv.suggestEcoModeEnable && !zv.ecoModeEnabled && !zv.heatOffEnabled
+        visible: active
+        anchors.fill: parent
+        sourceComponent: ZoneQuestion {
+            objectName: "suggestQuestion"
+            color: "#2e7d32"
+            question: qsTr("Enter Eco Mode?") + tro.emptyStr
+            onAnswered: function(yes) { zv.answerSuggestion(yes) }
+        }
+    }
+    Loader {
+        objectName: "disabledCover"
+        active: zv.disabledFlag
+        visible: active
+        anchors.fill: parent
+        sourceComponent: Rectangle {
+            radius: 6
+            color: "#d0303030"
+            Text {
+                objectName: "disabledReason"
+                anchors.centerIn: parent; width: parent.width - 20
+                horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
+                font.pixelSize: 22; font.bold: true; color: "#ffd000"
+                text: zv.disableReason
+            }
+            MouseArea { anchors.fill: parent }
+        }
     }
 }

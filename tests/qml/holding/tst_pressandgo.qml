@@ -52,6 +52,26 @@ ShellTestCase {
         compare(zone.traysListProperty[0].trayState, 4)
     }
 
+    // Panels nobody sees are not built; the exit question only once asked.
+    function test_hiddenPanelsNotBuilt() {
+        var zv = zoneView()
+        var names = ["zoneTemps", "modePanel", "suggestPanel", "disabledCover"]
+        for (var k = 0; k < names.length; ++k) {
+            var p = findChild(zv, names[k])
+            verify(p !== null, names[k])
+            verify(!p.visible, names[k])
+            compare(p.item, null, names[k])
+        }
+        compare(part("transferWindow").item, null)
+        compare(findChild(shell, "trayNotice"), null)
+        zone.set_ecoModeEnabled(true)
+        var q = findChild(zv, "exitQuestion")
+        verify(!q.visible)
+        compare(findChild(q, "answerYes"), null)
+        tap(findChild(zv, "modePanel"))
+        verify(findChild(q, "answerYes") !== null)
+    }
+
     // The rows in the cabinet's order (earliest end first), the first one
     // marked, times as h:mm with at least 0:01.
     function test_transferListRows() {
@@ -127,7 +147,7 @@ ShellTestCase {
         zone[data.set](true)
         var panel = findChild(zv, data.panel)
         verify(panel.visible)
-        var q = data.panel === "suggestPanel" ? panel : findChild(zv, "exitQuestion")
+        var q = findChild(zv, data.panel === "suggestPanel" ? "suggestQuestion" : "exitQuestion")
         if (data.label) { verify(!q.visible); tap(panel); }
         verify(q.visible)
         compare(q.question, data.ask)
@@ -142,7 +162,7 @@ ShellTestCase {
         zone.setErrorFlags(0x11)
         var cover = findChild(zoneView(), "disabledCover")
         verify(cover.visible)
-        compare(cover.children[0].text, "I/O board comm loss.")
+        compare(findChild(cover, "disabledReason").text, "I/O board comm loss.")
         zone.clearErrorFlags(0x11)
         verify(!cover.visible)
     }

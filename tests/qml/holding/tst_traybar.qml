@@ -251,8 +251,9 @@ TestCase {
         compare(tray(1).groupID, 50)
         compare(tray(1).groupIndex, 1)
         compare(tray(1).productId, 12)
-        var list = part(groupBar, "memberList")
-        verify(list.visible)
+        verify(part(groupBar, "memberList").visible)
+        var list = part(groupBar, "memberList").item
+        verify(list !== null)
         waitForItemPolished(list)
         fuzzyCompare(list.contentX, list.width, 1, "the default member is in view")
         compare(list.currentItem.children[0].text, "Nuggets")
@@ -328,9 +329,31 @@ TestCase {
         ready(0)
         tray(0).set_warningReason(data.r)
         verify(part(bar, "mismatchPanel").visible)
-        verify(findChild(bar, "mismatchPanel").children[0].text === data.t)
+        compare(part(bar, "mismatchText").text, data.t)
         tray(0).set_warningReason(0)
         verify(!part(bar, "mismatchPanel").visible)
+    }
+
+    // What a tray does not show is not built, and goes again once hidden.
+    function test_hiddenPartsNotBuilt_data() {
+        return [ { tag: "preheating", i: 0, go: function() {}, shown: [] },
+                 { tag: "ready group", i: 1, go: function() { ready(1) }, shown: ["memberList", "groupArrows", "groupDots"] },
+                 { tag: "split view", i: 1, go: function() { configManager.splitViewEnabled = true; ready(1) }, shown: ["splitView"] },
+                 { tag: "mismatch", i: 0, go: function() { tray(0).set_warningReason(1) }, shown: ["mismatchPanel"] },
+                 { tag: "reset question", i: 0, go: function() { holdFromTouch(); tap(bar) }, shown: ["cancelPanel"] } ]
+    }
+    function test_hiddenPartsNotBuilt(data) {
+        var item = data.i === 0 ? bar : groupBar
+        var parts = ["memberList", "groupArrows", "groupDots", "splitView", "mismatchPanel", "cancelPanel"]
+        data.go()
+        for (var k = 0; k < parts.length; ++k) {
+            var p = part(item, parts[k]), on = data.shown.indexOf(parts[k]) >= 0
+            compare(p.visible, on, parts[k])
+            compare(p.item !== null, on, parts[k] + " built")
+        }
+        if (data.tag !== "reset question") return
+        holdingRig.advance(3000, 3000)
+        compare(part(bar, "cancelPanel").item, null, "dropped when gone")
     }
 
     function test_hiddenWithoutProduct() {
