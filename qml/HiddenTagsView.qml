@@ -3,8 +3,13 @@ import "widgets"
 
 // Stand-in for the screen another subsystem provides.
 Rectangle {
+    id: htv
     color: uiSkin.generalPanelBackgroundColor
     visible: false
-    MouseArea { anchors.fill: parent; onClicked: parent.visible = false }
-    Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "HiddenTagsView" }
+    LazyBody {
+        Item {
+            MouseArea { anchors.fill: parent; onClicked: htv.visible = false }
+            Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "HiddenTagsView" }
+        }
+    }
 }

@@ -3,8 +3,13 @@ import "widgets"
 
 // Stand-in for the screen another subsystem provides.
 Rectangle {
+    id: kap
     color: uiSkin.generalPanelBackgroundColor
     visible: false
-    MouseArea { anchors.fill: parent; onClicked: parent.visible = false }
-    Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "KeyboardAlphaPanel" }
+    LazyBody {
+        Item {
+            MouseArea { anchors.fill: parent; onClicked: kap.visible = false }
+            Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "KeyboardAlphaPanel" }
+        }
+    }
 }

@@ -19,12 +19,16 @@ Rectangle {
             if (lock.visibleCount <= 0) { tick.stop(); lock.visible = false }
         }
     }
-    Image { id: img; anchors.centerIn: parent; source: "images/bigLock.svg"; sourceSize.height: 160 }
-    Text {
-        objectName: "lockCount"
-        anchors.horizontalCenter: img.horizontalCenter
-        anchors.verticalCenter: img.verticalCenter; anchors.verticalCenterOffset: 20
-        font.pixelSize: 64; font.bold: true; color: uiSkin.dockAreaBackgroundColor
-        text: lock.visibleCount
+    LazyBody {
+        Item {
+            Image { id: img; anchors.centerIn: parent; source: "images/bigLock.svg"; sourceSize.height: 160 }
+            Text {
+                objectName: "lockCount"
+                anchors.horizontalCenter: img.horizontalCenter
+                anchors.verticalCenter: img.verticalCenter; anchors.verticalCenterOffset: 20
+                font.pixelSize: 64; font.bold: true; color: uiSkin.dockAreaBackgroundColor
+                text: lock.visibleCount
+            }
+        }
     }
 }

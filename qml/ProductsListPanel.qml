@@ -8,7 +8,11 @@ Rectangle {
     function initializeProductEditView() {}
     color: uiSkin.generalPanelBackgroundColor
     visible: false
-    MouseArea { anchors.fill: parent }
-    Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: qsTr("Products") + tro.emptyStr }
-    NumericKeyboardButton { anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 20; label: qsTr("Close") + tro.emptyStr; onClicked: plp.close() }
+    LazyBody {
+        Item {
+            MouseArea { anchors.fill: parent }
+            Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: qsTr("Products") + tro.emptyStr }
+            NumericKeyboardButton { anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 20; label: qsTr("Close") + tro.emptyStr; onClicked: plp.close() }
+        }
+    }
 }

@@ -12,25 +12,29 @@ Item {
     signal cancelled()
     anchors.fill: parent
     visible: false
-    ModalBackdrop {}
-    ShadowBox {
-        width: 440; height: 240; anchors.centerIn: parent
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter; y: 30
-            font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
-            text: rhd.theTitle
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 30
-            spacing: 20
-            NumericKeyboardButton {
-                objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.theAcceptText
-                onClicked: { rhd.accepted(); rhd.visible = false }
-            }
-            NumericKeyboardButton {
-                objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.theCancelText
-                onClicked: { rhd.cancelled(); rhd.visible = false }
+    LazyBody {
+        Item {
+            ModalBackdrop {}
+            ShadowBox {
+                width: 440; height: 240; anchors.centerIn: parent
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter; y: 30
+                    font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
+                    text: rhd.theTitle
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom; anchors.bottomMargin: 30
+                    spacing: 20
+                    NumericKeyboardButton {
+                        objectName: "restoreKeepButton"; width: 190; height: 90; labelSize: 18; label: rhd.theAcceptText
+                        onClicked: { rhd.accepted(); rhd.visible = false }
+                    }
+                    NumericKeyboardButton {
+                        objectName: "restoreClearButton"; width: 190; height: 90; labelSize: 18; label: rhd.theCancelText
+                        onClicked: { rhd.cancelled(); rhd.visible = false }
+                    }
+                }
             }
         }
     }

@@ -3,8 +3,13 @@ import "widgets"
 
 // Stand-in for the screen another subsystem provides.
 Rectangle {
+    id: sct
     color: uiSkin.generalPanelBackgroundColor
     visible: false
-    MouseArea { anchors.fill: parent; onClicked: parent.visible = false }
-    Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "ScreenColorTestPanel" }
+    LazyBody {
+        Item {
+            MouseArea { anchors.fill: parent; onClicked: sct.visible = false }
+            Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "ScreenColorTestPanel" }
+        }
+    }
 }

@@ -296,16 +296,20 @@ Window {
             anchors.verticalCenter: parent.verticalCenter
             x: mainPanel.portrait ? 0 : 90
         }
-        DockBar {
+        // Only the dock in use is made; the other keeps its place for the holding screen's anchors.
+        Loader {
             id: footer
             objectName: "footer"
-            vertical: true
             width: 90; height: parent.height
-            visible: mainPanel.leftDock
-            dayPartOpen: dayPartItem.active
-            onToggleDayPart: dayPartItem.active = !dayPartItem.active
-            onToggleCleaning: cleaningSubMenuPanel.active = !cleaningSubMenuPanel.active
-            onCloseCleaning: mainPanel.closeCleaningMenus()
+            active: mainPanel.leftDock
+            visible: active
+            sourceComponent: DockBar {
+                vertical: true
+                dayPartOpen: dayPartItem.active
+                onToggleDayPart: dayPartItem.active = !dayPartItem.active
+                onToggleCleaning: cleaningSubMenuPanel.active = !cleaningSubMenuPanel.active
+                onCloseCleaning: mainPanel.closeCleaningMenus()
+            }
         }
         PressAndGoView {
             id: pgMainGrid
@@ -314,17 +318,20 @@ Window {
                       bottom: mainPanel.leftDock ? parent.bottom : dockAreaPortrait.top; margins: 5 }
             tempViewEnabled: krtDisplay.tempViewEnabled
         }
-        DockBar {
+        Loader {
             id: dockAreaPortrait
             objectName: "dockAreaPortrait"
-            vertical: false
             width: parent.width; height: 90
             anchors.bottom: parent.bottom
-            visible: cabinetManager.pressGoDockPosition === CabmgrDefs.PG_DOCK_POSITION_BOTTOM
-            dayPartOpen: dayPartItemPortrait.active
-            onToggleDayPart: dayPartItemPortrait.active = !dayPartItemPortrait.active
-            onToggleCleaning: cleaningSubMenuPanelPortrait.active = !cleaningSubMenuPanelPortrait.active
-            onCloseCleaning: mainPanel.closeCleaningMenus()
+            active: cabinetManager.pressGoDockPosition === CabmgrDefs.PG_DOCK_POSITION_BOTTOM
+            visible: active
+            sourceComponent: DockBar {
+                vertical: false
+                dayPartOpen: dayPartItemPortrait.active
+                onToggleDayPart: dayPartItemPortrait.active = !dayPartItemPortrait.active
+                onToggleCleaning: cleaningSubMenuPanelPortrait.active = !cleaningSubMenuPanelPortrait.active
+                onCloseCleaning: mainPanel.closeCleaningMenus()
+            }
         }
         Item {
             id: dayPartItem
@@ -333,11 +340,15 @@ Window {
             x: 90; width: parent.width - 90; height: parent.height; z: 1
             visible: active
             Rectangle { anchors.fill: parent; color: "black"; opacity: 0.2; MouseArea { anchors.fill: parent; onClicked: dayPartItem.active = false } }
-            DayPartSelectPanel {
-                x: dayPartItem.active ? -4 : -434; y: 80
-                visible: dayPartItem.active
-                Behavior on x { NumberAnimation { duration: 1 } }
-                onDayPartSelectedSignal: function(dp) { dayPartItem.active = false; krtDisplay.chooseDayPart(dp) }
+            LazyBody {
+                Item {
+                    DayPartSelectPanel {
+                        x: dayPartItem.active ? -4 : -434; y: 80
+                        visible: dayPartItem.active
+                        Behavior on x { NumberAnimation { duration: 1 } }
+                        onDayPartSelectedSignal: function(dp) { dayPartItem.active = false; krtDisplay.chooseDayPart(dp) }
+                    }
+                }
             }
         }
         Item {
@@ -347,7 +358,11 @@ Window {
             x: 90; width: parent.width - 90; height: parent.height; z: 1
             visible: active
             Rectangle { anchors.fill: parent; color: "black"; opacity: 0.2; MouseArea { anchors.fill: parent; onClicked: cleaningSubMenuPanel.active = false } }
-            CleaningOptionsPanel { x: -4 - 24 + 4; y: 144; dayPartOpen: dayPartItem.active; onCloseMenus: mainPanel.closeCleaningMenus() }
+            LazyBody {
+                Item {
+                    CleaningOptionsPanel { x: -4 - 24 + 4; y: 144; dayPartOpen: dayPartItem.active; onCloseMenus: mainPanel.closeCleaningMenus() }
+                }
+            }
         }
         Rectangle {
             id: dayPartItemPortrait
@@ -357,14 +372,17 @@ Window {
             color: "#60000000"
             visible: active
             MouseArea { anchors.fill: parent; onClicked: dayPartItemPortrait.active = false }
-            DayPartSelectPanel {
-                id: dpPortrait
-                portrait: true; stemHeight: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: dayPartItemPortrait.active ? dayPartItemPortrait.height - height - 40 : dayPartItemPortrait.height
-                visible: dayPartItemPortrait.active
-                Behavior on y { NumberAnimation { duration: 1 } }
-                onDayPartSelectedSignal: function(dp) { dayPartItemPortrait.active = false; krtDisplay.chooseDayPart(dp) }
+            LazyBody {
+                Item {
+                    DayPartSelectPanel {
+                        portrait: true; stemHeight: 40
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: dayPartItemPortrait.active ? dayPartItemPortrait.height - height - 40 : dayPartItemPortrait.height
+                        visible: dayPartItemPortrait.active
+                        Behavior on y { NumberAnimation { duration: 1 } }
+                        onDayPartSelectedSignal: function(dp) { dayPartItemPortrait.active = false; krtDisplay.chooseDayPart(dp) }
+                    }
+                }
             }
         }
         Item {
@@ -374,12 +392,16 @@ Window {
             width: parent.width; height: parent.height - 90; z: 1
             visible: active
             Rectangle { anchors.fill: parent; color: "black"; opacity: 0.2; MouseArea { anchors.fill: parent; onClicked: cleaningSubMenuPanelPortrait.active = false } }
-            CleaningOptionsPanel {
-                portrait: true; stemHeight: 30
-                x: 2 * krtDisplay.getFooterIconSize() - 40 - 32
-                anchors.bottom: parent.bottom
-                dayPartOpen: dayPartItemPortrait.active
-                onCloseMenus: mainPanel.closeCleaningMenus()
+            LazyBody {
+                Item {
+                    CleaningOptionsPanel {
+                        portrait: true; stemHeight: 30
+                        x: 2 * krtDisplay.getFooterIconSize() - 40 - 32
+                        anchors.bottom: parent.bottom
+                        dayPartOpen: dayPartItemPortrait.active
+                        onCloseMenus: mainPanel.closeCleaningMenus()
+                    }
+                }
             }
         }
         HiddenTagsView { id: tagsNotInCabinet; objectName: "tagsNotInCabinet"; anchors.fill: parent }
@@ -460,8 +482,12 @@ Window {
             id: screenshotPanel
             objectName: "screenshotPanel"
             anchors.fill: parent; z: 30001; color: "white"; visible: false
-            Image { anchors.centerIn: parent; source: "images/shutter.svg"; sourceSize.height: 128 }
-            MouseArea { anchors.fill: parent }
+            LazyBody {
+                Item {
+                    Image { anchors.centerIn: parent; source: "images/shutter.svg"; sourceSize.height: 128 }
+                    MouseArea { anchors.fill: parent }
+                }
+            }
         }
         MouseArea2 {
             id: resetUiConfiguration

@@ -31,16 +31,20 @@ Rectangle {
         interval: 150; repeat: true
         onTriggered: bwi.position = (bwi.position + 1) % 10
     }
-    Item {
-        width: 300; height: 300
-        anchors.centerIn: parent
-        Repeater {
-            model: 10
-            Rectangle {
-                width: 20; height: 50; radius: 6
-                x: 150 - 10; y: 150 - 125
-                color: index === bwi.position ? "gray" : "white"
-                transform: Rotation { origin.x: 10; origin.y: 125; angle: index * 36 }
+    LazyBody {
+        Item {
+            Item {
+                width: 300; height: 300
+                anchors.centerIn: parent
+                Repeater {
+                    model: 10
+                    Rectangle {
+                        width: 20; height: 50; radius: 6
+                        x: 150 - 10; y: 150 - 125
+                        color: index === bwi.position ? "gray" : "white"
+                        transform: Rotation { origin.x: 10; origin.y: 125; angle: index * 36 }
+                    }
+                }
             }
         }
     }

@@ -9,41 +9,45 @@ Item {
     signal disableAlarmButtonPressed()
     anchors.fill: parent
     visible: false
-    ModalBackdrop {}
-    ShadowBox {
-        width: 400; height: 400
-        anchors.centerIn: parent
-        Text {
-            objectName: "messageText"
-            width: 320; anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top; anchors.bottom: buttons.top
-            anchors.topMargin: 20; anchors.bottomMargin: 10
-            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap; textFormat: Text.StyledText
-            font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor
-            text: dlg.theText
-        }
+    LazyBody {
         Item {
-            id: buttons
-            width: 140; height: 48
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 20
-            NumericKeyboardButton {
-                objectName: "messageCloseButton"
+            ModalBackdrop {}
+            ShadowBox {
+                width: 400; height: 400
                 anchors.centerIn: parent
-                width: 110; height: 48; labelSize: 18
-                visible: dlg.showCloseButton
-                label: qsTr("Close") + tro.emptyStr
-                onClicked: { dlg.visible = false; dlg.closeButtonPressed() }
-            }
-            NumericKeyboardButton {
-                id: silence
-                objectName: "silenceAlarmButton"
-                anchors.centerIn: parent
-                width: 140; height: 48; labelSize: 18
-                visible: dlg.showDisableAlarmButton
-                label: qsTr("Silence Alarm") + tro.emptyStr
-                onClicked: { dlg.showDisableAlarmButton = false; dlg.disableAlarmButtonPressed() }
+                Text {
+                    objectName: "messageText"
+                    width: 320; anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top; anchors.bottom: buttons.top
+                    anchors.topMargin: 20; anchors.bottomMargin: 10
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap; textFormat: Text.StyledText
+                    font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor
+                    text: dlg.theText
+                }
+                Item {
+                    id: buttons
+                    width: 140; height: 48
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom; anchors.bottomMargin: 20
+                    NumericKeyboardButton {
+                        objectName: "messageCloseButton"
+                        anchors.centerIn: parent
+                        width: 110; height: 48; labelSize: 18
+                        visible: dlg.showCloseButton
+                        label: qsTr("Close") + tro.emptyStr
+                        onClicked: { dlg.visible = false; dlg.closeButtonPressed() }
+                    }
+                    NumericKeyboardButton {
+                        id: silence
+                        objectName: "silenceAlarmButton"
+                        anchors.centerIn: parent
+                        width: 140; height: 48; labelSize: 18
+                        visible: dlg.showDisableAlarmButton
+                        label: qsTr("Silence Alarm") + tro.emptyStr
+                        onClicked: { dlg.showDisableAlarmButton = false; dlg.disableAlarmButtonPressed() }
+                    }
+                }
             }
         }
     }

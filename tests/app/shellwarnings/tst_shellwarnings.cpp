@@ -88,9 +88,10 @@ void TstShellWarnings::shellLoadsClean()
     out += p.readAll();
     QVERIFY2(out.contains("machines started:") && out.contains("first frame shown"), out.right(3000).constData());
 
-    // QML reports name a QML file or come from the engine's console.
+    // QML reports name a QML file and a place in it ("qrc:/qml/x.qml:12: ..."; the
+    // program's own "loading qrc:..." line is none) or come from the engine's console.
     static const QRegularExpression qmlReport(
-        QStringLiteral("qrc:/+qml/|\\bqml: |\\bQML \\w+:|Could not convert argument|TypeError|ReferenceError"));
+        QStringLiteral("qrc:/+qml/\\S*\\.(qml|js):|\\bqml: |\\bQML \\w+:|Could not convert argument|TypeError|ReferenceError"));
     QStringList reports;
     for (const QByteArray &line : out.split('\n'))
         if (qmlReport.match(QString::fromUtf8(line)).hasMatch())

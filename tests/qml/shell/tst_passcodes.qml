@@ -200,6 +200,7 @@ ShellTestCase {
         var p = page("DateTimePanel")
         compare(p.lockLevel, -1)
         verify(p.itemLocked)
+        slv.visible = true
         slv.showPage(slv.pageIndex("DateTimePanel"))
         verify(!part("serviceLockIcon").enabled)
         p.askForPinPad()
