@@ -21,16 +21,6 @@ HoldingLogRecord make(const QString &name, qint64 startSecs, const QString &dura
     return r;
 }
 
-void writeString(QDataStream &s, const QString &str)
-{
-    if (str.isNull()) {
-        s << quint32(0xFFFFFFFF);
-        return;
-    }
-    s << quint32(str.size() * 2);
-    for (const QChar c : str)
-        s << quint16(c.unicode());
-}
 } // namespace
 
 QString HoldingLogText::durationText(qint64 seconds)
@@ -66,11 +56,11 @@ QByteArray HoldingLogText::startMessage(const QString &timestamp, const QString 
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::BigEndian);
-    writeString(s, timestamp);
-    writeString(s, productType);
-    writeString(s, panID);
+    s << timestamp;
+    s << productType;
+    s << panID;
     s << qint32(bin);
-    writeString(s, method);
+    s << method;
     return b;
 }
 

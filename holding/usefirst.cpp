@@ -6,17 +6,6 @@
 #include <QDebug>
 
 namespace {
-void writeString(QDataStream &s, const QString &str)
-{
-    if (str.isNull()) {
-        s << quint32(0xFFFFFFFF);
-        return;
-    }
-    s << quint32(str.size() * 2);
-    for (const QChar c : str)
-        s << quint16(c.unicode());
-}
-
 bool readString(QDataStream &s, QString *out, QString *error)
 {
     quint32 len = 0;
@@ -60,8 +49,8 @@ QByteArray HoldingInfoDatagram::encode() const
     QDataStream s(&b, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::BigEndian);
     s << quint16(Marker);
-    writeString(s, mac);
-    writeString(s, productsHash);
+    s << mac;
+    s << productsHash;
     for (const binUsageInfo_struct &e : entries)
         s << quint8(e.bin) << qint32(e.productId) << qint32(e.remainingTime) << qint64(e.expectedTime);
     return b;

@@ -152,18 +152,19 @@ int8_t QModbusMaster::enqueue(QModbusPollDesc_struct *d, bool high)
     return 0;
 }
 
-static bool refuse(const char *what, int count, int limit)
+// One frame carries at most maxCount(fc) items; larger requests are refused.
+static bool fits(const char *what, uint8_t fc, int count)
 {
-    qWarning() << "Modbus request refused:" << what << "count" << count << "outside 1 ..." << limit;
-    return true;
+    if (count <= ModbusFrames::maxCount(fc))
+        return true;
+    qWarning() << "Modbus request refused:" << what << "count" << count << "outside 1 ..." << ModbusFrames::maxCount(fc);
+    return false;
 }
 
 int8_t QModbusMaster::holdingRegistersRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity,
                                            uint8_t retryCount, QModbusPollInfo *retInfoPtr, bool l_overrideFakeMode)
 {
-    if (!retInfoPtr || quantity == 0)
-        return -1;
-    if (quantity > ModbusFrames::maxCount(3) && refuse("read holding registers", quantity, ModbusFrames::maxCount(3)))
+    if (!retInfoPtr || quantity == 0 || !fits("read holding registers", 3, quantity))
         return -1;
     auto *d = newDesc(nodeId, 3, startingReg, quantity, retryCount, retInfoPtr);
     d->sendOnPortInSimulation = l_overrideFakeMode;
@@ -173,10 +174,8 @@ int8_t QModbusMaster::holdingRegistersRead(uint8_t nodeId, uint16_t startingReg,
 int8_t QModbusMaster::holdingRegistersWrite(uint8_t nodeId, uint16_t startingReg, uint8_t quantity,
                                             uint8_t retryCount, QModbusPollInfo *retInfoPtr, bool l_overrideFakeMode)
 {
-    if (!retInfoPtr || quantity == 0)
-        return -1;
     const uint8_t fc = quantity == 1 ? 6 : 16;
-    if (quantity > ModbusFrames::maxCount(fc) && refuse("write holding registers", quantity, ModbusFrames::maxCount(fc)))
+    if (!retInfoPtr || quantity == 0 || !fits("write holding registers", fc, quantity))
         return -1;
     auto *d = newDesc(nodeId, fc, startingReg, quantity, retryCount, retInfoPtr);
     d->sendOnPortInSimulation = l_overrideFakeMode;
@@ -186,9 +185,7 @@ int8_t QModbusMaster::holdingRegistersWrite(uint8_t nodeId, uint16_t startingReg
 int8_t QModbusMaster::inputRegistersRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
                                          QModbusPollInfo *retInfoPtr)
 {
-    if (!retInfoPtr || quantity == 0)
-        return -1;
-    if (quantity > ModbusFrames::maxCount(4) && refuse("read input registers", quantity, ModbusFrames::maxCount(4)))
+    if (!retInfoPtr || quantity == 0 || !fits("read input registers", 4, quantity))
         return -1;
     return enqueue(newDesc(nodeId, 4, startingReg, quantity, retryCount, retInfoPtr), false);
 }
@@ -196,7 +193,7 @@ int8_t QModbusMaster::inputRegistersRead(uint8_t nodeId, uint16_t startingReg, u
 int8_t QModbusMaster::discreteInputsRead(uint8_t nodeId, uint16_t startingReg, uint8_t quantity, uint8_t retryCount,
                                          QModbusPollInfo *retInfoPtr)
 {
-    if (!retInfoPtr || quantity == 0)
+    if (!retInfoPtr || quantity == 0 || !fits("read discrete inputs", 2, quantity))
         return -1;
     return enqueue(newDesc(nodeId, 2, startingReg, quantity, retryCount, retInfoPtr), false);
 }
@@ -204,9 +201,7 @@ int8_t QModbusMaster::discreteInputsRead(uint8_t nodeId, uint16_t startingReg, u
 int8_t QModbusMaster::coilsRead(uint8_t nodeId, uint16_t startingCoil, uint16_t quantity, uint8_t retryCount,
                                 QModbusPollInfo *retInfoPtr)
 {
-    if (!retInfoPtr || quantity == 0)
-        return -1;
-    if (quantity > ModbusFrames::maxCount(1) && refuse("read coils", quantity, ModbusFrames::maxCount(1)))
+    if (!retInfoPtr || quantity == 0 || !fits("read coils", 1, quantity))
         return -1;
     return enqueue(newDesc(nodeId, 1, startingCoil, quantity, retryCount, retInfoPtr), false);
 }
@@ -214,10 +209,8 @@ int8_t QModbusMaster::coilsRead(uint8_t nodeId, uint16_t startingCoil, uint16_t 
 int8_t QModbusMaster::coilsWrite(uint8_t nodeId, uint16_t start, uint16_t num, uint8_t retryCount,
                                  QModbusPollInfo *retInfoPtr)
 {
-    if (!retInfoPtr || num == 0)
-        return -1;
     const uint8_t fc = num == 1 ? 5 : 15;
-    if (num > ModbusFrames::maxCount(fc) && refuse("write coils", num, ModbusFrames::maxCount(fc)))
+    if (!retInfoPtr || num == 0 || !fits("write coils", fc, num))
         return -1;
     return enqueue(newDesc(nodeId, fc, start, num, retryCount, retInfoPtr), false);
 }
@@ -226,10 +219,7 @@ int8_t QModbusMaster::fileRecordWrite(uint8_t nodeId, uint16_t fileNumber, uint8
                                       uint16_t recordNumber, uint16_t recordLength, uint8_t retryCount,
                                       QModbusPollInfo *retInfoPtr)
 {
-    if (!retInfoPtr || dataLength == 0)
-        return -1;
-    if (recordLength > ModbusFrames::maxCount(21)
-        && refuse("write file record", recordLength, ModbusFrames::maxCount(21)))
+    if (!retInfoPtr || dataLength == 0 || !fits("write file record", 21, recordLength))
         return -1;
     auto *d = newDesc(nodeId, 21, 0, 0, retryCount, retInfoPtr);
     d->fileRequestLength = dataLength;

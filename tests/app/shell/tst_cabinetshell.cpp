@@ -3,9 +3,7 @@
 // date and hwclock tools, cleaning mode on the trays, the screen-clean
 // suggestion, and the messages to the other display as frames on the local
 // CAN bus (krt_canhub, with this test as a member).
-#include "appfixture.h"
-#include "busmember.h"
-#include "inprocess.h"
+#include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
 #include "configurationmanager.h"
@@ -71,91 +69,45 @@ private slots:
     void everyFileOnTheRealObjects();
 
 private:
-    bool sent(); // the CAN manager has nothing left to send
     // A single message from node 2, as the other display sends it.
-    void sendFromOther(const QByteArray &data) { QVERIFY(m_canBus.send(2, data)); }
+    void sendFromOther(const QByteArray &data) { QVERIFY(m_app.canBus.send(2, data)); }
     QObject *shellObject(const QString &name) const
     {
-        const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
+        const QList<QObject *> roots = m_app.cabinet->engine()->rootObjects();
         return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(name);
     }
     // KRT_SHOTS_DIR keeps a picture of each screen for a look.
     void keepShot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("KRT_SHOTS_DIR");
-        auto *win = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().value(0));
+        auto *win = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().value(0));
         if (!dir.isEmpty() && win)
             win->grabWindow().save(dir + "/real-" + name + ".png");
     }
-    void runAWhile()
-    {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            m_clock->advance(50);
-        }
-    }
     ConfigurationManager *settings() const
     {
-        return qobject_cast<ConfigurationManager *>(
-            m_cabinet->engine()->rootContext()->contextProperty("configManager").value<QObject *>());
+        return qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
     }
 
-    std::unique_ptr<AppFixture::PrivateBus> m_bus;
-    std::unique_ptr<KrtTest::TempRoot> m_root;
-    std::unique_ptr<KrtTest::ToolDir> m_tools;
-    std::unique_ptr<TestClock> m_clock;
-    std::unique_ptr<CabinetManager> m_cabinet;
-    AppFixture::BusMember m_canBus;
-    CanbusManager *m_can = nullptr;
-    QTemporaryDir m_home;
+    AppFixture::LinkedCabinet m_app;
 };
 
 void TstCabinetShell::initTestCase()
 {
-    m_bus.reset(new AppFixture::PrivateBus);
-    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
-    m_root.reset(new KrtTest::TempRoot);
-    m_tools.reset(new KrtTest::ToolDir);
-    m_tools->addTool("date");
-    m_tools->addTool("hwclock");
-    const QString busPath = m_root->root() + "/can.sock";
-    QVERIFY(m_canBus.start(QStringLiteral(KRT_CANHUB_BIN), busPath));
-
-    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
+    QVERIFY(m_app.prepare(QStringLiteral(KRT_CANHUB_BIN)));
+    m_app.tools->addTool("date");
+    m_app.tools->addTool("hwclock");
     g_previous = qInstallMessageHandler(collect);
-    m_clock.reset(new TestClock(1800000000000LL));
-    KrtClock::setInstance(m_clock.get());
-
-    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
-                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                   "syncNeeded=false", "screenCleanModeEnable=false"})));
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(m_cabinet->qmlLoaded());
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
+                              AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                       "syncNeeded=false", "screenCleanModeEnable=false"})));
+    QVERIFY(m_app.start());
     QVERIFY(settings());
-    m_can = qobject_cast<CanbusManager *>(
-        m_cabinet->engine()->rootContext()->contextProperty("cbm").value<QObject *>());
-    QVERIFY(m_can);
-    for (int i = 0; i < 50; ++i) {
-        QCoreApplication::processEvents();
-        m_clock->advance(20);
-    }
-
-    // From here on the test keeps what the program sends.
-    m_canBus.frames.clear();
 }
 
 void TstCabinetShell::cleanupTestCase()
 {
-    AppFixture::endCabinet(m_cabinet);
-    KrtClock::setInstance(nullptr);
-}
-
-bool TstCabinetShell::sent()
-{
-    m_clock->advance(10); // the send gaps run on the test clock, the CAN thread in real time
-    return m_can->queuedRequests() == 0 && !m_can->isSending();
+    m_app.end();
 }
 
 void TstCabinetShell::localClock_data()
@@ -182,16 +134,16 @@ void TstCabinetShell::localClock()
     QFETCH(QString, date);
     settings()->set_timeZoneIndex(zoneIndex);
     settings()->set_dstEnabled(dst);
-    m_clock->setWallMs(QDateTime(QDate::fromString(utc.left(10), Qt::ISODate),
+    m_app.clock->setWallMs(QDateTime(QDate::fromString(utc.left(10), Qt::ISODate),
                                  QTime::fromString(utc.mid(11), Qt::ISODate), Qt::UTC)
                            .toMSecsSinceEpoch());
-    QSignalSpy changed(m_cabinet.get(), &CabinetManager::sysTimeChanged);
-    m_cabinet->sysTimeUpdate();
-    QCOMPARE(m_cabinet->get_sysTime().toString("HH:mm:ss"), time);
-    QCOMPARE(m_cabinet->property("sysTime").toTime().toString("HH:mm:ss"), time);
+    QSignalSpy changed(m_app.cabinet.get(), &CabinetManager::sysTimeChanged);
+    m_app.cabinet->sysTimeUpdate();
+    QCOMPARE(m_app.cabinet->get_sysTime().toString("HH:mm:ss"), time);
+    QCOMPARE(m_app.cabinet->property("sysTime").toTime().toString("HH:mm:ss"), time);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(m_cabinet->getSystemDateString(), date);
-    m_cabinet->sysTimeUpdate();
+    QCOMPARE(m_app.cabinet->getSystemDateString(), date);
+    m_app.cabinet->sysTimeUpdate();
     QCOMPARE(changed.count(), 1); // the same second again changes nothing
 }
 
@@ -205,27 +157,27 @@ void TstCabinetShell::timeServerTriesAndPoweredMinutes()
     c->set_ntpOn(true);
     QCoreApplication::processEvents();
     // The cycle the switch-on started ends first.
-    m_clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 50, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
+    m_app.clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 50, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
     for (int i = 0; i < 200; ++i) {
-        m_cabinet->sysTimeUpdate();
-        m_clock->setWallMs(m_clock->wallMs() + 1000);
+        m_app.cabinet->sysTimeUpdate();
+        m_app.clock->setWallMs(m_app.clock->wallMs() + 1000);
     }
-    const int minutesBefore = m_cabinet->get_pluggedInMinutes();
+    const int minutesBefore = m_app.cabinet->get_pluggedInMinutes();
     QStringList at;
-    connect(m_cabinet.get(), &CabinetManager::ntpServerTimeRead, this, [&]() {
-        at << QDateTime::fromMSecsSinceEpoch(m_clock->wallMs(), Qt::UTC).time().toString("HH:mm:ss");
+    connect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, this, [&]() {
+        at << QDateTime::fromMSecsSinceEpoch(m_app.clock->wallMs(), Qt::UTC).time().toString("HH:mm:ss");
     });
     // From 09:59:00 to 10:10:59, one tick a second (the program's own timer
     // does not tick: the monotonic clock stands still here).
-    m_clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 59, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
+    m_app.clock->setWallMs(QDateTime(QDate(2027, 3, 1), QTime(9, 59, 0), Qt::UTC).toMSecsSinceEpoch() + 500);
     for (int i = 0; i < 12 * 60; ++i) {
-        m_cabinet->sysTimeUpdate();
-        m_clock->setWallMs(m_clock->wallMs() + 1000);
+        m_app.cabinet->sysTimeUpdate();
+        m_app.clock->setWallMs(m_app.clock->wallMs() + 1000);
     }
     QCOMPARE(at, (QStringList{"10:00:00", "10:00:30", "10:01:00", "10:01:30"}));
-    QCOMPARE(m_cabinet->get_pluggedInMinutes(), minutesBefore + 20); // at 10:00 and 10:10
-    QCOMPARE(m_root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
-    disconnect(m_cabinet.get(), &CabinetManager::ntpServerTimeRead, this, nullptr);
+    QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), minutesBefore + 20); // at 10:00 and 10:10
+    QCOMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
+    disconnect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, this, nullptr);
     c->set_ntpOn(false);
 }
 
@@ -259,12 +211,12 @@ void TstCabinetShell::userEntrySetsTheClock()
     QFETCH(bool, ampm);
     settings()->set_timeZoneIndex(zoneIndex);
     settings()->set_dstEnabled(dst);
-    QFile::remove(m_tools->dir() + "/date.calls");
-    QFile::remove(m_tools->dir() + "/hwclock.calls");
-    QSignalSpy format(m_cabinet.get(), &CabinetManager::timeFormatAMPM);
-    QSignalSpy shifted(m_cabinet.get(), &CabinetManager::userChangedDateTime);
-    const qint64 before = m_clock->wallMs();
-    m_cabinet->setSysTimeFromString(time, tformat, date, "ddMMyyyy");
+    QFile::remove(m_app.tools->dir() + "/date.calls");
+    QFile::remove(m_app.tools->dir() + "/hwclock.calls");
+    QSignalSpy format(m_app.cabinet.get(), &CabinetManager::timeFormatAMPM);
+    QSignalSpy shifted(m_app.cabinet.get(), &CabinetManager::userChangedDateTime);
+    const qint64 before = m_app.clock->wallMs();
+    m_app.cabinet->setSysTimeFromString(time, tformat, date, "ddMMyyyy");
     QCOMPARE(format.count(), 1);
     QCOMPARE(format.at(0).at(0).toBool(), ampm);
     QCOMPARE(shifted.count(), 1);
@@ -272,8 +224,8 @@ void TstCabinetShell::userEntrySetsTheClock()
     QDateTime utcTarget(target.date(), target.time(), Qt::UTC);
     QCOMPARE(shifted.at(0).at(0).toLongLong(), utcTarget.toMSecsSinceEpoch() - before);
     // hwclock copies the system time only once date has set it.
-    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
-    QCOMPARE(m_tools->calls("date"), QStringList{stamp});
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+    QCOMPARE(m_app.tools->calls("date"), QStringList{stamp});
 }
 
 void TstCabinetShell::coolingDown_data()
@@ -292,30 +244,30 @@ void TstCabinetShell::coolingDown()
     QFETCH(QList<int>, temps);
     QFETCH(int, highest);
     QFETCH(bool, done);
-    const QList<ZoneManager *> zones = m_cabinet->zones();
+    const QList<ZoneManager *> zones = m_app.cabinet->zones();
     QCOMPARE(zones.size(), temps.size());
     for (int z = 0; z < zones.size(); ++z)
         for (int i = 0; i < zones.at(z)->get_actualTempsList().size(); ++i)
             zones.at(z)->set_actualTempN(zones.at(z)->get_zoneNumber(), i, i == 0 ? temps.at(z) : -40);
-    QCOMPARE(m_cabinet->getCoolingDownTemp(), highest);
-    QCOMPARE(m_cabinet->isCoolingDownDone(), done);
+    QCOMPARE(m_app.cabinet->getCoolingDownTemp(), highest);
+    QCOMPARE(m_app.cabinet->isCoolingDownDone(), done);
 }
 
 void TstCabinetShell::cleaningModeOnTheTrays()
 {
-    const QList<ZoneManager *> zones = m_cabinet->zones();
+    const QList<ZoneManager *> zones = m_app.cabinet->zones();
     QCOMPARE(zones.size(), 4);
-    QSignalSpy started(m_cabinet.get(), &CabinetManager::cleaningStarted);
-    QSignalSpy stopped(m_cabinet.get(), &CabinetManager::cleaningStopped);
+    QSignalSpy started(m_app.cabinet.get(), &CabinetManager::cleaningStarted);
+    QSignalSpy stopped(m_app.cabinet.get(), &CabinetManager::cleaningStopped);
     QList<QSignalSpy *> heatOff, leave;
-    for (TrayBarSc *t : m_cabinet->trays()) {
+    for (TrayBarSc *t : m_app.cabinet->trays()) {
         heatOff << new QSignalSpy(t, &TrayBarSc::goToHeatOff);
         leave << new QSignalSpy(t, &TrayBarSc::exitHeatOff);
     }
-    m_cabinet->startCleaningMode();
+    m_app.cabinet->startCleaningMode();
     QCOMPARE(started.count(), 1);
-    for (int i = 0; i < m_cabinet->trays().size(); ++i) {
-        QCOMPARE(m_cabinet->trays().at(i)->get_holdOffTemperature(), 120);
+    for (int i = 0; i < m_app.cabinet->trays().size(); ++i) {
+        QCOMPARE(m_app.cabinet->trays().at(i)->get_holdOffTemperature(), 120);
         QCOMPARE(heatOff.at(i)->count(), 1);
     }
     // Leaving: eco wins over heat-off; a zone with neither heats again.
@@ -326,11 +278,11 @@ void TstCabinetShell::cleaningModeOnTheTrays()
         zones.at(z)->set_ecoModeEnabled(eco[z]);
         zones.at(z)->set_heatOffEnabled(off[z]);
     }
-    m_cabinet->exitCleaningMode();
+    m_app.cabinet->exitCleaningMode();
     QCOMPARE(stopped.count(), 1);
     for (int z = 0; z < 4; ++z) {
         for (TrayBarSc *t : zones.at(z)->get_traysList()) {
-            const int i = int(m_cabinet->trays().indexOf(t));
+            const int i = int(m_app.cabinet->trays().indexOf(t));
             QVERIFY(i >= 0);
             QCOMPARE(t->get_holdOffTemperature(), expected[z]);
             QCOMPARE(heatOff.at(i)->count(), eco[z] || off[z] ? 2 : 1);
@@ -365,18 +317,18 @@ void TstCabinetShell::screenCleanSuggestion()
     settings()->set_screenCleanActive(mode);
     settings()->set_screenCleanTimeout(minutes);
     QCoreApplication::processEvents(); // the setting's change restarts the count (queued)
-    QSignalSpy asked(m_cabinet.get(), &CabinetManager::screenCleaningTimeOutChanged);
-    m_cabinet->cancelSuggetCleanMode();
+    QSignalSpy asked(m_app.cabinet.get(), &CabinetManager::screenCleaningTimeOutChanged);
+    m_app.cabinet->cancelSuggetCleanMode();
     const int secs = 60 * minutes;
     for (int i = 0; i < secs; ++i)
-        m_cabinet->autoScreenCleanScan();
+        m_app.cabinet->autoScreenCleanScan();
     QCOMPARE(asked.count(), 0);
-    m_cabinet->autoScreenCleanScan();
+    m_app.cabinet->autoScreenCleanScan();
     QCOMPARE(asked.count(), asks ? 1 : 0);
-    m_cabinet->autoScreenCleanScan(); // unanswered, it asks every second
+    m_app.cabinet->autoScreenCleanScan(); // unanswered, it asks every second
     QCOMPARE(asked.count(), asks ? 2 : 0);
-    m_cabinet->cancelSuggetCleanMode();
-    m_cabinet->autoScreenCleanScan();
+    m_app.cabinet->cancelSuggetCleanMode();
+    m_app.cabinet->autoScreenCleanScan();
     QCOMPARE(asked.count(), asks ? 2 : 0);
 }
 
@@ -405,19 +357,19 @@ void TstCabinetShell::messagesToTheOtherDisplay()
     QFETCH(QString, call);
     QFETCH(QStringList, frames);
     // Whatever the start-up queued goes out first.
-    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_canBus.frames.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    m_app.canBus.frames.clear();
     if (call == "cleaningOn" || call == "cleaningOff")
-        m_cabinet->sendCleaningModeToRemoteDisplay(call == "cleaningOn");
+        m_app.cabinet->sendCleaningModeToRemoteDisplay(call == "cleaningOn");
     else if (call.startsWith("dayPart"))
-        m_cabinet->sendDayPartRequest(call.mid(7).toInt());
+        m_app.cabinet->sendDayPartRequest(call.mid(7).toInt());
     else if (call == "clearAlarm")
-        m_cabinet->sendClearAmbientTempAlarm();
+        m_app.cabinet->sendClearAmbientTempAlarm();
     else if (call == "dateTime") {
         settings()->set_timeZoneIndex(7);
         settings()->set_dstEnabled(false);
-        m_clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 8, 9), Qt::UTC).toMSecsSinceEpoch());
-        m_cabinet->sendCurrentDateTimeData(true, true, true, 7);
+        m_app.clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 8, 9), Qt::UTC).toMSecsSinceEpoch());
+        m_app.cabinet->sendCurrentDateTimeData(true, true, true, 7);
     } else if (call == "settings") {
         ConfigurationManager *c = settings();
         c->set_useFirstEnabled(true);
@@ -432,21 +384,21 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         c->set_soundLevel(80);
         c->set_tempUnit(1);
         c->set_screenCleanTimeout(30);
-        m_cabinet->sendConfigSettingsData();
+        m_app.cabinet->sendConfigSettingsData();
     } else if (call == "settingsRequest") {
-        m_cabinet->sendConfigSettingsChangeRequest(true, false, true, false, 60, true, 150, 0, 1, 45, false);
+        m_app.cabinet->sendConfigSettingsChangeRequest(true, false, true, false, 60, true, 150, 0, 1, 45, false);
     } else if (call == "eco") {
         settings()->set_ecoActivateMode(1);
         settings()->set_ecoActivateTimeout(300);
         settings()->set_ecoShelfHeatMode(2);
         settings()->set_ecoShelfHeatTemp(150);
-        m_cabinet->sendEcoModeConfigToRemoteDisplay();
+        m_app.cabinet->sendEcoModeConfigToRemoteDisplay();
     } else if (call == "fwInfo") {
-        m_cabinet->sendFwInfoRequest();
+        m_app.cabinet->sendFwInfoRequest();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= frames.size(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 20000);
     QStringList hex;
-    for (const Frame &f : std::as_const(m_canBus.frames)) {
+    for (const Frame &f : std::as_const(m_app.canBus.frames)) {
         QCOMPARE(f.id, 1u);
         hex << QString::fromLatin1(f.data.toHex());
     }
@@ -457,26 +409,26 @@ void TstCabinetShell::messagesToTheOtherDisplay()
 // screen, drive the trays and tell the other display.
 void TstCabinetShell::cleaningFromTheScreen()
 {
-    QObject *root = m_cabinet->engine()->rootObjects().value(0);
+    QObject *root = m_app.cabinet->engine()->rootObjects().value(0);
     QObject *question = shellObject("acceptCancelDialog");
     QObject *panel = shellObject("cleaningPanel");
     QVERIFY(root && question && panel);
-    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_canBus.frames.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    m_app.canBus.frames.clear();
     QVERIFY(QMetaObject::invokeMethod(root, "confirmCleaningStart"));
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Enter Cleaning Mode?"));
     QVERIFY(question->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
     QVERIFY(panel->property("visible").toBool());
-    for (TrayBarSc *t : m_cabinet->trays())
+    for (TrayBarSc *t : m_app.cabinet->trays())
         QCOMPARE(t->get_holdOffTemperature(), 120);
     QVERIFY(QMetaObject::invokeMethod(panel, "confirmUserExit"));
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Exit Cleaning Mode?"));
     QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
     QVERIFY(!panel->property("visible").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= 2, 20000);
-    QCOMPARE(m_canBus.frames.at(0).data.toHex(), QByteArray("3401000000000000"));
-    QCOMPARE(m_canBus.frames.at(1).data.toHex(), QByteArray("3400000000000000"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 20000);
+    QCOMPARE(m_app.canBus.frames.at(0).data.toHex(), QByteArray("3401000000000000"));
+    QCOMPARE(m_app.canBus.frames.at(1).data.toHex(), QByteArray("3400000000000000"));
 }
 
 // A time typed on the date-and-time page, accepted: the clock is set in UTC
@@ -488,8 +440,8 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     c->set_dstEnabled(false);
     c->set_ntpOn(false);
     c->set_timeFormatAMPM(false);
-    m_clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 0, 0), Qt::UTC).toMSecsSinceEpoch());
-    m_cabinet->sysTimeUpdate();
+    m_app.clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 0, 0), Qt::UTC).toMSecsSinceEpoch());
+    m_app.cabinet->sysTimeUpdate();
     // The service pages are made when first asked for.
     QObject *service = shellObject("settingsPanel");
     QVERIFY(service);
@@ -510,18 +462,18 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     keypad->setProperty("input_text", "01:02:03");
     QVERIFY(QMetaObject::invokeMethod(keypad, "accepted"));
     QCOMPARE(page->property("clockText").toString(), QStringLiteral("PM 01:02:03"));
-    QFile::remove(m_tools->dir() + "/date.calls");
-    QFile::remove(m_tools->dir() + "/hwclock.calls");
-    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_canBus.frames.clear();
+    QFile::remove(m_app.tools->dir() + "/date.calls");
+    QFile::remove(m_app.tools->dir() + "/hwclock.calls");
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    m_app.canBus.frames.clear();
     QVERIFY(QMetaObject::invokeMethod(page, "accept"));
     // 13:02:03 at UTC-05:00 is 18:02:03 UTC.
-    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
-    QCOMPARE(m_tools->calls("date"), QStringList{"011518022027.03"});
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= 2, 20000);
-    QCOMPARE(m_canBus.frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
-    QCOMPARE(quint8(m_canBus.frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
-    QCOMPARE(m_canBus.frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+    QCOMPARE(m_app.tools->calls("date"), QStringList{"011518022027.03"});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 20000);
+    QCOMPARE(m_app.canBus.frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
+    QCOMPARE(quint8(m_app.canBus.frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
+    QCOMPARE(m_app.canBus.frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM(), 5000);
 }
 
@@ -534,7 +486,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QObject *cleaning = shellObject("cleaningPanel");
     QObject *alarm = shellObject("ambientTempAlarmDialog");
     QVERIFY(colours && home && cleaning && alarm);
-    auto pump = [this]() { m_clock->advance(10); return true; };
+    auto pump = [this]() { m_app.clock->advance(10); return true; };
 
     sendFromOther(QByteArray::fromHex("2d"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && colours->property("visible").toBool(), 10000);
@@ -547,12 +499,12 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
 
     sendFromOther(QByteArray::fromHex("3401"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && cleaning->property("visible").toBool(), 10000);
-    for (TrayBarSc *t : m_cabinet->trays())
+    for (TrayBarSc *t : m_app.cabinet->trays())
         QCOMPARE(t->get_holdOffTemperature(), 120);
     sendFromOther(QByteArray::fromHex("3400"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && !cleaning->property("visible").toBool(), 10000);
 
-    QSignalSpy dayPart(m_cabinet.get(), &CabinetManager::slaveUIRequestsDayPart);
+    QSignalSpy dayPart(m_app.cabinet.get(), &CabinetManager::slaveUIRequestsDayPart);
     sendFromOther(QByteArray::fromHex("0302"));
     sendFromOther(QByteArray::fromHex("030c"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && dayPart.count() == 2, 10000);
@@ -565,9 +517,9 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
 
     // Settings asked for by the other display: taken, saved, confirmed with 14.
     ConfigurationManager *c = settings();
-    QSignalSpy updated(m_cabinet.get(), &CabinetManager::configSettingsUpdated);
-    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_canBus.frames.clear();
+    QSignalSpy updated(m_app.cabinet.get(), &CabinetManager::configSettingsUpdated);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    m_app.canBus.frames.clear();
     // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
     // Spanish, sound 5 (becomes 100), Fahrenheit, 20 min.
     sendFromOther(QByteArray::fromHex("0d864601050000" "14"));
@@ -582,25 +534,25 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QCOMPARE(c->get_tempUnit(), 0);
     QCOMPARE(c->get_screenCleanTimeout(), 20);
     QCOMPARE(c->get_languageId(), QStringLiteral("spa"));
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && !m_canBus.frames.isEmpty(), 20000);
-    QCOMPARE(m_canBus.frames.at(0).data.left(1).toHex(), QByteArray("0e"));
-    QCOMPARE(quint8(m_canBus.frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !m_app.canBus.frames.isEmpty(), 20000);
+    QCOMPARE(m_app.canBus.frames.at(0).data.left(1).toHex(), QByteArray("0e"));
+    QCOMPARE(quint8(m_app.canBus.frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_timeZoneIndex() == 7 && c->get_ntpOn(), 10000);
     c->set_ntpOn(false);
     c->set_dstEnabled(false);
-    QFile::remove(m_tools->dir() + "/date.calls");
-    QSignalSpy dateTime(m_cabinet.get(), &CabinetManager::dateTimeUpdated);
+    QFile::remove(m_app.tools->dir() + "/date.calls");
+    QSignalSpy dateTime(m_app.cabinet.get(), &CabinetManager::dateTimeUpdated);
     sendFromOther(QByteArray::fromHex("0f07eb0301c81e00")); // 2027-03-01 08:30:00, 12-hour, DST
     QTRY_VERIFY_WITH_TIMEOUT(pump() && dateTime.count() == 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls("date"), QStringList{"030113302027.00"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("date"), QStringList{"030113302027.00"}, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM() && c->get_dstEnabled(), 10000);
     // A date that is none changes nothing.
     sendFromOther(QByteArray::fromHex("0f07eb0d01081e00"));
     sendFromOther(QByteArray::fromHex("2e"));
-    QTRY_VERIFY_WITH_TIMEOUT(pump() && m_tools->calls("date").size() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && m_app.tools->calls("date").size() == 1, 10000);
     QCOMPARE(dateTime.count(), 1);
 }
 
@@ -660,7 +612,7 @@ void TstCabinetShell::screensOnTheRealObjects()
             item->findChild<QObject *>("pageChooser")->setProperty("visible", true);
         if (page == "files")
             QVERIFY(QMetaObject::invokeMethod(pageItem, "openFiles"));
-        runAWhile();
+        m_app.runAWhile();
         keepShot(page);
         if (page == "chooser")
             item->findChild<QObject *>("pageChooser")->setProperty("visible", false);
@@ -668,20 +620,20 @@ void TstCabinetShell::screensOnTheRealObjects()
             QObject *close = item->findChild<QObject *>("filesCloseButton");
             QVERIFY(close);
             QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
-            runAWhile();
+            m_app.runAWhile();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!item->findChild<QObject *>("filesCloseButton"));
         }
         pageItem->setProperty("itemLocked", true);
         pageItem->setProperty("unlockedLevel", 0);
     } else {
-        runAWhile();
+        m_app.runAWhile();
         keepShot(screen);
     }
     item->setProperty(flag, false);
     if (QObject *busy = shellObject("bwi")) // the log pages leave it running up to 2 min
         QMetaObject::invokeMethod(busy, "stop");
-    runAWhile();
+    m_app.runAWhile();
     g_collecting = false;
     QVERIFY2(g_qmlReports.isEmpty(), qPrintable(g_qmlReports.join('\n')));
 }
@@ -709,14 +661,14 @@ void TstCabinetShell::everyFileOnTheRealObjects()
     QVERIFY(panel);
     g_qmlReports.clear();
     g_collecting = true;
-    QQmlComponent c(m_cabinet->engine(), QUrl(url));
+    QQmlComponent c(m_app.cabinet->engine(), QUrl(url));
     QObject *obj = c.beginCreate(qmlContext(panel));
     QVERIFY2(obj, qPrintable(c.errorString()));
     if (auto *item = qobject_cast<QQuickItem *>(obj))
         item->setParentItem(panel);
     c.completeCreate();
     obj->setProperty("visible", true);
-    runAWhile();
+    m_app.runAWhile();
     delete obj;
     QCoreApplication::processEvents();
     g_collecting = false;

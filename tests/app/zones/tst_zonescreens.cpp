@@ -2,9 +2,7 @@
 // test clock: touches on the holding screen and on row management switch a
 // real zone's eco mode and heat-off, and the other display hears of it as
 // single frames on the local CAN bus (krt_canhub, with this test as a member).
-#include "appfixture.h"
-#include "busmember.h"
-#include "inprocess.h"
+#include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
 #include "krtclock.h"
@@ -34,23 +32,7 @@ private slots:
     void sendersFrames();
 
 private:
-    bool sent()
-    {
-        m_clock->advance(10); // the send gaps run on the test clock, the CAN thread in real time
-        return m_can->queuedRequests() == 0 && !m_can->isSending();
-    }
-    void runAWhile()
-    {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            m_clock->advance(50);
-        }
-    }
-    QQuickWindow *window() const
-    {
-        const QList<QObject *> roots = m_cabinet->engine()->rootObjects();
-        return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    }
+    QQuickWindow *window() const { return m_app.window(); }
     // Repeater delegates hang off their views only in the item tree.
     static QQuickItem *item(QQuickItem *from, const QString &name)
     {
@@ -71,92 +53,62 @@ private:
         QVERIFY(it->isVisible());
         const QPoint p = it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint();
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, p);
-        runAWhile();
+        m_app.runAWhile();
     }
     QStringList framesStartingWith(const QList<quint8> &ids) const
     {
         QStringList hex;
-        for (const AppFixture::BusMember::Frame &f : m_canBus.frames)
+        for (const AppFixture::BusMember::Frame &f : m_app.canBus.frames)
             if (!f.data.isEmpty() && ids.contains(quint8(f.data.at(0))))
                 hex << QString::fromLatin1(f.data.toHex());
         return hex;
     }
 
-    std::unique_ptr<AppFixture::PrivateBus> m_bus;
-    std::unique_ptr<KrtTest::TempRoot> m_root;
-    std::unique_ptr<KrtTest::ToolDir> m_tools;
-    std::unique_ptr<TestClock> m_clock;
-    std::unique_ptr<CabinetManager> m_cabinet;
-    AppFixture::BusMember m_canBus;
-    CanbusManager *m_can = nullptr;
-    QTemporaryDir m_home;
+    AppFixture::LinkedCabinet m_app;
 };
 
 void TstZoneScreens::initTestCase()
 {
-    m_bus.reset(new AppFixture::PrivateBus);
-    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
-    m_root.reset(new KrtTest::TempRoot);
-    m_tools.reset(new KrtTest::ToolDir);
-    const QString busPath = m_root->root() + "/can.sock";
-    QVERIFY(m_canBus.start(QStringLiteral(KRT_CANHUB_BIN), busPath));
-
-    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    m_clock.reset(new TestClock(1800000000000LL));
-    KrtClock::setInstance(m_clock.get());
-
-    QVERIFY(m_root->write("/root/CFG_4x2.hcc",
-                          AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                   "syncNeeded=false", "screenCleanModeEnable=false",
-                                                   "orientationPortrait=false"})));
+    QVERIFY(m_app.prepare(QStringLiteral(KRT_CANHUB_BIN)));
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
+                              AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                                       "syncNeeded=false", "screenCleanModeEnable=false",
+                                                       "orientationPortrait=false"})));
     // With its numbers known the cabinet asks for none: no dialog over the screens.
-    QVERIFY(m_root->write("/root/serialModelNums.txt",
-                          "serialNumber=SN100\nmodelNumber=FQR22SNT1T\nuuidNumber=0f8fad5b-d9cb-469f-a165-70867728950e\n"));
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(m_cabinet->qmlLoaded());
+    QVERIFY(m_app.root->write("/root/serialModelNums.txt",
+                              "serialNumber=SN100\nmodelNumber=FQR22SNT1T\nuuidNumber=0f8fad5b-d9cb-469f-a165-70867728950e\n"));
+    QVERIFY(m_app.start());
     QVERIFY(window());
-    m_can = qobject_cast<CanbusManager *>(
-        m_cabinet->engine()->rootContext()->contextProperty("cbm").value<QObject *>());
-    QVERIFY(m_can);
-    QVERIFY(m_cabinet->zones().size() >= 2);
-    for (int i = 0; i < 50; ++i) {
-        QCoreApplication::processEvents();
-        m_clock->advance(20);
-    }
+    QVERIFY(m_app.cabinet->zones().size() >= 2);
     QVERIFY(QTest::qWaitForWindowExposed(window()));
-
-    // From here on the test keeps what the program sends.
-    m_canBus.frames.clear();
+    m_app.canBus.frames.clear();
 }
 
 void TstZoneScreens::cleanupTestCase()
 {
-    AppFixture::endCabinet(m_cabinet);
-    KrtClock::setInstance(nullptr);
+    m_app.end();
 }
 
 void TstZoneScreens::init()
 {
     // Whatever the start-up or the last case queued goes out first.
-    QTRY_VERIFY_WITH_TIMEOUT(sent(), 20000);
-    m_canBus.frames.clear();
-    for (ZoneManager *z : m_cabinet->zones()) {
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    m_app.canBus.frames.clear();
+    for (ZoneManager *z : m_app.cabinet->zones()) {
         z->set_ecoModeEnabled(false);
         z->set_heatOffEnabled(false);
     }
     if (QQuickItem *p = shellItem("rowManagementPanel"))
         p->setVisible(false);
-    runAWhile();
+    m_app.runAWhile();
 }
 
 // "Exit Eco Mode?" on the holding screen, answered yes.
 void TstZoneScreens::exitEcoModeByTouch()
 {
-    ZoneManager *zone = m_cabinet->zones().at(0);
+    ZoneManager *zone = m_app.cabinet->zones().at(0);
     zone->set_ecoModeEnabled(true);
-    runAWhile();
+    m_app.runAWhile();
     QQuickItem *view = shellItem("zoneView0");
     QVERIFY(view);
     QQuickItem *panel = item(view, "modePanel");
@@ -168,7 +120,7 @@ void TstZoneScreens::exitEcoModeByTouch()
     tap(item(question, "answerYes"));
     QVERIFY(!zone->get_ecoModeEnabled());
     QVERIFY(!panel->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && !framesStartingWith({53}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({53}).isEmpty(), 20000);
     QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"350000"});
 }
 
@@ -178,14 +130,14 @@ void TstZoneScreens::rowManagementSwitchesOff()
     QQuickItem *panel = shellItem("rowManagementPanel");
     QVERIFY(panel);
     panel->setVisible(true);
-    runAWhile();
+    m_app.runAWhile();
     QQuickItem *options = item(panel, "zoneOptions1");
     QVERIFY(options);
     tap(item(options, "zoneOffButton"));
-    ZoneManager *zone = m_cabinet->zones().at(1);
+    ZoneManager *zone = m_app.cabinet->zones().at(1);
     QVERIFY(zone->get_heatOffEnabled());
-    QVERIFY(!m_cabinet->zones().at(0)->get_heatOffEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(sent() && !framesStartingWith({54}).isEmpty(), 20000);
+    QVERIFY(!m_app.cabinet->zones().at(0)->get_heatOffEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({54}).isEmpty(), 20000);
     QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"360101"});
     tap(item(panel, "zoneOptionsReturn"));
     QVERIFY(!panel->isVisible());
@@ -212,18 +164,18 @@ void TstZoneScreens::sendersFrames()
     QFETCH(int, value);
     QFETCH(QStringList, frames);
     if (call == "eco")
-        m_cabinet->sendZoneEcoModeToRemoteDisplay(zone, value != 0);
+        m_app.cabinet->sendZoneEcoModeToRemoteDisplay(zone, value != 0);
     else if (call == "off")
-        m_cabinet->sendZoneOffModeToRemoteDisplay(zone, value != 0);
+        m_app.cabinet->sendZoneOffModeToRemoteDisplay(zone, value != 0);
     else if (call == "suggest")
-        m_cabinet->sendSuggestEcoModeToRemoteDisplay(zone, value != 0);
+        m_app.cabinet->sendSuggestEcoModeToRemoteDisplay(zone, value != 0);
     else
-        m_cabinet->sendZoneDayPartRequest(zone, value);
+        m_app.cabinet->sendZoneDayPartRequest(zone, value);
     if (frames.isEmpty()) {
-        QVERIFY(QTest::qWaitFor([this]() { return sent(); }, 5000));
-        runAWhile();
+        QVERIFY(QTest::qWaitFor([this]() { return m_app.sent(); }, 5000));
+        m_app.runAWhile();
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(sent() && m_canBus.frames.size() >= frames.size(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 20000);
     }
     QCOMPARE(framesStartingWith({53, 54, 56, 61}), frames);
 }
