@@ -42,66 +42,39 @@ private slots:
 
 private:
     // Runs the program's events and moves the test clock in small steps.
-    bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 20);
-    QObject *shellObject(const char *name) const;
     void writeFiles(const QJsonArray &records, qint64 stampMs,
                     const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
                                                 "syncNeeded=false", "linkedUseFirst=false", "touchBasedTransfer=false"});
 
-    std::unique_ptr<AppFixture::PrivateBus> m_bus;
-    std::unique_ptr<KrtTest::TempRoot> m_root;
-    std::unique_ptr<KrtTest::ToolDir> m_tools;
-    std::unique_ptr<TestClock> m_clock;
-    std::unique_ptr<CabinetManager> m_cabinet;
-    QTemporaryDir m_home;
+    AppFixture::InProcessCabinet m_app;
 };
-
-bool TstHoldChoice::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
-{
-    return AppFixture::runUntil(m_clock.get(), done, maxMs, stepMs);
-}
-
-QObject *TstHoldChoice::shellObject(const char *name) const
-{
-    const QList<QObject *> roots = m_cabinet->engine() ? m_cabinet->engine()->rootObjects() : QList<QObject *>();
-    return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(QString::fromLatin1(name));
-}
 
 void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs, const QStringList &edits)
 {
     QJsonArray locations;
     for (int b : HeldBins)
         locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
-    QVERIFY(m_root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
-    QVERIFY(m_root->write("/root/dayParts.json",
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
+    QVERIFY(m_app.root->write("/root/dayParts.json",
                           QJsonDocument(QJsonObject{{"dayPartVersion", 1},
                                                     {"layout", QJsonArray{QJsonObject{
                                                                    {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
                                                                    {"productLocations", locations},
                                                                    {"inUse", true}}}}})
                               .toJson()));
-    QVERIFY(m_root->write("/root/trayBarInfo.json",
+    QVERIFY(m_app.root->write("/root/trayBarInfo.json",
                           QJsonDocument(QJsonObject{{"timeStamp", stampMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
                               .toJson()));
 }
 
 void TstHoldChoice::initTestCase()
 {
-    m_bus.reset(new AppFixture::PrivateBus);
-    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
-    m_root.reset(new KrtTest::TempRoot);
-    m_tools.reset(new KrtTest::ToolDir);
-    // Read once by the program's seams: set before anything asks.
-    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    m_clock.reset(new TestClock(1800000000000LL));
-    KrtClock::setInstance(m_clock.get());
+    QVERIFY(m_app.prepare());
 }
 
 void TstHoldChoice::cleanup()
 {
-    AppFixture::endCabinet(m_cabinet);
+    AppFixture::endCabinet(m_app.cabinet);
 }
 
 void TstHoldChoice::choice_data()
@@ -119,7 +92,7 @@ void TstHoldChoice::choice()
     QFETCH(bool, kept);
 
     // The file of a cabinet that held two pans until ten minutes ago.
-    const qint64 now = m_clock->wallMs();
+    const qint64 now = m_app.clock->wallMs();
     const qint64 end = now + LeftAtCutMs - CutMs;
     QJsonArray recs;
     for (int b = 0; b < 8; ++b) {
@@ -131,40 +104,40 @@ void TstHoldChoice::choice()
     }
     writeFiles(recs, now - CutMs);
 
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(m_cabinet->qmlLoaded());
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
     auto holdingBins = [this]() {
         QList<int> bins;
-        for (TrayBarSc *t : m_cabinet->trays())
+        for (TrayBarSc *t : m_app.cabinet->trays())
             if (t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING
                 && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD)
                 bins << t->get_binNumber();
         return bins;
     };
-    QVERIFY(runUntil([&]() { return m_cabinet->get_restoreHoldingFlag() && holdingBins() == HeldBins; }, 30000));
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && holdingBins() == HeldBins; }, 30000));
 
     // The holds resume with what the wall clock leaves of them.
     for (int b : HeldBins) {
-        const int left = int(end / 1000 - m_clock->wallMs() / 1000);
-        QVERIFY(qAbs(m_cabinet->trays().at(b)->get_remainingTime() - left) <= 1);
+        const int left = int(end / 1000 - m_app.clock->wallMs() / 1000);
+        QVERIFY(qAbs(m_app.cabinet->trays().at(b)->get_remainingTime() - left) <= 1);
     }
-    QObject *keep = shellObject("restoreKeepButton");
+    QObject *keep = m_app.shellObject("restoreKeepButton");
     QVERIFY(keep);
     QCOMPARE(keep->property("visible").toBool(), true); // the question is on the screen
 
     if (button.isEmpty()) {
         // An hour later than asked, the timers go.
-        QVERIFY(!runUntil([&]() { return holdingBins().isEmpty(); }, 3600000 - 2000, 1000));
-        QVERIFY(runUntil([&]() { return holdingBins().isEmpty(); }, 5000, 1000));
+        QVERIFY(!m_app.runUntil([&]() { return holdingBins().isEmpty(); }, 3600000 - 2000, 1000));
+        QVERIFY(m_app.runUntil([&]() { return holdingBins().isEmpty(); }, 5000, 1000));
     } else {
-        QObject *b = shellObject(button.toLatin1().constData());
+        QObject *b = m_app.shellObject(button);
         QVERIFY(b);
         QVERIFY(QMetaObject::invokeMethod(b, "clicked"));
-        QVERIFY(runUntil([&]() { return !keep->property("visible").toBool(); }, 1000));
+        QVERIFY(m_app.runUntil([&]() { return !keep->property("visible").toBool(); }, 1000));
         if (kept)
-            QVERIFY(!runUntil([&]() { return holdingBins() != HeldBins; }, 5000, 1000));
+            QVERIFY(!m_app.runUntil([&]() { return holdingBins() != HeldBins; }, 5000, 1000));
         else
-            QVERIFY(runUntil([&]() { return holdingBins().isEmpty(); }, 2000));
+            QVERIFY(m_app.runUntil([&]() { return holdingBins().isEmpty(); }, 2000));
     }
     QCOMPARE(keep->property("visible").toBool(), false);
     QCOMPARE(holdingBins().isEmpty(), !kept);
@@ -228,14 +201,14 @@ void TstHoldChoice::otherDisplayMessages()
     QFETCH(QString, refusal);
     QFETCH(bool, stored);
     QFETCH(QString, taken);
-    writeFiles(QJsonArray(), m_clock->wallMs());
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(runUntil([&]() { return m_cabinet->get_holdRestoreReady(); }, 30000));
-    runUntil([]() { return false; }, 200);
+    writeFiles(QJsonArray(), m_app.clock->wallMs());
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_holdRestoreReady(); }, 30000));
+    m_app.runUntil([]() { return false; }, 200);
     auto records = [this]() {
         QByteArray all;
         for (int b = 0; b < 8; ++b)
-            all += m_cabinet->getTrayInfo(b).toBytes();
+            all += m_app.cabinet->getTrayInfo(b).toBytes();
         return all;
     };
     const QByteArray before = records();
@@ -244,14 +217,14 @@ void TstHoldChoice::otherDisplayMessages()
     if (!taken.isEmpty())
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(taken)));
     if (multi)
-        m_cabinet->processMpm(id, new QByteArray(payload));
+        m_app.cabinet->processMpm(id, new QByteArray(payload));
     else
-        m_cabinet->processSinglePacket(new QByteArray(payload));
+        m_app.cabinet->processSinglePacket(new QByteArray(payload));
     QCoreApplication::processEvents();
     if (stored) {
-        QCOMPARE(int(m_cabinet->getTrayInfo(2).holdActivity), 2);
-        QCOMPARE(int(m_cabinet->getTrayInfo(2).groupId), Product);
-        QCOMPARE(m_cabinet->getTrayInfo(2).remainingTime, 100);
+        QCOMPARE(int(m_app.cabinet->getTrayInfo(2).holdActivity), 2);
+        QCOMPARE(int(m_app.cabinet->getTrayInfo(2).groupId), Product);
+        QCOMPARE(m_app.cabinet->getTrayInfo(2).remainingTime, 100);
     } else {
         QCOMPARE(records(), before);
     }
@@ -260,25 +233,25 @@ void TstHoldChoice::otherDisplayMessages()
 void TstHoldChoice::secondaryLinkBreakClearsItsBins()
 {
     // A primary display with a secondary one: bins 4 to 7 are the other display's.
-    writeFiles(QJsonArray(), m_clock->wallMs(),
+    writeFiles(QJsonArray(), m_app.clock->wallMs(),
                {"uiRole=1", "hasMirrorDisplay=false", "hasSecondaryDisplay=true", "syncNeeded=false",
                 "linkedUseFirst=false", "touchBasedTransfer=false"});
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(runUntil([&]() { return m_cabinet->get_holdRestoreReady(); }, 30000));
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_holdRestoreReady(); }, 30000));
     trayInfo own, other;
     own.binNumber = 1;
     other.binNumber = 6;
     own.holdActivity = other.holdActivity = 2;
     own.groupId = other.groupId = Product;
     own.remainingTime = other.remainingTime = 300;
-    m_cabinet->updateTrayBarHoldingInfo(own);
-    m_cabinet->processMpm(5, new QByteArray(other.toBytes()));
-    QCOMPARE(int(m_cabinet->getTrayInfo(6).holdActivity), 2);
-    QVERIFY(m_cabinet->findChild<QObject *>("syncMgr"));
-    QMetaObject::invokeMethod(m_cabinet->findChild<QObject *>("syncMgr"), "canLinkBrokenChanged", Q_ARG(bool, true));
+    m_app.cabinet->updateTrayBarHoldingInfo(own);
+    m_app.cabinet->processMpm(5, new QByteArray(other.toBytes()));
+    QCOMPARE(int(m_app.cabinet->getTrayInfo(6).holdActivity), 2);
+    QVERIFY(m_app.cabinet->findChild<QObject *>("syncMgr"));
+    QMetaObject::invokeMethod(m_app.cabinet->findChild<QObject *>("syncMgr"), "canLinkBrokenChanged", Q_ARG(bool, true));
     QCoreApplication::processEvents();
-    QCOMPARE(int(m_cabinet->getTrayInfo(6).holdActivity), 0);
-    QCOMPARE(int(m_cabinet->getTrayInfo(1).holdActivity), 2);
+    QCOMPARE(int(m_app.cabinet->getTrayInfo(6).holdActivity), 0);
+    QCOMPARE(int(m_app.cabinet->getTrayInfo(1).holdActivity), 2);
 }
 
 int main(int argc, char **argv)

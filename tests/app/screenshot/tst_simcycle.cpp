@@ -26,26 +26,15 @@ private slots:
     void cleanupTestCase();
 
 private:
-    bool runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs = 50);
     QImage shot(const QString &name);
     QQuickItem *trayItem(TrayBarSc *tray) const;
 
-    std::unique_ptr<AppFixture::PrivateBus> m_bus;
-    std::unique_ptr<KrtTest::TempRoot> m_root;
-    std::unique_ptr<KrtTest::ToolDir> m_tools;
-    std::unique_ptr<TestClock> m_clock;
-    std::unique_ptr<CabinetManager> m_cabinet;
-    QTemporaryDir m_home;
+    AppFixture::InProcessCabinet m_app;
 };
-
-bool TstSimCycle::runUntil(const std::function<bool()> &done, qint64 maxMs, int stepMs)
-{
-    return AppFixture::runUntil(m_clock.get(), done, maxMs, stepMs);
-}
 
 QImage TstSimCycle::shot(const QString &name)
 {
-    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    auto *window = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().first());
     const QImage image = window ? window->grabWindow() : QImage();
     const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
     if (!dir.isEmpty() && !image.isNull())
@@ -56,7 +45,7 @@ QImage TstSimCycle::shot(const QString &name)
 QQuickItem *TstSimCycle::trayItem(TrayBarSc *tray) const
 {
     // Repeater delegates are visual children only: walk the item tree.
-    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    auto *window = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().first());
     QList<QQuickItem *> todo = {window->contentItem()};
     while (!todo.isEmpty()) {
         QQuickItem *item = todo.takeFirst();
@@ -69,68 +58,61 @@ QQuickItem *TstSimCycle::trayItem(TrayBarSc *tray) const
 
 void TstSimCycle::initTestCase()
 {
-    m_bus.reset(new AppFixture::PrivateBus);
-    QVERIFY(!m_bus->address().isEmpty());
-    m_root.reset(new KrtTest::TempRoot);
-    m_tools.reset(new KrtTest::ToolDir);
-    m_tools->addTool("sync");
-    m_tools->addTool("mv", "exec /bin/mv \"$@\"");
-    QVERIFY(AppFixture::copySeed(*m_root, QStringLiteral(KRT_SEED_DIR)));
-    AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
-    m_clock.reset(new TestClock(1800000000000LL));
-    KrtClock::setInstance(m_clock.get());
-    m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
-    QVERIFY(m_cabinet->qmlLoaded());
+    QVERIFY(m_app.prepare());
+    m_app.tools->addTool("sync");
+    m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
+    QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
 }
 
 void TstSimCycle::cleanupTestCase()
 {
-    AppFixture::endCabinet(m_cabinet);
-    KrtClock::setInstance(nullptr);
+    m_app.end();
 }
 
 void TstSimCycle::holdCycle()
 {
-    TrayBarSc *tray = m_cabinet->trays().value(0);
+    TrayBarSc *tray = m_app.cabinet->trays().value(0);
     QVERIFY(tray);
     QSignalSpy alarms(tray, &TrayBarSc::requestAlarm);
 
     // Cold cabinet: the tray waits for its zone to reach the product's range.
-    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_PREHEATING; }, 10000));
-    QVERIFY(runUntil([&] { return trayItem(tray) != nullptr; }, 5000));
+    QVERIFY(m_app.runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_PREHEATING; }, 10000));
+    QVERIFY(m_app.runUntil([&] { return trayItem(tray) != nullptr; }, 5000));
     // The start-up sync lets go of the screen while the cabinet still heats.
-    QObject *sync = m_cabinet->findChild<QObject *>("syncMgr");
+    QObject *sync = m_app.cabinet->findChild<QObject *>("syncMgr");
     QVERIFY(sync);
-    QVERIFY(runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
+    QVERIFY(m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
     QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_PREHEATING));
     const QImage preheating = shot("cycle-1-preheating");
 
-    QVERIFY2(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 3600000, 1000),
+    QVERIFY2(m_app.runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 3600000, 1000),
              qPrintable(QStringLiteral("state %1, temperature %2").arg(tray->get_trayState()).arg(tray->get_actualTemperature())));
     const QImage ready = shot("cycle-2-ready");
 
     // A crew member puts the pan in and touches the tray.
     QQuickItem *item = trayItem(tray);
     QVERIFY(item);
-    auto *window = qobject_cast<QQuickWindow *>(m_cabinet->engine()->rootObjects().first());
+    auto *window = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().first());
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QSignalSpy clicked(tray, &TrayBarSc::userClicked);
     QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-    QVERIFY2(runUntil([&] { return clicked.count() == 1; }, 1000), "the touch did not reach the tray");
+    QVERIFY2(m_app.runUntil([&] { return clicked.count() == 1; }, 1000), "the touch did not reach the tray");
     // The touch opens the two-second window for a shorter hold; left alone,
     // the full hold starts.
-    QVERIFY2(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; }, 5000),
+    QVERIFY2(m_app.runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; }, 5000),
              qPrintable(QStringLiteral("state %1").arg(tray->get_trayState())));
     const int hold = tray->get_remainingTime();
     QVERIFY2(hold > 1790 && hold <= 1800, qPrintable(QString::number(hold)));
     const QImage holding = shot("cycle-3-holding");
 
-    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 1800000, 1000));
+    QVERIFY(m_app.runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 1800000, 1000));
     QVERIFY(qAbs(tray->get_remainingTime() - 300) <= 1);
     const QImage warning = shot("cycle-4-warning");
     const int alarmsAtWarning = alarms.count();
 
-    QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 400000, 1000));
+    QVERIFY(m_app.runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 400000, 1000));
     const QImage discard = shot("cycle-5-discard");
 
     // Every step looks different, and warning and discard ask for a sound.

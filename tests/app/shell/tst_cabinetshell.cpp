@@ -71,16 +71,11 @@ private slots:
 private:
     // A single message from node 2, as the other display sends it.
     void sendFromOther(const QByteArray &data) { QVERIFY(m_app.canBus.send(2, data)); }
-    QObject *shellObject(const QString &name) const
-    {
-        const QList<QObject *> roots = m_app.cabinet->engine()->rootObjects();
-        return roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(name);
-    }
     // KRT_SHOTS_DIR keeps a picture of each screen for a look.
     void keepShot(const QString &name)
     {
         const QString dir = qEnvironmentVariable("KRT_SHOTS_DIR");
-        auto *win = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().value(0));
+        QQuickWindow *win = m_app.window();
         if (!dir.isEmpty() && win)
             win->grabWindow().save(dir + "/real-" + name + ".png");
     }
@@ -410,8 +405,8 @@ void TstCabinetShell::messagesToTheOtherDisplay()
 void TstCabinetShell::cleaningFromTheScreen()
 {
     QObject *root = m_app.cabinet->engine()->rootObjects().value(0);
-    QObject *question = shellObject("acceptCancelDialog");
-    QObject *panel = shellObject("cleaningPanel");
+    QObject *question = m_app.shellObject("acceptCancelDialog");
+    QObject *panel = m_app.shellObject("cleaningPanel");
     QVERIFY(root && question && panel);
     QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
     m_app.canBus.frames.clear();
@@ -443,14 +438,14 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     m_app.clock->setWallMs(QDateTime(QDate(2027, 1, 15), QTime(12, 0, 0), Qt::UTC).toMSecsSinceEpoch());
     m_app.cabinet->sysTimeUpdate();
     // The service pages are made when first asked for.
-    QObject *service = shellObject("settingsPanel");
+    QObject *service = m_app.shellObject("settingsPanel");
     QVERIFY(service);
     QVariant idx;
     QVERIFY(QMetaObject::invokeMethod(service, "pageIndex", Q_RETURN_ARG(QVariant, idx),
                                       Q_ARG(QVariant, QStringLiteral("DateTimePanel"))));
     QVERIFY(idx.toInt() > 0);
-    QObject *page = shellObject("dateTimeItem");
-    QObject *keypad = shellObject("numericInputPanel");
+    QObject *page = m_app.shellObject("dateTimeItem");
+    QObject *keypad = m_app.shellObject("numericInputPanel");
     QVERIFY(page && keypad);
     QObject *calendar = page->findChild<QObject *>("calendar");
     QVERIFY(calendar);
@@ -481,10 +476,10 @@ void TstCabinetShell::dateTimePageSetsTheClock()
 // mode, the day-part request and the end of the temperature alarm.
 void TstCabinetShell::messagesFromTheOtherDisplay()
 {
-    QObject *colours = shellObject("screenColorTestPanel");
-    QObject *home = shellObject("homeScreen");
-    QObject *cleaning = shellObject("cleaningPanel");
-    QObject *alarm = shellObject("ambientTempAlarmDialog");
+    QObject *colours = m_app.shellObject("screenColorTestPanel");
+    QObject *home = m_app.shellObject("homeScreen");
+    QObject *cleaning = m_app.shellObject("cleaningPanel");
+    QObject *alarm = m_app.shellObject("ambientTempAlarmDialog");
     QVERIFY(colours && home && cleaning && alarm);
     auto pump = [this]() { m_app.clock->advance(10); return true; };
 
@@ -580,13 +575,13 @@ void TstCabinetShell::screensOnTheRealObjects()
 {
     QFETCH(QString, screen);
     QFETCH(QString, page);
-    QObject *item = shellObject(screen);
+    QObject *item = m_app.shellObject(screen);
     QVERIFY2(item, qPrintable(screen));
     // Questions the earlier tests raised (the screen-clean one) are answered first.
-    if (QObject *q = shellObject("acceptCancelDialog"); q && q->property("visible").toBool())
+    if (QObject *q = m_app.shellObject("acceptCancelDialog"); q && q->property("visible").toBool())
         QMetaObject::invokeMethod(q, "cancelled");
     for (const char *d : {"messageDialog", "serialModelNumbersDialog"}) // missing numbers are asked for at start
-        if (QObject *m = shellObject(d); m && screen != d)
+        if (QObject *m = m_app.shellObject(d); m && screen != d)
             m->setProperty("visible", false);
     g_qmlReports.clear();
     g_collecting = true;
@@ -631,7 +626,7 @@ void TstCabinetShell::screensOnTheRealObjects()
         keepShot(screen);
     }
     item->setProperty(flag, false);
-    if (QObject *busy = shellObject("bwi")) // the log pages leave it running up to 2 min
+    if (QObject *busy = m_app.shellObject("bwi")) // the log pages leave it running up to 2 min
         QMetaObject::invokeMethod(busy, "stop");
     m_app.runAWhile();
     g_collecting = false;
@@ -657,7 +652,7 @@ void TstCabinetShell::everyFileOnTheRealObjects_data()
 void TstCabinetShell::everyFileOnTheRealObjects()
 {
     QFETCH(QString, url);
-    auto *panel = qobject_cast<QQuickItem *>(shellObject("mainPanel"));
+    auto *panel = qobject_cast<QQuickItem *>(m_app.shellObject("mainPanel"));
     QVERIFY(panel);
     g_qmlReports.clear();
     g_collecting = true;
