@@ -103,31 +103,28 @@ private slots:
         QVERIFY(m.get_individualDPEnabled());
     }
 
-    void badPreloadedFileIsRefused()
+    // A choice that cannot be installed leaves the installed personality as it was.
+    void refusedChoiceKeepsTheOldFile_data()
     {
+        QTest::addColumn<QByteArray>("preloaded");
+        QTest::addColumn<QString>("obstacle"); // a file that makes the target name a folder
+        QTest::addColumn<QString>("reason");
         // eleven zones: outside what the cabinet can hold
-        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc",
-                              HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"),
-                                                                  {"numberOfZones=11"}))));
-        QVERIFY(m_root->write("/root/CFG_OLD.hcc", "old"));
-        ConfigurationManager m(nullptr, true, 0, cabinet());
-        m.set_modelNumber("FQR22SNT1T");
-        m.set_doubleSided(1);
-        QSignalSpy done(&m, &ConfigurationManager::copyConfigurationFileCompleted);
-        QSignalSpy failed(&m, &ConfigurationManager::copyConfigurationFileFailed);
-        QVERIFY(!m.setConfigurationFile());
-        QCOMPARE(done.count(), 0);
-        QCOMPARE(failed.count(), 1);
-        QVERIFY(failed.at(0).at(0).toString().contains("refused"));
-        QCOMPARE(QDir(m_root->path("/root")).entryList({"*.hcc"}, QDir::Files), QStringList{"CFG_OLD.hcc"});
+        QTest::newRow("refused at the check")
+            << HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"), {"numberOfZones=11"}))
+            << QString() << "refused";
+        QTest::newRow("the rename cannot happen")
+            << personality("CFG_FQR22SNT1T.hcc") << "/root/CFG_FQR22SNT1T.hcc/keep" << QString();
     }
-
-    void failedCopyKeepsTheOldFile()
+    void refusedChoiceKeepsTheOldFile()
     {
-        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", personality("CFG_FQR22SNT1T.hcc")));
+        QFETCH(QByteArray, preloaded);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", preloaded));
         QVERIFY(m_root->write("/root/CFG_OLD.hcc", "old"));
-        // the target name is taken by a folder: the rename cannot happen
-        QVERIFY(m_root->write("/root/CFG_FQR22SNT1T.hcc/keep", "x"));
+        if (!obstacle.isEmpty())
+            QVERIFY(m_root->write(obstacle, "x"));
         ConfigurationManager m(nullptr, true, 0, cabinet());
         m.set_modelNumber("FQR22SNT1T");
         m.set_doubleSided(1);
@@ -136,6 +133,8 @@ private slots:
         QVERIFY(!m.setConfigurationFile());
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.at(0).at(0).toString().contains(reason));
+        QCOMPARE(QDir(m_root->path("/root")).entryList({"*.hcc"}, QDir::Files), QStringList{"CFG_OLD.hcc"});
         QCOMPARE(m_root->read("/root/CFG_OLD.hcc"), QByteArray("old"));
     }
 
