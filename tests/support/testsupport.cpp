@@ -65,4 +65,30 @@ ClockScope::ClockScope(qint64 wallStartMs) : m_clock(new TestClock(wallStartMs))
 
 ClockScope::~ClockScope() { KrtClock::setInstance(nullptr); }
 
+namespace {
+LogCapture *g_capture = nullptr;
+} // namespace
+
+void LogCapture::capture(QtMsgType, const QMessageLogContext &, const QString &msg)
+{
+    if (g_capture)
+        g_capture->m_lines << msg;
+}
+
+LogCapture::LogCapture()
+{
+    g_capture = this;
+    m_previous = qInstallMessageHandler(capture);
+    m_on = true;
+}
+
+void LogCapture::stop()
+{
+    if (!m_on)
+        return;
+    m_on = false;
+    qInstallMessageHandler(m_previous);
+    g_capture = nullptr;
+}
+
 } // namespace KrtTest

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -49,6 +51,23 @@ public:
     TestClock *operator->() const { return m_clock.get(); }
 private:
     std::unique_ptr<TestClock> m_clock;
+};
+
+// Keeps every log message from its construction until stop() or its end;
+// the previous handler comes back then. One at a time.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture() { stop(); }
+    void stop();
+    const QStringList &lines() const { return m_lines; }
+    void clear() { m_lines.clear(); }
+private:
+    static void capture(QtMsgType, const QMessageLogContext &, const QString &msg);
+    QtMessageHandler m_previous = nullptr;
+    bool m_on = false;
+    QStringList m_lines;
 };
 
 } // namespace KrtTest

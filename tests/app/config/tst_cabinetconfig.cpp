@@ -18,15 +18,6 @@
 
 namespace {
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &, const QString &msg) { g_log << msg; }
-struct LogCapture
-{
-    QtMessageHandler previous;
-    LogCapture() { g_log.clear(); previous = qInstallMessageHandler(capture); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
-
 QString join(const QList<int> &l)
 {
     QStringList s;
@@ -389,14 +380,13 @@ void TestCabinetConfig::personalityChoice()
                                                            edits.split(QLatin1Char(';'), Qt::SkipEmptyParts))));
     }
     CabinetManager cm;
-    {
-        LogCapture log;
-        cm.configureCabinet(17, {});
-    }
+    KrtTest::LogCapture log;
+    cm.configureCabinet(17, {});
+    log.stop();
     QCOMPARE(cm.get_isConfigured(), configured);
     QCOMPARE(cm.get_idErrorMsg(), error);
     if (!logLine.isEmpty())
-        QVERIFY2(g_log.contains(logLine), qPrintable(g_log.join(QLatin1Char('\n'))));
+        QVERIFY2(log.lines().contains(logLine), qPrintable(log.lines().join(QLatin1Char('\n'))));
     QCOMPARE(cm.get_orientationId(), configured ? 33 : 17);
     QCOMPARE(cm.get_numberOfZones(), configured ? 4 : 2);
     if (!configured) // the preset's readers, not the refused file's map

@@ -12,16 +12,6 @@
 
 namespace {
 
-QStringList g_log;
-void capture(QtMsgType, const QMessageLogContext &, const QString &msg) { g_log << msg; }
-
-struct LogCapture
-{
-    QtMessageHandler previous;
-    LogCapture() { g_log.clear(); previous = qInstallMessageHandler(capture); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-};
-
 using HccFixture::edited;
 QJsonObject fixture(const QString &name) { return HccFixture::load(name); }
 
@@ -245,16 +235,14 @@ void TestFileId::incompleteFiles()
     QFETCH(QStringList, absentLines);
     KrtTest::TempRoot root;
     FileID rec;
-    bool ok;
-    {
-        LogCapture log;
-        ok = readInto(rec, root, edited(fixture("CFG_4x2_v9.hcc"), edits));
-    }
+    KrtTest::LogCapture log;
+    const bool ok = readInto(rec, root, edited(fixture("CFG_4x2_v9.hcc"), edits));
+    log.stop();
     QCOMPARE(ok, result);
     for (const QString &l : logLines)
-        QVERIFY2(g_log.contains(l), qPrintable(l + QStringLiteral(" not logged")));
+        QVERIFY2(log.lines().contains(l), qPrintable(l + QStringLiteral(" not logged")));
     for (const QString &l : absentLines)
-        QVERIFY2(!g_log.contains(l), qPrintable(l));
+        QVERIFY2(!log.lines().contains(l), qPrintable(l));
     if (edits == QStringList{"-hasMirrorDisplay"})
         QVERIFY(rec.get_hasFan()); // keys before the gap were applied
     if (edits.first().startsWith(QLatin1String("zoneMap")))
@@ -300,19 +288,19 @@ void TestFileId::unreadableFiles()
 {
     KrtTest::TempRoot root;
     FileID rec;
-    LogCapture log;
+    KrtTest::LogCapture log;
     QVERIFY(!rec.readFileID(QStringLiteral("absent.hcc")));
-    QVERIFY(g_log.contains(QStringLiteral("Could not open file: absent.hcc")));
+    QVERIFY(log.lines().contains(QStringLiteral("Could not open file: absent.hcc")));
     root.write(QStringLiteral("/root/bad.hcc"), "{\"personality\": {\"version\": 9,");
     QVERIFY(!rec.readFileID(QStringLiteral("bad.hcc")));
-    QVERIFY(std::any_of(g_log.cbegin(), g_log.cend(), [](const QString &l) { return l.startsWith("Parse Error:"); }));
+    QVERIFY(std::any_of(log.lines().cbegin(), log.lines().cend(), [](const QString &l) { return l.startsWith("Parse Error:"); }));
     root.write(QStringLiteral("/root/huge.hcc"), QByteArray(1024 * 1024 + 1, ' '));
-    g_log.clear();
+    log.clear();
     QVERIFY(!rec.readFileID(QStringLiteral("huge.hcc")));
-    QVERIFY(std::any_of(g_log.cbegin(), g_log.cend(), [](const QString &l) { return l.contains("larger than"); }));
+    QVERIFY(std::any_of(log.lines().cbegin(), log.lines().cend(), [](const QString &l) { return l.contains("larger than"); }));
     root.write(QStringLiteral("/root/empty.hcc"), "[]");
     QVERIFY(!rec.readFileID(QStringLiteral("empty.hcc")));
-    QVERIFY(g_log.contains(QStringLiteral("version is undefined")));
+    QVERIFY(log.lines().contains(QStringLiteral("version is undefined")));
     QCOMPARE(rec.get_importedFileVersion(), 0); // untouched
     QCOMPARE(rec.get_numberOfZones(), 5);
 }
