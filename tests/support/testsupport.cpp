@@ -3,6 +3,7 @@
 #include "krttools.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -89,6 +90,16 @@ void LogCapture::stop()
     m_on = false;
     qInstallMessageHandler(m_previous);
     g_capture = nullptr;
+}
+
+QStringList qmlResourceFiles()
+{
+    QDirIterator it(QStringLiteral(":/qml"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
 }
 
 } // namespace KrtTest

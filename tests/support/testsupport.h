@@ -70,4 +70,7 @@ private:
     QStringList m_lines;
 };
 
+// Every QML file under ":/qml" of the program's resources, sorted.
+QStringList qmlResourceFiles();
+
 } // namespace KrtTest

@@ -19,7 +19,6 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -638,11 +637,7 @@ void TstCabinetShell::screensOnTheRealObjects()
 void TstCabinetShell::everyFileOnTheRealObjects_data()
 {
     QTest::addColumn<QString>("url");
-    QDirIterator it(QStringLiteral(":/qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
     for (const QString &f : std::as_const(files))
         if (!f.endsWith("/main.qml") && !f.contains("/simulation/"))

@@ -4,7 +4,6 @@
 #include "shellfixture.h"
 #include "testsupport.h"
 
-#include <QDirIterator>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -105,11 +104,7 @@ void TestShellScreens::mainViewLoadsClean()
 void TestShellScreens::everyFileLoadsClean_data()
 {
     QTest::addColumn<QString>("url");
-    QDirIterator it(QStringLiteral(":/qml"), { "*.qml" }, QDir::Files, QDirIterator::Subdirectories);
-    QStringList files;
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
+    const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
     for (const QString &f : files)
         if (!f.endsWith("/main.qml"))
