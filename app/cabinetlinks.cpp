@@ -8,6 +8,7 @@
 #include "eoltesting.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "soundmanager.h"
 #include "traybarsc.h"
 
 #include <QDebug>
@@ -58,7 +59,11 @@ void CabinetManager::sendDisableGroupSelection(int) {}
 void CabinetManager::sendRequestAlarm(int, bool) {}
 void CabinetManager::sendAmbientTempAlarm() {}
 void CabinetManager::sendAmbientTempValue(int) {}
-void CabinetManager::stopAmbientTempAlarmSlot() {}
+void CabinetManager::stopAmbientTempAlarmSlot()
+{
+    if (m_soundManager)
+        emit m_soundManager->prodChangeAlarmStop();
+}
 void CabinetManager::sendBinTargetTemp(int, int) {}
 void CabinetManager::sendBinActualFanSpeed(int, int) {}
 void CabinetManager::sendBinTargetFanSpeed(int, int) {}

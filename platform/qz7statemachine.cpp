@@ -124,6 +124,8 @@ QStringList Qz7StateMachine::structureProblems() const
     }
     const auto transitions = findChildren<QAbstractTransition *>();
     for (const QAbstractTransition *t : transitions) {
+        if (qobject_cast<const QHistoryState *>(t->parent()))
+            continue; // a history state's own transition to its default state
         if (t->objectName().isEmpty())
             problems << QStringLiteral("unnamed transition from ") + stateName(t->sourceState());
         if (t->property("trigSignal").toString().isEmpty())

@@ -43,7 +43,10 @@ void ToolDir::addTool(const QString &name, const QString &body)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     const QString calls = QDir(m_dir.path()).filePath(name + QStringLiteral(".calls"));
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n%2\n").arg(calls, body).toUtf8());
+    const QString argv = QDir(m_dir.path()).filePath(name + QStringLiteral(".argv"));
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nprintf '%s\\0' \"$#\" \"$@\" >> '%3'\n%2\n")
+                .arg(calls, body, argv)
+                .toUtf8());
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -57,6 +60,23 @@ QStringList ToolDir::calls(const QString &name) const
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // every call ends its line; a call without arguments is an empty line
     return lines;
+}
+
+QList<QStringList> ToolDir::argv(const QString &name) const
+{
+    QFile f(QDir(m_dir.path()).filePath(name + QStringLiteral(".argv")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> fields = f.readAll().split('\0');
+    QList<QStringList> calls;
+    for (int i = 0; i + 1 < fields.size();) {
+        const int n = fields[i++].toInt();
+        QStringList args;
+        for (int k = 0; k < n && i < fields.size(); ++k)
+            args << QString::fromUtf8(fields[i++]);
+        calls << args;
+    }
+    return calls;
 }
 
 ClockScope::ClockScope(qint64 wallStartMs) : m_clock(new TestClock(wallStartMs))

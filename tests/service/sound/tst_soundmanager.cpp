@@ -1,14 +1,18 @@
+#include "fakesoundrunner.h"
 #include "soundmanager.h"
+#include "krtpaths.h"
 #include "testsupport.h"
 
+#include <QAbstractState>
 #include <QtTest>
 
+namespace {
+
 // Records the effect-facing signals of the manager in emission order.
-static QStringList *attach(SoundManager &s, QStringList *log)
+void attach(SoundManager &s, QStringList *log)
 {
     auto muted = [log](const char *who) { return [log, who](bool m) { *log << QStringLiteral("%1 muted %2").arg(QLatin1String(who)).arg(m); }; };
     auto vol = [log](const char *who) { return [log, who](double v) { *log << QStringLiteral("%1 volume %2").arg(QLatin1String(who)).arg(v); }; };
-    auto plain = [log](const char *who) { return [log, who]() { *log << QString::fromLatin1(who); }; };
     QObject::connect(&s, &SoundManager::warningAlarmSetMuted, muted("warning"));
     QObject::connect(&s, &SoundManager::discardAlarmSetMuted, muted("discard"));
     QObject::connect(&s, &SoundManager::prodChangeAlarmSetMuted, muted("prodChange"));
@@ -18,25 +22,40 @@ static QStringList *attach(SoundManager &s, QStringList *log)
     QObject::connect(&s, &SoundManager::prodChangeAlarmSetVolume, vol("prodChange"));
     QObject::connect(&s, &SoundManager::nfcChimeSetVolume, vol("chime"));
     QObject::connect(&s, &SoundManager::keystrokeSoundSetVolume, vol("keystroke"));
-    QObject::connect(&s, &SoundManager::warningAlarmReq, plain("warningReq"));
-    QObject::connect(&s, &SoundManager::warningAlarmReqOff, plain("warningReqOff"));
-    QObject::connect(&s, &SoundManager::discardAlarmReq, plain("discardReq"));
-    QObject::connect(&s, &SoundManager::discardAlarmReqOff, plain("discardReqOff"));
-    QObject::connect(&s, &SoundManager::productChangeAlarmReq, plain("productChangeReq"));
-    QObject::connect(&s, &SoundManager::productChangeAlarmReqOff, plain("productChangeReqOff"));
-    QObject::connect(&s, &SoundManager::keystrokeSoundPlay, plain("keystrokePlay"));
-    QObject::connect(&s, &SoundManager::prodChangeAlarmPlay, plain("prodChangePlay"));
-    return log;
 }
+
+} // namespace
 
 class TstSoundManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { KrtPaths::setRoot(m_root.root()); }
+
     void structure()
     {
         SoundManager s;
-        QVERIFY(s.structureProblems().isEmpty());
+        QVERIFY2(s.structureProblems().isEmpty(), qPrintable(s.structureProblems().join(", ")));
+        int named = 0;
+        for (QAbstractTransition *t : s.findChildren<QAbstractTransition *>())
+            named += t->objectName().startsWith("t_") ? 1 : 0;
+        QCOMPARE(named, 24);
+        const QHash<QString, QString> expected{
+            {"t_nfcChime", "this::nfcChimeSig()|this->incChimeReqCount()\n"},
+            {"t_nfcChimeKickout", "&nfcChimeKickoutTimer::timeout()|"},
+            {"t_discardKickout", "&discardKickoutTimer::timeout()|"},
+            {"t_prodChgTimerTo", "&pchgKickoutTimer::timeout()|prodChangeAlarm->play()\n"},
+        };
+        for (QAbstractTransition *t : s.findChildren<QAbstractTransition *>())
+            if (expected.contains(t->objectName()))
+                QCOMPARE(t->property("trigSignal").toString() + '|' + t->property("action").toString(),
+                         expected.value(t->objectName()));
+        QStringList names;
+        for (QAbstractState *st : s.findChildren<QAbstractState *>())
+            names << st->objectName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"", "\"discard\"", "\"idle\"", "\"initial\"", "\"soundStates\"", "\"warning\"",
+                                     "nfcChiming", "productChange"}));
     }
 
     // Start-up mutes the alarms; they come back 3 s after the last request.
@@ -68,34 +87,248 @@ private slots:
         s.setAllAlarmsVolume(50);
         QCOMPARE(log, (QStringList{"warning volume 0.5", "discard volume 0.5", "prodChange volume 0.5",
                                    "chime volume 0.5", "keystroke volume 0.5"}));
+        drain();
+        for (SoundEffect *e : s.findChildren<SoundEffect *>())
+            QCOMPARE(e->volume(), 0.5);
     }
 
     void alarmRequests_data()
     {
         QTest::addColumn<int>("alarm");
         QTest::addColumn<bool>("on");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("warning on") << 1 << true << QStringList{"warningReq"};
-        QTest::newRow("warning off") << 1 << false << QStringList{"warningReqOff"};
-        QTest::newRow("discard on") << 2 << true << QStringList{"discardReq"};
-        QTest::newRow("discard off") << 2 << false << QStringList{"discardReqOff"};
-        QTest::newRow("product change on") << 3 << true << QStringList{"productChangeReq"};
-        QTest::newRow("product change off") << 3 << false << QStringList{"productChangeReqOff"};
-        QTest::newRow("0 ignored") << 0 << true << QStringList{};
-        QTest::newRow("4 ignored") << 4 << true << QStringList{};
-        QTest::newRow("negative ignored") << -1 << false << QStringList{};
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("warning on") << 1 << true << "warningAlarmReq";
+        QTest::newRow("warning off") << 1 << false << "warningAlarmReqOff";
+        QTest::newRow("discard on") << 2 << true << "discardAlarmReq";
+        QTest::newRow("discard off") << 2 << false << "discardAlarmReqOff";
+        QTest::newRow("product change on") << 3 << true << "productChangeAlarmReq";
+        QTest::newRow("product change off") << 3 << false << "productChangeAlarmReqOff";
+        QTest::newRow("0 ignored") << 0 << true << "";
+        QTest::newRow("4 ignored") << 4 << true << "";
+        QTest::newRow("4 off ignored") << 4 << false << "";
+        QTest::newRow("negative ignored") << -1 << false << "";
     }
     void alarmRequests()
     {
         QFETCH(int, alarm);
         QFETCH(bool, on);
-        QFETCH(QStringList, expected);
+        QFETCH(QString, expected);
         SoundManager s;
         QStringList log;
-        attach(s, &log);
+        auto note = [&log](const char *name) { return [&log, name]() { log << QLatin1String(name); }; };
+        connect(&s, &SoundManager::warningAlarmReq, note("warningAlarmReq"));
+        connect(&s, &SoundManager::warningAlarmReqOff, note("warningAlarmReqOff"));
+        connect(&s, &SoundManager::discardAlarmReq, note("discardAlarmReq"));
+        connect(&s, &SoundManager::discardAlarmReqOff, note("discardAlarmReqOff"));
+        connect(&s, &SoundManager::productChangeAlarmReq, note("productChangeAlarmReq"));
+        connect(&s, &SoundManager::productChangeAlarmReqOff, note("productChangeAlarmReqOff"));
         s.processAlarmReq(alarm, on);
+        QCOMPARE(log.join(','), expected);
+    }
+
+    // Each alarm's whole course: the script's requests at their times (ms), and
+    // what the player's tools do, the mixer level and the manager's state.
+    void timeline_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("warning twice, 500 ms apart: one sound, idle at 1100")
+            << QStringList{"0 alarm 1 on", "500 alarm 1 on", "3000 end"}
+            << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "730 end warning3.wav",
+                           "1100 state idle"};
+        QTest::newRow("warning then discard 300 ms later: the warning is cut off")
+            << QStringList{"0 alarm 1 on", "300 alarm 2 on", "1000 alarm 2 off", "2000 end"}
+            << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "300 state discard",
+                           "300 kill warning3.wav", "300 play discardAlarm2.wav", "1000 state idle",
+                           "1000 kill discardAlarm2.wav"};
+        QTest::newRow("discard without acknowledgement ends at 11 s, its sound cut")
+            << QStringList{"0 alarm 2 on", "200 alarm 2 on", "15000 end"}
+            << QStringList{"0 state discard", "0 mixer 77%", "0 play discardAlarm2.wav", "3970 end discardAlarm2.wav",
+                           "3970 play discardAlarm2.wav", "7940 end discardAlarm2.wav", "7940 play discardAlarm2.wav",
+                           "11000 state idle", "11000 kill discardAlarm2.wav"};
+        QTest::newRow("off requests in idle change nothing")
+            << QStringList{"0 alarm 2 off", "10 alarm 1 off", "20 alarm 3 off", "30 alarm 4 on", "2000 end"}
+            << QStringList{};
+        QTest::newRow("product change: two on, one off sounds on; the second off ends it")
+            << QStringList{"0 alarm 3 on", "100 alarm 3 on", "200 alarm 3 off", "6000 alarm 3 off", "7000 end"}
+            << QStringList{"0 count 1", "0 mixer 77%", "0 play AlarmWrongProduct2.wav", "0 state productChange",
+                           "100 count 2", "200 count 1", "2890 end AlarmWrongProduct2.wav",
+                           "2890 play AlarmWrongProduct2.wav", "5780 end AlarmWrongProduct2.wav",
+                           "5780 play AlarmWrongProduct2.wav", "6000 count 0", "6000 kill AlarmWrongProduct2.wav",
+                           "6000 state idle"};
+        QTest::newRow("product change wins over a warning; warnings are dropped meanwhile")
+            << QStringList{"0 alarm 1 on", "200 alarm 3 on", "400 alarm 1 on", "1000 alarm 3 off", "2000 end"}
+            << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "200 count 1",
+                           "200 kill warning3.wav", "200 play AlarmWrongProduct2.wav", "200 state productChange",
+                           "1000 count 0", "1000 kill AlarmWrongProduct2.wav", "1000 state idle"};
+        QTest::newRow("key click cuts the product change off until the next 2900 ms tick")
+            << QStringList{"0 alarm 3 on", "1000 key", "4000 alarm 3 off", "4500 end"}
+            << QStringList{"0 count 1", "0 mixer 77%", "0 play AlarmWrongProduct2.wav", "0 state productChange",
+                           "1000 mixer 65.45%", "1000 kill AlarmWrongProduct2.wav", "1000 play keystroke2.wav",
+                           "1100 end keystroke2.wav", "2900 mixer 77%", "2900 play AlarmWrongProduct2.wav",
+                           "4000 count 0", "4000 kill AlarmWrongProduct2.wav", "4000 state idle"};
+        QTest::newRow("chime during discard: the discard starts over with 11 s anew")
+            << QStringList{"0 alarm 2 on", "2000 chime", "16000 end"}
+            << QStringList{"0 state discard", "0 mixer 77%", "0 play discardAlarm2.wav", "2000 state nfcChiming",
+                           "2000 kill discardAlarm2.wav", "2000 play nfcChime.wav", "3250 end nfcChime.wav",
+                           "3300 state discard", "3300 play discardAlarm2.wav", "7270 end discardAlarm2.wav",
+                           "7270 play discardAlarm2.wav", "11240 end discardAlarm2.wav",
+                           "11240 play discardAlarm2.wav", "14300 state idle", "14300 kill discardAlarm2.wav"};
+        QTest::newRow("three chimes play 1300 ms apart, then back to idle")
+            << QStringList{"0 chime", "10 chime", "20 chime", "5000 end"}
+            << QStringList{"0 state nfcChiming", "0 mixer 77%", "0 play nfcChime.wav", "1250 end nfcChime.wav",
+                           "1300 play nfcChime.wav", "2550 end nfcChime.wav", "2600 play nfcChime.wav",
+                           "3850 end nfcChime.wav", "3900 state idle"};
+        QTest::newRow("product change off during a chime at count 0 stays 0")
+            << QStringList{"0 alarm 1 on", "100 chime", "200 alarm 3 off", "200 alarm 2 on", "3000 end"}
+            << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "100 state nfcChiming",
+                           "100 kill warning3.wav", "100 play nfcChime.wav", "200 count -1", "200 count 0",
+                           "1350 end nfcChime.wav",
+                           "1400 state warning", "1400 play warning3.wav", "2130 end warning3.wav",
+                           "2500 state idle"};
+        QTest::newRow("product change requested during a chime takes effect after it")
+            << QStringList{"0 chime", "100 alarm 3 on", "2000 alarm 3 off", "2500 end"}
+            << QStringList{"0 state nfcChiming", "0 mixer 77%", "0 play nfcChime.wav", "100 count 1",
+                           "1250 end nfcChime.wav", "1300 state idle", "1300 play AlarmWrongProduct2.wav",
+                           "1300 state productChange", "2000 count 0", "2000 kill AlarmWrongProduct2.wav",
+                           "2000 state idle"};
+        QTest::newRow("start-up: muted alarms sound at 38.5 %, un-muted 3 s after the sync")
+            << QStringList{"0 mute", "100 alarm 1 on", "500 unmute", "2000 alarm 1 on", "3600 alarm 1 on",
+                           "5000 end"}
+            << QStringList{"100 state warning", "100 mixer 38.5%", "100 play warning3.wav", "830 end warning3.wav",
+                           "1200 state idle", "2000 state warning", "2000 play warning3.wav",
+                           "2730 end warning3.wav", "3100 state idle", "3600 state warning", "3600 mixer 77%",
+                           "3600 play warning3.wav", "4330 end warning3.wav", "4700 state idle"};
+        QTest::newRow("muting the alarm that plays lowers the mixer at once")
+            << QStringList{"0 alarm 2 on", "1000 mute", "2000 alarm 2 off", "2100 end"}
+            << QStringList{"0 state discard", "0 mixer 77%", "0 play discardAlarm2.wav", "1000 mixer 38.5%",
+                           "2000 state idle", "2000 kill discardAlarm2.wav"};
+        QTest::newRow("sound level 50: alarms and key click at 57.75 %")
+            << QStringList{"0 key", "500 volume 50", "600 key", "700 alarm 1 on", "2000 end"}
+            << QStringList{"0 mixer 65.45%", "0 play keystroke2.wav", "100 end keystroke2.wav", "600 mixer 57.75%",
+                           "600 play keystroke2.wav", "700 end keystroke2.wav", "700 state warning",
+                           "700 play warning3.wav", "1430 end warning3.wav", "1800 state idle"};
+        QTest::newRow("over-temperature repeats until closed; a key click does not end it")
+            << QStringList{"0 ambient", "1000 key", "5000 ack", "9000 end"}
+            << QStringList{"0 mixer 77%", "0 play AlarmWrongProduct2.wav", "1000 mixer 65.45%",
+                           "1000 kill AlarmWrongProduct2.wav", "1000 play keystroke2.wav", "1100 end keystroke2.wav",
+                           "2900 mixer 77%", "2900 play AlarmWrongProduct2.wav", "5000 kill AlarmWrongProduct2.wav"};
+        QTest::newRow("over-temperature outlives the product-change state and waits for a chime")
+            << QStringList{"0 ambient", "100 alarm 3 on", "200 alarm 3 off", "3000 chime", "6000 ack", "9000 end"}
+            << QStringList{"0 mixer 77%", "0 play AlarmWrongProduct2.wav", "100 count 1", "100 state productChange",
+                           "200 count 0", "200 kill AlarmWrongProduct2.wav", "200 state idle",
+                           "2900 play AlarmWrongProduct2.wav", "3000 state nfcChiming",
+                           "3000 kill AlarmWrongProduct2.wav", "3000 play nfcChime.wav", "4250 end nfcChime.wav",
+                           "4300 state idle", "5800 play AlarmWrongProduct2.wav", "6000 kill AlarmWrongProduct2.wav"};
+    }
+    void timeline()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        KrtTest::ClockScope clock;
+        QStringList log;
+        FakeRunner runner(&log);
+        UseRunner use(&runner);
+        {
+            SoundManager s;
+            s.start();
+            drain();
+            for (QAbstractState *st : s.findChildren<QAbstractState *>()) {
+                const QString name = Qz7StateMachine::stateName(st);
+                if (name != "soundStates" && name != "initial" && !name.isEmpty())
+                    connect(st, &QAbstractState::entered, [&log, name, &clock]() {
+                        log << QStringLiteral("%1 state %2").arg(clock->monotonicMs()).arg(name);
+                    });
+            }
+            connect(&s, &SoundManager::prodChgReqCountChanged, [&log, &clock](int n) {
+                log << QStringLiteral("%1 count %2").arg(clock->monotonicMs()).arg(n);
+            });
+            for (const QString &step : script) {
+                const QStringList w = step.split(' ');
+                const qint64 at = w[0].toLongLong();
+                stepTo(clock.clock(), at);
+                const QString what = w.value(1);
+                if (what == "alarm")
+                    s.processAlarmReq(w[2].toInt(), w[3] == "on");
+                else if (what == "chime")
+                    emit s.nfcChimeSig();
+                else if (what == "key")
+                    s.playKeystroke();
+                else if (what == "ambient")
+                    s.playProductChangeAlarm();
+                else if (what == "ack")
+                    emit s.prodChangeAlarmStop();
+                else if (what == "mute")
+                    s.muteAllAlarms();
+                else if (what == "unmute")
+                    s.delayedUnMute();
+                else if (what == "volume")
+                    s.setAllAlarmsVolume(w[2].toInt());
+                else
+                    QCOMPARE(what, QStringLiteral("end"));
+                drain();
+            }
+        }
+        if (log != expected)
+            qDebug().noquote() << "\n" << log.join("\n");
         QCOMPARE(log, expected);
     }
+
+    // A file already in place is kept, whatever it holds; the others are
+    // copied whole, each a mono 16-bit PCM WAV of its rate and length.
+    void soundFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("centiseconds");
+        QTest::newRow("warning") << "warning3.wav" << 22050 << 73;
+        QTest::newRow("discard") << "discardAlarm2.wav" << 22050 << 397;
+        QTest::newRow("product change") << "AlarmWrongProduct2.wav" << 22050 << 289;
+        QTest::newRow("key click") << "keystroke2.wav" << 44100 << 10;
+        QTest::newRow("chime") << "nfcChime.wav" << 22050 << 125;
+    }
+    void soundFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, rate);
+        QFETCH(int, centiseconds);
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        QVERIFY(root.write("/root/resources/keep.txt", "x"));
+        QVERIFY(root.write("/root/resources/discardAlarm2.wav", "mine"));
+        SoundManager s;
+        QCOMPARE(root.read("/root/resources/discardAlarm2.wav"), QByteArray("mine"));
+        QTRY_COMPARE(tools.argv("sync"), QList<QStringList>{QStringList{}}); // detached
+
+        QFile rsc(":/resources/" + file);
+        QVERIFY(rsc.open(QIODevice::ReadOnly));
+        const QByteArray wav = rsc.readAll();
+        if (file != "discardAlarm2.wav")
+            QCOMPARE(root.read("/root/resources/" + file), wav);
+        auto u16 = [&wav](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+        auto u32 = [&wav](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+        QVERIFY(wav.size() > 44);
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(4), quint32(wav.size() - 8));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(16), 16u);          // plain PCM format block
+        QCOMPARE(u16(20), quint16(1));   // PCM
+        QCOMPARE(u16(22), quint16(1));   // mono
+        QCOMPARE(u32(24), quint32(rate));
+        QCOMPARE(u32(28), quint32(rate * 2));
+        QCOMPARE(u16(32), quint16(2));
+        QCOMPARE(u16(34), quint16(16));
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        QCOMPARE(u32(40), quint32(wav.size() - 44));
+        const double seconds = (wav.size() - 44) / 2.0 / rate;
+        QCOMPARE(qRound(seconds * 100), centiseconds);
+        QVERIFY(qAbs(seconds - centiseconds / 100.0) < 0.001);
+    }
+
+private:
+    KrtTest::TempRoot m_root;
 };
 
 QTEST_GUILESS_MAIN(TstSoundManager)

@@ -1,0 +1,108 @@
+#pragma once
+// A stand-in for the player's tools that plays each file for its length on
+// the test clock, and records what the player does as "<ms> <what> <file>".
+#include "krtclock.h"
+#include "sound.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+namespace {
+
+// Lengths of the five files, as the player tools would play them.
+int lengthMs(const QString &file)
+{
+    static const QHash<QString, int> ms{{"warning3.wav", 730},     {"discardAlarm2.wav", 3970},
+                                        {"AlarmWrongProduct2.wav", 2890}, {"keystroke2.wav", 100},
+                                        {"nfcChime.wav", 1250}};
+    return ms.value(file, 0); // others end at once
+}
+
+// A player tool that plays its file for the file's length on the test clock.
+class FakeTool : public SoundTool
+{
+public:
+    FakeTool(QStringList *log, QObject *parent) : SoundTool(parent), m_log(log), m_timer(this)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &KrtTimer::timeout, this, [this]() {
+            note("end");
+            emit ended(0, QProcess::NormalExit);
+        });
+    }
+    void start(const QString &, const QStringList &args) override
+    {
+        m_file = QFileInfo(args.last()).fileName();
+        note("play");
+        m_timer.start(lengthMs(m_file));
+    }
+    void kill() override
+    {
+        if (!m_timer.isActive())
+            return;
+        m_timer.stop();
+        note("kill");
+        QMetaObject::invokeMethod(this, [this]() { emit ended(9, QProcess::CrashExit); }, Qt::QueuedConnection);
+    }
+    bool isRunning() const override { return m_timer.isActive(); }
+
+private:
+    void note(const char *what)
+    {
+        *m_log << QStringLiteral("%1 %2 %3").arg(KrtClock::instance()->monotonicMs()).arg(QLatin1String(what), m_file);
+    }
+    QStringList *m_log;
+    KrtTimer m_timer;
+    QString m_file;
+};
+
+// Records the player's tools and the mixer level, when it changes.
+class FakeRunner : public SoundRunner
+{
+public:
+    explicit FakeRunner(QStringList *log) : m_log(log) {}
+    SoundTool *create(QObject *parent) override { return new FakeTool(m_log, parent); }
+    bool startDetached(const QString &, const QStringList &args) override
+    {
+        if (m_mixerMissing)
+            return false;
+        if (args.value(3) != m_level)
+            *m_log << QStringLiteral("%1 mixer %2").arg(KrtClock::instance()->monotonicMs()).arg(args.value(3));
+        m_level = args.value(3);
+        return true;
+    }
+    QString m_level;
+    bool m_mixerMissing = false;
+
+private:
+    QStringList *m_log;
+};
+
+inline void drain()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+// Moves the test clock to `at` one millisecond at a time, running the queued
+// signals at each step, so every recorded time is exact.
+inline void stepTo(TestClock *clock, qint64 at)
+{
+    while (clock->monotonicMs() < at) {
+        clock->advance(1);
+        drain();
+    }
+}
+
+// The player uses `runner` for the scope of the object; its tools go first.
+struct UseRunner
+{
+    explicit UseRunner(SoundRunner *runner) { SoundEffect::soundPlayer.setRunner(runner); }
+    ~UseRunner() { SoundEffect::soundPlayer.setRunner(nullptr); }
+};
