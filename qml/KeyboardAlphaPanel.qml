@@ -2,36 +2,55 @@ import QtQuick 2.15
 import "widgets"
 
 // Full-screen overlay of the one alphabetic keyboard ("alphakb"): the screens
-// show and hide it and set its page and multilingual mode.
+// show and hide it and set its page and multilingual mode before showing.
+// The keyboard itself is made the first time the overlay shows.
 Item {
     id: kap
-    property alias kbmode: keyboard.keyboard_mode
-    property alias multilingualSupport: keyboard.multilingualSupport
-    property alias inputLanguageId: keyboard.inputLanguageId
+    property int kbmode: 0
+    property bool multilingualSupport: false
+    property int inputLanguageId: 0
     readonly property bool portrait: cabinetManager.orientationPortrait
     width: portrait ? 480 : 800
     height: portrait ? 800 : 480
     visible: false
-    onVisibleChanged: visible ? keyboard.shown() : keyboard.hidden()
-
-    Rectangle {
-        id: area
-        objectName: "keyboardArea"
-        width: 710
-        height: keyboard.height + 8
-        anchors { right: parent.right; bottom: parent.bottom }
-        color: "white"
-        MouseArea { anchors.fill: parent } // touches that miss a key stop here
-        Image {
-            anchors { left: parent.left; right: parent.right; bottom: parent.top }
-            source: "images/upperShadow.svg"
-            sourceSize.width: width
-            height: 8
+    onVisibleChanged: {
+        var kb = body.make().keyboard
+        if (visible) {
+            kb.keyboard_mode = kbmode
+            kb.multilingualSupport = multilingualSupport
+            kb.shown()
+        } else {
+            kb.hidden()
         }
-        KeyboardAlpha {
-            id: keyboard
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: kap.portrait ? 115 : 0
+    }
+
+    LazyBody {
+        id: body
+        Item {
+            property alias keyboard: keyboard
+            Rectangle {
+                id: area
+                objectName: "keyboardArea"
+                width: 710
+                height: keyboard.height + 8
+                anchors { right: parent.right; bottom: parent.bottom }
+                color: "white"
+                MouseArea { anchors.fill: parent } // touches that miss a key stop here
+                Image {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.top }
+                    source: "images/upperShadow.svg"
+                    sourceSize.width: width
+                    height: 8
+                }
+                KeyboardAlpha {
+                    id: keyboard
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: kap.portrait ? 115 : 0
+                    onKeyboard_modeChanged: kap.kbmode = keyboard_mode
+                    onMultilingualSupportChanged: kap.multilingualSupport = multilingualSupport
+                    onInputLanguageIdChanged: kap.inputLanguageId = inputLanguageId
+                }
+            }
         }
     }
 }

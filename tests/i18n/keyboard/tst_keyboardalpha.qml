@@ -33,9 +33,9 @@ Item {
             tro.languageId = o.lang !== undefined ? o.lang : 0
             configManager.usedLanguages = o.used !== undefined ? o.used : eng
             panel = createTemporaryObject(panelComp, root)
-            kb = findChild(panel, "keyboardAlpha")
             panel.multilingualSupport = !!o.multi
             panel.visible = true
+            kb = findChild(panel, "keyboardAlpha")
             tro.reset(); vki.reset(); clicks.clear()
         }
         function typed() {
