@@ -3,6 +3,8 @@
 #include "virtualkeyinput.h"
 
 #include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void keys_data();
     void keys();
     void noParentDropsTheKey();
+    void keysReachTheFocusedField();
 };
 
 void TestVirtualKeyInput::keys_data()
@@ -87,5 +90,21 @@ void TestVirtualKeyInput::noParentDropsTheKey()
     QCOMPARE(clicks.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVirtualKeyInput)
+// The main window hands the posted keys to its focused text field.
+void TestVirtualKeyInput::keysReachTheFocusedField()
+{
+    QQuickView view;
+    view.setSource(QUrl(QStringLiteral("data:text/plain,import QtQuick 2.15; TextInput { width: 200; height: 40; focus: true }")));
+    QCOMPARE(view.status(), QQuickView::Ready);
+    view.show();
+    view.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    VirtualKeyInput vki(&view);
+    for (const char *k : {"a", "가", "中", "b", "_back", "_leftArrow", "_space"})
+        vki.generateKeyInput(QString::fromUtf8(k), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(view.rootObject()->property("text").toString(), QString::fromUtf8("a가 中"));
+}
+
+QTEST_MAIN(TestVirtualKeyInput)
 #include "tst_virtualkeyinput.moc"
