@@ -1,9 +1,13 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-// Back end of the on-screen keyboards. For now it carries the key-press
-// report that plays the key click; key events, Hangul and pinyin follow.
+class PinyinTable;
+
+// Back end of the on-screen keyboards: turns key names into key presses for
+// the focused item of the main window (its parent), carries the key-click
+// request, composes Hangul syllables and answers pinyin candidates.
 class VirtualKeyInput : public QObject
 {
     Q_OBJECT
@@ -11,7 +15,19 @@ public:
     explicit VirtualKeyInput(QObject *parent = nullptr);
     ~VirtualKeyInput() override;
 
+public slots:
+    // Posts a key press (whole name as text) to the parent and clicks.
+    void generateKeyInput(QString name, int unused);
+    // Sends a key press (first character only) at once; no click.
+    void generateKeyInput(QString name);
+    QString getPinyinChar(QString chars);
+    QString getHangulChar(QString chars);
+
 signals:
     // Every on-screen key press; screens also emit it for a plain tap.
     void aKeyWasPressed();
+
+private:
+    QPointer<QObject> m_receiver;
+    PinyinTable *m_pinyin;
 };

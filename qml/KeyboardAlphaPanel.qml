@@ -1,15 +1,56 @@
 import QtQuick 2.15
 import "widgets"
 
-// Stand-in for the screen another subsystem provides.
-Rectangle {
+// Full-screen overlay of the one alphabetic keyboard ("alphakb"): the screens
+// show and hide it and set its page and multilingual mode before showing.
+// The keyboard itself is made the first time the overlay shows.
+Item {
     id: kap
-    color: uiSkin.generalPanelBackgroundColor
+    property int kbmode: 0
+    property bool multilingualSupport: false
+    property int inputLanguageId: 0
+    readonly property bool portrait: cabinetManager.orientationPortrait
+    width: portrait ? 480 : 800
+    height: portrait ? 800 : 480
     visible: false
+    onVisibleChanged: {
+        var kb = body.make().keyboard
+        if (visible) {
+            kb.keyboard_mode = kbmode
+            kb.multilingualSupport = multilingualSupport
+            kb.shown()
+        } else {
+            kb.hidden()
+        }
+    }
+
     LazyBody {
+        id: body
         Item {
-            MouseArea { anchors.fill: parent; onClicked: kap.visible = false }
-            Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.generalFontColor; text: "KeyboardAlphaPanel" }
+            property alias keyboard: keyboard
+            Rectangle {
+                id: area
+                objectName: "keyboardArea"
+                width: 710
+                height: keyboard.height + 8
+                anchors { right: parent.right; bottom: parent.bottom }
+                color: "white"
+                MouseArea { anchors.fill: parent } // touches that miss a key stop here
+                Image {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.top }
+                    source: "images/upperShadow.svg"
+                    sourceSize.width: width
+                    height: 8
+                }
+                KeyboardAlpha {
+                    id: keyboard
+                    anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: kap.portrait ? 115 : 0
+                    onKeyboard_modeChanged: kap.kbmode = keyboard_mode
+                    onMultilingualSupportChanged: kap.multilingualSupport = multilingualSupport
+                    onInputLanguageIdChanged: kap.inputLanguageId = inputLanguageId
+                }
+            }
         }
     }
 }

@@ -1,18 +1,26 @@
 import QtQuick 2.15
 
-// A key-like button: face in the skin's button colour, darker while held.
+// A key-like button: face in the skin's button colour, twice as dark with a
+// white caption while held. With reportVki a tap types keycode through vki
+// (or only clicks when it is empty); without it the tap is only reported.
 Rectangle {
     id: btn
     property string label: ""
     property int labelSize: 18
     property string keycode: ""
+    property bool reportVki: true
+    property int marginExtension: 0
+    property color textColor: uiSkin.keyboardButtonTextColor
+    property color faceColor: uiSkin.keyboardButtonColor
     property bool autoWidth: false
     property bool autoHeight: false
+    readonly property bool pressed: ma.pressed
     signal clicked()
+    signal pressAndHold()
     width: autoWidth ? txt.implicitWidth + 30 : 100
     height: autoHeight ? txt.implicitHeight + 16 : 48
     radius: 6
-    color: ma.pressed ? Qt.darker(uiSkin.keyboardButtonColor, 2.0) : uiSkin.keyboardButtonColor
+    color: ma.pressed ? Qt.darker(faceColor, 2.0) : faceColor
     border.color: "#909090"
     opacity: enabled ? 1.0 : 0.4
     Text {
@@ -23,11 +31,19 @@ Rectangle {
         elide: Text.ElideRight
         text: btn.label
         font.pixelSize: btn.labelSize
-        color: uiSkin.keyboardButtonTextColor
+        color: ma.pressed ? "white" : btn.textColor
     }
     MouseArea2 {
         id: ma
         anchors.fill: parent
-        onClicked: { vki.aKeyWasPressed(); btn.clicked() }
+        anchors.margins: -btn.marginExtension
+        onClicked: {
+            if (btn.reportVki) {
+                if (btn.keycode !== "") vki.generateKeyInput(btn.keycode, 0)
+                else vki.aKeyWasPressed()
+            }
+            btn.clicked()
+        }
+        onPressAndHold: btn.pressAndHold()
     }
 }

@@ -6,32 +6,16 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 
-class HoldingSetup : public QObject
+class HoldingSetup : public ShellQuickSetup
 {
     Q_OBJECT
-public slots:
-    void applicationAvailable()
+protected:
+    void extend(QQmlEngine *engine) override
     {
-        ShellFixture::useSettingsDir(m_settings.path());
-        KrtClock::setInstance(&m_clock);
-        ShellFixture::registerTypes();
+        engine->rootContext()->setContextProperty(QStringLiteral("holdingRig"), new HoldingRig(clock(), engine));
     }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        ShellFixture::installMocks(engine, &m_clock);
-        engine->rootContext()->setContextProperty(QStringLiteral("holdingRig"), new HoldingRig(&m_clock, engine));
-        // Screenshots only when asked for, into the folder named.
-        engine->rootContext()->setContextProperty(QStringLiteral("shotsDir"),
-                                                  QString::fromLocal8Bit(qgetenv("KRT_SHOTS_DIR")));
-    }
-    void cleanupTestCase() { KrtClock::setInstance(nullptr); }
-
-private:
-    QTemporaryDir m_settings;
-    TestClock m_clock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(holdingscreens, HoldingSetup)

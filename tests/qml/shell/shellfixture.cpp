@@ -19,6 +19,26 @@ double ClockHandle::monotonicMs() const
     return double(m_clock->monotonicMs());
 }
 
+void ShellQuickSetup::applicationAvailable()
+{
+    ShellFixture::useSettingsDir(m_settings.path());
+    KrtClock::setInstance(&m_clock);
+    ShellFixture::registerTypes();
+}
+
+void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    ShellFixture::installMocks(engine, &m_clock);
+    engine->rootContext()->setContextProperty(QStringLiteral("shotsDir"),
+                                              QString::fromLocal8Bit(qgetenv("KRT_SHOTS_DIR")));
+    extend(engine);
+}
+
+void ShellQuickSetup::cleanupTestCase()
+{
+    KrtClock::setInstance(nullptr);
+}
+
 void ShellFixture::registerTypes()
 {
     KrtUi::registerQmlTypes();

@@ -1,11 +1,13 @@
 #pragma once
 // Test fixture of the QML shell: the enumeration modules the shell imports,
 // the mock program objects as context properties, a handle on the test clock.
+#include "krtclock.h"
+
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 class QQmlEngine;
-class TestClock;
 
 namespace ShellFixture {
 
@@ -17,6 +19,26 @@ void useSettingsDir(const QString &dir);
 void installMocks(QQmlEngine *engine, TestClock *clock);
 
 } // namespace ShellFixture
+
+// Setup object of the Qt Quick Test runners: settings in a temporary folder,
+// the test clock behind every shell timer, the mocks, and "shotsDir" from
+// KRT_SHOTS_DIR (empty: no screenshots). extend() adds a test's own objects.
+class ShellQuickSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+protected:
+    virtual void extend(QQmlEngine *) {}
+    TestClock *clock() { return &m_clock; }
+
+private:
+    QTemporaryDir m_settings;
+    TestClock m_clock;
+};
 
 // "testClock" in QML: moves the test clock so the shell's timers fire.
 class ClockHandle : public QObject

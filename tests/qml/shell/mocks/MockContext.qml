@@ -241,6 +241,8 @@ QtObject {
         signal programModeExited(string screen, int userLevel)
         signal passcodeChanged(string value)
         function getNextLanguageId(id) { return (id + 1) % 15 }
+        property int usedLanguages: 1
+        function getIsLanguageUsed(id) { return (usedLanguages & (1 << id)) !== 0 }
         function get_languageId() { return "en" }
         function saveConfigFile() { record("saveConfigFile", arguments) }
         function set_serialNumber(v) { record("set_serialNumber", arguments) }
@@ -283,8 +285,17 @@ QtObject {
             "Italiano", "Nederlands", "Polski", "Português", "Pусский", "عربي", "한국어", "中文", "日本語"]
         function getLanguageName(id) { return languageNames[id] || "" }
         function getLanguageId(s) { return 0 }
+        function getLanguage() { return languageId }
+        function getNumOfUsedLanguages() { return 15 }
     }
-    property QtObject vki: CallLog { signal aKeyWasPressed() }
+    property QtObject vki: CallLog {
+        signal aKeyWasPressed()
+        // A real VirtualKeyInput for the compositions, where a test sets one.
+        property QtObject composer: null
+        function generateKeyInput(name, n) { record("generateKeyInput", arguments); aKeyWasPressed() }
+        function getHangulChar(s) { return composer ? composer.getHangulChar(s) : "" }
+        function getPinyinChar(s) { return composer ? composer.getPinyinChar(s) : "" }
+    }
     property QtObject daypartManager: CallLog {
         property int nextDayPart: 0
         property var names: ["Breakfast", "Lunch/Dinner", "Daypart 2", "Daypart 3"]

@@ -7,7 +7,9 @@ for d in ('.','widgets'):
         if f.endswith(('.qml','.js')):
             p=os.path.normpath(os.path.join(d,f))
             files.append((f'qml/{p}',p))
-for f in sorted(os.listdir('../resources/images')):
+imgs=sorted(os.path.relpath(os.path.join(d,f),'../resources/images')
+            for d,_,fs in os.walk('../resources/images') for f in fs)
+for f in imgs:
     for pre in ('qml/images','qml/widgets/images'):
         files.append((f'{pre}/{f}',f'../resources/images/{f}'))
 with open('qml.qrc','w') as o:
