@@ -43,7 +43,11 @@ void ToolDir::addTool(const QString &name, const QString &body)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     const QString calls = QDir(m_dir.path()).filePath(name + QStringLiteral(".calls"));
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n%2\n").arg(calls, body).toUtf8());
+    const QString argv = QDir(m_dir.path()).filePath(name + QStringLiteral(".argv"));
+    // ".argv": per call the count, then each argument, all NUL-terminated.
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nprintf '%s\\0' \"$#\" \"$@\" >> '%3'\n%2\n")
+                .arg(calls, body, argv)
+                .toUtf8());
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -57,6 +61,23 @@ QStringList ToolDir::calls(const QString &name) const
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // every call ends its line; a call without arguments is an empty line
     return lines;
+}
+
+QList<QStringList> ToolDir::argvs(const QString &name) const
+{
+    QFile f(QDir(m_dir.path()).filePath(name + QStringLiteral(".argv")));
+    QList<QStringList> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const QList<QByteArray> parts = f.readAll().split('\0');
+    for (int i = 0; i + 1 < parts.size();) {
+        const int n = parts.at(i++).toInt();
+        QStringList args;
+        for (int k = 0; k < n && i < parts.size(); ++k)
+            args << QString::fromUtf8(parts.at(i++));
+        out << args;
+    }
+    return out;
 }
 
 ClockScope::ClockScope(qint64 wallStartMs) : m_clock(new TestClock(wallStartMs))

@@ -27,7 +27,8 @@ private:
 };
 
 // A folder of stand-in tools; KrtTools looks here until destroyed. Each
-// stand-in records its arguments, one line per call, in "<name>.calls".
+// stand-in records its arguments, one line per call, in "<name>.calls", and
+// NUL-separated with their boundaries in "<name>.argv".
 class ToolDir
 {
 public:
@@ -37,6 +38,8 @@ public:
     // A shell stand-in: `body` runs after the call is recorded.
     void addTool(const QString &name, const QString &body = QStringLiteral("exit 0"));
     QStringList calls(const QString &name) const;
+    // The same calls with their argument boundaries kept, one list per call.
+    QList<QStringList> argvs(const QString &name) const;
 private:
     QTemporaryDir m_dir;
 };
