@@ -133,6 +133,26 @@ private slots:
         QVERIFY(m_tools->argvs("route").isEmpty());
     }
 
+    // "route" that takes its time: the GUI thread goes on serving its timers.
+    void readBackDoesNotBlock()
+    {
+        m_tools->addTool("route", "while [ ! -f '" + m_root->path("/open") + "' ]; do sleep 0.01; done; cat '"
+                                      + m_root->path("/fixtures/route.txt") + "'");
+        m_ifaces = {iface("wlan0", "00:11:22:33:44:02", "192.168.7.9", "255.255.255.0")};
+        ConfigurationManager m(nullptr, true, 0, configured());
+        QSignalSpy done(&m, &ConfigurationManager::networkInfoRefreshed);
+        int ticks = 0;
+        QTimer ui;
+        connect(&ui, &QTimer::timeout, [&ticks]() { ++ticks; });
+        ui.start(5);
+        m.reLoadNetworkDeviceConfig();
+        QTRY_VERIFY(ticks >= 5);
+        QCOMPARE(done.count(), 0);
+        QVERIFY(m_root->write("/open", ""));
+        QVERIFY(done.wait(10000));
+        QCOMPARE(m.get_wifiGateway(), QString("192.168.7.1"));
+    }
+
     void systemReadBackTakesFirstDefaultRoute()
     {
         m_ifaces = {iface("wlan0", "00:11:22:33:44:02", "192.168.7.9", "255.255.255.0"),
