@@ -307,7 +307,9 @@ bool ConfigurationManager::saveConfigFile()
     const QByteArray content = configFileContent();
     QByteArray onDisk;
     // It holds the Wi-Fi passphrase and is asked for every 20 s: write only a change.
-    if (KrtConfigFile::readAll(path, &onDisk) && onDisk == content)
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (KrtConfigFile::readAll(path, &onDisk) && onDisk == content && !(QFile::permissions(path) & others))
         return true;
     QString err;
     if (!KrtConfigFile::writePowerSafe(path, content, true, &err)) {
