@@ -27,6 +27,10 @@ struct ConnectionData
 {
     QString name, address, netmask, gateway, broadcast;
     bool staticMode = false;
+    bool differs(const QString &n, const QString &a, const QString &g, const QString &m, const QString &b) const
+    {
+        return name != n || address != a || gateway != g || netmask != m || broadcast != b;
+    }
 };
 // "connection show NAME": the DHCP lease lines, or the static settings of a
 // manual profile (unless `dhcpOnly`).

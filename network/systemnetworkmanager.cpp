@@ -276,9 +276,8 @@ void SystemNetworkManager::loadWifiNetworkConfig()
                         const NmcliParse::ConnectionData d = NmcliParse::connectionData(r.out, true);
                         if (d.name.isEmpty())
                             return;
-                        const bool changed = d.name != m_wifiConnectionName || d.address != m_wifiIpAddr
-                                             || d.gateway != m_wifiGateway || d.netmask != m_wifiNetmask
-                                             || d.broadcast != m_wifiBroadcastAddr;
+                        const bool changed = d.differs(m_wifiConnectionName, m_wifiIpAddr, m_wifiGateway,
+                                                       m_wifiNetmask, m_wifiBroadcastAddr);
                         set_wifiConnectionName(d.name);
                         set_wifiIpAddr(d.address);
                         set_wifiGateway(d.gateway);

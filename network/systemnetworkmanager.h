@@ -1,5 +1,5 @@
 #pragma once
-#include "krtproperty.h"
+#include "networkproperty.h"
 #include "qz7statemachine.h"
 
 #include <QString>
@@ -15,28 +15,7 @@ struct KrtProcessResult;
 class SystemNetworkManager : public Qz7StateMachine
 {
     Q_OBJECT
-#define SNM_PROP(Type, name)                                                                       \
-    Q_PROPERTY(Type name READ get_##name WRITE set_##name NOTIFY name##Changed)                    \
-public Q_SLOTS:                                                                                    \
-    Type get_##name() const { return m_##name; }                                                   \
-    KRT_CHANGE_SETTER(Type, name)                                                                  \
-Q_SIGNALS:                                                                                         \
-    void name##Changed(Type value);                                                                \
-                                                                                                   \
-private:                                                                                           \
-    Type m_##name{};
-
-    SNM_PROP(QString, wifiConnectionName)
-    SNM_PROP(QString, wifiPassword) // stays empty: secrets are never read back
-    SNM_PROP(QString, ethConnectionName)
-    SNM_PROP(QString, wifiDevice)
-    SNM_PROP(QString, wifiIpAddr)
-    SNM_PROP(bool, wifiDhcpEnabled)
-    SNM_PROP(QString, wifiNetmask)
-    SNM_PROP(QString, wifiBroadcastAddr)
-    SNM_PROP(QString, wifiGateway)
-    SNM_PROP(QString, wifiMacAddr)
-#undef SNM_PROP
+    KRT_WIFI_QUERY_PROPERTIES
 
 public:
     explicit SystemNetworkManager(QObject *parent = nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-#include "krtproperty.h"
+#include "networkproperty.h"
 
 #include <QObject>
 #include <QString>
@@ -12,29 +12,7 @@ struct KrtProcessResult;
 class WifiWorker : public QObject
 {
     Q_OBJECT
-#define WIFI_WORKER_PROP(Type, name)                                                               \
-    Q_PROPERTY(Type name READ get_##name WRITE set_##name NOTIFY name##Changed)                    \
-public Q_SLOTS:                                                                                    \
-    Type get_##name() const { return m_##name; }                                                   \
-    KRT_CHANGE_SETTER(Type, name)                                                                  \
-Q_SIGNALS:                                                                                         \
-    void name##Changed(Type value);                                                                \
-                                                                                                   \
-private:                                                                                           \
-    Type m_##name{};
-
-    WIFI_WORKER_PROP(QString, wifiConnectionName)
-    // Stays empty: secrets are never asked of nmcli.
-    WIFI_WORKER_PROP(QString, wifiPassword)
-    WIFI_WORKER_PROP(QString, ethConnectionName)
-    WIFI_WORKER_PROP(QString, wifiDevice)
-    WIFI_WORKER_PROP(QString, wifiIpAddr)
-    WIFI_WORKER_PROP(bool, wifiDhcpEnabled)
-    WIFI_WORKER_PROP(QString, wifiNetmask)
-    WIFI_WORKER_PROP(QString, wifiBroadcastAddr)
-    WIFI_WORKER_PROP(QString, wifiGateway)
-    WIFI_WORKER_PROP(QString, wifiMacAddr)
-#undef WIFI_WORKER_PROP
+    KRT_WIFI_QUERY_PROPERTIES
 
 public:
     explicit WifiWorker(QObject *parent = nullptr);

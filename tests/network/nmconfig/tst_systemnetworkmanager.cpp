@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(rig.snm.findChildren<QAbstractTransition *>().size(), 9);
         QTRY_VERIFY(rig.idle());
         QCOMPARE(rig.snm.workerThread()->objectName(), QString("wifiWorkerThread"));
+        for (const char *p : {"wifiConnectionName", "wifiPassword", "ethConnectionName", "wifiDevice", "wifiIpAddr",
+                              "wifiDhcpEnabled", "wifiNetmask", "wifiBroadcastAddr", "wifiGateway", "wifiMacAddr"})
+            QVERIFY2(rig.snm.metaObject()->indexOfProperty(p) >= 0, p);
     }
 
     void scan_data()
