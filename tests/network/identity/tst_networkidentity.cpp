@@ -61,7 +61,7 @@ private slots:
         auto *snm = cab->findChild<SystemNetworkManager *>("systemNetworkManager");
         QVERIFY(settings && link && nfc && snm);
         // The check at the end of start-up reads wlan0 back.
-        QVERIFY(m_app.runUntil([&]() { return link->get_broadcastAddr() == "192.168.7.255"; }, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(link->get_broadcastAddr(), QString("192.168.7.255"), 10000); // "route" runs
         QVERIFY(cab->get_nfcEnabled());
         QCOMPARE(nfc->get_broadcastAddr(), QString("192.168.7.255"));
         QCOMPARE(nfc->get_ipAddrToUse(), QString("192.168.7.9"));
@@ -69,13 +69,15 @@ private slots:
 
         // Three more checks, nothing changed: the file stays the same one.
         const QString config = m_app.root->path("/root/config.txt");
-        QVERIFY(m_app.runUntil([&]() { return inode(config) != 0; }, 5000));
+        QTRY_VERIFY(inode(config) != 0);
         const ino_t written = inode(config);
+        const QByteArray content = m_app.root->read("/root/config.txt");
         QSignalSpy checks(settings, &ConfigurationManager::networkInfoRefreshed);
         for (int i = 1; i <= 3; ++i) {
             m_app.clock->advance(20000);
             QTRY_COMPARE(checks.count(), i); // "route" is a real process
         }
+        QCOMPARE(m_app.root->read("/root/config.txt"), content);
         QCOMPARE(inode(config), written);
 
         // Ethernet wins when both are on.
