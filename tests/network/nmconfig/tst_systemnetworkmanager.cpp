@@ -237,6 +237,18 @@ private slots:
             QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
     }
 
+    void reconnectOnlyWithWifiEnabled()
+    {
+        Rig rig(true);
+        QSignalSpy asked(&rig.snm, &SystemNetworkManager::reconfigureNetworkDevicesSignal);
+        rig.settings.set_wifiEnabled(false);
+        rig.snm.checkWifiReconnectNeeded();
+        QCOMPARE(asked.count(), 0);
+        rig.settings.set_wifiEnabled(true);
+        rig.snm.checkWifiReconnectNeeded();
+        QCOMPARE(asked.count(), 1);
+    }
+
     // After an apply only the profile it made is deleted, by its UUID.
     void deletesOnlyWhatItApplied()
     {
