@@ -44,7 +44,6 @@ void ToolDir::addTool(const QString &name, const QString &body)
         return;
     const QString calls = QDir(m_dir.path()).filePath(name + QStringLiteral(".calls"));
     const QString argv = QDir(m_dir.path()).filePath(name + QStringLiteral(".argv"));
-    // ".argv": per call the count, then each argument, all NUL-terminated.
     f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\nprintf '%s\\0' \"$#\" \"$@\" >> '%3'\n%2\n")
                 .arg(calls, body, argv)
                 .toUtf8());
@@ -63,21 +62,21 @@ QStringList ToolDir::calls(const QString &name) const
     return lines;
 }
 
-QList<QStringList> ToolDir::argvs(const QString &name) const
+QList<QStringList> ToolDir::argv(const QString &name) const
 {
     QFile f(QDir(m_dir.path()).filePath(name + QStringLiteral(".argv")));
-    QList<QStringList> out;
     if (!f.open(QIODevice::ReadOnly))
-        return out;
-    const QList<QByteArray> parts = f.readAll().split('\0');
-    for (int i = 0; i + 1 < parts.size();) {
-        const int n = parts.at(i++).toInt();
+        return {};
+    const QList<QByteArray> fields = f.readAll().split('\0');
+    QList<QStringList> calls;
+    for (int i = 0; i + 1 < fields.size();) {
+        const int n = fields[i++].toInt();
         QStringList args;
-        for (int k = 0; k < n && i < parts.size(); ++k)
-            args << QString::fromUtf8(parts.at(i++));
-        out << args;
+        for (int k = 0; k < n && i < fields.size(); ++k)
+            args << QString::fromUtf8(fields[i++]);
+        calls << args;
     }
-    return out;
+    return calls;
 }
 
 ClockScope::ClockScope(qint64 wallStartMs) : m_clock(new TestClock(wallStartMs))

@@ -28,7 +28,7 @@ private:
 
 // A folder of stand-in tools; KrtTools looks here until destroyed. Each
 // stand-in records its arguments, one line per call, in "<name>.calls", and
-// NUL-separated with their boundaries in "<name>.argv".
+// with their boundaries (count, then each argument, NUL-ended) in "<name>.argv".
 class ToolDir
 {
 public:
@@ -38,8 +38,7 @@ public:
     // A shell stand-in: `body` runs after the call is recorded.
     void addTool(const QString &name, const QString &body = QStringLiteral("exit 0"));
     QStringList calls(const QString &name) const;
-    // The same calls with their argument boundaries kept, one list per call.
-    QList<QStringList> argvs(const QString &name) const;
+    QList<QStringList> argv(const QString &name) const; // one argument vector per call
 private:
     QTemporaryDir m_dir;
 };

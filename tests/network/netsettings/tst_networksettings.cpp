@@ -117,7 +117,7 @@ private slots:
             : QStringList{m.get_ipAddress(), m.get_netmask(), m.get_gateway(), m.get_interfaceName(),
                           m.get_ethBroadcast(), m.get_macAddress()};
         QCOMPARE(got, expected);
-        QCOMPARE(m_tools->argvs("route"), QList<QStringList>{{"-n"}});
+        QCOMPARE(m_tools->argv("route"), QList<QStringList>{{"-n"}});
     }
 
     void readBackWithoutInterfaceChangesNothing()
@@ -130,7 +130,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(done.count(), 0);
         QCOMPARE(m.get_wifiIpAddr(), QString("192.168.7.9"));
-        QVERIFY(m_tools->argvs("route").isEmpty());
+        QVERIFY(m_tools->argv("route").isEmpty());
     }
 
     // "route" that takes its time: the GUI thread goes on serving its timers.

@@ -187,7 +187,7 @@ private slots:
             QCOMPARE(text, expected);
         else
             QCOMPARE(QString::fromUtf8(QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact)), expected);
-        QCOMPARE(m_tools->argvs("nmcli"), Argvs{kScan});
+        QCOMPARE(m_tools->argv("nmcli"), Argvs{kScan});
     }
 
     void sequence_data()
@@ -232,7 +232,7 @@ private slots:
         rig.settings.set_wifiGateway("10.0.0.1");
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argvs("nmcli"), expected);
+        QCOMPARE(m_tools->argv("nmcli"), expected);
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
     }
@@ -265,7 +265,7 @@ private slots:
         const Argvs expected{deleteId("Shop"), wifiConnect("Shop", "secret12"),
                              {"con", "delete", "uuid", kUuid}, wifiConnect("Office", "secret12"),
                              deleteId("Office"), wifiConnect("Office", "secret12")};
-        QCOMPARE(m_tools->argvs("nmcli"), expected);
+        QCOMPARE(m_tools->argv("nmcli"), expected);
     }
 
     // Requests during a sequence merge into one more; the UI thread keeps
@@ -291,7 +291,7 @@ private slots:
         m_nmcli->open();
         QTRY_COMPARE_WITH_TIMEOUT(left.count(), 2, 20000);
         QTRY_VERIFY(rig.idle());
-        QCOMPARE(m_tools->argvs("nmcli").count(wifiConnect("Shop", "secret12")), 2);
+        QCOMPARE(m_tools->argv("nmcli").count(wifiConnect("Shop", "secret12")), 2);
         QCoreApplication::processEvents();
         QCOMPARE(left.count(), 2);
     }
@@ -308,7 +308,7 @@ private slots:
         QTRY_VERIFY(rig.idle());
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
-        QTRY_COMPARE(m_tools->argvs("nmcli").size(), 2); // the stand-in is running
+        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the stand-in is running
         clock->advance(119000);
         QCoreApplication::processEvents();
         QVERIFY(rig.in("wifiDhcp_b"));
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(seen, emitted);
         QTRY_COMPARE(rig.snm.get_wifiMacAddr(), QString("00:11:22:33:44:02"));
         QCOMPARE(QStringList({rig.snm.get_wifiConnectionName(), rig.snm.get_ethConnectionName()}), names);
-        QCOMPARE(m_tools->argvs("nmcli").value(0), kActive);
+        QCOMPARE(m_tools->argv("nmcli").value(0), kActive);
     }
 
     void connectionData_data()
@@ -398,8 +398,8 @@ private slots:
                               rig.snm.get_wifiGateway()}),
                  expected);
         QVERIFY(rig.snm.get_wifiDhcpEnabled());
-        QCOMPARE(m_tools->argvs("nmcli"), (Argvs{kActive, showConnection("Office")}));
-        QTRY_COMPARE(m_tools->argvs("dhclient"), Argvs{{"wlan0"}});
+        QCOMPARE(m_tools->argv("nmcli"), (Argvs{kActive, showConnection("Office")}));
+        QTRY_COMPARE(m_tools->argv("dhclient"), Argvs{{"wlan0"}});
     }
 
     // An identical read-back publishes nothing; settings just applied force
@@ -425,9 +425,9 @@ private slots:
         QVERIFY(readBack(3));
         QTRY_COMPARE(refresh.count(), 2);
         QVERIFY(readBack(4));
-        QTRY_COMPARE(m_tools->argvs("dhclient").size(), 2);
+        QTRY_COMPARE(m_tools->argv("dhclient").size(), 2);
         QCOMPARE(refresh.count(), 2);
-        QCOMPARE(m_tools->argvs("dhclient"), (Argvs{{"wlan0"}, {"wlan0"}}));
+        QCOMPARE(m_tools->argv("dhclient"), (Argvs{{"wlan0"}, {"wlan0"}}));
     }
 
     // Debian's own nmcli with no NetworkManager on the bus: the failure is
