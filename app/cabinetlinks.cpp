@@ -5,7 +5,10 @@
 // (cabinetholding.cpp).
 #include "cabinetmanager.h"
 
+#include "configurationmanager.h"
 #include "eoltesting.h"
+#include "krtnetwork.h"
+#include "nfcmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
 #include "soundmanager.h"
@@ -103,8 +106,41 @@ void CabinetManager::requestSysTimeUpdate(bool on)
 void CabinetManager::ntpServerTimeRequest() {}
 void CabinetManager::performanceData() {}
 void CabinetManager::setPerformanceDataInterval(int) {}
-void CabinetManager::updateBroadcastAddr() {}
-void CabinetManager::updateMacAddress(QString) {}
+void CabinetManager::updateBroadcastAddr()
+{
+    if (!m_iAmMaster || !m_configManager)
+        return;
+    QString broadcast, own;
+    bool taken = true;
+    if (m_configManager->get_ethEnabled()) {
+        broadcast = m_configManager->get_ethBroadcast();
+        own = m_configManager->get_ipAddress();
+    } else if (m_configManager->get_wifiEnabled()) {
+        broadcast = m_configManager->get_wifiBroadcast();
+        own = m_configManager->get_wifiIpAddr();
+    } else {
+        taken = false;
+    }
+    if (taken) {
+        if (m_krtNetwork)
+            m_krtNetwork->set_broadcastAddr(broadcast);
+        if (m_nfcEnabled && m_nfcManager) {
+            m_nfcManager->set_broadcastAddr(broadcast);
+            m_nfcManager->set_ipAddrToUse(own);
+        }
+    }
+    m_configManager->saveConfigFile(); // writes only when something changed
+}
+
+void CabinetManager::updateMacAddress(QString mac)
+{
+    if (!m_configManager || mac == m_configManager->get_macAddress())
+        return;
+    m_configManager->set_macAddress(mac);
+    m_configManager->saveConfigFile();
+    if (m_isConfigured && uiidIsValid() && m_iAmMaster && m_configManager->get_wifiEnabled())
+        m_configManager->reconfigureNetworkDevices();
+}
 void CabinetManager::canIdConflictDetected(bool) {}
 void CabinetManager::recordErrorModbusBrokenLink(bool) {}
 void CabinetManager::processWifiState(int, int) {}

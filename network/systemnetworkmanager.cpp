@@ -1,33 +1,291 @@
 #include "systemnetworkmanager.h"
-
+#include "configurationmanager.h"
+#include "krttools.h"
+#include "nmcliparse.h"
 #include "wifiworker.h"
 
-#include <QThread>
+#include <QDebug>
+#include <QRegularExpression>
 
-SystemNetworkManager::SystemNetworkManager(QObject *parent)
-    : Qz7StateMachine(parent), m_thread(new QThread), m_worker(new WifiWorker)
+namespace {
+const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
+constexpr int kQueryTimeoutMs = 30000;
+constexpr int kDeleteTimeoutMs = 30000;
+constexpr int kApplyTimeoutMs = 120000; // nmcli itself waits up to 90 s for the link
+
+// nmcli's error text for the log, without the SSID or the passphrase.
+QString redacted(const KrtProcessResult &r, const QStringList &secrets)
 {
-    setObjectName(QStringLiteral("systemNetworkManager"));
-    m_thread->setObjectName(QStringLiteral("wifiWorkerThread"));
-    m_worker->moveToThread(m_thread);
-    connect(this, &SystemNetworkManager::call_scanWifi, m_worker, &WifiWorker::scanWifi, Qt::QueuedConnection);
-    connect(m_worker, &WifiWorker::wifiScanString, this, &SystemNetworkManager::wifiScanString,
-            Qt::QueuedConnection);
-    m_thread->start();
+    QString text = QString::fromUtf8(r.err + r.out).simplified();
+    for (const QString &s : secrets) {
+        if (!s.isEmpty())
+            text.replace(s, QStringLiteral("(hidden)"));
+    }
+    return text.left(200);
+}
+} // namespace
 
-    QState *idle = newState("idle");
-    setInitialState(idle);
+SystemNetworkManager::SystemNetworkManager(QObject *parent) : Qz7StateMachine(parent)
+{
+    m_thread.setObjectName(QStringLiteral("wifiWorkerThread"));
+    auto *worker = new WifiWorker;
+    worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
+
+    const auto Q = Qt::QueuedConnection;
+    connect(this, &SystemNetworkManager::workerFindActiveConnections, worker, &WifiWorker::findActiveConnections, Q);
+    connect(this, &SystemNetworkManager::workerLoadWifiNetworkConfig, worker, &WifiWorker::loadWifiNetworkConfig, Q);
+    connect(this, &SystemNetworkManager::networkSettingsUpdated, worker, &WifiWorker::setNetworkSettingsUpdated, Q);
+
+    connect(worker, &WifiWorker::wifiConnectionStatus, this, &SystemNetworkManager::wifiConnectionStatus, Q);
+    connect(worker, &WifiWorker::wifiConnection, this, &SystemNetworkManager::set_wifiConnectionName, Q);
+    connect(worker, &WifiWorker::wifiConnection, this, &SystemNetworkManager::wifiConnection, Q);
+    connect(worker, &WifiWorker::ethConnection, this, &SystemNetworkManager::set_ethConnectionName, Q);
+    connect(worker, &WifiWorker::ethConnection, this, &SystemNetworkManager::ethConnection, Q);
+    connect(worker, &WifiWorker::findActiveConnectionsProcessFinished, this,
+            &SystemNetworkManager::findActiveConnectionsProcessFinished, Q);
+    connect(worker, &WifiWorker::refreshNetworkInfo, this, &SystemNetworkManager::refreshNetworkInfo, Q);
+    connect(worker, &WifiWorker::noNetworkConnection, this, &SystemNetworkManager::checkWifiReconnectNeeded, Q);
+    connect(worker, &WifiWorker::wifiConnectionNameChanged, this, &SystemNetworkManager::set_wifiConnectionName, Q);
+    connect(worker, &WifiWorker::wifiPasswordChanged, this, &SystemNetworkManager::set_wifiPassword, Q);
+    connect(worker, &WifiWorker::ethConnectionNameChanged, this, &SystemNetworkManager::set_ethConnectionName, Q);
+    connect(worker, &WifiWorker::wifiDeviceChanged, this, &SystemNetworkManager::set_wifiDevice, Q);
+    connect(worker, &WifiWorker::wifiIpAddrChanged, this, &SystemNetworkManager::set_wifiIpAddr, Q);
+    connect(worker, &WifiWorker::wifiDhcpEnabledChanged, this, &SystemNetworkManager::set_wifiDhcpEnabled, Q);
+    connect(worker, &WifiWorker::wifiNetmaskChanged, this, &SystemNetworkManager::set_wifiNetmask, Q);
+    connect(worker, &WifiWorker::wifiBroadcastAddrChanged, this, &SystemNetworkManager::set_wifiBroadcastAddr, Q);
+    connect(worker, &WifiWorker::wifiGatewayChanged, this, &SystemNetworkManager::set_wifiGateway, Q);
+    connect(worker, &WifiWorker::wifiMacAddrChanged, this, &SystemNetworkManager::set_wifiMacAddr, Q);
+
+    m_thread.start(QThread::InheritPriority);
+
+    // Seen before the machine handles it: a request during a sequence is kept.
+    connect(this, &SystemNetworkManager::reconfigureNetworkDevicesSignal, this, &SystemNetworkManager::noteRequest);
+    buildMachine();
 }
 
 SystemNetworkManager::~SystemNetworkManager()
 {
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
+    m_thread.quit();
+    m_thread.wait();
 }
+
+void SystemNetworkManager::buildMachine()
+{
+    QState *idle = newState("idle");
+    QState *busy = newState("busy");
+    QState *busy_a = newState("busy_a", busy);
+    QState *wifiDhcp = newState("wifiDhcp", busy);
+    QState *wifiDhcp_a = newState("wifiDhcp_a", wifiDhcp);
+    QState *wifiDhcp_b = newState("wifiDhcp_b", wifiDhcp);
+    QState *wifiStatic = newState("wifiStatic", busy);
+    QState *wifiStatic_a = newState("wifiStatic_a", wifiStatic);
+    QState *wifiStatic_b = newState("wifiStatic_b", wifiStatic);
+    QState *wifiStatic_c = newState("wifiStatic_c", wifiStatic);
+    setInitialState(idle);
+    busy->setInitialState(busy_a);
+    wifiDhcp->setInitialState(wifiDhcp_a);
+    wifiStatic->setInitialState(wifiStatic_a);
+
+    QSignalTransition *t = newTransition(idle, nullptr, "idlet1", "&m_findActiveConnectionsTimer",
+                                         &m_findActiveConnectionsTimer, SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(workerFindActiveConnections()));
+    t = newTransition(idle, nullptr, "idlet1a", "this", this, SIGNAL(findActiveConnectionsProcessFinished()));
+    addSignalAction(t, "this", this, SIGNAL(workerLoadWifiNetworkConfig()));
+    newTransition(idle, wifiDhcp, "idlet2", "this", this, SIGNAL(reconfigureNetworkDevicesSignal()));
+    newTransition(wifiDhcp, idle, "wifiDhcpt1", "this", this, SIGNAL(finishedNetworkConfig()));
+    newTransition(wifiDhcp_a, wifiDhcp_b, "wifiDhcp_at1", "this", this, SIGNAL(nextStep()));
+    newTransition(idle, wifiStatic, "idlet3", "this", this, SIGNAL(setWifiStaticSignal()));
+    newTransition(wifiStatic, idle, "wifiStatict1", "this", this, SIGNAL(finishedNetworkConfig()));
+    newTransition(wifiStatic_a, wifiStatic_b, "wifiStatic_at1", "this", this, SIGNAL(nextStep()));
+    newTransition(wifiStatic_b, wifiStatic_c, "wifiStatic_at2", "this", this, SIGNAL(nextStep()));
+}
+
+// ---- one sequence at a time, one request kept ----
+
+void SystemNetworkManager::noteRequest()
+{
+    if (m_requestTaken)
+        m_requestPending = true;
+    else
+        m_requestTaken = true;
+}
+
+void SystemNetworkManager::idle_onEntry()
+{
+    m_requestTaken = false;
+    if (m_requestPending) {
+        m_requestPending = false;
+        QMetaObject::invokeMethod(this, "reconfigureNetworkDevicesSignal", Qt::QueuedConnection);
+    }
+}
+
+bool SystemNetworkManager::mayApply() const
+{
+    return m_configManager && m_configManager->cabinet().iAmMaster;
+}
+
+// ---- delete ----
+
+void SystemNetworkManager::removeAllNetworkConnections()
+{
+    // Only the profile this program applied; on another display nothing.
+    QStringList args;
+    if (mayApply()) {
+        if (!m_appliedUuid.isEmpty())
+            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("uuid"), m_appliedUuid};
+        else if (!m_appliedSsid.isEmpty())
+            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"), m_appliedSsid};
+        else if (!m_configManager->get_wifiSSID().isEmpty()) // applied before this start: named after its SSID
+            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"),
+                               m_configManager->get_wifiSSID()};
+    }
+    if (args.isEmpty()) {
+        QMetaObject::invokeMethod(this, "nextStep", Qt::QueuedConnection);
+        return;
+    }
+    KrtProcess::run(kNmcli, args, this,
+                    [this](const KrtProcessResult &r) { removeAllNetworkConnectionsProcessWrapUp(r); }, kDeleteTimeoutMs);
+}
+
+void SystemNetworkManager::removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r)
+{
+    const bool ended = r.started && !r.crashed && !r.timedOut;
+    if (ended && (r.exitCode == 0 || r.exitCode == 10)) { // 10: no such profile (already gone)
+        m_appliedUuid.clear();
+        m_appliedSsid.clear();
+    } else {
+        qInfo().noquote() << "Wi-Fi profile not deleted: nmcli" << r.describe();
+    }
+    emit nextStep();
+}
+
+// ---- apply ----
+
+void SystemNetworkManager::reconfigureNetworkDevices()
+{
+    if (!m_configManager || !m_configManager->cabinet().iAmMaster || !m_configManager->get_wifiEnabled()) {
+        QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
+        return;
+    }
+    const QString ssid = m_configManager->get_wifiSSID();
+    const QString pass = m_configManager->get_wifiPassword();
+    if (ssid.isEmpty()) {
+        qInfo() << "Wi-Fi settings not applied: no SSID";
+        QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
+        return;
+    }
+    QStringList args;
+    if (m_configManager->get_wifiStaticIp()) {
+        args = QStringList{QStringLiteral("con"), QStringLiteral("add"), QStringLiteral("con-name"), ssid,
+                           QStringLiteral("type"), QStringLiteral("wifi"), QStringLiteral("ifname"),
+                           QStringLiteral("wlan0"), QStringLiteral("ssid"), ssid, QStringLiteral("--"),
+                           QStringLiteral("wifi-sec.key-mgmt"), QStringLiteral("wpa-psk"),
+                           QStringLiteral("wifi-sec.psk"), pass, QStringLiteral("ipv4.method"),
+                           QStringLiteral("manual"), QStringLiteral("ipv4.address"),
+                           m_configManager->get_wifiIpAddr() + QStringLiteral("/24"), QStringLiteral("ipv4.dns"),
+                           m_dnsServers, QStringLiteral("ipv4.gateway"), m_configManager->get_wifiGateway()};
+    } else {
+        args = QStringList{QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid,
+                           QStringLiteral("password"), pass, QStringLiteral("hidden"), QStringLiteral("yes")};
+    }
+    KrtProcess::run(kNmcli, args, this,
+                    [this, ssid, pass](const KrtProcessResult &r) { reconfNetworkProcessWrapUp(r, ssid, pass); },
+                    kApplyTimeoutMs);
+}
+
+void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid,
+                                                      const QString &secret)
+{
+    if (r.ok()) {
+        static const QRegularExpression uuid(
+            QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
+        m_appliedUuid = uuid.match(QString::fromUtf8(r.out)).captured(0);
+        m_appliedSsid = ssid;
+    } else {
+        // The settings stay as they are; the next request tries again.
+        qWarning().noquote() << "Wi-Fi settings not applied: nmcli" << r.describe() + QLatin1Char(':')
+                             << redacted(r, {secret, ssid});
+        if (r.started)
+            m_appliedSsid = ssid; // a profile may have been left behind under that name
+    }
+    emit finishedNetworkConfig();
+}
+
+void SystemNetworkManager::checkWifiReconnectNeeded()
+{
+    if (m_configManager && m_configManager->get_wifiEnabled())
+        emit reconfigureNetworkDevicesSignal();
+}
+
+// ---- scan ----
 
 void SystemNetworkManager::scanWifi()
 {
-    emit call_scanWifi();
+    KrtProcess::run(kNmcli,
+                    {QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("bssid,ssid,signal,freq,chan,in-use"),
+                     QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("list")},
+                    this,
+                    [this](const KrtProcessResult &r) {
+                        if (!r.started)
+                            return; // never ran: no list
+                        emit wifiScanString(NmcliParse::scanList(r.out));
+                    },
+                    kQueryTimeoutMs);
+}
+
+// ---- main-thread query variants ----
+
+void SystemNetworkManager::findActiveConnections()
+{
+    qDebug() << "SystemNetworkManager::findActiveConnections_onEntry() finding active network connections ";
+    KrtProcess::run(kNmcli,
+                    {QStringLiteral("-t"), QStringLiteral("--fields"), QStringLiteral("name,device"),
+                     QStringLiteral("con"), QStringLiteral("show"), QStringLiteral("--active")},
+                    this,
+                    [this](const KrtProcessResult &r) {
+                        if (!r.started || r.crashed || r.timedOut)
+                            return;
+                        const NmcliParse::ActiveConnections a = NmcliParse::activeConnections(r.out);
+                        if (!a.wifiFound && !a.ethFound) {
+                            emit noNetworkConnection();
+                        } else {
+                            set_wifiConnectionName(a.wifiName);
+                            set_ethConnectionName(a.ethName);
+                            if (a.wifiFound)
+                                emit wifiConnection(a.wifiName);
+                            if (a.ethFound)
+                                emit ethConnection(a.ethName);
+                        }
+                        emit findActiveConnectionsProcessFinished();
+                    },
+                    kQueryTimeoutMs);
+}
+
+void SystemNetworkManager::loadWifiNetworkConfig()
+{
+    if (m_wifiConnectionName.isEmpty())
+        return;
+    KrtProcess::run(kNmcli,
+                    {QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("GENERAL,IP4,DHCP4"),
+                     QStringLiteral("connection"), QStringLiteral("show"), QStringLiteral("id"), m_wifiConnectionName},
+                    this,
+                    [this](const KrtProcessResult &r) {
+                        if (!r.started)
+                            return;
+                        const NmcliParse::ConnectionData d = NmcliParse::connectionData(r.out, true);
+                        if (d.name.isEmpty())
+                            return;
+                        const bool changed = d.differs(m_wifiConnectionName, m_wifiIpAddr, m_wifiGateway,
+                                                       m_wifiNetmask, m_wifiBroadcastAddr);
+                        set_wifiConnectionName(d.name);
+                        set_wifiIpAddr(d.address);
+                        set_wifiGateway(d.gateway);
+                        set_wifiNetmask(d.netmask);
+                        set_wifiBroadcastAddr(d.broadcast);
+                        set_wifiDhcpEnabled(true);
+                        if (changed)
+                            emit refreshNetworkInfo();
+                    },
+                    kQueryTimeoutMs);
 }

@@ -1,41 +1,95 @@
 #pragma once
+#include "networkproperty.h"
 #include "qz7statemachine.h"
 
 #include <QString>
+#include <QThread>
+#include <QTimer>
 
 class ConfigurationManager;
-class QThread;
-class WifiWorker;
+struct KrtProcessResult;
 
-// Applies the network settings through nmcli. The nmcli work runs in a
-// WifiWorker on "wifiWorkerThread", reached through queued signals.
+// Applies the Wi-Fi settings through nmcli (main thread, every process
+// asynchronous), scans for access points, and mirrors what its query worker
+// (WifiWorker on "wifiWorkerThread") reads back.
 class SystemNetworkManager : public Qz7StateMachine
 {
     Q_OBJECT
+    KRT_WIFI_QUERY_PROPERTIES
+
 public:
     explicit SystemNetworkManager(QObject *parent = nullptr);
     ~SystemNetworkManager() override;
 
-    void set_configManager(ConfigurationManager *configManager) { m_configManager = configManager; }
     ConfigurationManager *get_configManager() const { return m_configManager; }
-    WifiWorker *worker() const { return m_worker; }
-    QThread *workerThread() const { return m_thread; }
+    // The DNS servers of a static profile, as nmcli takes them.
+    QString dnsServers() const { return m_dnsServers; }
+    void setDnsServers(const QString &pair) { m_dnsServers = pair; }
+    QThread *workerThread() { return &m_thread; }
 
 public slots:
+    void set_configManager(ConfigurationManager *configManager) { m_configManager = configManager; }
     void scanWifi();
+    void removeAllNetworkConnections();
+    void reconfigureNetworkDevices();
+    void checkWifiReconnectNeeded();
+    // main-thread variants of the worker's queries (meta-object callers only)
+    void findActiveConnections();
+    void loadWifiNetworkConfig();
 
-    void idle_onEntry() {}
-    void idle_onExit() {}
+    void idle_onEntry();
+    void idle_onExit() { m_findActiveConnectionsTimer.stop(); }
+    void busy_onEntry() {}
+    void busy_onExit() {}
+    void busy_a_onEntry() {}
+    void busy_a_onExit() {}
+    void wifiDhcp_onEntry() {}
+    void wifiDhcp_onExit() { emit networkSettingsUpdated(); }
+    void wifiDhcp_a_onEntry() { removeAllNetworkConnections(); }
+    void wifiDhcp_a_onExit() {}
+    void wifiDhcp_b_onEntry() { reconfigureNetworkDevices(); }
+    void wifiDhcp_b_onExit() {}
+    void wifiStatic_onEntry() {}
+    void wifiStatic_onExit() {}
+    void wifiStatic_a_onEntry() { removeAllNetworkConnections(); }
+    void wifiStatic_a_onExit() {}
+    void wifiStatic_b_onEntry() {}
+    void wifiStatic_b_onExit() {}
+    void wifiStatic_c_onEntry() {}
+    void wifiStatic_c_onExit() {}
+    void findActiveConnections_onEntry() { emit workerFindActiveConnections(); }
+    void findActiveConnections_onExit() {}
 
 signals:
-    void reconfigureNetworkDevicesSignal();
-    void wifiScanString(QString json);
-    void wifiMacAddrChanged(QString mac);
+    void noNetworkConnection();
+    void wifiConnection(QString wifiConnectionName);
+    void ethConnection(QString ethConnectionName);
+    void wifiConnectionStatus(bool value);
+    void findActiveConnectionsProcessFinished();
+    void wifiScanString(QString wifiInfo);
     void refreshNetworkInfo();
-    void call_scanWifi();
+    void reconfigureNetworkDevicesSignal();
+    void setWifiStaticSignal();
+    void nextStep();
+    void finishedNetworkConfig();
+    void workerFindActiveConnections();
+    void workerLoadWifiNetworkConfig();
+    void networkSettingsUpdated();
 
 private:
+    void noteRequest();
+    bool mayApply() const;
+    void removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r);
+    void reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid, const QString &secret);
+    void buildMachine();
+
+    QThread m_thread;
+    QTimer m_findActiveConnectionsTimer; // never started: the periodic query is not live
     ConfigurationManager *m_configManager = nullptr;
-    QThread *m_thread;
-    WifiWorker *m_worker;
+    QString m_dnsServers = QStringLiteral("8.8.8.8,8.8.4.4");
+    // The profile this program applied last: the only one it ever deletes.
+    QString m_appliedUuid;
+    QString m_appliedSsid;
+    bool m_requestTaken = false; // a request is on its way into, or in, a sequence
+    bool m_requestPending = false; // one more arrived meanwhile (later ones merge into it)
 };

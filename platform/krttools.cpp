@@ -1,9 +1,9 @@
 #include "krttools.h"
+#include "krtclock.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 bool g_set = false;
@@ -78,12 +78,16 @@ KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, Q
         }
     });
     if (timeoutMs > 0) {
-        QTimer::singleShot(timeoutMs, p, [p]() {
+        // On the clock seam, so tests step the time-out instead of waiting.
+        auto *limit = new KrtTimer(p);
+        limit->setSingleShot(true);
+        connect(limit, &KrtTimer::timeout, p, [p]() {
             if (p->m_finished)
                 return;
             p->m_result.timedOut = true;
             p->m_proc.kill();
         });
+        limit->start(timeoutMs);
     }
     p->m_proc.start(p->m_program, args);
     if (!stdinData.isEmpty())

@@ -5,6 +5,7 @@
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "krttools.h"
+#include "networkinterfaces.h"
 #include "settingsstore.h"
 
 #include <QColor>
@@ -303,8 +304,15 @@ bool ConfigurationManager::saveConfigFile()
         return false; // no personality accepted: settings run on their defaults
     const QString path = KrtPaths::path(kConfigFile);
     platformSettings.sync();
+    const QByteArray content = configFileContent();
+    QByteArray onDisk;
+    // It holds the Wi-Fi passphrase and is asked for every 20 s: write only a change.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (KrtConfigFile::readAll(path, &onDisk) && onDisk == content && !(QFile::permissions(path) & others))
+        return true;
     QString err;
-    if (!KrtConfigFile::writePowerSafe(path, configFileContent(), true, &err)) {
+    if (!KrtConfigFile::writePowerSafe(path, content, true, &err)) {
         qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
         return false;
     }
@@ -812,40 +820,186 @@ void ConfigurationManager::checkFirmwareUpdateDone()
 
 // ---- network part ----
 
-void ConfigurationManager::reconfigureNetworkDevices() { emit requestReconfigureNetworkDevices(); }
-void ConfigurationManager::scanWifi() { emit requestNmScanWifi(); }
+namespace {
+// Gateway of the first default route ("0.0.0.0" line of "route -n") whose
+// interface column is `iface`, or of the first one at all when `iface` is null.
+QString defaultGateway(const QByteArray &routeOut, const QString &iface, bool *found)
+{
+    *found = false;
+    for (const QString &line : QString::fromUtf8(routeOut).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("0.0.0.0")))
+            continue;
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (iface.isNull()) {
+            if (f.size() > 1) {
+                *found = true;
+                return f.at(1);
+            }
+            continue;
+        }
+        if (f.size() >= 8 && f.at(7) == iface) {
+            *found = true;
+            return f.at(1);
+        }
+    }
+    return QString();
+}
+} // namespace
+
+void ConfigurationManager::readBackDevice(int netMode, std::function<void()> then)
+{
+    const QString pattern = netMode == NETWORK_MODE_WIFI  ? QStringLiteral("wlan")
+                            : netMode == NETWORK_MODE_ETH ? QStringLiteral("eth")
+                                                          : QString();
+    KrtNetInterface found;
+    bool any = false;
+    for (const KrtNetInterface &i : KrtNetInterfaces::list()) {
+        if (i.name.contains(pattern)) {
+            found = i;
+            any = true;
+            break;
+        }
+    }
+    if (!any) {
+        if (then)
+            then();
+        return;
+    }
+    set_macAddress(found.hardwareAddress);
+    KrtNetAddress v4;
+    v4.ipv4 = false;
+    for (const KrtNetAddress &a : found.addresses) {
+        if (a.ipv4) {
+            v4 = a;
+            break;
+        }
+    }
+    m_readBackRunning = true;
+    // Asynchronous: the GUI thread never waits for "route".
+    KrtProcess::run(
+        QStringLiteral("/sbin/route"), {QStringLiteral("-n")}, this,
+        [this, netMode, found, v4, then](const KrtProcessResult &r) {
+            m_readBackRunning = false;
+            if (!r.ok())
+                qInfo().noquote() << "network read-back: route" << r.describe();
+            bool matched = false;
+            const QString gw = defaultGateway(r.out, found.name, &matched);
+            const QString ip = v4.ipv4 ? v4.ip : QString();
+            const QString mask = v4.ipv4 ? v4.netmask : QString();
+            const QString bcast = v4.ipv4 ? v4.broadcast : QString();
+            if (netMode == NETWORK_MODE_WIFI) {
+                set_wifiIpAddr(ip);
+                set_wifiNetmask(mask);
+                set_wifiGateway(gw);
+                set_wifiInterfaceName(found.name);
+                set_wifiBroadcast(bcast);
+            } else if (netMode == NETWORK_MODE_ETH) {
+                set_ipAddress(ip);
+                set_netmask(mask);
+                set_gateway(gw);
+                set_interfaceName(found.name);
+                set_ethBroadcast(bcast);
+            }
+            emit networkInfoRefreshed();
+            if (then)
+                then();
+        },
+        60000);
+}
+
+void ConfigurationManager::loadNetworkDeviceConfig(int netMode)
+{
+    if (m_readBackRunning)
+        return; // the running one reports
+    readBackDevice(netMode, nullptr);
+}
 
 void ConfigurationManager::reLoadNetworkDeviceConfig()
 {
-    // The network manager answers through the read-back properties.
+    if (m_readBackRunning)
+        return; // a stalled "route" is still within its time-out
+    readBackDevice(NETWORK_MODE_WIFI, [this]() {
+        if (m_wifiEnabled && get_wifiIpAddr().isEmpty()) {
+            if (++m_noWifiAddressChecks > 2)
+                emit requestReconfigureNetworkDevices();
+        } else {
+            m_noWifiAddressChecks = 0;
+        }
+    });
 }
+
+void ConfigurationManager::loadSystemNetworkConfig()
+{
+    if (m_readBackRunning)
+        return;
+    QString name;
+    for (const KrtNetInterface &i : KrtNetInterfaces::list()) {
+        if (i.name.contains(QLatin1String("eth"))) {
+            name = i.name;
+            break;
+        }
+    }
+    set_interfaceName(name);
+    set_macAddress(KrtNetInterfaces::hardwareAddress(name));
+    for (const KrtNetInterface &i : KrtNetInterfaces::list()) {
+        if (i.name != name)
+            continue;
+        for (const KrtNetAddress &a : i.addresses) {
+            if (a.ipv4) {
+                set_ipAddress(a.ip);
+                set_netmask(a.netmask);
+            }
+        }
+        break;
+    }
+    m_readBackRunning = true;
+    KrtProcess::run(
+        QStringLiteral("/sbin/route"), {QStringLiteral("-n")}, this,
+        [this](const KrtProcessResult &r) {
+            m_readBackRunning = false;
+            bool found = false;
+            const QString gw = defaultGateway(r.out, QString(), &found);
+            if (found)
+                set_gateway(gw);
+        },
+        60000);
+}
+
+void ConfigurationManager::reconfigureNetworkDevices() { emit requestReconfigureNetworkDevices(); }
+void ConfigurationManager::resetartWifiNetwork() { emit requestReconfigureNetworkDevices(); }
+void ConfigurationManager::scanWifi() { emit requestNmScanWifi(); }
 
 void ConfigurationManager::initializeVeskWifiConnection()
 {
     const QString creds = KrtPaths::path(QStringLiteral("/creds.cfg"));
     if (QFileInfo::exists(creds))
         QFile::remove(creds);
+    const QString provisioning = KrtPaths::path(QStringLiteral("/root/updates/wpa_supplicant.conf"));
     QByteArray content;
-    if (!KrtConfigFile::readAll(KrtPaths::path(QStringLiteral("/root/updates/wpa_supplicant.conf")), &content))
-        return;
-    for (const QByteArray &raw : content.split('\n')) {
-        const QByteArray line = raw.trimmed();
-        const int eq = line.indexOf('=');
-        if (eq <= 0)
-            continue;
-        const QByteArray key = line.left(eq).trimmed();
-        QString v = QString::fromUtf8(line.mid(eq + 1).trimmed());
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-            v = v.mid(1, v.size() - 2);
-        if (key == "ssid")
-            set_wifiSSID(v);
-        else if (key == "psk")
-            set_wifiPassword(v);
+    if (KrtConfigFile::readAll(provisioning, &content)) {
+        for (const QByteArray &raw : content.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            const int eq = line.indexOf('=');
+            if (eq <= 0)
+                continue;
+            const QByteArray key = line.left(eq).trimmed();
+            QString v = QString::fromUtf8(line.mid(eq + 1).trimmed());
+            // Quotes only when they enclose the value: a bare 64-hex psk stays whole.
+            if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+                v = v.mid(1, v.size() - 2);
+            if (key == "ssid")
+                set_wifiSSID(v);
+            else if (key == "psk")
+                set_wifiPassword(v);
+        }
+        // The credentials now live in the settings; none stay behind in the clear.
+        if (!QFile::remove(provisioning))
+            qWarning().noquote() << "cloud-mode Wi-Fi: could not remove the provisioning file";
+        set_wifiStaticIp(false);
+        set_wifiEnabled(true);
+        set_ethEnabled(false);
+        emit networkInfoRefreshed();
     }
-    set_wifiStaticIp(false);
-    set_wifiEnabled(true);
-    set_ethEnabled(false);
-    emit networkInfoRefreshed();
     saveConfigFile();
     reconfigureNetworkDevices();
 }

@@ -9,9 +9,11 @@
 #include "configurationmanagerbus.h"
 #include "timezone.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class KrtTimer;
 class QFileSystemWatcher;
@@ -63,6 +65,27 @@ public Q_SLOTS:                                                                 
     KRT_ALWAYS_SETTER(type, name)                                                                  \
                                                                                                    \
 private:
+
+// Address property: holds a parsed host address; text that does not parse
+// leaves it unset and reads back as "". The signal carries the text as given.
+#define KRT_PROP_ADDRESS(name)                                                                     \
+    Q_PROPERTY(QString name READ get_##name WRITE set_##name NOTIFY name##Changed)                 \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(QString value);                                                             \
+                                                                                                   \
+public Q_SLOTS:                                                                                    \
+    QString get_##name() const { return m_##name.isNull() ? QString() : m_##name.toString(); }     \
+    void set_##name(QString value)                                                                 \
+    {                                                                                              \
+        if (get_##name() == value)                                                                 \
+            return;                                                                                \
+        if (!m_##name.setAddress(value))                                                           \
+            m_##name.clear();                                                                      \
+        emit name##Changed(value);                                                                 \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    QHostAddress m_##name;
 
 #define KRT_PROP_CUSTOM(type, name)                                                                \
     KRT_PROPERTY_CORE(type, name)                                                                  \
@@ -176,13 +199,13 @@ public:
     // network part (kept in "config.txt"; applied by the network manager)
     KRT_PROP_CHANGE(bool, staticIPEnabled)
     KRT_PROP_CHANGE(int, networkMode)
-    KRT_PROP_CHANGE(QString, ipAddress)
-    KRT_PROP_CHANGE(QString, netmask)
-    KRT_PROP_CHANGE(QString, gateway)
+    KRT_PROP_ADDRESS(ipAddress)
+    KRT_PROP_ADDRESS(netmask)
+    KRT_PROP_ADDRESS(gateway)
     KRT_PROP_CHANGE(bool, wifiStaticIp)
-    KRT_PROP_CHANGE(QString, wifiIpAddr)
-    KRT_PROP_CHANGE(QString, wifiNetmask)
-    KRT_PROP_CHANGE(QString, wifiGateway)
+    KRT_PROP_ADDRESS(wifiIpAddr)
+    KRT_PROP_ADDRESS(wifiNetmask)
+    KRT_PROP_ADDRESS(wifiGateway)
     KRT_PROP_CHANGE(QString, macAddress)
     KRT_PROP_CHANGE(bool, wifiEnabled)
     KRT_PROP_CHANGE(bool, ethEnabled)
@@ -307,9 +330,12 @@ public Q_SLOTS:
     void checkFirmwareUpdateDone();
 
     // network part
-    void reconfigureNetworkDevices();
-    void scanWifi(); // the Wi-Fi dialog's scan button
+    void loadSystemNetworkConfig();
+    void loadNetworkDeviceConfig(int netMode);
     void reLoadNetworkDeviceConfig();
+    void reconfigureNetworkDevices();
+    void resetartWifiNetwork();
+    void scanWifi(); // the Wi-Fi dialog's scan button
     void initializeVeskWifiConnection();
 
     // set-up machine and its board requests
@@ -408,6 +434,7 @@ private:
     void scheduleFwInfo();
     void scheduleSerialModel();
     bool removePersonalityFiles(const QString &keep, QString *failed);
+    void readBackDevice(int netMode, std::function<void()> then);
 
     ConfigurationManagerBus *m_bus = nullptr;
     bool m_iAmMaster = true;
@@ -434,6 +461,8 @@ private:
     QModbusPollInfo *m_powerSourceInfo = nullptr;
     QModbusPollInfo *m_powerControlInfo = nullptr;
     KrtTimer *m_networkTimer = nullptr;
+    int m_noWifiAddressChecks = 0; // consecutive periodic checks without a Wi-Fi address
+    bool m_readBackRunning = false; // one "/sbin/route" at a time
     QFileSystemWatcher *m_iotWatcher = nullptr;
 
     PasscodeLockout m_lockout;

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(b.configFileContent(), expected);
         QCOMPARE(b.get_wifiPassword(), QString("pa=ss==word="));
         QCOMPARE(b.get_passwdL1(), KrtPasscode::digest("1357"));
-        QVERIFY(m_tools->calls("sync").size() >= 1); // the detached sync after the rewrite
+        QTRY_VERIFY(m_tools->calls("sync").size() >= 1); // the detached sync after the rewrite
     }
 
     void readerRefusals_data()

@@ -1,0 +1,107 @@
+// The application object passes the read-back broadcast and own address to
+// the cabinet link and the NFC manager, keeps the MAC address, and saves
+// "config.txt" only when something changed (not on every 20 s check).
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "configurationmanager.h"
+#include "inprocess.h"
+#include "krtnetwork.h"
+#include "networkinterfaces.h"
+#include "nfcmanager.h"
+#include "systemnetworkmanager.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+ino_t inode(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+} // namespace
+
+class TstNetworkIdentity : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_app.prepare());
+        KrtNetInterfaces::setSource([]() {
+            KrtNetInterface wlan{"wlan0", "00:11:22:33:44:02", {}};
+            wlan.addresses << KrtNetAddress{"192.168.7.9", "255.255.255.0", "192.168.7.255", true};
+            return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}, wlan};
+        });
+        QVERIFY(m_app.root->write("/fixtures/route.txt",
+                                  "0.0.0.0         192.168.7.1     0.0.0.0         UG    600    0        0 wlan0\n"));
+        m_app.tools->addTool("route", "cat '" + m_app.root->path("/fixtures/route.txt") + "'");
+        m_app.tools->addTool("nmcli");
+        m_app.tools->addTool("sync");
+        QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
+                                  AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false",
+                                                           "hasSecondaryDisplay=false", "syncNeeded=false"})));
+    }
+    void cleanupTestCase()
+    {
+        m_app.end();
+        KrtNetInterfaces::setSource({});
+    }
+
+    void primaryDisplay()
+    {
+        m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+        CabinetManager *cab = m_app.cabinet.get();
+        auto *settings = cab->findChild<ConfigurationManager *>("configManager");
+        auto *link = cab->findChild<KRTnetwork *>();
+        auto *nfc = cab->findChild<NFCmanager *>();
+        auto *snm = cab->findChild<SystemNetworkManager *>("systemNetworkManager");
+        QVERIFY(settings && link && nfc && snm);
+        // The check at the end of start-up reads wlan0 back.
+        QTRY_COMPARE_WITH_TIMEOUT(link->get_broadcastAddr(), QString("192.168.7.255"), 10000); // "route" runs
+        QVERIFY(cab->get_nfcEnabled());
+        QCOMPARE(nfc->get_broadcastAddr(), QString("192.168.7.255"));
+        QCOMPARE(nfc->get_ipAddrToUse(), QString("192.168.7.9"));
+        QCOMPARE(settings->get_wifiGateway(), QString("192.168.7.1"));
+
+        // Three more checks, nothing changed: the file stays the same one.
+        const QString config = m_app.root->path("/root/config.txt");
+        QTRY_VERIFY(inode(config) != 0);
+        const ino_t written = inode(config);
+        const QByteArray content = m_app.root->read("/root/config.txt");
+        QSignalSpy checks(settings, &ConfigurationManager::networkInfoRefreshed);
+        for (int i = 1; i <= 3; ++i) {
+            m_app.clock->advance(20000);
+            QTRY_COMPARE(checks.count(), i); // "route" is a real process
+        }
+        QCOMPARE(m_app.root->read("/root/config.txt"), content);
+        QCOMPARE(inode(config), written);
+
+        // Ethernet wins when both are on.
+        settings->set_ethEnabled(true);
+        settings->set_ethBroadcast("10.0.255.255");
+        settings->set_ipAddress("10.0.0.5");
+        cab->updateBroadcastAddr();
+        QCOMPARE(link->get_broadcastAddr(), QString("10.0.255.255"));
+        QCOMPARE(nfc->get_ipAddrToUse(), QString("10.0.0.5"));
+        settings->set_ethEnabled(false);
+
+        // A new Wi-Fi MAC from the network manager is stored, saved and applied; a repeat does nothing.
+        QSignalSpy asked(settings, &ConfigurationManager::requestReconfigureNetworkDevices);
+        snm->set_wifiMacAddr("AA:BB:CC:DD:EE:01");
+        QVERIFY(m_app.runUntil([&]() { return asked.count() == 1; }, 2000));
+        QCOMPARE(settings->get_macAddress(), QString("AA:BB:CC:DD:EE:01"));
+        QVERIFY(m_app.root->read("/root/config.txt").contains("macAddress=AA:BB:CC:DD:EE:01\n"));
+        cab->updateMacAddress("AA:BB:CC:DD:EE:01");
+        QCOMPARE(asked.count(), 1);
+    }
+
+private:
+    AppFixture::InProcessCabinet m_app;
+};
+
+QTEST_MAIN(TstNetworkIdentity)
+#include "tst_networkidentity.moc"

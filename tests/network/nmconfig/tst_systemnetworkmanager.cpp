@@ -1,0 +1,484 @@
+// The nmcli side of the network: the manager's sequence (delete, apply),
+// its scan list, and the query worker on its real thread. An nmcli stand-in
+// replays fixture output chosen by the exact argument vector and records
+// every vector with its boundaries; one case runs Debian's own nmcli with no
+// NetworkManager on a private bus.
+#include "configurationmanager.h"
+#include "krttools.h"
+#include "networkinterfaces.h"
+#include "systemnetworkmanager.h"
+#include "testsupport.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+using Argvs = QList<QStringList>;
+
+CabinetProfile cabinet(bool master)
+{
+    CabinetProfile c;
+    c.isConfigured = true;
+    c.iAmMaster = master;
+    return c;
+}
+
+// nmcli stand-in: output, error text and exit code per argument vector; a
+// gated vector waits until open() (a tool that takes its time).
+class NmcliStandIn
+{
+public:
+    NmcliStandIn(KrtTest::ToolDir &tools, const QString &name = QStringLiteral("nmcli"))
+        : m_tools(tools), m_dir(tools.dir() + "/" + name + ".fixtures")
+    {
+        QDir().mkpath(m_dir);
+        m_tools.addTool(name, QStringLiteral("d='%1'\n"
+                                             "key=$(printf '%s\\n' \"$@\" | md5sum | cut -c1-32)\n"
+                                             "if [ -f \"$d/$key.gate\" ]; then while [ ! -f \"$d/open\" ]; do sleep 0.01; done; fi\n"
+                                             "[ -f \"$d/$key.out\" ] && cat \"$d/$key.out\"\n"
+                                             "[ -f \"$d/$key.err\" ] && cat \"$d/$key.err\" >&2\n"
+                                             "[ -f \"$d/$key.rc\" ] && exit \"$(cat \"$d/$key.rc\")\"\n"
+                                             "exit 0")
+                                  .arg(m_dir));
+    }
+    void reply(const QStringList &args, const QByteArray &out, int rc = 0, const QByteArray &err = {})
+    {
+        write(key(args) + ".out", out);
+        if (rc)
+            write(key(args) + ".rc", QByteArray::number(rc));
+        if (!err.isEmpty())
+            write(key(args) + ".err", err);
+    }
+    void gate(const QStringList &args) { write(key(args) + ".gate", ""); }
+    void open() { write("open", ""); }
+
+private:
+    static QString key(const QStringList &args)
+    {
+        QByteArray data;
+        for (const QString &a : args)
+            data += a.toUtf8() + '\n';
+        return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+    }
+    void write(const QString &name, const QByteArray &data)
+    {
+        QFile f(m_dir + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    KrtTest::ToolDir &m_tools;
+    QString m_dir;
+};
+
+const QStringList kScan{"-t", "-f", "bssid,ssid,signal,freq,chan,in-use", "device", "wifi", "list"};
+const QStringList kActive{"-t", "--fields", "name,device", "con", "show", "--active"};
+QStringList showConnection(const QString &name) { return {"-t", "connection", "show", "id", name}; }
+QStringList wifiConnect(const QString &ssid, const QString &pass)
+{
+    return {"device", "wifi", "con", ssid, "password", pass, "hidden", "yes"};
+}
+QStringList deleteId(const QString &ssid) { return {"con", "delete", "id", ssid}; }
+
+const QString kHostileSsid = QStringLiteral("-my \"net\" 'x' $(reboot); %s\\ `id`");
+const QString kHostilePass = QStringLiteral("--pass word;rm -rf / %n \\\" $HOME");
+const QString kUuid = QStringLiteral("0f3c5a2e-1b2c-4d5e-8f90-a1b2c3d4e5f6");
+} // namespace
+
+class TstSystemNetworkManager : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        ConfigurationManager settings;
+        SystemNetworkManager snm;
+        explicit Rig(bool master) : settings(nullptr, master, 0, cabinet(master))
+        {
+            snm.set_configManager(&settings);
+            snm.start();
+        }
+        bool idle() const
+        {
+            QAbstractState *s = snm.findChild<QAbstractState *>("idle");
+            return snm.isRunning() && snm.configuration().contains(s);
+        }
+        bool in(const char *state) const
+        {
+            return snm.configuration().contains(snm.findChild<QAbstractState *>(state));
+        }
+        // One request, then back in "idle".
+        bool sequence()
+        {
+            QSignalSpy left(&snm, &SystemNetworkManager::networkSettingsUpdated);
+            emit snm.reconfigureNetworkDevicesSignal();
+            return left.wait(20000) && QTest::qWaitFor([this]() { return idle(); }, 5000);
+        }
+    };
+
+private slots:
+    void init()
+    {
+        m_root.reset(new KrtTest::TempRoot);
+        m_tools.reset(new KrtTest::ToolDir);
+        m_tools->addTool("sync");
+        m_tools->addTool("dhclient");
+        m_nmcli.reset(new NmcliStandIn(*m_tools));
+    }
+    void cleanup()
+    {
+        KrtNetInterfaces::setSource({});
+        m_nmcli.reset();
+        m_tools.reset();
+        m_root.reset();
+    }
+
+    void machineShape()
+    {
+        Rig rig(true);
+        QVERIFY(rig.snm.structureProblems().isEmpty());
+        QCOMPARE(rig.snm.findChildren<QState *>().size(), 10);
+        QCOMPARE(rig.snm.findChildren<QAbstractTransition *>().size(), 9);
+        QTRY_VERIFY(rig.idle());
+        QCOMPARE(rig.snm.workerThread()->objectName(), QString("wifiWorkerThread"));
+        for (const char *p : {"wifiConnectionName", "wifiPassword", "ethConnectionName", "wifiDevice", "wifiIpAddr",
+                              "wifiDhcpEnabled", "wifiNetmask", "wifiBroadcastAddr", "wifiGateway", "wifiMacAddr"})
+            QVERIFY2(rig.snm.metaObject()->indexOfProperty(p) >= 0, p);
+    }
+
+    void scan_data()
+    {
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("expected"); // compact JSON, or "false"
+        QTest::newRow("nothing") << QByteArray() << "false";
+        QTest::newRow("one, in use")
+            << QByteArray("AA\\:BB\\:CC\\:DD\\:EE\\:01:Shop:70:2412 MHz:1:*\n")
+            << R"([{"cell":0,"chan":"1","freq":"2.412","inUse":"y","macAddr":"AA:BB:CC:DD:EE:01","signalLevel":"70/100","ssid":"Shop"}])";
+        QTest::newRow("stronger duplicate takes the first place")
+            << QByteArray("AA\\:BB\\:CC\\:DD\\:EE\\:01:Shop:40:2412 MHz:1: \n"
+                          "AA\\:BB\\:CC\\:DD\\:EE\\:02:Other:50:5180 MHz:36: \n"
+                          "AA\\:BB\\:CC\\:DD\\:EE\\:03:Shop:70:5180 MHz:36: \n")
+            << R"([{"cell":2,"chan":"36","freq":"5.18","inUse":"n","macAddr":"AA:BB:CC:DD:EE:03","signalLevel":"70/100","ssid":"Shop"},)"
+               R"({"cell":1,"chan":"36","freq":"5.18","inUse":"n","macAddr":"AA:BB:CC:DD:EE:02","signalLevel":"50/100","ssid":"Other"}])";
+        QTest::newRow("weaker duplicate dropped")
+            << QByteArray("AA\\:BB\\:CC\\:DD\\:EE\\:01:Shop:70:2437 MHz:6: \nAA\\:BB\\:CC\\:DD\\:EE\\:03:Shop:40:2412 MHz:1: \n")
+            << R"([{"cell":0,"chan":"6","freq":"2.437","inUse":"n","macAddr":"AA:BB:CC:DD:EE:01","signalLevel":"70/100","ssid":"Shop"}])";
+        QTest::newRow("two hidden, one entry")
+            << QByteArray("AA\\:BB\\:CC\\:DD\\:EE\\:01::30:2412 MHz:1: \nAA\\:BB\\:CC\\:DD\\:EE\\:02::20:2412 MHz:1: \n")
+            << R"([{"cell":0,"chan":"1","freq":"2.412","inUse":"n","macAddr":"AA:BB:CC:DD:EE:01","signalLevel":"30/100","ssid":""}])";
+        QTest::newRow("colon and backslash in a name")
+            << QByteArray("AA\\:BB\\:CC\\:DD\\:EE\\:01:a\\:b\\\\c:30:2412 MHz:1: \n")
+            << R"([{"cell":0,"chan":"1","freq":"2.412","inUse":"n","macAddr":"AA:BB:CC:DD:EE:01","signalLevel":"30/100","ssid":"a.b\\c"}])";
+    }
+    void scan()
+    {
+        QFETCH(QByteArray, out);
+        QFETCH(QString, expected);
+        m_nmcli->reply(kScan, out);
+        Rig rig(true);
+        QSignalSpy list(&rig.snm, &SystemNetworkManager::wifiScanString);
+        rig.snm.scanWifi();
+        QVERIFY(list.wait(10000));
+        const QString text = list.at(0).at(0).toString();
+        if (expected == QLatin1String("false"))
+            QCOMPARE(text, expected);
+        else
+            QCOMPARE(QString::fromUtf8(QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact)), expected);
+        QCOMPARE(m_tools->argv("nmcli"), Argvs{kScan});
+    }
+
+    void sequence_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::addColumn<bool>("wifiEnabled");
+        QTest::addColumn<bool>("staticIp");
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<Argvs>("expected");
+        QTest::newRow("dhcp") << true << true << false << "Shop" << "pa ss"
+                              << Argvs{deleteId("Shop"), wifiConnect("Shop", "pa ss")};
+        QTest::newRow("dhcp, hostile values") << true << true << false << kHostileSsid << kHostilePass
+                                              << Argvs{deleteId(kHostileSsid), wifiConnect(kHostileSsid, kHostilePass)};
+        QTest::newRow("static, prefix always 24")
+            << true << true << true << kHostileSsid << kHostilePass
+            << Argvs{deleteId(kHostileSsid),
+                     {"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
+                      "--", "wifi-sec.key-mgmt", "wpa-psk", "wifi-sec.psk", kHostilePass, "ipv4.method", "manual",
+                      "ipv4.address", "10.0.0.5/24", "ipv4.dns", "8.8.8.8,8.8.4.4", "ipv4.gateway", "10.0.0.1"}};
+        QTest::newRow("wifi disabled: own profile goes, nothing added")
+            << true << false << false << "Shop" << "x" << Argvs{deleteId("Shop")};
+        QTest::newRow("no SSID: nothing") << true << true << false << "" << "x" << Argvs{};
+        QTest::newRow("other display: nothing") << false << true << false << "Shop" << "x" << Argvs{};
+    }
+    void sequence()
+    {
+        QFETCH(bool, master);
+        QFETCH(bool, wifiEnabled);
+        QFETCH(bool, staticIp);
+        QFETCH(QString, ssid);
+        QFETCH(QString, pass);
+        QFETCH(Argvs, expected);
+        KrtTest::LogCapture log;
+        Rig rig(master);
+        rig.settings.set_wifiEnabled(wifiEnabled);
+        rig.settings.set_wifiStaticIp(staticIp);
+        rig.settings.set_wifiSSID(ssid);
+        rig.settings.set_wifiPassword(pass);
+        rig.settings.set_wifiIpAddr("10.0.0.5");
+        rig.settings.set_wifiNetmask("255.255.0.0");
+        rig.settings.set_wifiGateway("10.0.0.1");
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(rig.sequence());
+        QCOMPARE(m_tools->argv("nmcli"), expected);
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
+    }
+
+    void reconnectOnlyWithWifiEnabled()
+    {
+        Rig rig(true);
+        QSignalSpy asked(&rig.snm, &SystemNetworkManager::reconfigureNetworkDevicesSignal);
+        rig.settings.set_wifiEnabled(false);
+        rig.snm.checkWifiReconnectNeeded();
+        QCOMPARE(asked.count(), 0);
+        rig.settings.set_wifiEnabled(true);
+        rig.snm.checkWifiReconnectNeeded();
+        QCOMPARE(asked.count(), 1);
+    }
+
+    // After an apply only the profile it made is deleted, by its UUID.
+    void deletesOnlyWhatItApplied()
+    {
+        Rig rig(true);
+        rig.settings.set_wifiSSID("Shop");
+        rig.settings.set_wifiPassword("secret12");
+        m_nmcli->reply(wifiConnect("Shop", "secret12"),
+                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n");
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(rig.sequence());
+        rig.settings.set_wifiSSID("Office");
+        QVERIFY(rig.sequence());
+        QVERIFY(rig.sequence()); // the first profile is gone; Office's was never reported
+        const Argvs expected{deleteId("Shop"), wifiConnect("Shop", "secret12"),
+                             {"con", "delete", "uuid", kUuid}, wifiConnect("Office", "secret12"),
+                             deleteId("Office"), wifiConnect("Office", "secret12")};
+        QCOMPARE(m_tools->argv("nmcli"), expected);
+    }
+
+    // Requests during a sequence merge into one more; the UI thread keeps
+    // serving its timers while nmcli takes its time.
+    void requestsDuringSequenceMergeAndNothingBlocks()
+    {
+        Rig rig(true);
+        rig.settings.set_wifiSSID("Shop");
+        rig.settings.set_wifiPassword("secret12");
+        m_nmcli->gate(wifiConnect("Shop", "secret12"));
+        QTRY_VERIFY(rig.idle());
+        QSignalSpy left(&rig.snm, &SystemNetworkManager::networkSettingsUpdated);
+        emit rig.snm.reconfigureNetworkDevicesSignal();
+        QTRY_VERIFY(rig.in("wifiDhcp_b"));
+        emit rig.snm.reconfigureNetworkDevicesSignal();
+        emit rig.snm.reconfigureNetworkDevicesSignal();
+        int ticks = 0;
+        QTimer ui;
+        QObject::connect(&ui, &QTimer::timeout, [&ticks]() { ++ticks; });
+        ui.start(5);
+        QTRY_VERIFY(ticks >= 5);
+        QVERIFY(rig.in("wifiDhcp_b")); // nmcli still running
+        m_nmcli->open();
+        QTRY_COMPARE_WITH_TIMEOUT(left.count(), 2, 20000);
+        QTRY_VERIFY(rig.idle());
+        QCOMPARE(m_tools->argv("nmcli").count(wifiConnect("Shop", "secret12")), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(left.count(), 2);
+    }
+
+    // A hanging nmcli is ended by the time-out on the clock seam.
+    void applyTimesOut()
+    {
+        KrtTest::ClockScope clock;
+        KrtTest::LogCapture log;
+        Rig rig(true);
+        rig.settings.set_wifiSSID("Shop");
+        rig.settings.set_wifiPassword("secret12");
+        m_nmcli->gate(wifiConnect("Shop", "secret12"));
+        QTRY_VERIFY(rig.idle());
+        emit rig.snm.reconfigureNetworkDevicesSignal();
+        QTRY_VERIFY(rig.in("wifiDhcp_b"));
+        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the stand-in is running
+        clock->advance(119000);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.in("wifiDhcp_b"));
+        clock->advance(1000);
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(log.lines().join('\n').contains("Wi-Fi settings not applied: nmcli timed out"));
+        m_nmcli->open();
+    }
+
+    // The worker on its own thread: active connections, then the data of
+    // the Wi-Fi one (reached from "idle" when the first query ends).
+    void activeConnections_data()
+    {
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QStringList>("names"); // wifi, eth after the query
+        QTest::addColumn<QStringList>("emitted");
+        QTest::newRow("wifi and wired") << QByteArray("Office:wlan0\nWired connection 1:eth0\n")
+                                        << QStringList{"Office", "Wired connection 1"}
+                                        << QStringList{"wifi Office", "eth Wired connection 1"};
+        QTest::newRow("wired only") << QByteArray("Wired connection 1:eth0\n") << QStringList{"", "Wired connection 1"}
+                                    << QStringList{"wifi ", "eth Wired connection 1", "status false"};
+        QTest::newRow("none: names kept") << QByteArray("lo:lo\n") << QStringList{"keep", "keep"}
+                                          << QStringList{"status false"};
+    }
+    void activeConnections()
+    {
+        QFETCH(QByteArray, out);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, emitted);
+        KrtNetInterfaces::setSource([]() {
+            return QVector<KrtNetInterface>{{"wlan0", "00:11:22:33:44:02", {}}};
+        });
+        m_nmcli->reply(kActive, out);
+        Rig rig(true);
+        rig.snm.set_wifiConnectionName("keep");
+        rig.snm.set_ethConnectionName("keep");
+        QStringList seen;
+        QObject::connect(&rig.snm, &SystemNetworkManager::wifiConnection, [&](QString n) { seen << "wifi " + n; });
+        QObject::connect(&rig.snm, &SystemNetworkManager::ethConnection, [&](QString n) { seen << "eth " + n; });
+        QObject::connect(&rig.snm, &SystemNetworkManager::wifiConnectionStatus,
+                         [&](bool v) { seen << (v ? "status true" : "status false"); });
+        QSignalSpy finished(&rig.snm, &SystemNetworkManager::findActiveConnectionsProcessFinished);
+        QTRY_VERIFY(rig.idle());
+        rig.snm.findActiveConnections_onEntry();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(seen, emitted);
+        QTRY_COMPARE(rig.snm.get_wifiMacAddr(), QString("00:11:22:33:44:02"));
+        QCOMPARE(QStringList({rig.snm.get_wifiConnectionName(), rig.snm.get_ethConnectionName()}), names);
+        QCOMPARE(m_tools->argv("nmcli").value(0), kActive);
+    }
+
+    void connectionData_data()
+    {
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QStringList>("expected"); // address, netmask, broadcast, gateway
+        const QByteArray head = "GENERAL.NAME:Office\nGENERAL.DEVICES:wlan0\nipv4.method:manual\nipv4.gateway:192.168.5.1\n"
+                                "DHCP4.OPTION[1]:ip_address = 9.9.9.9\n";
+        QTest::newRow("/24") << head + "ipv4.addresses:192.168.5.20/24\n"
+                             << QStringList{"192.168.5.20", "255.255.255.0", "192.168.5.255", "192.168.5.1"};
+        QTest::newRow("/16") << head + "ipv4.addresses:192.168.5.20/16\n"
+                             << QStringList{"192.168.5.20", "255.255.0.0", "192.168.255.255", "192.168.5.1"};
+        QTest::newRow("/32") << head + "ipv4.addresses:192.168.5.20/32\n"
+                             << QStringList{"192.168.5.20", "255.255.255.255", "192.168.5.20", "192.168.5.1"};
+        QTest::newRow("/0") << head + "ipv4.addresses:192.168.5.20/0\n"
+                            << QStringList{"192.168.5.20", "0.0.0.0", "255.255.255.255", "192.168.5.1"};
+        QTest::newRow("dhcp lease")
+            << QByteArray("GENERAL.NAME:Office\nipv4.method:auto\nipv4.addresses:1.2.3.4/8\nipv4.gateway:1.1.1.1\n"
+                          "DHCP4.OPTION[1]:broadcast_address = 10.1.255.255\nDHCP4.OPTION[2]:ip_address = 10.1.2.3\n"
+                          "DHCP4.OPTION[3]:requested_subnet_mask = 1\nDHCP4.OPTION[4]:routers = 10.1.0.1\n"
+                          "DHCP4.OPTION[5]:subnet_mask = 255.255.0.0\n")
+            << QStringList{"10.1.2.3", "255.255.0.0", "10.1.255.255", "10.1.0.1"};
+    }
+    void connectionData()
+    {
+        QFETCH(QByteArray, out);
+        QFETCH(QStringList, expected);
+        m_nmcli->reply(kActive, "Office:wlan0\n");
+        m_nmcli->reply(showConnection("Office"), out);
+        Rig rig(true);
+        QSignalSpy status(&rig.snm, &SystemNetworkManager::wifiConnectionStatus);
+        QTRY_VERIFY(rig.idle());
+        rig.snm.findActiveConnections_onEntry();
+        QVERIFY(status.wait(10000));
+        QCOMPARE(status.at(0).at(0).toBool(), true);
+        QTRY_COMPARE(rig.snm.get_wifiBroadcastAddr(), expected.at(2));
+        QCOMPARE(QStringList({rig.snm.get_wifiIpAddr(), rig.snm.get_wifiNetmask(), rig.snm.get_wifiBroadcastAddr(),
+                              rig.snm.get_wifiGateway()}),
+                 expected);
+        QVERIFY(rig.snm.get_wifiDhcpEnabled());
+        QCOMPARE(m_tools->argv("nmcli"), (Argvs{kActive, showConnection("Office")}));
+        QTRY_COMPARE(m_tools->argv("dhclient"), Argvs{{"wlan0"}});
+    }
+
+    // An identical read-back publishes nothing; settings just applied force
+    // one publication and one lease renewal.
+    void repeatIsSilentUntilSettingsApplied()
+    {
+        m_nmcli->reply(kActive, "Office:wlan0\n");
+        m_nmcli->reply(showConnection("Office"), "GENERAL.NAME:Office\nDHCP4.OPTION[2]:ip_address = 10.1.2.3\n");
+        Rig rig(false); // the sequence applies nothing here, yet tells the worker
+        QSignalSpy status(&rig.snm, &SystemNetworkManager::wifiConnectionStatus);
+        QSignalSpy refresh(&rig.snm, &SystemNetworkManager::refreshNetworkInfo);
+        QTRY_VERIFY(rig.idle());
+        auto readBack = [&](int n) {
+            rig.snm.findActiveConnections_onEntry();
+            return QTest::qWaitFor([&]() { return status.count() == n; }, 10000);
+        };
+        QVERIFY(readBack(1));
+        QTRY_COMPARE(refresh.count(), 1);
+        QVERIFY(readBack(2));
+        QCoreApplication::processEvents();
+        QCOMPARE(refresh.count(), 1);
+        QVERIFY(rig.sequence());
+        QVERIFY(readBack(3));
+        QTRY_COMPARE(refresh.count(), 2);
+        QVERIFY(readBack(4));
+        QTRY_COMPARE(m_tools->argv("dhclient").size(), 2);
+        QCOMPARE(refresh.count(), 2);
+        QCOMPARE(m_tools->argv("dhclient"), (Argvs{{"wlan0"}, {"wlan0"}}));
+    }
+
+    // Debian's own nmcli with no NetworkManager on the bus: the failure is
+    // logged (without the secrets) and the settings stay as they were.
+    void realNmcliWithoutNetworkManager()
+    {
+        if (!QFile::exists("/usr/bin/nmcli"))
+            QSKIP("network-manager is not installed (scripts/install-deps)");
+        QProcess bus;
+        bus.start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+        QVERIFY(bus.waitForStarted(10000));
+        QByteArray address;
+        while (!address.contains('\n') && bus.waitForReadyRead(10000))
+            address += bus.readAllStandardOutput();
+        const QByteArray before = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.trimmed());
+        m_nmcli.reset();
+        m_tools.reset(new KrtTest::ToolDir); // no stand-in: the real program runs
+        m_tools->addTool("sync");
+        QCOMPARE(KrtTools::program("/usr/bin/nmcli"), QString("/usr/bin/nmcli"));
+        {
+            KrtTest::LogCapture log;
+            Rig rig(true);
+            rig.settings.set_wifiSSID("Shop");
+            rig.settings.set_wifiPassword("secret pass");
+            QVERIFY(rig.settings.saveConfigFile());
+            const QByteArray saved = m_root->read("/root/config.txt");
+            QTRY_VERIFY(rig.idle());
+            QVERIFY(rig.sequence());
+            QSignalSpy list(&rig.snm, &SystemNetworkManager::wifiScanString);
+            rig.snm.scanWifi();
+            QVERIFY(list.wait(20000));
+            QCOMPARE(list.at(0).at(0).toString(), QString("false"));
+            const QString text = log.lines().join('\n');
+            QVERIFY2(text.contains("Wi-Fi settings not applied: nmcli exit code 8: Error: NetworkManager is not running."),
+                     qPrintable(text));
+            QVERIFY(!text.contains("secret pass"));
+            QCOMPARE(rig.settings.get_wifiSSID(), QString("Shop"));
+            QCOMPARE(rig.settings.get_wifiPassword(), QString("secret pass"));
+            QCOMPARE(m_root->read("/root/config.txt"), saved);
+        }
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", before);
+        bus.terminate();
+        bus.waitForFinished(5000);
+    }
+
+private:
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
+    std::unique_ptr<NmcliStandIn> m_nmcli;
+};
+
+QTEST_GUILESS_MAIN(TstSystemNetworkManager)
+#include "tst_systemnetworkmanager.moc"
