@@ -102,6 +102,8 @@ void CabinetManager::buildHolding()
     m_holdingRecords->set_holdRestoreReady(m_holdRestoreReady);
     connect(this, &CabinetManager::holdRestoreReadyChanged, m_holdingRecords, &HoldingRecords::set_holdRestoreReady);
     connect(this, &CabinetManager::linkedUseFirstChanged, m_holdingRecords, &HoldingRecords::set_linkedUseFirst);
+    // Direct: the ends move before the clock commands run, as the tag expiries do.
+    connect(this, &CabinetManager::userChangedDateTime, m_holdingRecords, &HoldingRecords::adjustExpectedTimes);
 
     // Bin lookups and routing.
     BinTimerRouter::Access ba;

@@ -376,6 +376,7 @@ void MenuManager::replaceProducts(const QList<QStandardItem *> &rows)
     m_products->removeRows(0, m_products->rowCount());
     if (!rows.isEmpty())
         m_products->invisibleRootItem()->appendRows(rows);
+    emit productsReplaced();
 }
 
 // ---- "menu.json"
@@ -761,6 +762,7 @@ bool MenuManager::loadProductsMenu()
         }
         m_products->appendRow(it);
     }
+    emit productsReplaced();
     return true;
 }
 

@@ -153,6 +153,9 @@ signals:
     // Outcome of an import slot: false when refused, else the result of the
     // save that wrote the imported menu (after menuSaveFinished).
     void productsImportDone(bool result);
+    // The rows of `productsModel` were replaced (load, reload or import): the
+    // trays' copy of the menu must follow.
+    void productsReplaced();
 
     void traysPerZoneChanged(int value);
     void customerIdChanged(int value);

@@ -399,7 +399,8 @@ QString FileID::validate() const
     KRT_RANGE("numberOfRows", m_numberOfRows, 1, kMaxZones)
     KRT_RANGE("zonesPerRow", m_zonesPerRow, 1, kMaxZones)
     KRT_RANGE("zones2handleStart", m_zones2handleStart, 0, m_numberOfZones)
-    KRT_RANGE("zones2handle", m_zones2handle, 0, m_numberOfZones - m_zones2handleStart)
+    // A display runs at least one zone: none would start a cabinet without trays.
+    KRT_RANGE("zones2handle", m_zones2handle, 1, m_numberOfZones - m_zones2handleStart)
     KRT_RANGE("numOfTempProbes", m_numOfTempProbes, 0, kMaxTempProbes)
     KRT_RANGE("uiRole", m_uiRole, 0, 3)
     KRT_RANGE("cabinetConfiguration", m_cabinetConfiguration, 0, 10)
