@@ -336,6 +336,7 @@ void TestFileId::nfcSchemes()
     }
     if (id == 9) {
         rec.set_orientationId(9);
+        rec.set_zones2handle(1);
         QVERIFY2(rec.validate().contains(QLatin1String("NFC scheme 9 covers 4 zones")), qPrintable(rec.validate()));
     }
 }
