@@ -3,6 +3,7 @@
 #include "crc32.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
+#include "menulimits.h"
 #include "timercolorsdata.h"
 
 #include <QCryptographicHash>
@@ -114,6 +115,45 @@ QStringList repeated(const QString &name)
 }
 
 QString hex(qint64 v) { return QString::number(v, 16); }
+
+// Numbers of a JSON menu's products and groups that cannot be right (negative,
+// fractional, beyond their field or absurd). Other JSON types read as missing.
+QString jsonValuesProblem(const QJsonObject &menu)
+{
+    using namespace MenuLimits;
+    struct Field
+    {
+        const char *key;
+        qint64 hi;
+    };
+    static const Field productFields[] = {{"holdingTime", MaxSeconds}, {"warningTime", MaxSeconds},
+                                          {"resetTime", MaxSeconds},   {"lowerTemp", MaxTempF},
+                                          {"upperTemp", MaxTempF},     {"fanSpeed", MaxFanPercent}};
+    static const Field groupFields[] = {{"lowerTemp", MaxTempF}, {"upperTemp", MaxTempF}, {"fanSpeed", MaxFanPercent}};
+    auto walk = [](const QJsonValue &list, const char *what, const char *idKey, const Field *fields, int n) {
+        const QJsonArray a = list.toArray();
+        for (int i = 0; i < a.size(); ++i) {
+            const QJsonObject o = a.at(i).toObject();
+            for (int f = 0; f < n; ++f) {
+                const QJsonValue v = o.value(QLatin1String(fields[f].key));
+                if (!v.isDouble())
+                    continue;
+                const double d = v.toDouble();
+                if (std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= double(fields[f].hi))
+                    continue;
+                return QStringLiteral("%1 %2 (id %3): %4 %5 outside 0 to %6")
+                    .arg(QLatin1String(what)).arg(i).arg(o.value(QLatin1String(idKey)).toVariant().toString(),
+                                                         QLatin1String(fields[f].key), QString::number(d))
+                    .arg(fields[f].hi);
+            }
+        }
+        return QString();
+    };
+    QString why = walk(menu.value(QLatin1String("products")), "product", "productId", productFields, 6);
+    if (why.isEmpty())
+        why = walk(menu.value(QLatin1String("productGroups")), "group", "groupId", groupFields, 3);
+    return why;
+}
 
 } // namespace
 
@@ -845,8 +885,10 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
 
 // ---- JSON menu import
 
-bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error)
+bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error, bool *badVersion)
 {
+    if (badVersion)
+        *badVersion = false;
     auto refuse = [error](const QString &why) {
         if (error)
             *error = why;
@@ -860,8 +902,14 @@ bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error)
     if (header.isEmpty())
         return refuse(QStringLiteral("no header"));
     const int version = readInt(header, "menuVersion");
-    if (version != 1)
+    if (version != 1) {
+        if (badVersion)
+            *badVersion = true;
         return refuse(QStringLiteral("menuVersion %1 not supported").arg(version));
+    }
+    const QString why = jsonValuesProblem(doc.object().value(QLatin1String("menu")).toObject());
+    if (!why.isEmpty())
+        return refuse(why);
     return true;
 }
 

@@ -86,7 +86,9 @@ public:
     QByteArray productDigestInput(int productId) const;
     // Structure and version check of a JSON menu document, for whoever has to
     // tell the user before the (queued) import runs.
-    static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr);
+    // Also refuses products and groups whose numbers cannot be right;
+    // `badVersion` tells a refused "menuVersion" from the other refusals.
+    static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr, bool *badVersion = nullptr);
 
 public slots:
     void set_traysPerZone(int value);
