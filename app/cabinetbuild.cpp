@@ -551,6 +551,7 @@ void CabinetManager::createZones(const HoldingConfig &config)
                                   config, this);
         z->setObjectName(QStringLiteral("zone%1").arg(zn));
         z->set_tempRangeErrorDisable(m_tempRangeErrorDisable);
+        connectZoneInputs(z);
         m_zoneList << z;
         const QList<TrayBarSc *> trays = z->get_traysList();
         for (TrayBarSc *t : trays) {

@@ -490,6 +490,7 @@ private:
     void buildSystem(const QStringList &arguments);
     void openRs485();
     void createZones(const HoldingConfig &config);
+    void connectZoneInputs(ZoneManager *zone);
     void wire(CabinetWiring::Group group);
     void publish(const QString &name, QObject *object);
     void publish(const QString &name, const QVariant &value);
