@@ -19,6 +19,7 @@ class BinTimerRouter;
 class HoldingLogger;
 class HoldingNetLink;
 class HoldingRecords;
+class HoldingRestoreChoice;
 class ProductTransfer;
 class UseFirst;
 
@@ -603,6 +604,9 @@ public slots:
     void restoreNewDaypartIfo();
     void sendRestorationDialogBlockEnable(bool on);
     void clearHoldingHistory();
+    // The service screen's button: cancelAllHolding, clearHoldingHistory 500 ms
+    // later, then allHoldingCanceled.
+    void serviceCancelAllHolding();
     void sendRestoreTrayBarHoldingInfo(trayInfo ti);
     // Use-first between cabinets.
     bool processReceivedHoldingInfo(QByteArray datagram, QHostAddress ipAddress);
@@ -627,6 +631,7 @@ public slots:
 signals:
     void showProductTransferList();
     void holdRestorationDialogBlockEnabled(bool on);
+    void allHoldingCanceled(); // the service screen's cancel and clear are done
 
 private:
     void buildHolding();
@@ -638,6 +643,7 @@ private:
     bool processHoldingMpm(int id, const QByteArray &data);
 
     HoldingRecords *m_holdingRecords = nullptr;
+    HoldingRestoreChoice *m_holdRestoreChoice = nullptr;
     UseFirst *m_useFirst = nullptr;
     ProductTransfer *m_productTransfer = nullptr;
     HoldingNetLink *m_holdingNetLink = nullptr;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -39,6 +40,7 @@ private slots:
     void otherDisplayMessages_data();
     void otherDisplayMessages();
     void secondaryLinkBreakClearsItsBins();
+    void serviceCancelAllHolding();
     void clockSetThenPowerCut_data();
     void clockSetThenPowerCut();
     void cleanup();
@@ -258,6 +260,52 @@ void TstHoldChoice::secondaryLinkBreakClearsItsBins()
     QCoreApplication::processEvents();
     QCOMPARE(int(m_app.cabinet->getTrayInfo(6).holdActivity), 0);
     QCOMPARE(int(m_app.cabinet->getTrayInfo(1).holdActivity), 2);
+}
+
+// The service screen's "Cancel All Holding": the timers stop at once, the
+// saved holding state and tag registry go half a second later, then the
+// screen says so.
+void TstHoldChoice::serviceCancelAllHolding()
+{
+    const qint64 now = m_app.clock->wallMs();
+    QJsonArray recs;
+    for (int b = 0; b < 8; ++b) {
+        const bool held = HeldBins.contains(b);
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", held ? 2 : 0}, {"groupId", held ? Product : 0},
+                                {"remainingTime", held ? 1800 : 0}, {"expectedTime", held ? now + 1800000 : 0}});
+    }
+    writeFiles(recs, now);
+    QVERIFY(m_app.root->write("/root/SavedHash.dat", "tags"));
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    auto holding = [this]() {
+        int n = 0;
+        for (TrayBarSc *t : m_app.cabinet->trays())
+            n += t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD;
+        return n;
+    };
+    QVERIFY(m_app.runUntil([&]() { return holding() == HeldBins.size(); }, 30000));
+    QVERIFY(QMetaObject::invokeMethod(m_app.shellObject("restoreKeepButton"), "clicked"));
+    m_app.runUntil([]() { return false; }, 1000);
+
+    QSignalSpy done(m_app.cabinet.get(), &CabinetManager::allHoldingCanceled);
+    m_app.cabinet->serviceCancelAllHolding();
+    QCOMPARE(holding(), 0);
+    m_app.clock->advance(499);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(QFile::exists(m_app.root->path("/root/SavedHash.dat")));
+    m_app.clock->advance(1);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!QFile::exists(m_app.root->path("/root/SavedHash.dat")));
+    QObject *message = m_app.shellObject("messageDialog");
+    QVERIFY(message);
+    QVERIFY(message->property("visible").toBool());
+    QCOMPARE(message->property("theText").toString(), QStringLiteral("All holding timers canceled!"));
+    // Whatever is saved afterwards holds nothing to restore.
+    m_app.runUntil([]() { return false; }, 2000);
+    const QJsonArray saved = QJsonDocument::fromJson(m_app.root->read("/root/trayBarInfo.json")).object()
+                                 .value("trayBarInfo").toArray();
+    for (const QJsonValue &r : saved)
+        QVERIFY(r.toObject().value("holdActivity").toInt() < 2);
 }
 
 void TstHoldChoice::clockSetThenPowerCut_data()
