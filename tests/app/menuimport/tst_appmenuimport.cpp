@@ -93,7 +93,8 @@ void TstAppMenuImport::jsonImportReachesTraysAndZones()
              qPrintable(QStringLiteral("product %1, hold %2 s, %3 F, zone %4")
                             .arg(tray->get_productId()).arg(tray->get_holdTime()).arg(tray->get_holdTemperature())
                             .arg(zone->get_targetTempsList().value(0))));
-    QVERIFY(m_app.runUntil([&]() { return finished.count() == 1; }, 5000));
+    // The import ends once both stores have saved (real processes): a real-time bound.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.runUntil([&]() { return finished.count() == 1; }, 100), 30000);
     m_app.runUntil([]() { return false; }, 1000);
     QCOMPARE(reported.count(), 1); // one report per import reaches the cloud bridge
     QCOMPARE(reported.at(0).at(2).toBool(), true);
