@@ -300,12 +300,19 @@ void TstHoldChoice::serviceCancelAllHolding()
     QVERIFY(message);
     QVERIFY(message->property("visible").toBool());
     QCOMPARE(message->property("theText").toString(), QStringLiteral("All holding timers canceled!"));
-    // Whatever is saved afterwards holds nothing to restore.
-    m_app.runUntil([]() { return false; }, 2000);
-    const QJsonArray saved = QJsonDocument::fromJson(m_app.root->read("/root/trayBarInfo.json")).object()
-                                 .value("trayBarInfo").toArray();
-    for (const QJsonValue &r : saved)
-        QVERIFY(r.toObject().value("holdActivity").toInt() < 2);
+    // Once the saves in flight are done, what is saved holds nothing to restore.
+    auto nothingToRestore = [this]() {
+        const QJsonArray saved = QJsonDocument::fromJson(m_app.root->read("/root/trayBarInfo.json")).object()
+                                     .value("trayBarInfo").toArray();
+        for (const QJsonValue &r : saved)
+            if (r.toObject().value("holdActivity").toInt() >= 2)
+                return false;
+        for (KrtFileSaver *s : m_app.cabinet->findChildren<KrtFileSaver *>())
+            if (!s->isIdle())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.runUntil(nothingToRestore, 100), 30000);
 }
 
 void TstHoldChoice::clockSetThenPowerCut_data()
