@@ -1,4 +1,5 @@
 #include "holdingstatefile.h"
+#include "krtjson.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -9,7 +10,6 @@
 #include <QJsonParseError>
 
 #include <climits>
-#include <cmath>
 
 namespace {
 QJsonArray zoneArray(const QVector<HoldingZoneState> &zones, bool current)
@@ -25,17 +25,7 @@ QJsonArray zoneArray(const QVector<HoldingZoneState> &zones, bool current)
     return a;
 }
 
-// A JSON number with an integral value inside [lo, hi]; anything else is refused.
-bool readInteger(const QJsonValue &v, double lo, double hi, qint64 *out)
-{
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < lo || d > hi)
-        return false;
-    *out = qint64(d);
-    return true;
-}
+bool readInteger(const QJsonValue &v, double lo, double hi, qint64 *out) { return KrtJson::integer(v, lo, hi, out); }
 
 // Missing keys read as 0; a value outside the field's range is refused.
 bool readField(const QJsonObject &o, const char *key, double lo, double hi, qint64 *out)

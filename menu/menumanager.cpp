@@ -1,6 +1,7 @@
 #include "menumanager.h"
 
 #include "crc32.h"
+#include "krtjson.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "menulimits.h"
@@ -54,16 +55,7 @@ QList<QPair<QString, QString>> paletteEntries()
 }
 
 // A JSON number with an integral value in range; anything else is "missing".
-bool jsonInteger(const QJsonValue &v, double lo, double hi, qint64 *out)
-{
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < lo || d > hi)
-        return false;
-    *out = qint64(d);
-    return true;
-}
+bool jsonInteger(const QJsonValue &v, double lo, double hi, qint64 *out) { return KrtJson::integer(v, lo, hi, out); }
 
 int readInt(const QJsonObject &o, const char *key, int def = 0)
 {
@@ -136,14 +128,12 @@ QString jsonValuesProblem(const QJsonObject &menu)
             const QJsonObject o = a.at(i).toObject();
             for (int f = 0; f < n; ++f) {
                 const QJsonValue v = o.value(QLatin1String(fields[f].key));
-                if (!v.isDouble())
-                    continue;
-                const double d = v.toDouble();
-                if (std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= double(fields[f].hi))
+                qint64 n = 0;
+                if (!v.isDouble() || KrtJson::integer(v, 0, double(fields[f].hi), &n))
                     continue;
                 return QStringLiteral("%1 %2 (id %3): %4 %5 outside 0 to %6")
                     .arg(QLatin1String(what)).arg(i).arg(o.value(QLatin1String(idKey)).toVariant().toString(),
-                                                         QLatin1String(fields[f].key), QString::number(d))
+                                                         QLatin1String(fields[f].key), QString::number(v.toDouble()))
                     .arg(fields[f].hi);
             }
         }

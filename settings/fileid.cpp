@@ -1,4 +1,5 @@
 #include "fileid.h"
+#include "krtjson.h"
 #include "krtpaths.h"
 
 #include <QCryptographicHash>
@@ -19,13 +20,8 @@ namespace {
 // A whole JSON number that fits an int; everything else is 0.
 int jsonInt(const QJsonValue &v)
 {
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
-        return 0;
-    return int(d);
+    qint64 n = 0;
+    return KrtJson::integer(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &n) ? int(n) : 0;
 }
 
 // Only JSON true is true (a number 1 is not).

@@ -47,26 +47,15 @@ private slots:
 
 private:
     // Runs the program's events and moves the test clock in small steps.
-    void writeFiles(const QJsonArray &records, qint64 stampMs,
-                    const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                "syncNeeded=false", "linkedUseFirst=false", "touchBasedTransfer=false"});
+    void writeFiles(const QJsonArray &records, qint64 stampMs, const QStringList &edits = AppFixture::soleDisplay());
 
     AppFixture::InProcessCabinet m_app;
 };
 
 void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs, const QStringList &edits)
 {
-    QJsonArray locations;
-    for (int b : HeldBins)
-        locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
     QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
-    QVERIFY(m_app.root->write("/root/dayParts.json",
-                          QJsonDocument(QJsonObject{{"dayPartVersion", 1},
-                                                    {"layout", QJsonArray{QJsonObject{
-                                                                   {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
-                                                                   {"productLocations", locations},
-                                                                   {"inUse", true}}}}})
-                              .toJson()));
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart(HeldBins, Product)));
     QVERIFY(m_app.root->write("/root/trayBarInfo.json",
                           QJsonDocument(QJsonObject{{"timeStamp", stampMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
                               .toJson()));

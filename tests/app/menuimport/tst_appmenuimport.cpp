@@ -20,18 +20,6 @@ namespace {
 constexpr int OldProduct = 1; // "Prod s1" of the default menu
 constexpr int NewProduct = 77;
 
-QByteArray dayParts(int product)
-{
-    QJsonArray locations;
-    for (int bin = 1; bin <= 8; ++bin)
-        locations.append(QJsonObject{{"bin", bin}, {"productId", product}});
-    return QJsonDocument(QJsonObject{{"dayPartVersion", 1},
-                                     {"layout", QJsonArray{QJsonObject{{"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
-                                                                       {"productLocations", locations},
-                                                                       {"inUse", true}}}}})
-        .toJson();
-}
-
 // The tool's JSON menu: one product on every position of its one layout.
 QByteArray jsonMenu()
 {
@@ -63,11 +51,8 @@ private:
 
 void TstAppMenuImport::jsonImportReachesTraysAndZones()
 {
-    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
-                              AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                       "syncNeeded=false", "linkedUseFirst=false",
-                                                       "touchBasedTransfer=false"})));
-    QVERIFY(m_app.root->write("/root/dayParts.json", dayParts(OldProduct)));
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3, 4, 5, 6, 7}, OldProduct)));
     QVERIFY(m_app.root->write("/media/sda1/new.json", jsonMenu()));
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_holdRestoreReady(); }, 30000));

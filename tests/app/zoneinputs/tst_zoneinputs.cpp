@@ -37,20 +37,8 @@ private:
 
 void TstZoneInputs::init()
 {
-    QJsonArray locations;
-    for (int bin = 1; bin <= 8; ++bin)
-        locations.append(QJsonObject{{"bin", bin}, {"productId", Product}});
-    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
-                              AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                       "syncNeeded=false", "linkedUseFirst=false",
-                                                       "touchBasedTransfer=false"})));
-    QVERIFY(m_app.root->write("/root/dayParts.json",
-                              QJsonDocument(QJsonObject{{"dayPartVersion", 1},
-                                                        {"layout", QJsonArray{QJsonObject{
-                                                                       {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
-                                                                       {"productLocations", locations},
-                                                                       {"inUse", true}}}}})
-                                  .toJson()));
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3, 4, 5, 6, 7}, Product)));
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     QVERIFY(m_app.runUntil([&]() {
         return m_app.cabinet->get_holdRestoreReady() && m_app.cabinet->trays().value(0)
