@@ -337,7 +337,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::ZoneLate);
     wire(CabinetWiring::Group::Can);
     wire(CabinetWiring::Group::Settings);
-    connect(m_menuManager, &MenuManager::reloadProductsFile, this, &CabinetManager::refreshHoldingMenu);
+    connect(m_menuManager, &MenuManager::productsReplaced, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::daypartsFileLoadDone, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::newDayPartDefinition, this, &CabinetManager::refreshHoldingMenu);
     buildHolding(); // records, use-first, transfer, routing, holding log (cabinetholding.cpp)
@@ -394,9 +394,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_cartevaProxy->setParent(this);
     m_cartevaProxy->setDayPartManager(m_dayPartManager);
     wire(CabinetWiring::Group::Import);
-    // Import results reach the cloud the way the menu store's own do.
-    connect(m_cartevaProxy, &CartevaProxy::notifyMenuUpdated, m_menuManager, &MenuManager::notifyMenuUpdated,
-            Qt::QueuedConnection);
     publish(QStringLiteral("cvp"), m_cartevaProxy);
 
     // USB drive: the mount check reads the mount table off the main thread.
@@ -554,6 +551,7 @@ void CabinetManager::createZones(const HoldingConfig &config)
                                   config, this);
         z->setObjectName(QStringLiteral("zone%1").arg(zn));
         z->set_tempRangeErrorDisable(m_tempRangeErrorDisable);
+        connectZoneInputs(z);
         m_zoneList << z;
         const QList<TrayBarSc *> trays = z->get_traysList();
         for (TrayBarSc *t : trays) {

@@ -12,6 +12,7 @@
 #include "holdinglogrecords.h"
 #include "holdingnetlink.h"
 #include "holdingrecords.h"
+#include "holdingrestorechoice.h"
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "mastersync.h"
@@ -102,6 +103,8 @@ void CabinetManager::buildHolding()
     m_holdingRecords->set_holdRestoreReady(m_holdRestoreReady);
     connect(this, &CabinetManager::holdRestoreReadyChanged, m_holdingRecords, &HoldingRecords::set_holdRestoreReady);
     connect(this, &CabinetManager::linkedUseFirstChanged, m_holdingRecords, &HoldingRecords::set_linkedUseFirst);
+    // Direct: the ends move before the clock commands run, as the tag expiries do.
+    connect(this, &CabinetManager::userChangedDateTime, m_holdingRecords, &HoldingRecords::adjustExpectedTimes);
 
     // Bin lookups and routing.
     BinTimerRouter::Access ba;
@@ -270,10 +273,22 @@ void CabinetManager::buildHolding()
                                                 m_holdingRecords->layout().traysPerCabinet);
             syncHoldingMirror();
         });
-    connect(this, &CabinetManager::restoreHoldingFlagChanged, this, [this](bool on) {
-        if (on && m_iAmMaster)
+    // The keep-or-clear choice after a restore: decided here, the screen only shows it.
+    m_holdRestoreChoice = new HoldingRestoreChoice(this);
+    m_holdRestoreChoice->setObjectName(QStringLiteral("holdRestoreChoice"));
+    connect(this, &CabinetManager::restoreHoldingFlagChanged, m_holdRestoreChoice, [this](bool on) {
+        if (!on)
+            return;
+        if (m_iAmMaster)
             qInfo().noquote() << "hold restoration: keep or clear the restored timers?";
+        m_holdRestoreChoice->begin(m_iAmMaster);
     });
+    connect(m_holdRestoreChoice, &HoldingRestoreChoice::sendRestorationDialogBlockEnable, this,
+            &CabinetManager::sendRestorationDialogBlockEnable);
+    connect(m_holdRestoreChoice, &HoldingRestoreChoice::cancelAllHolding, this, &CabinetManager::cancelAllHolding);
+    connect(m_holdRestoreChoice, &HoldingRestoreChoice::restoreNewDaypartIfo, this,
+            &CabinetManager::restoreNewDaypartIfo);
+    publish(QStringLiteral("holdRestoreChoice"), m_holdRestoreChoice);
 }
 
 void CabinetManager::syncHoldingMirror()
@@ -585,6 +600,21 @@ void CabinetManager::clearHoldingHistory()
 {
     if (m_holdingRecords)
         m_holdingRecords->clearHoldingHistory();
+}
+
+// The service screen's "Cancel All Holding": the trays stop first, the files
+// go half a second later (after the stops were recorded), then the screen tells.
+void CabinetManager::serviceCancelAllHolding()
+{
+    cancelAllHolding();
+    auto *later = new KrtTimer(this);
+    later->setSingleShot(true);
+    connect(later, &KrtTimer::timeout, this, [this, later]() {
+        clearHoldingHistory();
+        emit allHoldingCanceled();
+        later->deleteLater();
+    });
+    later->start(500);
 }
 
 // ---- lookups ----------------------------------------------------------------

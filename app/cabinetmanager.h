@@ -19,6 +19,7 @@ class BinTimerRouter;
 class HoldingLogger;
 class HoldingNetLink;
 class HoldingRecords;
+class HoldingRestoreChoice;
 class ProductTransfer;
 class UseFirst;
 
@@ -490,6 +491,7 @@ private:
     void buildSystem(const QStringList &arguments);
     void openRs485();
     void createZones(const HoldingConfig &config);
+    void connectZoneInputs(ZoneManager *zone);
     void wire(CabinetWiring::Group group);
     void publish(const QString &name, QObject *object);
     void publish(const QString &name, const QVariant &value);
@@ -602,6 +604,9 @@ public slots:
     void restoreNewDaypartIfo();
     void sendRestorationDialogBlockEnable(bool on);
     void clearHoldingHistory();
+    // The service screen's button: cancelAllHolding, clearHoldingHistory 500 ms
+    // later, then allHoldingCanceled.
+    void serviceCancelAllHolding();
     void sendRestoreTrayBarHoldingInfo(trayInfo ti);
     // Use-first between cabinets.
     bool processReceivedHoldingInfo(QByteArray datagram, QHostAddress ipAddress);
@@ -626,6 +631,7 @@ public slots:
 signals:
     void showProductTransferList();
     void holdRestorationDialogBlockEnabled(bool on);
+    void allHoldingCanceled(); // the service screen's cancel and clear are done
 
 private:
     void buildHolding();
@@ -637,6 +643,7 @@ private:
     bool processHoldingMpm(int id, const QByteArray &data);
 
     HoldingRecords *m_holdingRecords = nullptr;
+    HoldingRestoreChoice *m_holdRestoreChoice = nullptr;
     UseFirst *m_useFirst = nullptr;
     ProductTransfer *m_productTransfer = nullptr;
     HoldingNetLink *m_holdingNetLink = nullptr;

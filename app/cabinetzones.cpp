@@ -1,8 +1,11 @@
 // Zone eco mode, heat-off, the eco suggestion and zone day-part requests,
-// sent to the other display of the cabinet as single CAN messages.
+// sent to the other display of the cabinet as single CAN messages; and the
+// zones' inputs from the settings and the cleaning mode.
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
 #include "cansendrequest.h"
+#include "configurationmanager.h"
+#include "zonemanager.h"
 
 #include <QDebug>
 
@@ -61,4 +64,27 @@ void CabinetManager::sendZoneDayPartRequest(int zone, int dayPart)
         return;
     }
     queueSingle(m_canbusManager, ZoneDayPartRequest, zone, dayPart);
+}
+
+// The eco settings and the cleaning state reach every zone as its own inputs;
+// the zone's change signals then run updateZoneOperationMode and
+// cancelSuggetEcoMode (queued, primary display only), as a settings change must.
+void CabinetManager::connectZoneInputs(ZoneManager *z)
+{
+    if (ConfigurationManager *cm = m_configManager) {
+        z->set_ecoShelfHeatMode(cm->get_ecoShelfHeatMode());
+        z->set_ecoShelfHeatTemp(cm->get_ecoShelfHeatTemp());
+        z->set_ecoActivateMode(cm->get_ecoActivateMode());
+        z->set_ecoActivateTimeout(cm->get_ecoActivateTimeout());
+        connect(cm, &ConfigurationManager::ecoShelfHeatModeChanged, z, &ZoneManager::set_ecoShelfHeatMode);
+        connect(cm, &ConfigurationManager::ecoShelfHeatTempChanged, z, &ZoneManager::set_ecoShelfHeatTemp);
+        connect(cm, &ConfigurationManager::ecoActivateModeChanged, z, &ZoneManager::set_ecoActivateMode);
+        connect(cm, &ConfigurationManager::ecoActivateTimeoutChanged, z, &ZoneManager::set_ecoActivateTimeout);
+    }
+    // Temperature supervision rests from the start of cleaning to its end.
+    connect(this, &CabinetManager::cleaningStarted, z, [z]() { z->set_cleaningMode(true); });
+    connect(this, &CabinetManager::cleaningStopped, z, [z]() { z->set_cleaningMode(false); });
+    connect(z, &ZoneManager::requestZoneEcoModeToRemoteDisplay, this, &CabinetManager::sendZoneEcoModeToRemoteDisplay);
+    connect(z, &ZoneManager::requestSuggestEcoModeToRemoteDisplay, this,
+            &CabinetManager::sendSuggestEcoModeToRemoteDisplay);
 }

@@ -89,14 +89,35 @@ int HoldingRecords::updateTrayBarHoldingInfo(trayInfo ti)
     return stored;
 }
 
-void HoldingRecords::writeTrayBarHoldingInfo()
+void HoldingRecords::writeTrayBarHoldingInfo() { save(KrtClock::instance()->wallMs()); }
+
+void HoldingRecords::adjustExpectedTimes(qint64 offsetMs)
+{
+    if (offsetMs == 0)
+        return;
+    int moved = 0;
+    for (trayInfo &t : m_records) {
+        if (t.holdActivity == 0)
+            continue;
+        t.expectedTime = qBound(qint64(0), t.expectedTime + qBound(-HoldingStateFile::MaxTimeMs, offsetMs,
+                                                                     HoldingStateFile::MaxTimeMs),
+                                HoldingStateFile::MaxTimeMs);
+        ++moved;
+    }
+    qInfo().noquote() << QStringLiteral("clock set by %1 ms: %2 holding records follow").arg(offsetMs).arg(moved);
+    // The clock itself changes a moment later; the file is stamped in the new one.
+    const qint64 stamp = KrtClock::instance()->wallMs() + offsetMs;
+    save(HoldingStateFile::isSaneTimeMs(stamp) ? stamp : KrtClock::instance()->wallMs());
+}
+
+void HoldingRecords::save(qint64 stampMs)
 {
     if (!m_holdRestoreReady)
         return;
     m_periodicTimer.start(PeriodicSaveMs);
     if (m_access.systemBackupInProgress && m_access.systemBackupInProgress())
         return;
-    const QByteArray json = HoldingStateFile::toJson(KrtClock::instance()->wallMs(), m_records,
+    const QByteArray json = HoldingStateFile::toJson(stampMs, m_records,
                                                      m_access.nextDayPart ? m_access.nextDayPart() : 0,
                                                      m_access.zones ? m_access.zones() : QVector<HoldingZoneState>());
     m_saver.save(stateFilePath(), json, [this](bool ok, const QString &error) { emit saveFinished(ok, error); });

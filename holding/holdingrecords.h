@@ -53,6 +53,10 @@ public slots:
     // when the bin is not one of the cabinet's.
     int updateTrayBarHoldingInfo(trayInfo ti);
     void writeTrayBarHoldingInfo();
+    // The clock is being set by `offsetMs` (user entry, time server, other
+    // display): every stored end moves with it, and the file is saved at once
+    // in the new clock, so a power cut never turns the jump into holding time.
+    void adjustExpectedTimes(qint64 offsetMs);
     void writeNewDaypartRestoreInfo() { m_saveTimer.start(SaveDelayMs); }
     void readTrayBarHoldingInfo();
     void restoreNewDaypartIfo();
@@ -94,6 +98,7 @@ signals:
 private:
     enum { SaveDelayMs = 500, PeriodicSaveMs = 300000 };
     void setActivelyHolding(bool v);
+    void save(qint64 stampMs);
     void runRestore(const HoldingStateData *data, bool legacy);
 
     HoldingLayout m_layout;

@@ -1,4 +1,5 @@
 #include "holdingstatefile.h"
+#include "krtjson.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -7,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <climits>
 
 namespace {
 QJsonArray zoneArray(const QVector<HoldingZoneState> &zones, bool current)
@@ -22,6 +25,19 @@ QJsonArray zoneArray(const QVector<HoldingZoneState> &zones, bool current)
     return a;
 }
 
+bool readInteger(const QJsonValue &v, double lo, double hi, qint64 *out) { return KrtJson::integer(v, lo, hi, out); }
+
+// Missing keys read as 0; a value outside the field's range is refused.
+bool readField(const QJsonObject &o, const char *key, double lo, double hi, qint64 *out)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined()) {
+        *out = 0;
+        return true;
+    }
+    return readInteger(v, lo, hi, out);
+}
+
 QVector<HoldingZoneDayPart> readZones(const QJsonValue &v)
 {
     QVector<HoldingZoneDayPart> out;
@@ -30,15 +46,14 @@ QVector<HoldingZoneDayPart> readZones(const QJsonValue &v)
         if (out.size() >= HoldingStateFile::MaxZoneEntries)
             break;
         const QJsonObject o = e.toObject();
-        out.append({o.value(QStringLiteral("index")).toInt(), o.value(QStringLiteral("value")).toInt()});
+        qint64 index = 0, value = 0;
+        if (!readField(o, "index", 0, 255, &index) || !readField(o, "value", INT_MIN, INT_MAX, &value)) {
+            qWarning() << "holding-state file: zone day part with numbers out of range skipped";
+            continue;
+        }
+        out.append({int(index), int(value)});
     }
     return out;
-}
-
-qint64 readInt64(const QJsonValue &v)
-{
-    // toInteger() keeps the 53-bit doubles of Qt's JSON exact; a time in ms fits.
-    return qint64(v.toDouble());
 }
 } // namespace
 
@@ -78,29 +93,42 @@ bool HoldingStateFile::parseJson(const QByteArray &json, HoldingStateData *out, 
     }
     const QJsonObject root = doc.object();
     HoldingStateData d;
+    qint64 stamp = 0;
     const QJsonValue ts = root.value(QStringLiteral("timeStamp"));
-    d.hasTimeStamp = ts.isDouble();
-    d.timeStamp = d.hasTimeStamp ? readInt64(ts) : 0;
+    d.hasTimeStamp = readInteger(ts, 0, double(MaxTimeMs), &stamp);
+    if (!d.hasTimeStamp && !ts.isUndefined())
+        qWarning() << "holding-state file: timeStamp out of range; the file counts as stale";
+    d.timeStamp = d.hasTimeStamp ? stamp : 0;
     const QJsonArray recs = root.value(QStringLiteral("trayBarInfo")).toArray();
     for (const QJsonValue &e : recs) {
         if (d.records.size() >= MaxRecords)
             break;
         const QJsonObject o = e.toObject();
-        auto i = [&o](const char *k) { return o.value(QLatin1String(k)).toInt(); };
+        qint64 bin = 0, act = 0, dp = 0, grp = 0, gid = 0, idx = 0, rem = 0, exp = 0;
+        // Every number is checked before it is narrowed or used in arithmetic.
+        if (!readField(o, "binNumber", 0, 255, &bin) || !readField(o, "holdActivity", 0, 255, &act)
+            || !readField(o, "dayPart", 0, 255, &dp) || !readField(o, "isGroup", 0, 255, &grp)
+            || !readField(o, "groupId", 0, 4294967295.0, &gid) || !readField(o, "groupIndex", 0, 255, &idx)
+            || !readField(o, "remainingTime", INT_MIN, INT_MAX, &rem)
+            || !readField(o, "expectedTime", 0, double(MaxTimeMs), &exp)) {
+            qWarning() << "holding-state file: record" << d.records.size() << "has numbers out of range; skipped";
+            continue;
+        }
         trayInfo t;
-        const int bin = i("binNumber");
-        // Keep out-of-range numbers out of range rather than wrapping them into a bin.
-        t.binNumber = quint8(bin < 0 || bin > 255 ? 255 : bin);
-        t.holdActivity = quint8(i("holdActivity"));
-        t.dayPart = quint8(i("dayPart"));
-        t.isGroup = quint8(i("isGroup"));
-        t.groupId = quint32(readInt64(o.value(QStringLiteral("groupId"))));
-        t.groupIndex = quint8(i("groupIndex"));
-        t.remainingTime = qint32(i("remainingTime"));
-        t.expectedTime = readInt64(o.value(QStringLiteral("expectedTime")));
+        t.binNumber = quint8(bin);
+        t.holdActivity = quint8(act);
+        t.dayPart = quint8(dp);
+        t.isGroup = quint8(grp);
+        t.groupId = quint32(gid);
+        t.groupIndex = quint8(idx);
+        t.remainingTime = qint32(rem);
+        t.expectedTime = exp;
         d.records.append(t);
     }
-    d.nextDayPart = root.value(QStringLiteral("nextDayPart")).toInt();
+    qint64 next = 0;
+    if (!readField(root, "nextDayPart", INT_MIN, INT_MAX, &next))
+        qWarning() << "holding-state file: nextDayPart out of range; taken as 0";
+    d.nextDayPart = int(next);
     d.zoneCurrentDaypart = readZones(root.value(QStringLiteral("zoneCurrentDaypart")));
     d.zoneNextDaypart = readZones(root.value(QStringLiteral("zoneNextDaypart")));
     *out = d;
@@ -132,7 +160,11 @@ bool HoldingStateFile::parseLegacy(const QByteArray &bytes, int traysPerCabinet,
     s.setByteOrder(QDataStream::BigEndian);
     HoldingStateData d;
     s >> d.timeStamp;
-    d.hasTimeStamp = true;
+    d.hasTimeStamp = isSaneTimeMs(d.timeStamp);
+    if (!d.hasTimeStamp) {
+        qWarning() << "legacy holding-state file: time stamp out of range; the file counts as stale";
+        d.timeStamp = 0;
+    }
     for (int p = 0; p < traysPerCabinet && p < MaxRecords; ++p) {
         // Locals: the record is packed, its fields cannot be read into by reference.
         quint8 bin = 0, act = 0, dp = 0, grp = 0, idx = 0;
@@ -149,6 +181,11 @@ bool HoldingStateFile::parseLegacy(const QByteArray &bytes, int traysPerCabinet,
         t.groupIndex = idx;
         t.remainingTime = rem;
         t.expectedTime = exp;
+        if (!isSaneTimeMs(exp)) {
+            // Not restorable: an end that no clock can reach.
+            t.holdActivity = 0;
+            t.expectedTime = 0;
+        }
         d.records.append(t);
     }
     qint32 n = 0;
@@ -176,7 +213,8 @@ bool HoldingStateFile::parseLegacy(const QByteArray &bytes, int traysPerCabinet,
 
 bool HoldingStateFile::isStale(const HoldingStateData &data, qint64 nowMs)
 {
-    return !data.hasTimeStamp || nowMs - data.timeStamp > StaleAfterMs;
+    return !data.hasTimeStamp || !isSaneTimeMs(data.timeStamp) || !isSaneTimeMs(nowMs)
+           || nowMs - data.timeStamp > StaleAfterMs;
 }
 
 HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,

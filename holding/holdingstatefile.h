@@ -38,6 +38,11 @@ namespace HoldingStateFile {
 constexpr qint64 StaleAfterMs = 3600000;
 constexpr int MaxRecords = 64;   // far above any cabinet; guards a hostile file
 constexpr int MaxZoneEntries = 64;
+// Times the file may carry, ms since the epoch: 1970 to 9999. Anything else
+// (a hostile or corrupted number) counts as missing, so no arithmetic on it
+// can overflow.
+constexpr qint64 MaxTimeMs = 253402300799999LL;
+inline bool isSaneTimeMs(qint64 ms) { return ms >= 0 && ms <= MaxTimeMs; }
 
 QByteArray toJson(qint64 nowMs, const QVector<trayInfo> &records, int nextDayPart,
                   const QVector<HoldingZoneState> &zones);

@@ -2,6 +2,7 @@
 
 #include "etcCrc.h"
 #include "krtclock.h"
+#include "menulimits.h"
 
 #include <QDebug>
 #include <QFile>
@@ -21,6 +22,25 @@ bool crcMatches(const uchar *rec, int size, quint16 *computed)
 bool inside(qint64 fileSize, qint64 offset, qint64 length)
 {
     return offset >= 0 && length >= 0 && offset <= fileSize && length <= fileSize - offset;
+}
+
+// The fields the stores take from a record, range-checked before any of them
+// becomes a signed hold time or set-point.
+QString valuesProblem(const ProductTag &p, int index)
+{
+    using namespace MenuLimits;
+    const QString rec = QStringLiteral("record %1 (id %2)").arg(index).arg(p.id);
+    QString why;
+    if (p.kind == 'p') {
+        if ((why = outside(rec, "hold time", p.holdingTime, 0, MaxSeconds)).isEmpty()
+            && (why = outside(rec, "warning time", p.warningTime, 0, MaxSeconds)).isEmpty()
+            && (why = outside(rec, "upper temperature", p.upperTemp, 0, MaxTempF)).isEmpty()
+            && (why = outside(rec, "lower temperature", p.lowerTemp, 0, MaxTempF)).isEmpty())
+            why = outside(rec, "fan speed", p.fanSpeed, 0, MaxFanPercent);
+    } else if (p.kind == 'g') {
+        why = outside(rec, "temperature", p.upperTemp, 0, MaxTempF);
+    }
+    return why;
 }
 } // namespace
 
@@ -109,6 +129,14 @@ CartevaFileReader::Parsed CartevaFileReader::parse(const QByteArray &data)
         r.status = BadRecordCrc;
         r.error = crcErrors.join(QStringLiteral("; "));
         return r;
+    }
+    for (int i = 1; i < r.products.size(); ++i) {
+        const QString why = valuesProblem(r.products.at(i), i - 1);
+        if (!why.isEmpty()) {
+            r.status = BadValues;
+            r.error = QStringLiteral("product ") + why;
+            return r;
+        }
     }
     r.status = Ok;
     return r;

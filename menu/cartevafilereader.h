@@ -21,6 +21,7 @@ public:
         BadHeaderCrc,
         BadVersion,
         BadRecordCrc,     // configuration, product or day-part record
+        BadValues,        // a product's times, temperatures or fan speed cannot be right
     };
     Q_ENUM(Status)
 

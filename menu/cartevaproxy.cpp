@@ -319,9 +319,8 @@ bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, 
     // imported while nothing changed.
     const QByteArray compact = doc.toJson(QJsonDocument::Compact);
     QString why;
-    if (!MenuManager::checkJsonMenuDocument(compact, &why)) {
+    if (!MenuManager::checkJsonMenuDocument(compact, &why, badVersion)) {
         qWarning().noquote() << "JSON menu" << fullPath << "refused:" << why;
-        *badVersion = true;
         return false;
     }
     // Whatever the day-part store would refuse is refused here, before the

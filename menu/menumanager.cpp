@@ -1,8 +1,10 @@
 #include "menumanager.h"
 
 #include "crc32.h"
+#include "krtjson.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
+#include "menulimits.h"
 #include "timercolorsdata.h"
 
 #include <QCryptographicHash>
@@ -53,16 +55,7 @@ QList<QPair<QString, QString>> paletteEntries()
 }
 
 // A JSON number with an integral value in range; anything else is "missing".
-bool jsonInteger(const QJsonValue &v, double lo, double hi, qint64 *out)
-{
-    if (!v.isDouble())
-        return false;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < lo || d > hi)
-        return false;
-    *out = qint64(d);
-    return true;
-}
+bool jsonInteger(const QJsonValue &v, double lo, double hi, qint64 *out) { return KrtJson::integer(v, lo, hi, out); }
 
 int readInt(const QJsonObject &o, const char *key, int def = 0)
 {
@@ -114,6 +107,43 @@ QStringList repeated(const QString &name)
 }
 
 QString hex(qint64 v) { return QString::number(v, 16); }
+
+// Numbers of a JSON menu's products and groups that cannot be right (negative,
+// fractional, beyond their field or absurd). Other JSON types read as missing.
+QString jsonValuesProblem(const QJsonObject &menu)
+{
+    using namespace MenuLimits;
+    struct Field
+    {
+        const char *key;
+        qint64 hi;
+    };
+    static const Field productFields[] = {{"holdingTime", MaxSeconds}, {"warningTime", MaxSeconds},
+                                          {"resetTime", MaxSeconds},   {"lowerTemp", MaxTempF},
+                                          {"upperTemp", MaxTempF},     {"fanSpeed", MaxFanPercent}};
+    static const Field groupFields[] = {{"lowerTemp", MaxTempF}, {"upperTemp", MaxTempF}, {"fanSpeed", MaxFanPercent}};
+    auto walk = [](const QJsonValue &list, const char *what, const char *idKey, const Field *fields, int n) {
+        const QJsonArray a = list.toArray();
+        for (int i = 0; i < a.size(); ++i) {
+            const QJsonObject o = a.at(i).toObject();
+            for (int f = 0; f < n; ++f) {
+                const QJsonValue v = o.value(QLatin1String(fields[f].key));
+                qint64 n = 0;
+                if (!v.isDouble() || KrtJson::integer(v, 0, double(fields[f].hi), &n))
+                    continue;
+                return QStringLiteral("%1 %2 (id %3): %4 %5 outside 0 to %6")
+                    .arg(QLatin1String(what)).arg(i).arg(o.value(QLatin1String(idKey)).toVariant().toString(),
+                                                         QLatin1String(fields[f].key), QString::number(v.toDouble()))
+                    .arg(fields[f].hi);
+            }
+        }
+        return QString();
+    };
+    QString why = walk(menu.value(QLatin1String("products")), "product", "productId", productFields, 6);
+    if (why.isEmpty())
+        why = walk(menu.value(QLatin1String("productGroups")), "group", "groupId", groupFields, 3);
+    return why;
+}
 
 } // namespace
 
@@ -376,6 +406,7 @@ void MenuManager::replaceProducts(const QList<QStandardItem *> &rows)
     m_products->removeRows(0, m_products->rowCount());
     if (!rows.isEmpty())
         m_products->invisibleRootItem()->appendRows(rows);
+    emit productsReplaced();
 }
 
 // ---- "menu.json"
@@ -761,6 +792,7 @@ bool MenuManager::loadProductsMenu()
         }
         m_products->appendRow(it);
     }
+    emit productsReplaced();
     return true;
 }
 
@@ -843,8 +875,10 @@ bool MenuManager::processCartevaProductsList(const QList<Product_t> &list)
 
 // ---- JSON menu import
 
-bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error)
+bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error, bool *badVersion)
 {
+    if (badVersion)
+        *badVersion = false;
     auto refuse = [error](const QString &why) {
         if (error)
             *error = why;
@@ -858,8 +892,14 @@ bool MenuManager::checkJsonMenuDocument(const QByteArray &text, QString *error)
     if (header.isEmpty())
         return refuse(QStringLiteral("no header"));
     const int version = readInt(header, "menuVersion");
-    if (version != 1)
+    if (version != 1) {
+        if (badVersion)
+            *badVersion = true;
         return refuse(QStringLiteral("menuVersion %1 not supported").arg(version));
+    }
+    const QString why = jsonValuesProblem(doc.object().value(QLatin1String("menu")).toObject());
+    if (!why.isEmpty())
+        return refuse(why);
     return true;
 }
 

@@ -86,7 +86,9 @@ public:
     QByteArray productDigestInput(int productId) const;
     // Structure and version check of a JSON menu document, for whoever has to
     // tell the user before the (queued) import runs.
-    static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr);
+    // Also refuses products and groups whose numbers cannot be right;
+    // `badVersion` tells a refused "menuVersion" from the other refusals.
+    static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr, bool *badVersion = nullptr);
 
 public slots:
     void set_traysPerZone(int value);
@@ -153,6 +155,9 @@ signals:
     // Outcome of an import slot: false when refused, else the result of the
     // save that wrote the imported menu (after menuSaveFinished).
     void productsImportDone(bool result);
+    // The rows of `productsModel` were replaced (load, reload or import): the
+    // trays' copy of the menu must follow.
+    void productsReplaced();
 
     void traysPerZoneChanged(int value);
     void customerIdChanged(int value);

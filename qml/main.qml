@@ -101,35 +101,6 @@ Window {
         cabinetManager.cancelSuggetCleanMode()
     }
 
-    // Power-cut question on the primary display; unanswered for an hour, timers are cleared.
-    function askRestoreHolding() {
-        dropRestore()
-        restorHoldingDialog.accepted.connect(restoreAccepted)
-        restorHoldingDialog.cancelled.connect(restoreCancelled)
-        restorHoldingDialog.theTitle = qsTr("Power Interrupted") + tro.emptyStr
-        restorHoldingDialog.theAcceptText = qsTr("Keep active timers") + tro.emptyStr
-        restorHoldingDialog.theCancelText = qsTr("Clear active timers") + tro.emptyStr
-        restorHoldingDialog.visible = true
-        restoreTimer.restart()
-        cabinetManager.sendRestorationDialogBlockEnable(true)
-    }
-    function dropRestore() {
-        restorHoldingDialog.accepted.disconnect(restoreAccepted)
-        restorHoldingDialog.cancelled.disconnect(restoreCancelled)
-    }
-    function restoreAccepted() {
-        dropRestore()
-        restoreTimer.stop()
-        cabinetManager.sendRestorationDialogBlockEnable(false)
-        cabinetManager.restoreNewDaypartIfo()
-    }
-    function restoreCancelled() {
-        dropRestore()
-        cabinetManager.cancelAllHolding()
-        restoreTimer.stop()
-        cabinetManager.sendRestorationDialogBlockEnable(false)
-        cabinetManager.restoreNewDaypartIfo()
-    }
     function makeMessage(text, closable, destroyOnClose) {
         var c = Qt.createComponent("widgets/MessageDialog.qml")
         var d = c.createObject(mainPanel, { theText: text, showCloseButton: closable, visible: true, z: 10001 })
@@ -156,8 +127,6 @@ Window {
     ShellTimer { id: factoryHoldTimer; interval: 5000; onTriggered: eolTest.startUdpbroadcast() }
     ShellTimer { id: cleaningQuestionTimer; interval: 10000
         onTriggered: { acceptCancelDialog.visible = false; krtDisplay.dropCleaningQuestion() } }
-    ShellTimer { id: restoreTimer; interval: 3600000
-        onTriggered: { restorHoldingDialog.visible = false; krtDisplay.restoreCancelled() } }
     ShellTimer { id: progressTimer; interval: 1000; repeat: true; running: progressDialog.visible
         onTriggered: progressDialog.percentComplete = cbm.fileTxfrSize > 0 ? Math.round(cbm.fileTxfrRcvd / cbm.fileTxfrSize * 100) : 0 }
     ShellTimer { id: shutterTimer; interval: 300; onTriggered: screenshotPanel.visible = false }
@@ -168,7 +137,11 @@ Window {
 
     Connections {
         target: cabinetManager
-        function onRestoreHoldingFlagChanged() { if (cabinetManager.restoreHoldingFlag && cabinetManager.iAmMaster) krtDisplay.askRestoreHolding() }
+        function onAllHoldingCanceled() {
+            messageDialog.theText = qsTr("All holding timers canceled!") + tro.emptyStr
+            messageDialog.showCloseButton = true
+            messageDialog.visible = true
+        }
         function onHoldRestorationDialogBlockEnabled(on) {
             holdRestorationDialog.theText = "<b>" + qsTr("Waiting for hold<br>restoration confirmation") + tro.emptyStr + "</b>"
             holdRestorationDialog.showCloseButton = false
@@ -461,7 +434,22 @@ Window {
             onCloseButtonPressed: { cabinetManager.sendClearAmbientTempAlarm(); cabinetManager.stopAmbientTempAlarm() }
         }
         OrientationDialog { id: startUpOrientationDialog; objectName: "startUpOrientationDialog" }
-        RestoreHoldingDialog { id: restorHoldingDialog; objectName: "restorHoldingDialog" }
+        // The power-cut question: holdRestoreChoice asks, decides and times out; this only shows it.
+        RestoreHoldingDialog {
+            id: restorHoldingDialog; objectName: "restorHoldingDialog"
+            onAccepted: holdRestoreChoice.keepActiveTimers()
+            onCancelled: holdRestoreChoice.clearActiveTimers()
+        }
+        Connections {
+            target: holdRestoreChoice
+            function onShowDialog(title, acceptText, cancelText) {
+                restorHoldingDialog.theTitle = title
+                restorHoldingDialog.theAcceptText = acceptText
+                restorHoldingDialog.theCancelText = cancelText
+                restorHoldingDialog.visible = true
+            }
+            function onHideDialog() { restorHoldingDialog.visible = false }
+        }
         AcceptCancelDialog { id: acceptCancelDialog; objectName: "acceptCancelDialog" }
         LockScreen { id: lockScreen; objectName: "lockScreen" }
         ScreenColorTestPanel { id: screenColorTestPanel; objectName: "screenColorTestPanel"; anchors.fill: parent }

@@ -1,4 +1,5 @@
 #include "fileid.h"
+#include "krtjson.h"
 #include "krtpaths.h"
 
 #include <QCryptographicHash>
@@ -19,13 +20,8 @@ namespace {
 // A whole JSON number that fits an int; everything else is 0.
 int jsonInt(const QJsonValue &v)
 {
-    if (!v.isDouble())
-        return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
-        return 0;
-    return int(d);
+    qint64 n = 0;
+    return KrtJson::integer(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), &n) ? int(n) : 0;
 }
 
 // Only JSON true is true (a number 1 is not).
@@ -399,7 +395,8 @@ QString FileID::validate() const
     KRT_RANGE("numberOfRows", m_numberOfRows, 1, kMaxZones)
     KRT_RANGE("zonesPerRow", m_zonesPerRow, 1, kMaxZones)
     KRT_RANGE("zones2handleStart", m_zones2handleStart, 0, m_numberOfZones)
-    KRT_RANGE("zones2handle", m_zones2handle, 0, m_numberOfZones - m_zones2handleStart)
+    // A display runs at least one zone: none would start a cabinet without trays.
+    KRT_RANGE("zones2handle", m_zones2handle, 1, m_numberOfZones - m_zones2handleStart)
     KRT_RANGE("numOfTempProbes", m_numOfTempProbes, 0, kMaxTempProbes)
     KRT_RANGE("uiRole", m_uiRole, 0, 3)
     KRT_RANGE("cabinetConfiguration", m_cabinetConfiguration, 0, 10)

@@ -182,7 +182,8 @@ const QVector<FileKey> &fileKeys()
         {"ioBoardFirmwareVersion2", Form::Text, 0, 0, 32},
         {"ioBoardFirmwareVersion3", Form::Text, 0, 0, 32},
         {"ioBoardFirmwareVersion4", Form::Text, 0, 0, 32},
-        {"cabinetConfiguration", Form::Int, -1, 6},
+        // -1 (none) and the personality's configuration, 0 to 10.
+        {"cabinetConfiguration", Form::Int, -1, 10},
         {"screenOrientation", Form::Int, 0, 3},
         {"useFirstEnabled", Form::Switch},
         {"splitViewEnabled", Form::Switch},

@@ -352,6 +352,9 @@ void TestCabinetConfig::personalityChoice_data()
     QTest::newRow("eleven zones refused") << QStringList{"c.hcc=numberOfZones=11;nfcEnabled=false"} << false
                                           << "The configuration file is invalid:\nc.hcc"
                                           << "File id : c.hcc refused: numberOfZones 11 outside 1 to 10";
+    QTest::newRow("no zone to handle refused") << QStringList{"c.hcc=zones2handle=0"} << false
+                                               << "The configuration file is invalid:\nc.hcc"
+                                               << "File id : c.hcc refused: zones2handle 0 outside 1 to 4";
     QTest::newRow("reader map beyond its limits refused")
         << QStringList{"c.hcc=orientationId=25;numberOfZones=25"} << false
         << "The configuration file is invalid:\nc.hcc" << "File id : c.hcc is incomplete or unreadable";

@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -38,30 +40,22 @@ private slots:
     void otherDisplayMessages_data();
     void otherDisplayMessages();
     void secondaryLinkBreakClearsItsBins();
+    void serviceCancelAllHolding();
+    void clockSetThenPowerCut_data();
+    void clockSetThenPowerCut();
     void cleanup();
 
 private:
     // Runs the program's events and moves the test clock in small steps.
-    void writeFiles(const QJsonArray &records, qint64 stampMs,
-                    const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                                "syncNeeded=false", "linkedUseFirst=false", "touchBasedTransfer=false"});
+    void writeFiles(const QJsonArray &records, qint64 stampMs, const QStringList &edits = AppFixture::soleDisplay());
 
     AppFixture::InProcessCabinet m_app;
 };
 
 void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs, const QStringList &edits)
 {
-    QJsonArray locations;
-    for (int b : HeldBins)
-        locations.append(QJsonObject{{"bin", b + 1}, {"productId", Product}});
     QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
-    QVERIFY(m_app.root->write("/root/dayParts.json",
-                          QJsonDocument(QJsonObject{{"dayPartVersion", 1},
-                                                    {"layout", QJsonArray{QJsonObject{
-                                                                   {"daypartName", QJsonObject{{"eng_USA", "Morning"}}},
-                                                                   {"productLocations", locations},
-                                                                   {"inUse", true}}}}})
-                              .toJson()));
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart(HeldBins, Product)));
     QVERIFY(m_app.root->write("/root/trayBarInfo.json",
                           QJsonDocument(QJsonObject{{"timeStamp", stampMs}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
                               .toJson()));
@@ -70,6 +64,9 @@ void TstHoldChoice::writeFiles(const QJsonArray &recs, qint64 stampMs, const QSt
 void TstHoldChoice::initTestCase()
 {
     QVERIFY(m_app.prepare());
+    // Setting the clock runs these; never the host's own.
+    m_app.tools->addTool("date");
+    m_app.tools->addTool("hwclock");
 }
 
 void TstHoldChoice::cleanup()
@@ -252,6 +249,124 @@ void TstHoldChoice::secondaryLinkBreakClearsItsBins()
     QCoreApplication::processEvents();
     QCOMPARE(int(m_app.cabinet->getTrayInfo(6).holdActivity), 0);
     QCOMPARE(int(m_app.cabinet->getTrayInfo(1).holdActivity), 2);
+}
+
+// The service screen's "Cancel All Holding": the timers stop at once, the
+// saved holding state and tag registry go half a second later, then the
+// screen says so.
+void TstHoldChoice::serviceCancelAllHolding()
+{
+    const qint64 now = m_app.clock->wallMs();
+    QJsonArray recs;
+    for (int b = 0; b < 8; ++b) {
+        const bool held = HeldBins.contains(b);
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", held ? 2 : 0}, {"groupId", held ? Product : 0},
+                                {"remainingTime", held ? 1800 : 0}, {"expectedTime", held ? now + 1800000 : 0}});
+    }
+    writeFiles(recs, now);
+    QVERIFY(m_app.root->write("/root/SavedHash.dat", "tags"));
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    auto holding = [this]() {
+        int n = 0;
+        for (TrayBarSc *t : m_app.cabinet->trays())
+            n += t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD;
+        return n;
+    };
+    QVERIFY(m_app.runUntil([&]() { return holding() == HeldBins.size(); }, 30000));
+    QVERIFY(QMetaObject::invokeMethod(m_app.shellObject("restoreKeepButton"), "clicked"));
+    m_app.runUntil([]() { return false; }, 1000);
+
+    QSignalSpy done(m_app.cabinet.get(), &CabinetManager::allHoldingCanceled);
+    m_app.cabinet->serviceCancelAllHolding();
+    QCOMPARE(holding(), 0);
+    m_app.clock->advance(499);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(QFile::exists(m_app.root->path("/root/SavedHash.dat")));
+    m_app.clock->advance(1);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!QFile::exists(m_app.root->path("/root/SavedHash.dat")));
+    QObject *message = m_app.shellObject("messageDialog");
+    QVERIFY(message);
+    QVERIFY(message->property("visible").toBool());
+    QCOMPARE(message->property("theText").toString(), QStringLiteral("All holding timers canceled!"));
+    // Once the saves in flight are done, what is saved holds nothing to restore.
+    auto nothingToRestore = [this]() {
+        const QJsonArray saved = QJsonDocument::fromJson(m_app.root->read("/root/trayBarInfo.json")).object()
+                                     .value("trayBarInfo").toArray();
+        for (const QJsonValue &r : saved)
+            if (r.toObject().value("holdActivity").toInt() >= 2)
+                return false;
+        for (KrtFileSaver *s : m_app.cabinet->findChildren<KrtFileSaver *>())
+            if (!s->isIdle())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.runUntil(nothingToRestore, 100), 30000);
+}
+
+void TstHoldChoice::clockSetThenPowerCut_data()
+{
+    QTest::addColumn<qint64>("jumpMs");
+    QTest::addColumn<bool>("byUser"); // else the time server's path
+    QTest::newRow("back 1 h by the time server") << qint64(-3600000) << false;
+    QTest::newRow("forward 1 h by the time server") << qint64(3600000) << false;
+    QTest::newRow("back 1 h by the user") << qint64(-3600000) << true;
+    QTest::newRow("forward 1 h by the user") << qint64(3600000) << true;
+}
+
+// A 1800 s hold, the clock set, 60 s of holding and a save, a 60 s power cut:
+// 1680 s are left whichever way the clock went.
+void TstHoldChoice::clockSetThenPowerCut()
+{
+    QFETCH(qint64, jumpMs);
+    QFETCH(bool, byUser);
+    const qint64 start = m_app.clock->wallMs();
+    QJsonArray recs;
+    recs.append(QJsonObject{{"binNumber", 0}, {"holdActivity", 2}, {"dayPart", 0}, {"isGroup", 0},
+                            {"groupId", Product}, {"groupIndex", 0}, {"remainingTime", 1800},
+                            {"expectedTime", start + 1800000}});
+    writeFiles(recs, start);
+    auto trayHolding = [this]() {
+        TrayBarSc *t = m_app.cabinet->trays().value(0);
+        return t && t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING
+               && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD;
+    };
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    // Settled: the tray's own resumed record is stored.
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && trayHolding()
+                                          && m_app.cabinet->getTrayInfo(0).holdActivity == 3; }, 30000));
+    m_app.runUntil([]() { return false; }, 1000);
+    const qint64 setAt = m_app.clock->wallMs();
+    const int leftAtSet = int((start + 1800000 - setAt) / 1000);
+
+    // The new clock in whole seconds, as both ways of setting it give it.
+    const qint64 target = (setAt + jumpMs) / 1000 * 1000;
+    if (byUser) {
+        // The user types local time: the offset of the date and time the screen shows now.
+        const QDateTime shown(QDate::fromString(m_app.cabinet->getSystemDateString(), "yyyy-MM-dd"),
+                              m_app.cabinet->get_sysTime(), Qt::UTC);
+        const qint64 nowSecs = m_app.clock->wallMs() / 1000;
+        const int off = int(qRound((shown.toSecsSinceEpoch() - nowSecs) / 900.0)) * 900;
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(target, Qt::UTC).addSecs(off);
+        m_app.cabinet->setSysTimeFromString(local.time().toString("hh:mm:ss"), "hh:mm:ss",
+                                            local.date().toString("ddMMyyyy"), "ddMMyyyy");
+    } else {
+        m_app.cabinet->setSystemDateTime(QDateTime::fromMSecsSinceEpoch(target, Qt::UTC));
+    }
+    m_app.clock->setWallMs(target); // what the "date" command does
+    m_app.runUntil([]() { return false; }, 60000, 100);
+    m_app.cabinet->writeTrayBarHoldingInfo(); // the next save, whatever caused it
+    m_app.runUntil([]() { return false; }, 500);
+    AppFixture::endCabinet(m_app.cabinet); // the power cut
+    m_app.clock->advance(60000);
+
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && trayHolding(); }, 30000));
+    const qint64 since = m_app.clock->wallMs() - target;
+    const int expected = leftAtSet - int(since / 1000);
+    const int left = m_app.cabinet->trays().at(0)->get_remainingTime();
+    QVERIFY2(qAbs(left - expected) <= 2, qPrintable(QStringLiteral("%1 s left, %2 s expected").arg(left).arg(expected)));
+    QVERIFY(left <= 1800 - 120 + 2);
 }
 
 int main(int argc, char **argv)

@@ -111,7 +111,7 @@ void TstRoles::roleRuns()
 
     // Context properties, in the order they are published.
     QStringList expected = {"uiscalingX", "uiscalingY", "languagesModelNew", "tro", "vki", "krtErrorController",
-                            "haccpController", "configManager", "timeZonesModel", "snm", "cbm", "cabinetManager",
+                            "haccpController", "configManager", "timeZonesModel", "snm", "cbm", "holdRestoreChoice", "cabinetManager",
                             "krtnm"};
     if (primary)
         expected << "krtnm_namesModel";

@@ -342,7 +342,9 @@ void TstCabinetShell::messagesToTheOtherDisplay_data()
     // From a display that is not the primary: font 60 becomes 16, sound 150 becomes 100, the
     // discard flash is the current one (off for this customer).
     QTest::newRow("settings request") << "settingsRequest" << QStringList{"0d5510006400002d"};
-    QTest::newRow("eco-mode settings") << "eco" << QStringList{"3c01012c02009600"};
+    // A new eco time-out also withdraws every zone's eco suggestion (single 61).
+    QTest::newRow("eco-mode settings") << "eco" << QStringList{"3c01012c02009600", "3d0000", "3d0100",
+                                                               "3d0200", "3d0300"};
     QTest::newRow("firmware versions request") << "fwInfo" << QStringList{"1100000000000000"};
 }
 

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 const qint64 T0 = 1700000000000LL;
 
@@ -186,19 +188,47 @@ private slots:
 
     void unreadableFilesRestoreNothing_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not JSON") << QByteArray("{\"timeStamp\": 17");
-        QTest::newRow("an array") << QByteArray("[1,2,3]");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("wrong types") << QByteArray("{\"timeStamp\":\"x\",\"trayBarInfo\":7}");
-        QTest::newRow("bins out of range") << stateFile(T0, {rec(10, 2, 11, T0 + 90000), rec(255, 2, 11, T0 + 1)});
+        const QString json = QStringLiteral("/root/trayBarInfo.json");
+        QTest::newRow("not JSON") << json << QByteArray("{\"timeStamp\": 17");
+        QTest::newRow("an array") << json << QByteArray("[1,2,3]");
+        QTest::newRow("empty") << json << QByteArray();
+        QTest::newRow("wrong types") << json << QByteArray("{\"timeStamp\":\"x\",\"trayBarInfo\":7}");
+        QTest::newRow("bins out of range") << json << stateFile(T0, {rec(10, 2, 11, T0 + 90000), rec(255, 2, 11, T0 + 1)});
+        // Absurd numbers: refused before any conversion or subtraction (UBSan aborts on overflow).
+        auto absurd = [](const char *stamp, const char *field, const char *value) {
+            QByteArray r = "{\"binNumber\":3,\"holdActivity\":2,\"groupId\":11,\"remainingTime\":90,\"expectedTime\":"
+                           + QByteArray::number(T0 + 90000) + "}";
+            if (field)
+                r.replace(QByteArray("\"") + field + "\":", QByteArray("\"") + field + "\":" + value + ",\"x" + field + "\":");
+            return QByteArray("{\"timeStamp\":") + stamp + ",\"nextDayPart\":1,\"trayBarInfo\":[" + r + "]}";
+        };
+        const QByteArray t0 = QByteArray::number(T0);
+        QTest::newRow("expected end 1e300") << json << absurd(t0, "expectedTime", "1e300");
+        QTest::newRow("expected end -9.2e18") << json << absurd(t0, "expectedTime", "-9.2e18");
+        QTest::newRow("time stamp -9.2233720368e18") << json << absurd("-9.2233720368e18", nullptr, nullptr);
+        QTest::newRow("time stamp 1e300") << json << absurd("1e300", nullptr, nullptr);
+        QTest::newRow("remaining 1e12") << json << absurd(t0, "remainingTime", "1e12");
+        QTest::newRow("group id -1") << json << absurd(t0, "groupId", "-1");
+        QTest::newRow("bin 1e20") << json << absurd(t0, "binNumber", "1e20");
+        QTest::newRow("activity 258") << json << absurd(t0, "holdActivity", "258");
+        QVector<trayInfo> legacyRecs(10, rec(0, 0, 0, 0));
+        legacyRecs[3] = rec(3, 2, 11, std::numeric_limits<qint64>::max(), 90);
+        QTest::newRow("legacy end at qint64 max") << QStringLiteral("/root/trayBarInfo.txt")
+                                                   << HoldingStateFile::toLegacy(T0, legacyRecs, 1, {}, {});
+        legacyRecs[3] = rec(3, 2, 11, T0 + 90000, 90);
+        QTest::newRow("legacy stamp at qint64 min") << QStringLiteral("/root/trayBarInfo.txt")
+                                                     << HoldingStateFile::toLegacy(std::numeric_limits<qint64>::min(),
+                                                                                   legacyRecs, 1, {}, {});
     }
     void unreadableFilesRestoreNothing()
     {
+        QFETCH(QString, file);
         QFETCH(QByteArray, content);
         KrtTest::TempRoot root;
         KrtTest::ClockScope clock(T0 + 1000);
-        QVERIFY(root.write("/root/trayBarInfo.json", content));
+        QVERIFY(root.write(file, content));
         DayParts dp;
         dp.now = 1;
         HoldingRecords records(layout());
@@ -206,7 +236,10 @@ private slots:
         QSignalSpy local(&records, &HoldingRecords::restoreTrayInfoSignal);
         records.readTrayBarHoldingInfo();
         QCOMPARE(local.count(), 0);
-        QCOMPARE(dp.setCalls, (QList<int>{1})); // only the day part of the present time
+        if (file.endsWith(".json"))
+            QCOMPARE(dp.setCalls, (QList<int>{1})); // only the day part of the present time
+        else
+            QCOMPARE(dp.setCalls.last(), 1); // after the legacy file the default always applies
         for (const trayInfo &t : records.records())
             QCOMPARE(int(t.holdActivity), 0);
     }

@@ -71,6 +71,7 @@ private slots:
     void jsonRefused_data();
     void jsonRefused();
     void jsonNamesSurvive();
+    void shippedMenuPassesTheChecks();
 };
 
 void TstMenuImport::krtImportsWhole_data()
@@ -281,6 +282,31 @@ void TstMenuImport::krtRefused_data()
     patch32(b, 14, 0xffffffffu);
     QTest::newRow("day parts offset at 4 GiB") << reseal(b) << int(CartevaFileReader::Truncated)
                                                << QStringList{failed, refusedNotice};
+    // Values no product can have: the u32 fields would turn negative or absurd.
+    auto value = [&](int record, int field, quint32 v, bool byte = false) {
+        QByteArray c = good;
+        const int at = l.products + 134 * record;
+        if (byte)
+            c[at + field] = char(v);
+        else
+            patch32(c, at + field, v);
+        KrtWriter::sealRecord(c, at, 134);
+        return c;
+    };
+    QTest::newRow("negative hold time") << value(0, 72, quint32(-10)) << int(CartevaFileReader::BadValues)
+                                        << QStringList{failed, refusedNotice};
+    QTest::newRow("hold time above INT_MAX") << value(0, 72, 0x80000000u) << int(CartevaFileReader::BadValues)
+                                             << QStringList{failed, refusedNotice};
+    QTest::newRow("hold time of two days") << value(1, 72, 172800) << int(CartevaFileReader::BadValues)
+                                           << QStringList{failed, refusedNotice};
+    QTest::newRow("warning time 4e9") << value(0, 76, 4000000000u) << int(CartevaFileReader::BadValues)
+                                      << QStringList{failed, refusedNotice};
+    QTest::newRow("upper temperature 1000") << value(2, 80, 1000) << int(CartevaFileReader::BadValues)
+                                            << QStringList{failed, refusedNotice};
+    QTest::newRow("group temperature negative") << value(3, 80, quint32(-40)) << int(CartevaFileReader::BadValues)
+                                                << QStringList{failed, refusedNotice};
+    QTest::newRow("fan speed 200") << value(0, 132, 200, true) << int(CartevaFileReader::BadValues)
+                                   << QStringList{failed, refusedNotice};
 }
 
 void TstMenuImport::krtRefused()
@@ -485,6 +511,25 @@ void TstMenuImport::jsonRefused_data()
         << text(QJsonObject{{"header", QJsonObject{{"menuVersion", "1"}}}, {"menu", QJsonObject{}}});
     QTest::newRow("not json") << QString("{\"header\": {\"menuVersion\": 1},");
     QTest::newRow("array") << QString("[]");
+    auto withValue = [](const char *key, const QJsonValue &v, bool group = false) {
+        QJsonObject p = product(3, {"New"});
+        QJsonArray groups;
+        if (group)
+            groups.append(QJsonObject{{"groupId", 0x40000001}, {"lowerTemp", 160}, {"upperTemp", 160}, {key, v},
+                                      {"products", QJsonArray{QJsonObject{{"productId", 3}}}}});
+        else
+            p.insert(QLatin1String(key), v);
+        return text(jsonMenu({p}, groups));
+    };
+    QTest::newRow("negative hold time") << withValue("holdingTime", -10);
+    QTest::newRow("hold time beyond int") << withValue("holdingTime", 1e10);
+    QTest::newRow("hold time of two days") << withValue("holdingTime", 172800);
+    QTest::newRow("fractional warning time") << withValue("warningTime", 2.5);
+    QTest::newRow("reset time negative") << withValue("resetTime", -1);
+    QTest::newRow("lower temperature 1000") << withValue("lowerTemp", 1000);
+    QTest::newRow("fan speed 101") << withValue("fanSpeed", 101);
+    QTest::newRow("group temperature negative") << withValue("upperTemp", -5, true);
+    QTest::newRow("group fan 150") << withValue("fanSpeed", 150, true);
 }
 
 void TstMenuImport::jsonRefused()
@@ -505,6 +550,22 @@ void TstMenuImport::jsonRefused()
     QCOMPARE(snapshot(menu), before);
     QVERIFY(menu.fileSaver()->isIdle());
     QCOMPARE(root.read("/root/menu.json"), stored);
+}
+
+// The value checks refuse nothing of the menu every cabinet starts with.
+void TstMenuImport::shippedMenuPassesTheChecks()
+{
+    MenuManager menu; // brings the menu resources
+    QFile f(MenuManager::defaultMenuResource());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject stored = QJsonDocument::fromJson(f.readAll()).object();
+    QVERIFY(stored.value("products").toArray().size() > 40);
+    const QJsonObject doc{{"header", QJsonObject{{"menuVersion", 1}}},
+                          {"menu", QJsonObject{{"products", stored.value("products")},
+                                               {"productGroups", stored.value("productGroups")},
+                                               {"layout", QJsonArray{}}}}};
+    QString why;
+    QVERIFY2(MenuManager::checkJsonMenuDocument(QJsonDocument(doc).toJson(), &why), qPrintable(why));
 }
 
 void TstMenuImport::jsonNamesSurvive()

@@ -1,5 +1,6 @@
 #include "shellfixture.h"
 #include "krtclock.h"
+#include "holdingrestorechoice.h"
 #include "krtui.h"
 
 #include <QMetaProperty>
@@ -64,6 +65,7 @@ void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)
         return;
     }
     mocks->setParent(engine);
+    mocks->setProperty("holdRestoreChoice", QVariant::fromValue<QObject *>(new HoldingRestoreChoice(engine)));
     QQmlContext *ctx = engine->rootContext();
     const QMetaObject *mo = mocks->metaObject();
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {

@@ -105,6 +105,9 @@ private slots:
         QTest::newRow("value with =") << QByteArray("wifiPassword=a=b=c") << "wifiPassword" << QVariant("a=b=c") << "";
         QTest::newRow("unknown route") << QByteArray("iotType=SOMETHING") << "iotType" << QVariant("ZOR_DRSAWS") << "";
         QTest::newRow("crlf line") << QByteArray("soundLevel=40\r") << "soundLevel" << QVariant(40) << "";
+        QTest::newRow("personality configuration 7") << QByteArray("cabinetConfiguration=7") << "cabinetConfiguration" << QVariant(7) << "";
+        QTest::newRow("personality configuration 10") << QByteArray("cabinetConfiguration=10") << "cabinetConfiguration" << QVariant(10) << "";
+        QTest::newRow("configuration 11") << QByteArray("cabinetConfiguration=11") << "cabinetConfiguration" << QVariant(-1) << "cabinetConfiguration";
     }
     void readerRefusals()
     {

@@ -336,6 +336,7 @@ void TestFileId::nfcSchemes()
     }
     if (id == 9) {
         rec.set_orientationId(9);
+        rec.set_zones2handle(1);
         QVERIFY2(rec.validate().contains(QLatin1String("NFC scheme 9 covers 4 zones")), qPrintable(rec.validate()));
     }
 }
@@ -403,7 +404,7 @@ void TestFileId::nfcMapOutsideLimits()
     KrtTest::TempRoot root;
     FileID rec;
     QVERIFY(readInto(rec, root, edited(fixture("CFG_4x2_v9.hcc"),
-                                       {QStringLiteral("numberOfZones=%1").arg(zones), "orientationId=25", "zones2handle=0",
+                                       {QStringLiteral("numberOfZones=%1").arg(zones), "orientationId=25", "zones2handle=1",
                                         QStringLiteral("nfcMap=") + nfcMapJson})));
     QCOMPARE(nfcText(rec.get_nfcPollingInfo()), plan);
     QVERIFY2(rec.checkNfcMap().contains(problem), qPrintable(rec.checkNfcMap()));
@@ -421,7 +422,7 @@ void TestFileId::validation_data()
                               << "10 zones of 3 trays exceed 20 trays";
     QTest::newRow("traysPerCabinet 30") << QStringList{"traysPerCabinet=30"} << "traysPerCabinet 30 outside 1 to 20";
     QTest::newRow("zones handled beyond the cabinet") << QStringList{"zones2handleStart=2", "zones2handle=3"}
-                                                      << "zones2handle 3 outside 0 to 2";
+                                                      << "zones2handle 3 outside 1 to 2";
     QTest::newRow("uiRole 4") << QStringList{"uiRole=4"} << "uiRole 4 outside 0 to 3";
     QTest::newRow("configuration 11") << QStringList{"cabinetConfiguration=11"} << "cabinetConfiguration 11 outside";
     QTest::newRow("21 tray entries") << QStringList{"mio2uitmap=[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,0]"}

@@ -2,6 +2,22 @@ import QtQuick 2.15
 
 // Stand-ins for the program objects the shell reaches by context name.
 QtObject {
+    id: mocks
+    // The program's own keep-or-clear choice after a power cut (set by the
+    // fixture), connected to the stand-in cabinet as the cabinet connects it.
+    property QtObject holdRestoreChoice: null
+    property Connections holdRestoreAsks: Connections {
+        target: mocks.cabinetManager
+        function onRestoreHoldingFlagChanged() {
+            if (mocks.cabinetManager.restoreHoldingFlag) mocks.holdRestoreChoice.begin(mocks.cabinetManager.iAmMaster)
+        }
+    }
+    property Connections holdRestoreAnswers: Connections {
+        target: mocks.holdRestoreChoice
+        function onSendRestorationDialogBlockEnable(on) { mocks.cabinetManager.sendRestorationDialogBlockEnable(on) }
+        function onCancelAllHolding() { mocks.cabinetManager.cancelAllHolding() }
+        function onRestoreNewDaypartIfo() { mocks.cabinetManager.restoreNewDaypartIfo() }
+    }
     property QtObject cabinetManager: CallLog {
         property bool orientationPortrait: false
         property bool verticalFlip: false
@@ -81,6 +97,8 @@ QtObject {
         function sendClearAmbientTempAlarm() { record("sendClearAmbientTempAlarm", arguments) }
         function restoreNewDaypartIfo() { record("restoreNewDaypartIfo", arguments) }
         function cancelAllHolding() { record("cancelAllHolding", arguments) }
+        function serviceCancelAllHolding() { record("serviceCancelAllHolding", arguments) }
+        signal allHoldingCanceled()
         function getSystemDateString() { return systemDate }
         function setSysTimeFromString(t, tf, d, df) { record("setSysTimeFromString", arguments) }
         function exitCleaningMode() { record("exitCleaningMode", arguments) }

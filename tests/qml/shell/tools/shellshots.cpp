@@ -140,7 +140,8 @@ int main(int argc, char **argv)
                 cbm->setProperty("fileTxfrActive", true);
             }
             if (!qstrcmp(s.show, "restorHoldingDialog"))
-                QMetaObject::invokeMethod(win, "askRestoreHolding");
+                QMetaObject::invokeMethod(engine.rootContext()->contextProperty("holdRestoreChoice").value<QObject *>(),
+                                          "begin", Q_ARG(bool, true));
             if (!qstrcmp(s.show, "bwi"))
                 QMetaObject::invokeMethod(o, "start", Q_ARG(QVariant, 3000));
         }
