@@ -58,7 +58,6 @@ void CabinetManager::sendDisableGroupSelection(int) {}
 void CabinetManager::sendRequestAlarm(int, bool) {}
 void CabinetManager::sendAmbientTempAlarm() {}
 void CabinetManager::sendAmbientTempValue(int) {}
-void CabinetManager::stopAmbientTempAlarmSlot() {}
 void CabinetManager::sendBinTargetTemp(int, int) {}
 void CabinetManager::sendBinActualFanSpeed(int, int) {}
 void CabinetManager::sendBinTargetFanSpeed(int, int) {}
@@ -101,5 +100,4 @@ void CabinetManager::setPerformanceDataInterval(int) {}
 void CabinetManager::updateBroadcastAddr() {}
 void CabinetManager::updateMacAddress(QString) {}
 void CabinetManager::canIdConflictDetected(bool) {}
-void CabinetManager::recordErrorModbusBrokenLink(bool) {}
 void CabinetManager::processWifiState(int, int) {}

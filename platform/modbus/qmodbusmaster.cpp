@@ -74,8 +74,14 @@ QModbusMaster::QModbusMaster(QIODevice *port, QObject *parent)
     newTransition(m_idleState, m_pollRequestProcess, "t_dequeueRequest", "this", this,
                   SIGNAL(dequeuePollRequest()), "queuesNotEmpty");
     newTransition(m_pollRequestProcess, m_idleState, "t1acanceled", "this", this, SIGNAL(pollRequestWasCancelled()));
-    auto *t = newTransition(m_pollRequestProcess, nullptr, "tTO_retries", "replyTimer", m_replyTimer,
-                            SIGNAL(timeout()), "attemptsRemainingNotZero");
+    // A high-priority request waiting behind a low one that timed out goes
+    // first; the low one keeps its place and its remaining attempts.
+    auto *t = newTransition(m_pollRequestProcess, m_idleState, "tTO_yield", "replyTimer", m_replyTimer,
+                            SIGNAL(timeout()), "highRequestWaiting");
+    addSlotAction(t, "this", this, SLOT(incBrokenPolls()));
+    addSlotAction(t, "this", this, SLOT(requeueCurrent()));
+    t = newTransition(m_pollRequestProcess, nullptr, "tTO_retries", "replyTimer", m_replyTimer,
+                      SIGNAL(timeout()), "attemptsRemainingNotZero");
     addSlotAction(t, "this", this, SLOT(pollRequestSend()));
     addSlotAction(t, "this", this, SLOT(incBrokenPolls()));
     t = newTransition(m_pollRequestProcess, m_idleState, "tTO_noRetries", "replyTimer", m_replyTimer,
@@ -276,7 +282,19 @@ bool QModbusMaster::requestInQueue() { return !m_low.isEmpty(); }
 // earlier start of the timer: the generation tells, and it is dropped.
 bool QModbusMaster::attemptsRemainingNotZero()
 {
-    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive();
+    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive() && !highRequestWaiting();
+}
+bool QModbusMaster::highRequestWaiting()
+{
+    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive() && !m_high.isEmpty()
+           && !m_current->pollInfo->highPriority();
+}
+void QModbusMaster::requeueCurrent()
+{
+    if (!m_current)
+        return;
+    m_low.prepend(m_current);
+    m_current = nullptr;
 }
 bool QModbusMaster::attemptsRemainingIsZero()
 {

@@ -166,6 +166,8 @@ public slots:
     bool requestInQueue();
     bool attemptsRemainingNotZero();
     bool attemptsRemainingIsZero();
+    bool highRequestWaiting();
+    void requeueCurrent();
     void pollRequestProcessNext();
     void pollRequestSend();
     void pollResponseCompleteness();
