@@ -154,8 +154,24 @@ int8_t QModbusMaster::enqueue(QModbusPollDesc_struct *d, bool high)
 {
     (high ? m_high : m_low).enqueue(d);
     d->pollInfo->pollResolved(QModbusPollInfo::QMBS_WAITING_IN_QUEUE);
+    if (high)
+        yieldSilentAttempt();
     emit dequeuePollRequest();
     return 0;
+}
+
+// A low-priority attempt to a slave whose last request went unanswered, with
+// nothing received yet, gives the line up at once to a high-priority request;
+// the attempt is given back and the request keeps its place.
+void QModbusMaster::yieldSilentAttempt()
+{
+    if (!m_current || m_current->pollInfo->highPriority() || !m_replyTimer->isActive()
+        || m_phase != Phase::Waiting || m_received != 0 || m_slaves.value(m_current->slaveId).failures == 0
+        || !configuration().contains(m_pollRequestProcess))
+        return;
+    ++m_current->attemptsLeft;
+    m_replyTimer->stop();
+    m_replyTimer->emitTimeout();
 }
 
 // One frame carries at most maxCount(fc) items; larger requests are refused.
