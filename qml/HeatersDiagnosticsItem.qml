@@ -134,7 +134,8 @@ Item {
         objectName: "zonesArea"
         x: 10; y: 0
         width: diag.portrait || !diag.oneColumn ? parent.width - 20 : 350
-        height: diag.portrait ? parent.height - 130 : parent.height - (diag.oneColumn ? 0 : 70)
+        // Clear of the lock key in the bottom-left corner.
+        height: diag.portrait ? parent.height - 190 : parent.height - (diag.oneColumn ? 40 : 70)
         contentHeight: zoneGrid.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -158,14 +159,16 @@ Item {
             }
         }
     }
-    Row {
+    Flow {
         id: footerRow
         spacing: 12
-        x: diag.oneColumn && !diag.portrait ? 370 : 10
-        y: diag.oneColumn && !diag.portrait ? 10 : parent.height - 62
+        readonly property bool beside: diag.oneColumn && !diag.portrait
+        x: beside ? 370 : (diag.portrait ? 10 : 70)
+        y: beside ? 10 : parent.height - (diag.portrait ? 130 : 62)
+        width: beside ? parent.width - 380 : parent.width - x - 10
         Rectangle {
             objectName: "controlTempBox"
-            width: 250; height: 56; radius: 6; color: "#303030"; border.color: "#808080"
+            width: 320; height: 56; radius: 6; color: "#303030"; border.color: "#808080"
             Text {
                 anchors.centerIn: parent
                 objectName: "controlTempText"
