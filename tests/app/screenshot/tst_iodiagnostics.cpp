@@ -55,18 +55,8 @@ QString TstIoDiagnostics::cellText(QObject *cell)
 
 QQuickItem *TstIoDiagnostics::find(QObject *under, const QString &name) const
 {
-    // Repeater and view delegates are visual children only.
-    auto *root = qobject_cast<QQuickItem *>(under);
-    QList<QQuickItem *> todo{root};
-    while (!todo.isEmpty()) {
-        QQuickItem *i = todo.takeFirst();
-        if (!i)
-            continue;
-        if (i->objectName() == name)
-            return i;
-        todo << i->childItems();
-    }
-    return nullptr;
+    return AppFixture::findItem(qobject_cast<QQuickItem *>(under),
+                                [&name](QQuickItem *i) { return i->objectName() == name; });
 }
 
 void TstIoDiagnostics::initTestCase()
