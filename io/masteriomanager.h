@@ -280,7 +280,7 @@ private:
     quint16 m_coldJunction[5] = {};
     bool m_genLostRaised[5] = {};
 
-    // Over-temperature: the Part's alarm state plus the latch that keeps the
+    // Over-temperature: the alarm state plus the latch that keeps the
     // heaters off until the cabinet has cooled and the alarm was reset.
     bool m_ambientAlarm = false;
     int m_overTempCountdown = OverTempReadings;

@@ -4,6 +4,7 @@
 // pace bytes) and the measured period. Then the slave is stopped (SIGSTOP)
 // and high-priority reader requests are queued: how long each waits for the
 // line. Usage: bench_ioboard [steadySeconds] [deadRequests]
+#include "benchline.h"
 #include "masteriomanager.h"
 #include "modbusframes.h"
 #include "modbusserialport.h"
@@ -30,18 +31,6 @@ namespace {
 constexpr double ByteUs = 10.0 * 1e6 / 115200.0; // 8N1: 86.8 us
 constexpr double T35Us = 1750.0;
 
-bool waitFor(const std::function<bool()> &pred, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
 void runFor(int ms)
 {
     QElapsedTimer t;
@@ -52,8 +41,9 @@ void runFor(int ms)
 
 struct Block
 {
+    Block(const char *n, int p) : name(n), periodMs(p) {}
     const char *name;
-    int periodMs; // of the Part, 0: on demand
+    int periodMs; // of the poll plan, 0: on demand
     int count = 0;
     qint64 bytes = 0;
     std::vector<qint64> sentMs;
@@ -67,24 +57,13 @@ int main(int argc, char **argv)
     const int steadyS = app.arguments().value(1, "30").toInt();
     const int deadRequests = app.arguments().value(2, "40").toInt();
 
-    QTemporaryDir dir;
-    QProcess socat;
-    QByteArray socatErr;
-    QObject::connect(&socat, &QProcess::readyReadStandardError, [&] { socatErr += socat.readAllStandardError(); });
-    socat.start(QStandardPaths::findExecutable("socat"),
-                {"-d", "-d", "pty,raw,echo=0,link=" + dir.filePath("a"), "pty,raw,echo=0,link=" + dir.filePath("b")});
-    if (!waitFor([&] { return socatErr.contains("starting data transfer loop"); }, 10000))
+    BenchLine::PtySlave line(1);
+    if (!line.ok())
         return 1;
-    QProcess server;
-    QByteArray serverOut;
-    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOut += server.readAllStandardOutput(); });
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(KRT_MODBUS_SERVER, {dir.filePath("b"), "1"});
-    if (!waitFor([&] { return serverOut.contains("ready"); }, 10000))
-        return 1;
+    QProcess &server = line.server;
 
     QSerialPort port;
-    if (!ModbusSerialPort::open(&port, dir.filePath("a")))
+    if (!ModbusSerialPort::open(&port, line.device()))
         return 1;
     QModbusMaster master(&port);
     master.slaveStatusDataInit(1, true);
@@ -153,7 +132,7 @@ int main(int argc, char **argv)
         std::vector<qint64> ex = b.exchangeUs;
         std::sort(ex.begin(), ex.end());
         const double pty = ex.empty() ? 0 : double(ex[ex.size() / 2]);
-        // The period on the line: the Part's period plus the exchange itself
+        // The period on the line: the poll plan's period plus the exchange itself
         // (each cycle restarts its timer at the reply).
         const double expected = b.periodMs + perReqUs / 1000;
         const bool ok = b.periodMs == 0 || std::abs(measured - expected) <= 0.10 * expected;
@@ -196,9 +175,5 @@ int main(int argc, char **argv)
     std::printf("link broken reported: %s\n", master.get_brokenLink() ? "yes" : "no");
 
     port.close();
-    server.kill();
-    server.waitForFinished(2000);
-    socat.terminate();
-    socat.waitForFinished(2000);
     return 0;
 }
