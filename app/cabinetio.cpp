@@ -3,17 +3,11 @@
 // number and the restatement of the trays' hold temperatures.
 #include "cabinetmanager.h"
 
-#include "canbusmanager.h"
-#include "cansendrequest.h"
 #include "krterrorcontrollert.h"
 #include "masteriomanager.h"
 #include "tempprobestatemanager.h"
 #include "traybarsc.h"
 #include "zonemanager.h"
-
-namespace {
-constexpr quint8 kMsgRestateTraysHoldTemp = 36;
-} // namespace
 
 MasterIoCabinet CabinetManager::masterIoCabinet() const
 {
@@ -48,14 +42,8 @@ void CabinetManager::reStateTraysHoldTemps()
 {
     for (TrayBarSc *t : qAsConst(m_trayList))
         t->holdTempEmit();
-    if (m_hasSecondaryDisplay && m_canbusManager) {
-        auto *r = new CanSendRequest;
-        r->set_frameId(m_iAmMaster ? 1 : 2);
-        QByteArray msg(8, '\0');
-        msg[0] = char(kMsgRestateTraysHoldTemp);
-        r->set_data(msg);
-        m_canbusManager->enqueueSendRequest(r);
-    }
+    if (m_hasSecondaryDisplay)
+        queueCanSingle(QByteArray(1, char(36))); // the same on the secondary display
 }
 
 void CabinetManager::recordErrorModbusBrokenLink(bool broken)
