@@ -166,6 +166,8 @@ Item {
         x: beside ? 370 : (diag.portrait ? 10 : 70)
         y: beside ? 10 : parent.height - (diag.portrait ? 130 : 62)
         width: beside ? parent.width - 380 : parent.width - x - 10
+        // From the right in portrait: the lock key sits in the bottom-left corner.
+        layoutDirection: diag.portrait ? Qt.RightToLeft : Qt.LeftToRight
         Rectangle {
             objectName: "controlTempBox"
             width: 320; height: 56; radius: 6; color: "#303030"; border.color: "#808080"
