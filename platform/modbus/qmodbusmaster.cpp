@@ -161,15 +161,16 @@ int8_t QModbusMaster::enqueue(QModbusPollDesc_struct *d, bool high)
 }
 
 // A low-priority attempt to a slave whose last request went unanswered, with
-// nothing received yet, gives the line up at once to a high-priority request;
-// the attempt is given back and the request keeps its place.
+// nothing received yet, gives the line up at once to a high-priority request.
+// The attempt counts as spent, so the request still ends (as a time-out) and
+// the link supervision still sees a dead slave; with attempts left it keeps
+// its place in the queue.
 void QModbusMaster::yieldSilentAttempt()
 {
     if (!m_current || m_current->pollInfo->highPriority() || !m_replyTimer->isActive()
         || m_phase != Phase::Waiting || m_received != 0 || m_slaves.value(m_current->slaveId).failures == 0
         || !configuration().contains(m_pollRequestProcess))
         return;
-    ++m_current->attemptsLeft;
     m_replyTimer->stop();
     m_replyTimer->emitTimeout();
 }
