@@ -328,6 +328,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_masterIoManager->set_tpsmList(m_probeList);
     m_masterIoManager->set_iosyscfg(m_isConfigured ? m_fileId->get_iosystemcfg() : -1);
     m_masterIoManager->menuManager = m_menuManager;
+    m_masterIoManager->set_cabinet(masterIoCabinet());
     wire(CabinetWiring::Group::Io);
 
     // Step 35.

@@ -62,11 +62,6 @@ void CabinetManager::sendDisableGroupSelection(int) {}
 void CabinetManager::sendRequestAlarm(int, bool) {}
 void CabinetManager::sendAmbientTempAlarm() {}
 void CabinetManager::sendAmbientTempValue(int) {}
-void CabinetManager::stopAmbientTempAlarmSlot()
-{
-    if (m_soundManager)
-        emit m_soundManager->prodChangeAlarmStop();
-}
 void CabinetManager::sendBinTargetTemp(int, int) {}
 void CabinetManager::sendBinActualFanSpeed(int, int) {}
 void CabinetManager::sendBinTargetFanSpeed(int, int) {}
@@ -142,5 +137,4 @@ void CabinetManager::updateMacAddress(QString mac)
         m_configManager->reconfigureNetworkDevices();
 }
 void CabinetManager::canIdConflictDetected(bool) {}
-void CabinetManager::recordErrorModbusBrokenLink(bool) {}
 void CabinetManager::processWifiState(int, int) {}

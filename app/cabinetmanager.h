@@ -60,6 +60,7 @@ class VirtualKeyInput;
 class WifiMonitor;
 class ZoneManager;
 struct HoldingConfig;
+struct MasterIoCabinet;
 
 // Cabinet configuration properties, X(type, name, start value): getter get_<name>,
 // setter set_<name> (stores and emits only on a change), signal <name>Changed(value).
@@ -286,6 +287,8 @@ public:
     Q_INVOKABLE bool uiidIsValid() const;
     Q_INVOKABLE int convertToCelsius(int valueF) const;
     Q_INVOKABLE int convertToFahrenheit(int valueC) const;
+    // What the I/O-board manager needs of the set-up (cabinetio.cpp).
+    MasterIoCabinet masterIoCabinet() const;
 
     // Map lists between the numberings (filled once by configureCabinet).
     QList<int> mio2uitMap;
@@ -424,6 +427,10 @@ public slots:
     void updateMacAddress(QString mac);
     void canIdConflictDetected(bool conflict);
     void recordErrorModbusBrokenLink(bool broken);
+    void recordErrorTpOpen();
+    void recordErrorTpShorted();
+    ZoneManager *getZonePtr(quint8 zone) const;
+    void reStateTraysHoldTemps();
     void processWifiState(int link, int level);
 
     // USB drive, screenshots and files for the other display (cabinetusb.cpp).

@@ -33,6 +33,7 @@ constexpr int kMsgDisplayTestStop = 46;
 constexpr int kMsgNfcTestStart = 47;
 constexpr int kMsgCleaningMode = 52;
 constexpr int kMsgEcoModeConfig = 60;
+constexpr int kMsgRestateTraysHoldTemp = 36;
 
 constexpr int kCleaningHoldOffTemp = 120;
 constexpr int kCoolingDoneBelow = 126;
@@ -320,6 +321,9 @@ bool CabinetManager::processShellSingle(const QByteArray &msg)
     if (msg.isEmpty())
         return false;
     switch (quint8(msg.at(0))) {
+    case kMsgRestateTraysHoldTemp:
+        reStateTraysHoldTemps();
+        return true;
     case kMsgDisplayTestStart:
         emit displayTestStart();
         return true;

@@ -3,26 +3,90 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 class BinInfo;
 class CanbusManager;
+class KrtTimer;
+class MbHrInfo;
 class MenuManager;
 class NFCmanager;
 class QModbusMaster;
+class QModbusPollInfo;
 class TempProbeStateManager;
 class TrayBarSc;
 class ZoneManager;
 
-// Polls the I/O board and the NFC reader boards over Modbus (primary
-// display only) and reports board values, preheat and errors.
+// What the board manager needs of the cabinet set-up; the application
+// object fills it right after construction.
+struct MasterIoCabinet
+{
+    bool iAmMaster = true;
+    int traysPerZone = 2;
+    int numberOfZones = 5;
+    int cabinetConfiguration = 10;
+    int tempHandling = 0;
+    int numIOBoards = 1;
+    bool hasFan = false;
+    bool hasMirrorDisplay = false;
+    bool hasSecondaryDisplay = false;
+    int zoneNumberingOrder = 0;
+    // "-simulation": the real-line polls go to the simulated boards as well;
+    // the real-line mark holds only in demo mode on a real cabinet.
+    bool allRequestsSimulated = false;
+    QList<int> mio2uitMap;
+    QList<int> ui2mioZoneMap;
+    QList<int> zoneMap;
+    QList<int> binTestTemps;
+};
+
+// Polls the I/O board (slave 1) on the primary display: zone monitoring and
+// operating mode, board status, set-points and fans, control temperature.
+// Holds the 20 bin records every display shows.
 class MasterIoManager : public Qz7StateMachine
 {
     Q_OBJECT
+    Q_PROPERTY(int operatingMode READ get_operatingMode WRITE set_operatingMode NOTIFY operatingModeChanged)
+    Q_PROPERTY(int orientationId READ get_orientationId WRITE set_orientationId NOTIFY orientationIdChanged)
     Q_PROPERTY(int iosyscfg READ get_iosyscfg WRITE set_iosyscfg NOTIFY iosyscfgChanged)
     // Bins 0 to 19, bin i at position i; the list itself never changes.
     Q_PROPERTY(QList<QObject *> binInfoList READ get_binInfoList NOTIFY binInfoListChanged)
+    Q_PROPERTY(int iobGenStatus1 READ get_iobGenStatus1 WRITE set_iobGenStatus1 NOTIFY iobGenStatus1Changed)
+    Q_PROPERTY(int iobGenStatus2 READ get_iobGenStatus2 WRITE set_iobGenStatus2 NOTIFY iobGenStatus2Changed)
+    Q_PROPERTY(int iobGenStatus3 READ get_iobGenStatus3 WRITE set_iobGenStatus3 NOTIFY iobGenStatus3Changed)
+    Q_PROPERTY(int iobGenStatus4 READ get_iobGenStatus4 WRITE set_iobGenStatus4 NOTIFY iobGenStatus4Changed)
+    Q_PROPERTY(int iobGenStatus5 READ get_iobGenStatus5 WRITE set_iobGenStatus5 NOTIFY iobGenStatus5Changed)
+    Q_PROPERTY(QList<QObject *> mbioRawInfoList READ get_mbioRawInfoList NOTIFY mbioRawInfoListChanged)
+    Q_PROPERTY(bool pendingTTSF READ get_pendingTTSF WRITE set_pendingTTSF NOTIFY pendingTTSFChanged)
+    Q_PROPERTY(int ambientTemperature READ get_ambientTemperature WRITE set_ambientTemperature NOTIFY
+                   ambientTemperatureChanged)
+    Q_PROPERTY(bool nfcAccsTestEnabled READ get_nfcAccsTestEnabled WRITE set_nfcAccsTestEnabled NOTIFY
+                   nfcAccsTestEnabledChanged)
 public:
     static constexpr int kBinInfoCount = 20;
+    static constexpr int SlaveId = 1;
+    static constexpr int MonitorMs = 2000;
+    static constexpr int StatusMs = 1500;
+    static constexpr int StatusSlowMs = 6000;
+    static constexpr int DebounceMs = 500;
+    static constexpr int CycleMs = 1000;
+    static constexpr int PreheatEventMs = 3000;
+    static constexpr int OverTempLimit = 160;
+    static constexpr int OverTempReadings = 900;
+    static constexpr int OverTempRearmSecs = 3600;
+    static constexpr int EolHeatF = 300;
+    enum PHU_OperationModesTag {
+        PHU_MODE_SYSTEM_START_UP = 0,
+        PHU_MODE_POWER_UP = 1,
+        PHU_MODE_PREHEAT = 2,
+        PHU_MODE_ACTIVE_HEATING = 3,
+        PHU_MODE_TEMP_VIEW = 4,
+        PHU_MODE_SERVICE_TEMP_VIEW = 5,
+        PHU_MODE_PROGRAMMING = 6,
+        PHU_MODE_DIAGNOSTIC = 7,
+        PHU_MAX_MODES = 8
+    };
+    Q_ENUM(PHU_OperationModesTag)
 
     MasterIoManager(NFCmanager *nfcManager, QModbusMaster *modbusMaster, CanbusManager *canbusManager,
                     int idConnector, QList<ZoneManager *> zones, QList<TrayBarSc *> trays, int tempHandling,
@@ -32,25 +96,131 @@ public:
     // Set by the application object after construction.
     MenuManager *menuManager = nullptr;
 
+    // The cabinet set-up; on the primary display it starts the fan-actual
+    // (with fans) and control-temperature cycles.
+    void set_cabinet(const MasterIoCabinet &cabinet);
+    const MasterIoCabinet &cabinet() const { return m_cab; }
+
     void set_tpsmList(QList<TempProbeStateManager *> list) { m_tpsmList = list; }
     QList<TempProbeStateManager *> get_tpsmList() const { return m_tpsmList; }
 
+    // Poll objects, by their object names, for tests and the bench.
+    QModbusPollInfo *pollInfo(const QString &name) const;
+    bool heatersLatchedOff() const { return m_heatersLatchedOff; }
+
+    // The zone-monitor (multi 1) and all-bin target (multi 23) payloads.
+    QByteArray zoneMonitorPayload() const;
+    QByteArray binsTargetTempsPayload() const;
+
 public slots:
+    int get_operatingMode() const { return m_operatingMode; }
+    void set_operatingMode(int value); // emits on every call
+    int get_orientationId() const { return m_orientationId; }
+    void set_orientationId(int value);
     int get_iosyscfg() const { return m_iosyscfg; }
     void set_iosyscfg(int value);
     QList<QObject *> get_binInfoList() const { return m_binInfoList; }
+    int get_iobGenStatus1() const { return m_iobGenStatus[0]; }
+    int get_iobGenStatus2() const { return m_iobGenStatus[1]; }
+    int get_iobGenStatus3() const { return m_iobGenStatus[2]; }
+    int get_iobGenStatus4() const { return m_iobGenStatus[3]; }
+    int get_iobGenStatus5() const { return m_iobGenStatus[4]; }
+    void set_iobGenStatus1(int value) { setGenStatus(1, value); }
+    void set_iobGenStatus2(int value) { setGenStatus(2, value); }
+    void set_iobGenStatus3(int value) { setGenStatus(3, value); }
+    void set_iobGenStatus4(int value) { setGenStatus(4, value); }
+    void set_iobGenStatus5(int value) { setGenStatus(5, value); }
+    QList<QObject *> get_mbioRawInfoList() const { return m_mbioRawInfoList; }
+    bool get_pendingTTSF() const { return m_pendingTTSF; }
+    void set_pendingTTSF(bool value);
+    int get_ambientTemperature() const { return m_ambientTemperature; }
+    void set_ambientTemperature(int value);
+    bool get_nfcAccsTestEnabled() const { return m_nfcAccsTestEnabled; }
+    void set_nfcAccsTestEnabled(bool value);
+
+    void invokeSimpleDialogSignalEmiter(QString msg, bool showClose);
     // The actual temperature of bin n (zone-monitor message on other displays).
     void setBinInfoListItem(int n, int value);
-    void requestExitPreheat();
+    void updateZonesFromBinInfoList();
+    void defineAllZonesRawInfoList();
+
+    // Zone monitoring, board status, system configuration.
+    void requestAllZonesMonitorInfo();
+    void processAllZonesMonitorInfo();
+    void startAllZonesMonitorTimer();
+    void requestIosGenStatus();
+    void processIosGenStatus();
+    void processIosGenStatusForError(int board, int value);
+    void slowIntervalIosGenStatus();
+    void normalIntervalIosGenStatus();
+    void reportIoSysCfgSetTimeout();
+    void reportIoSysCfgSetError();
+    bool isOperatingModePreheat();
+    bool isOperatingModeNotPreheat();
+
+    // Set-points and fans.
+    void setBinTargetTemp(int bin, int value);
+    void updateBinInfoTargetsForZone();
+    void setPendingTTS();
+    void sendAllSetpointsRequest();
+    Q_INVOKABLE void sendAllBinsSetpoints();
+    Q_INVOKABLE void sendAllFanTargetsRequest();
+    Q_INVOKABLE void sendAllBinsFanSpeed();
+    void requestFanSpeedActualInfo();
+    void processFanSpeedActualInfo();
+    Q_INVOKABLE void loadBinTempTest();
     void slaveEmitBinsTargetTemp();
+
+    // Control temperature, preheat exit, factory test.
+    void requestAmbienTemperatureInfo();
+    void processAmbientTempertureInfo();
+    void turnAllHeatersOff();
+    void resetAmbientTempAlarm();
+    void requestExitPreheat();
+    void emitPreheatEvent();
+    void eolTempTestAllHeaters(bool heatOn);
+    bool eolTempTestSingleHeater(int zoneIndex, int heaterIndex);
+    QString eolGetTempErrorDescription(int zoneIndex, int heaterIndex);
+    int eolGetActualTemp(int zoneIndex, int heaterIndex);
+    bool getIoCommErrorDetected() const;
+
     void initPreviousUIDs();
 
-    void idle_onEntry() {}
-    void idle_onExit() {}
+    // State entry and exit slots.
+    void mphu_onEntry() {}
+    void mphu_onExit() {}
+    void mphuSetSystemConfig_onEntry();
+    void mphuSetSystemConfig_onExit() {}
+    void mphuModeUnknown_onEntry();
+    void mphuModeUnknown_onExit() {}
+    void mphuModePreheat_onEntry();
+    void mphuModePreheat_onExit() {}
+    void mphuModeNormal_onEntry();
+    void mphuModeNormal_onExit() {}
+    void ioBoardsStatus_onEntry() {}
+    void ioBoardsStatus_onExit() {}
+    void getIoBoardsStatus_onEntry();
+    void getIoBoardsStatus_onExit() {}
+    void targetTemps_onEntry() {}
+    void targetTemps_onExit() {}
+    void ttIdle_onEntry();
+    void ttIdle_onExit();
+    void ttSending_onEntry();
+    void ttSending_onExit() {}
 
 signals:
+    void operatingModeChanged(int value);
+    void orientationIdChanged(int value);
     void iosyscfgChanged(int value);
     void binInfoListChanged();
+    void iobGenStatus1Changed(int value);
+    void iobGenStatus2Changed(int value);
+    void iobGenStatus3Changed(int value);
+    void iobGenStatus4Changed(int value);
+    void iobGenStatus5Changed(int value);
+    void mbioRawInfoListChanged();
+    void pendingTTSFChanged(bool value);
+    void nfcAccsTestEnabledChanged(bool value);
     void errorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
     void errorClearInfo(int mainCode, int subCode1, int subCode2, int subCode3);
     void iobGenStatusChanged(int board, int status);
@@ -67,14 +237,73 @@ signals:
     void nfcReadingStart();
 
 private:
+    BinInfo *bin(int b) const;
+    ZoneManager *zone(int zoneNumber) const;
+    int mapAt(const QList<int> &map, int i, int fallback = -1) const;
+    int parity(int b) const;
+    void setSp(int s, int value);
+    void writeSetpoints(int retries);
+    void writeFanTargets();
+    bool realLine(bool marked) const { return marked && !m_cab.allRequestsSimulated; }
+    QList<int> factoryZoneOrder() const;
+    int factoryBin(int zoneIndex, int heaterIndex, bool reverse) const;
+    void sendCanMulti(int multiId, const QByteArray &payload);
+    void sendBinsTargetTemps();
+    void raise(int a, int b, int c, int d) { emit errorInfo(a, b, c, d); }
+    void clear(int a, int b, int c, int d) { emit errorClearInfo(a, b, c, d); }
+    void setGenStatus(int board, int value);
+    void releaseOverTempLatchIfDue();
+    QModbusPollInfo *newPoll(const char *name, int count);
+    void buildMachine();
+
     NFCmanager *m_nfcManager;
     QModbusMaster *m_modbusMaster;
     CanbusManager *m_canbusManager;
-    int m_idConnector;
     QList<ZoneManager *> m_zones;
-    QList<TrayBarSc *> m_trays;
-    int m_tempHandling;
     QList<TempProbeStateManager *> m_tpsmList;
+    MasterIoCabinet m_cab;
+
+    int m_operatingMode = 0;
+    int m_orientationId = 0;
     int m_iosyscfg = -1;
+    int m_iobGenStatus[5] = {};
+    bool m_pendingTTSF = false;
+    int m_ambientTemperature = 0;
+    bool m_nfcAccsTestEnabled = false;
     QList<QObject *> m_binInfoList;
+    QList<QObject *> m_mbioRawInfoList;
+
+    // Last status seen per I/O channel and per reference / cold-junction entry.
+    quint8 m_tcLow[kBinInfoCount] = {};
+    quint8 m_tcHigh[kBinInfoCount] = {};
+    quint16 m_tcRef[5] = {};
+    quint16 m_coldJunction[5] = {};
+    bool m_genLostRaised[5] = {};
+
+    // Over-temperature: the alarm state plus the latch that keeps the
+    // heaters off until the cabinet has cooled and the alarm was reset.
+    bool m_ambientAlarm = false;
+    int m_overTempCountdown = OverTempReadings;
+    qint64 m_lastAlarmResetSecs = 0;
+    bool m_heatersLatchedOff = false;
+    bool m_resetSinceCutOff = false;
+
+    QModbusPollInfo *m_allZonesMonitorInfo = nullptr;
+    QModbusPollInfo *m_tempSetpointsInfo = nullptr;
+    QModbusPollInfo *m_tempSetpoints2Info = nullptr;
+    QModbusPollInfo *m_operatingModeInfo = nullptr;
+    QModbusPollInfo *m_fanActualsInfo = nullptr;
+    QModbusPollInfo *m_fanSpeedTargetsInfo = nullptr;
+    QModbusPollInfo *m_ambientTemperatureInfo = nullptr;
+    QModbusPollInfo *m_ioBoardsStatusPollInfo = nullptr;
+    QModbusPollInfo *m_ioSysConfigPollInfo = nullptr;
+    QList<QModbusPollInfo *> m_polls;
+
+    KrtTimer *m_allZonesMonitorTimer;
+    KrtTimer *ioBoardsStatusQueryTimer;
+    KrtTimer *m_allSetpointsTimer;
+    KrtTimer *m_fanTargetTimer;
+    KrtTimer *m_fanActualTimer;
+    KrtTimer *m_ambientTimer;
+    KrtTimer *m_preheatEventTimer = nullptr;
 };

@@ -217,8 +217,8 @@ Window {
     Connections {
         target: krtErrorController
         function onSibLinkBrokenChanged() {
+            // The dialog stays as the user left it when the link returns.
             if (krtErrorController.sibLinkBroken) krtDisplay.showMessage(qsTr(Msg.ioLinkLost) + tro.emptyStr, true)
-            else if (messageDialog.theText === qsTr(Msg.ioLinkLost) + tro.emptyStr) messageDialog.visible = false
         }
     }
     Connections {

@@ -1,6 +1,7 @@
 // Steady polling of one slave: how much the master adds to the configured
 // poll delay between the end of a reply and the next request, and what a
 // poll costs in CPU. Usage: bench_modbus_poll [polls] [pollDelayMs] [registers]
+#include "benchline.h"
 #include "modbusserialport.h"
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
@@ -32,18 +33,6 @@ qint64 cpuUs()
     return qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
 }
 
-bool waitFor(const std::function<bool()> &pred, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
 double pct(std::vector<qint64> v, double p)
 {
     if (v.empty())
@@ -61,28 +50,12 @@ int main(int argc, char **argv)
     const int pollDelay = args.value(2, "20").toInt();
     const int regs = args.value(3, "10").toInt();
 
-    QTemporaryDir dir;
-    QProcess socat;
-    QByteArray socatErr;
-    QObject::connect(&socat, &QProcess::readyReadStandardError, [&] { socatErr += socat.readAllStandardError(); });
-    socat.start(QStandardPaths::findExecutable("socat"),
-                {"-d", "-d", "pty,raw,echo=0,link=" + dir.filePath("a"), "pty,raw,echo=0,link=" + dir.filePath("b")});
-    if (!waitFor([&] { return socatErr.contains("starting data transfer loop"); }, 10000)) {
-        std::fprintf(stderr, "socat did not start\n");
+    BenchLine::PtySlave line(1);
+    if (!line.ok())
         return 1;
-    }
-    QProcess server;
-    QByteArray serverOut;
-    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { serverOut += server.readAllStandardOutput(); });
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(KRT_MODBUS_SERVER, {dir.filePath("b"), "1"});
-    if (!waitFor([&] { return serverOut.contains("ready"); }, 10000)) {
-        std::fprintf(stderr, "libmodbus slave did not start\n");
-        return 1;
-    }
 
     QSerialPort port;
-    if (!ModbusSerialPort::open(&port, dir.filePath("a")))
+    if (!ModbusSerialPort::open(&port, line.device()))
         return 1;
     QModbusMaster master(&port);
     master.setPollDelay(uint16_t(pollDelay));
@@ -171,9 +144,5 @@ int main(int argc, char **argv)
     }
 
     port.close();
-    server.kill();
-    server.waitForFinished(2000);
-    socat.terminate();
-    socat.waitForFinished(2000);
     return failures == 0 ? 0 : 2;
 }

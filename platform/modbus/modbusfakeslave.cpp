@@ -232,6 +232,17 @@ QStringList ModbusFakeSlave::ioBoardRegisterNames()
     n << QStringLiteral("firmwareUpdateStatus");
     for (int i = 0; i < 5; ++i)
         n << QStringLiteral("generalStatus[%1]").arg(i);
+    for (int i = 0; i < 10; ++i)
+        n << QStringLiteral("targetFan[%1]").arg(i);
+    for (int i = 0; i < 10; ++i)
+        n << QStringLiteral("actualFan[%1]").arg(i);
+    n << QStringLiteral("maxFanRpm") << QStringLiteral("powerSource");
+    for (int i = 0; i < 10; ++i)
+        n << QStringLiteral("zoneSetPoints2[%1]").arg(i);
+    for (int i = 0; i < 5; ++i)
+        n << QStringLiteral("boardTemp[%1]").arg(i);
+    n << QStringLiteral("maxCurrent") << QStringLiteral("heater1Resistance") << QStringLiteral("heater2Resistance")
+      << QStringLiteral("temp1Offset") << QStringLiteral("temp2Offset");
     return n;
 }
 

@@ -74,8 +74,14 @@ QModbusMaster::QModbusMaster(QIODevice *port, QObject *parent)
     newTransition(m_idleState, m_pollRequestProcess, "t_dequeueRequest", "this", this,
                   SIGNAL(dequeuePollRequest()), "queuesNotEmpty");
     newTransition(m_pollRequestProcess, m_idleState, "t1acanceled", "this", this, SIGNAL(pollRequestWasCancelled()));
-    auto *t = newTransition(m_pollRequestProcess, nullptr, "tTO_retries", "replyTimer", m_replyTimer,
-                            SIGNAL(timeout()), "attemptsRemainingNotZero");
+    // A high-priority request waiting behind a low one that timed out goes
+    // first; the low one keeps its place and its remaining attempts.
+    auto *t = newTransition(m_pollRequestProcess, m_idleState, "tTO_yield", "replyTimer", m_replyTimer,
+                            SIGNAL(timeout()), "highRequestWaiting");
+    addSlotAction(t, "this", this, SLOT(incBrokenPolls()));
+    addSlotAction(t, "this", this, SLOT(requeueCurrent()));
+    t = newTransition(m_pollRequestProcess, nullptr, "tTO_retries", "replyTimer", m_replyTimer,
+                      SIGNAL(timeout()), "attemptsRemainingNotZero");
     addSlotAction(t, "this", this, SLOT(pollRequestSend()));
     addSlotAction(t, "this", this, SLOT(incBrokenPolls()));
     t = newTransition(m_pollRequestProcess, m_idleState, "tTO_noRetries", "replyTimer", m_replyTimer,
@@ -148,8 +154,25 @@ int8_t QModbusMaster::enqueue(QModbusPollDesc_struct *d, bool high)
 {
     (high ? m_high : m_low).enqueue(d);
     d->pollInfo->pollResolved(QModbusPollInfo::QMBS_WAITING_IN_QUEUE);
+    if (high)
+        yieldSilentAttempt();
     emit dequeuePollRequest();
     return 0;
+}
+
+// A low-priority attempt to a slave whose last request went unanswered, with
+// nothing received yet, gives the line up at once to a high-priority request.
+// The attempt counts as spent, so the request still ends (as a time-out) and
+// the link supervision still sees a dead slave; with attempts left it keeps
+// its place in the queue.
+void QModbusMaster::yieldSilentAttempt()
+{
+    if (!m_current || m_current->pollInfo->highPriority() || !m_replyTimer->isActive()
+        || m_phase != Phase::Waiting || m_received != 0 || m_slaves.value(m_current->slaveId).failures == 0
+        || !configuration().contains(m_pollRequestProcess))
+        return;
+    m_replyTimer->stop();
+    m_replyTimer->emitTimeout();
 }
 
 // One frame carries at most maxCount(fc) items; larger requests are refused.
@@ -276,7 +299,19 @@ bool QModbusMaster::requestInQueue() { return !m_low.isEmpty(); }
 // earlier start of the timer: the generation tells, and it is dropped.
 bool QModbusMaster::attemptsRemainingNotZero()
 {
-    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive();
+    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive() && !highRequestWaiting();
+}
+bool QModbusMaster::highRequestWaiting()
+{
+    return m_current && m_current->attemptsLeft != 0 && !m_replyTimer->isActive() && !m_high.isEmpty()
+           && !m_current->pollInfo->highPriority();
+}
+void QModbusMaster::requeueCurrent()
+{
+    if (!m_current)
+        return;
+    m_low.prepend(m_current);
+    m_current = nullptr;
 }
 bool QModbusMaster::attemptsRemainingIsZero()
 {

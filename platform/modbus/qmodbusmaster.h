@@ -166,6 +166,8 @@ public slots:
     bool requestInQueue();
     bool attemptsRemainingNotZero();
     bool attemptsRemainingIsZero();
+    bool highRequestWaiting();
+    void requeueCurrent();
     void pollRequestProcessNext();
     void pollRequestSend();
     void pollResponseCompleteness();
@@ -190,6 +192,7 @@ private:
     enum class Phase { Waiting, Receiving, Discarding };
 
     int8_t enqueue(QModbusPollDesc_struct *d, bool high);
+    void yieldSilentAttempt();
     QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
                                     QModbusPollInfo *info) const;
     bool currentUsesPort() const;

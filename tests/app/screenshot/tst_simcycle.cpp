@@ -44,16 +44,10 @@ QImage TstSimCycle::shot(const QString &name)
 
 QQuickItem *TstSimCycle::trayItem(TrayBarSc *tray) const
 {
-    // Repeater delegates are visual children only: walk the item tree.
     auto *window = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().first());
-    QList<QQuickItem *> todo = {window->contentItem()};
-    while (!todo.isEmpty()) {
-        QQuickItem *item = todo.takeFirst();
-        if (item->isVisible() && item->property("trayObject").value<QObject *>() == tray)
-            return item;
-        todo << item->childItems();
-    }
-    return nullptr;
+    return AppFixture::findItem(window->contentItem(), [tray](QQuickItem *item) {
+        return item->isVisible() && item->property("trayObject").value<QObject *>() == tray;
+    });
 }
 
 void TstSimCycle::initTestCase()

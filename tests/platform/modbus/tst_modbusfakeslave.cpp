@@ -352,8 +352,12 @@ void TstModbusFakeSlave::registerView()
     QCOMPARE(t->item(0, 0)->text(), "detectedconfiguration");
     QCOMPARE(t->item(14, 0)->text(), "actualTemp[0][0]");
     QCOMPARE(t->item(79, 0)->text(), "generalStatus[4]");
-    QVERIFY(!t->item(80, 0));
-    QCOMPARE(ModbusFakeSlave::ioBoardRegisterNames().size(), 80);
+    QCOMPARE(t->item(80, 0)->text(), "targetFan[0]");
+    QCOMPARE(t->item(100, 0)->text(), "maxFanRpm");
+    QCOMPARE(t->item(102, 0)->text(), "zoneSetPoints2[0]");
+    QCOMPARE(t->item(121, 0)->text(), "temp2Offset");
+    QVERIFY(!t->item(122, 0)); // 131 registers, 122 names
+    QCOMPARE(ModbusFakeSlave::ioBoardRegisterNames().size(), 122);
 
     rig.slave.setHoldingRegister(7, 4321);
     QCOMPARE(t->item(7, 1)->text(), "4321");

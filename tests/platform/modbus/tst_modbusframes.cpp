@@ -284,6 +284,7 @@ void TstModbusFrames::machineShape()
                        "t_move_on | this::moveOnSig() | ",
                        "t_dequeueRequest | this::dequeuePollRequest() | ",
                        "t1acanceled | this::pollRequestWasCancelled() | ",
+                       "tTO_yield | replyTimer::timeout() | this->incBrokenPolls();this->requeueCurrent();",
                        "tTO_retries | replyTimer::timeout() | this->pollRequestSend();this->incBrokenPolls();",
                        "tTO_noRetries | replyTimer::timeout() | this->pollStatusSetToTimedOut();this->incBrokenPolls();",
                        "tSerialDataRcvd | port::readyRead() | this->pollResponseCompleteness();",

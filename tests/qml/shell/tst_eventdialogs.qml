@@ -88,7 +88,7 @@ ShellTestCase {
     function test_messages_data() {
         return [
             { tag: "I/O link lost", raise: function() { krtErrorController.sibLinkBroken = true },
-              text: Msg.ioLinkLost, close: true, end: function() { krtErrorController.sibLinkBroken = false } },
+              text: Msg.ioLinkLost, close: true, end: null },
             { tag: "simple dialog (settings)", raise: function() { configManager.invokeSimpleDialog("Saved.", true) },
               text: "Saved.", close: true, end: null },
             { tag: "simple dialog (I/O board)", raise: function() { masterIOmanager.invokeSimpleDialog("Board reset.", false) },
@@ -106,6 +106,14 @@ ShellTestCase {
         compare(m.showCloseButton, data.close)
         if (data.end) { data.end(); verify(!m.visible) }
         else if (data.close) { findChild(m, "messageCloseButton").clicked(); verify(!m.visible) }
+    }
+
+    function test_ioLinkBackLeavesTheDialog() {
+        var m = part("messageDialog")
+        krtErrorController.sibLinkBroken = true
+        krtErrorController.sibLinkBroken = false
+        verify(m.visible)
+        compare(m.theText, "<b>System Error:</b><br>Modbus Link Broken.")
     }
 
     function test_emptySyncStatusHidesAnyMessage() {

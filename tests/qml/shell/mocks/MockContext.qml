@@ -48,6 +48,16 @@ QtObject {
         property int traysPerZone: 2
         property int numberOfRows: 4
         property int orientationId: 33
+        property int numberOfZones: 8
+        property bool singleColumnUnit: false
+        property bool perBinTemps: false
+        property int zoneNumberingOrder: 0
+        property int tempLayout: 0
+        property bool hasFan: false
+        function nothingBeingHeld() { return !activelyHolding }
+        function reStateTraysHoldTemps() { record("reStateTraysHoldTemps", arguments) }
+        function convertToCelsius(f) { return Math.round((f - 32) * 5 / 9) }
+        function convertToFahrenheit(c) { return Math.round(c * 9 / 5 + 32) }
         property var zonesModelList: []
         // Pans offered for a transfer: { name, hold, warn, remaining }.
         property var transferList: []
@@ -371,9 +381,18 @@ QtObject {
         property var binInfoList: []
         Component.onCompleted: {
             var l = []
-            for (var i = 0; i < 20; ++i) l.push(Qt.createQmlObject("import QtQuick 2.15; QtObject { property int actualTemp: 0 }", this))
+            for (var i = 0; i < 20; ++i)
+                l.push(Qt.createQmlObject("import QtQuick 2.15; QtObject { property int actualTemp: 0; property int targetTemp: 0; "
+                                          + "property int actualFanSpeed: 0; property int targetFanSpeed: 100 }", this))
             binInfoList = l
         }
+        property int ambientTemperature: 0
+        property var mbioRawInfoList: []
+        signal ttSendRequestSignal()
+        function sendAllBinsSetpoints() { record("sendAllBinsSetpoints", arguments) }
+        function sendAllBinsFanSpeed() { record("sendAllBinsFanSpeed", arguments) }
+        function sendAllFanTargetsRequest() { record("sendAllFanTargetsRequest", arguments) }
+        function loadBinTempTest() { record("loadBinTempTest", arguments) }
         signal ambientTemperatureAlarm()
         signal invokeSimpleDialog(string msg, bool showClose)
     }

@@ -1,0 +1,249 @@
+// The whole program without "-simulation" on one end of a pty pair, the
+// other end served by an independent Modbus RTU server (pymodbus) holding
+// slave 1's registers. Real time: the server stamps each request; the checks
+// compare periods with tolerances and wait on signals, never sleep.
+#include "appfixture.h"
+#include "inprocess.h"
+#include "krterrorcontrollert.h"
+#include "masteriomanager.h"
+#include "qmodbusmaster.h"
+#include "qmodbuspollinfo.h"
+#include "testsupport.h"
+#include "trayinfo.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+struct Request
+{
+    QChar op;
+    int start = 0;
+    int count = 0;
+    qint64 ms = 0;
+    QList<int> values;
+};
+} // namespace
+
+class TstIoBoardLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pollPlan();
+    void deadBoard();
+    void cleanupTestCase();
+
+private:
+    QList<Request> requests(int start, int count, QChar op = 'R') const;
+    static QList<qint64> gaps(const QList<Request> &rs);
+    bool serverSays(const QByteArray &word, int ms);
+
+    AppFixture::InProcessCabinet m_app;
+    std::unique_ptr<AppFixture::PtyPair> m_pty;
+    QProcess m_server;
+    QByteArray m_partial;
+    QList<Request> m_requests;
+    QStringList m_serverLines;
+    MasterIoManager *m_io = nullptr;
+    QModbusMaster *m_master = nullptr;
+};
+
+void TstIoBoardLine::initTestCase()
+{
+    QVERIFY(m_app.prepare());
+    KrtClock::setInstance(nullptr); // a real peer runs on real time
+    m_app.tools->addTool("sync");
+    m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
+    QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
+    m_pty.reset(new AppFixture::PtyPair(m_app.root->root()));
+    QVERIFY(m_pty->ready());
+
+    connect(&m_server, &QProcess::readyReadStandardOutput, this, [this] {
+        m_partial += m_server.readAllStandardOutput();
+        int nl;
+        while ((nl = m_partial.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_partial.left(nl));
+            m_partial.remove(0, nl + 1);
+            m_serverLines << line;
+            const QStringList f = line.split(' ');
+            if (f.size() >= 4 && (f[0] == "R" || f[0] == "W")) {
+                Request r{f[0].at(0), f[1].toInt(), f[2].toInt(), f[3].toLongLong(), {}};
+                if (f.size() > 4)
+                    for (const QString &v : f[4].split(','))
+                        r.values << v.toInt();
+                m_requests << r;
+            }
+        }
+    });
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KRT_SERVER_SCRIPT), m_pty->peer()});
+    QVERIFY(m_server.waitForStarted(10000));
+    QVERIFY2(serverSays("ready", 20000), "pymodbus server did not start");
+
+    qputenv("KRT_SERIAL_DEVICE", m_pty->device().toLocal8Bit());
+    m_app.cabinet.reset(new CabinetManager(0, 0, {"krtlfb", "-singledisplay"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
+    m_io = m_app.cabinet->findChild<MasterIoManager *>("masterIoManager");
+    m_master = m_app.cabinet->findChild<QModbusMaster *>("mbm");
+    QVERIFY(m_io && m_master);
+}
+
+void TstIoBoardLine::cleanupTestCase()
+{
+    m_app.end();
+    m_server.closeWriteChannel();
+    if (!m_server.waitForFinished(5000)) {
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+}
+
+bool TstIoBoardLine::serverSays(const QByteArray &word, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!m_serverLines.contains(QString::fromLatin1(word)) && t.elapsed() < ms)
+        m_server.waitForReadyRead(200);
+    return m_serverLines.contains(QString::fromLatin1(word));
+}
+
+QList<Request> TstIoBoardLine::requests(int start, int count, QChar op) const
+{
+    QList<Request> out;
+    for (const Request &r : m_requests)
+        if (r.op == op && r.start == start && r.count == count)
+            out << r;
+    return out;
+}
+
+QList<qint64> TstIoBoardLine::gaps(const QList<Request> &rs)
+{
+    QList<qint64> g;
+    for (int i = 1; i < rs.size(); ++i)
+        g << rs[i].ms - rs[i - 1].ms;
+    return g;
+}
+
+void TstIoBoardLine::pollPlan()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(requests(13, 51).size() >= 6, 30000);
+
+    // The system configuration goes first, once.
+    QVERIFY(!m_requests.isEmpty());
+    QCOMPARE(m_requests.first().op, QChar('W'));
+    QCOMPARE(m_requests.first().start, 1);
+    QCOMPARE(m_requests.first().values, QList<int>{4});
+    // The cabinet set-up writes it as well.
+    QVERIFY(requests(1, 1, 'W').size() <= 2);
+
+    // The board reported preheat (mode 2): the manager asks it to leave,
+    // and the state follows the mode forward.
+    const QList<Request> exit = requests(12, 1, 'W');
+    QCOMPARE(exit.size(), 1);
+    QCOMPARE(exit.first().values, QList<int>{3});
+    QTRY_COMPARE_WITH_TIMEOUT(m_io->get_operatingMode(), 3, 5000);
+
+    // Each block at its period; the tolerance covers the exchange and the
+    // event loop, never a shorter period.
+    struct Block { int start, count, period; };
+    for (const Block &b : {Block{13, 51, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}}) {
+        const QList<qint64> g = gaps(requests(b.start, b.count));
+        QVERIFY2(g.size() >= 3, qPrintable(QString("block %1: %2 requests").arg(b.start).arg(g.size() + 1)));
+        for (qint64 d : g)
+            QVERIFY2(d >= b.period - 5 && d <= b.period + 150,
+                     qPrintable(QString("block %1 gap %2 ms").arg(b.start).arg(d)));
+    }
+    for (const Request &r : qAsConst(m_requests))
+        QVERIFY2(!(r.start <= 74 && 74 < r.start + r.count) && !(r.start <= 100 && 100 < r.start + r.count),
+                 qPrintable(QString("request from %1 for %2").arg(r.start).arg(r.count)));
+
+    // The bins show the board's channels.
+    const MasterIoCabinet &cab = m_io->cabinet();
+    for (int b = 0; b < cab.traysPerZone * cab.numberOfZones; ++b) {
+        auto *bi = qobject_cast<BinInfo *>(m_io->get_binInfoList().at(b));
+        QCOMPARE(bi->get_actualTemp(), 100 + cab.mio2uitMap.at(b));
+    }
+
+    // Products on the trays give set-points and fan targets; each burst of
+    // changes is one write of both blocks.
+    QTRY_VERIFY_WITH_TIMEOUT(!requests(2, 10, 'W').isEmpty() && !requests(80, 10, 'W').isEmpty(), 10000);
+    const QList<Request> sp = requests(2, 10, 'W');
+    bool someOn = false;
+    for (const Request &r : sp)
+        for (int v : r.values)
+            someOn = someOn || v > 0;
+    QVERIFY(someOn);
+    for (qint64 d : gaps(sp))
+        QVERIFY2(d >= 450, qPrintable(QString("set-point writes %1 ms apart").arg(d)));
+    QCOMPARE(requests(102, 10, 'W').size(), sp.size());
+}
+
+void TstIoBoardLine::deadBoard()
+{
+    auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>("krtErrorController");
+    QVERIFY(errors);
+    QModbusPollInfo *monitor = m_io->pollInfo("allZonesMonitorInfo");
+    // What reaches the error controller, on the main thread.
+    QSignalSpy raised(errors, &KrtErrorControllerT::call_errorCodesDataProcess);
+    QSignalSpy cleared(errors, &KrtErrorControllerT::call_errorCodesClearDataProcess);
+    auto count = [](const QSignalSpy &spy) {
+        int n = 0;
+        for (const QList<QVariant> &a : spy)
+            n += a == QList<QVariant>{1, 0, 0, 0};
+        return n;
+    };
+
+    m_server.write("mute\n");
+    QVERIFY(serverSays("muted", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000);
+    QObject *dialog = m_app.shellObject("messageDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
+    QCOMPARE(dialog->property("theText").toString(), QString("<b>System Error:</b><br>Modbus Link Broken."));
+
+    // A reader request queued behind the dead board gets the line within
+    // one reply time-out.
+    QModbusPollInfo read(43);
+    read.setHighPriority(true);
+    QList<qint64> waits;
+    for (int i = 0; i < 5; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_master->currentRequest() && m_master->currentRequest()->slaveId == 1, 5000);
+        QElapsedTimer queued;
+        qint64 wait = -1;
+        auto c = connect(&read, &QModbusPollInfo::pollRequestIssued, this, [&] {
+            if (wait < 0)
+                wait = queued.elapsed();
+        });
+        QSignalSpy done(&read, &QModbusPollInfo::pollReplyTimedOut);
+        queued.start();
+        m_master->holdingRegistersRead(2, 0, 43, 1, &read, true);
+        QVERIFY(done.wait(2000));
+        disconnect(c);
+        waits << wait;
+    }
+    qInfo() << "reader request waits (ms):" << waits;
+    for (qint64 w : waits)
+        QVERIFY2(w >= 0 && w <= 200, qPrintable(QString("waited %1 ms").arg(w)));
+
+    // Three more monitor periods: still one raise of (1,0,0,0).
+    QSignalSpy monitorTimeouts(monitor, &QModbusPollInfo::pollReplyTimedOut);
+    QTRY_VERIFY_WITH_TIMEOUT(monitorTimeouts.count() >= 3, 20000);
+    QCOMPARE(count(raised), 1);
+
+    m_server.write("unmute\n");
+    QVERIFY(serverSays("unmuted", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!errors->get_sibLinkBroken(), 30000);
+    QCOMPARE(count(cleared), 1);
+    QCOMPARE(count(raised), 1);
+    QSignalSpy good(monitor, &QModbusPollInfo::pollReplyGood);
+    QVERIFY(good.wait(5000));
+    // The message stays as the user left it.
+    QVERIFY(dialog->property("visible").toBool());
+}
+
+QTEST_MAIN(TstIoBoardLine)
+#include "tst_ioboardline.moc"
