@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
+#include <QSignalTransition>
 #include <QtTest>
 
 namespace {
@@ -82,7 +83,7 @@ void TstStateChart::boxSizes()
     for (int i = 0; i < subStates; ++i)
         (new QState(&outer))->setObjectName(QString("sub%1").arg(i));
     for (int i = 0; i < transitions; ++i)
-        outer.addTransition(&outer, SIGNAL(entered()), nullptr);
+        new QSignalTransition(&outer, SIGNAL(entered()), &outer);
     StateChartGraph g;
     g.viewGraph(&outer);
     StateNodeGraphicsItem *b = box(g, "outer");
@@ -126,12 +127,12 @@ void TstStateChart::routeKind()
     t.determineShape();
     QCOMPARE(int(t.routeKind()), kind);
     const QPainterPath &p = t.getLinePath();
-    // The route reaches its end point; an arrowhead only with a target row change.
-    QVERIFY(p.boundingRect().adjusted(-1, -1, 1, 1).contains(end));
     if (kind == TransitionGraphicsWidget::SameRow)
-        QVERIFY(p.boundingRect().right() < 102); // start dot only, no route
-    if (kind == TransitionGraphicsWidget::NoTarget)
-        QVERIFY(p.contains(QRectF(end.x() - 1.5, end.y() - 1.5, 3, 3))); // the 4 x 4 square
+        QVERIFY(p.boundingRect().right() < 102); // start dot only: no route, no arrowhead
+    else if (kind == TransitionGraphicsWidget::NoTarget)
+        QCOMPARE(p.boundingRect().bottomRight(), end + QPointF(2, 2)); // the 4 x 4 square at the end
+    else
+        QVERIFY(p.boundingRect().adjusted(-1, -1, 1, 1).contains(end)); // the route reaches its end
     // The name text belongs to the click area.
     QVERIFY(t.getHitPath().contains(QPointF(108, 96)));
     QCOMPARE(t.boundingRect(), t.getHitPath().boundingRect());
@@ -175,7 +176,7 @@ void TstStateChart::transitionsOfAMachine()
     QCOMPARE(back->startPoint, busy->mapToScene(QPointF(0, firstRow + 15)));
     QCOMPARE(back->get_sourceOrder(), 2);
     QCOMPARE(back->endPoint, idle->mapToScene(QPointF(1, 18)));
-    QCOMPARE(int(back->routeKind()), int(TransitionGraphicsWidget::UpRight));
+    QCOMPARE(int(back->routeKind()), int(TransitionGraphicsWidget::UpLeft)); // ends at most 4 px right of its start
     QCOMPARE(busy->boxHeight, 25 + 55 + 15 + 40 + 15 + 15 * 3);
 
     // Boxes and lines follow the machine.

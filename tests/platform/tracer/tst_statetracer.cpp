@@ -44,7 +44,7 @@ void TstStateTracer::lines_data()
         << true << "" << QStringList{p + "Entered   : .heater.idle\""};
     QTest::newRow("transition keeps its quotes, sub-state entered")
         << true << "go,tick"
-        << QStringList{p + "Exited    : .heater.idle\"", p + "Triggered : .heater.busy.t_go\"",
+        << QStringList{p + "Exited    : .heater.idle\"", p + "Triggered : .heater.idle.t_go\"",
                        p + "Entered   : .heater.busy\"", p + "Entered   : .heater.busy.warm\"",
                        p + "Triggered : .heater.busy.\\\"t_tick\\\"\""};
     QTest::newRow("no ancestry") << false << "go"
