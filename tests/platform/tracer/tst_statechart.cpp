@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSignalTransition>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 StateNodeGraphicsItem *box(const StateChartGraph &g, const QString &name)
@@ -59,6 +61,8 @@ private slots:
     void transitionsOfAMachine();
     void zoomLimitsAndKeys_data();
     void zoomLimitsAndKeys();
+    void wheel_data();
+    void wheel();
     void ctrlClickJumpsToTarget_data();
     void ctrlClickJumpsToTarget();
     void rendersOffscreen();
@@ -228,6 +232,46 @@ void TstStateChart::zoomLimitsAndKeys()
     ev.setAccepted(true);
     QApplication::sendEvent(&g, &ev);
     QCOMPARE(ev.isAccepted(), consumed);
+}
+
+void TstStateChart::wheel_data()
+{
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("vertical"); // scroll bar steps
+    QTest::addColumn<int>("horizontal");
+    QTest::newRow("Ctrl: zoom in") << int(Qt::ControlModifier) << std::pow(2.0, 120 / 500.0) << 0 << 0;
+    QTest::newRow("Shift: horizontal") << int(Qt::ShiftModifier) << 1.0 << 0 << -1;
+    QTest::newRow("Ctrl and Shift: vertical") << int(Qt::ControlModifier | Qt::ShiftModifier) << 1.0 << -1 << 0;
+    QTest::newRow("none: vertical") << 0 << 1.0 << -1 << 0;
+}
+
+void TstStateChart::wheel()
+{
+    QFETCH(int, mods);
+    QFETCH(double, zoom);
+    QFETCH(int, vertical);
+    QFETCH(int, horizontal);
+    StateChartGraph g;
+    g.scene()->setSceneRect(-2000, -2000, 4000, 4000);
+    g.resize(300, 300);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    g.centerOn(0, 0);
+    // The chart reads the application's modifier state, which a key event sets.
+    QTest::keyPress(&g, Qt::Key_Shift, Qt::KeyboardModifiers(mods));
+    QCOMPARE(int(QApplication::keyboardModifiers()), mods);
+    const int v0 = g.verticalScrollBar()->value(), h0 = g.horizontalScrollBar()->value();
+    const QPointF at(150, 150);
+    QWheelEvent ev(at, g.viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::KeyboardModifiers(mods), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g.viewport(), &ev);
+    QVERIFY(qAbs(g.transform().m11() - zoom) < 1e-9);
+    if (zoom == 1.0) { // zooming moves the bars too (anchored under the mouse)
+        QCOMPARE((g.verticalScrollBar()->value() - v0) / g.verticalScrollBar()->singleStep(), vertical);
+        QCOMPARE((g.horizontalScrollBar()->value() - h0) / g.horizontalScrollBar()->singleStep(), horizontal);
+    }
+    QTest::keyRelease(&g, Qt::Key_Shift, Qt::NoModifier);
 }
 
 void TstStateChart::ctrlClickJumpsToTarget_data()
