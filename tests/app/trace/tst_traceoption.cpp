@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -103,6 +105,31 @@ void TstTraceOption::chartOfATray()
         }
     }
     QCOMPARE(g->transitions().size(), tray->findChildren<QAbstractTransition *>().size());
+    // The machine started before the chart existed: start it again so its boxes light up.
+    QSignalSpy stopped(tray, &QStateMachine::stopped);
+    tray->stop();
+    QVERIFY(stopped.wait(5000));
+    tray->start();
+    QCoreApplication::processEvents();
+    StateNodeGraphicsItem *root = nullptr;
+    for (StateNodeGraphicsItem *n : g->nodes())
+        if (n->getName() == tray->objectName())
+            root = n;
+    QVERIFY(root && root->initialChild && root->initialChild->get_active()); // a machine emits no entered() of its own
+    // Ctrl and a click on the first transition's name: the pointer marks its target.
+    TransitionGraphicsWidget *first = nullptr;
+    for (TransitionGraphicsWidget *t : g->transitions())
+        if (!first && t->targetItem)
+            first = t;
+    QVERIFY(first);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(first->startPoint + QPointF(8, -4));
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setModifiers(Qt::ControlModifier);
+    QApplication::sendEvent(g->scene(), &press);
+    QVERIFY(g->pointer()->isVisible());
+    QCoreApplication::processEvents();
     const QString dir = qEnvironmentVariable("KRT_SHOTS_DIR");
     if (dir.isEmpty())
         return;
