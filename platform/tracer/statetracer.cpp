@@ -9,6 +9,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTreeWidget>
+#include <limits>
 
 // ---- StateTreeItem ----
 
@@ -18,11 +19,14 @@ StateTreeItem::~StateTreeItem() = default;
 
 void StateTreeItem::highlight()
 {
-    setForeground(0, QBrush(Qt::red));
     ++hitCount;
     setText(3, StateTracer::timeText());
     setText(4, QString::number(hitCount));
-    if (!isState)
+    // A transition's flash is only seen in a shown window; hidden (as "-trace"
+    // leaves it) it would only wake the program 200 ms after every trigger.
+    if (isState || (treeWidget() && treeWidget()->isVisible()))
+        setForeground(0, QBrush(Qt::red));
+    if (!isState && treeWidget() && treeWidget()->isVisible())
         flashTimer.start(200);
 }
 
@@ -71,7 +75,16 @@ QWidget *StateTracer::window() const { return windowSplitter; }
 
 QString StateTracer::timeText()
 {
-    return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).time().toString(QStringLiteral("hh:mm:ss:zzz"));
+    // The local "hh:mm:ss" is worked out once a second: most lines share it.
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local QString cachedHms;
+    const qint64 ms = KrtClock::instance()->wallMs();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second != cachedSecond) {
+        cachedSecond = second;
+        cachedHms = QDateTime::fromMSecsSinceEpoch(second * 1000).time().toString(QStringLiteral("hh:mm:ss:"));
+    }
+    return cachedHms + QStringLiteral("%1").arg(int(ms - second * 1000), 3, 10, QLatin1Char('0'));
 }
 
 void StateTracer::registerObject(QObject *obj) { registration(obj, true); }

@@ -28,6 +28,8 @@ private slots:
     void lines();
     void trees();
     void stoppedTraceStillUpdatesRows();
+    void timeText_data();
+    void timeText();
     void toggleFromTheStartingPoint();
     void deregisterRemovesEveryConnection();
     void attachByName_data();
@@ -149,14 +151,43 @@ void TstStateTracer::stoppedTraceStillUpdatesRows()
     QCOMPARE(idle->text(4), QString("1"));
     QCOMPARE(busy->foreground(0).color(), QColor(Qt::red));
     QCOMPARE(busy->text(3), QString("12:03:44:017"));
-    QCOMPARE(tGo->foreground(0).color(), QColor(Qt::red));
+    QCOMPARE(tGo->text(4), QString("1"));
+    QCOMPARE(tGo->foreground(0).color(), QColor(Qt::black)); // no flash in a hidden window
+    // Shown, a transition row flashes for 200 ms.
+    tracer.showView();
+    QVERIFY(QTest::qWaitForWindowExposed(tracer.window()));
+    emit m.back();
+    QCoreApplication::processEvents();
+    QCOMPARE(row(tracer.states(), "t_back")->foreground(0).color(), QColor(Qt::red));
     clock->advance(199);
-    QCOMPARE(tGo->foreground(0).color(), QColor(Qt::red));
+    QCOMPARE(row(tracer.states(), "t_back")->foreground(0).color(), QColor(Qt::red));
     clock->advance(1);
-    QCOMPARE(tGo->foreground(0).color(), QColor(Qt::black));
-    QCOMPARE(busy->foreground(0).color(), QColor(Qt::red)); // a state stays lit while active
+    QCOMPARE(row(tracer.states(), "t_back")->foreground(0).color(), QColor(Qt::black));
+    QCOMPARE(idle->foreground(0).color(), QColor(Qt::red)); // a state stays lit while active
+    QCOMPARE(idle->text(4), QString("2"));
     log.stop();
-    QVERIFY(log.lines().isEmpty());
+    for (const QString &l : log.lines())
+        QVERIFY2(!l.contains("12:03:44"), qPrintable(l)); // no trace line
+}
+
+void TstStateTracer::timeText_data()
+{
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same second") << qint64(0) << "12:03:44:017";
+    QTest::newRow("next millisecond") << qint64(1) << "12:03:44:018";
+    QTest::newRow("next second") << qint64(983) << "12:03:45:000";
+    QTest::newRow("past midnight") << qint64(12 * 3600000LL) << "00:03:44:017";
+}
+
+void TstStateTracer::timeText()
+{
+    QFETCH(qint64, step);
+    QFETCH(QString, text);
+    KrtTest::ClockScope clock(At);
+    QCOMPARE(StateTracer::timeText(), QString("12:03:44:017"));
+    clock->advance(step);
+    QCOMPARE(StateTracer::timeText(), text);
 }
 
 void TstStateTracer::toggleFromTheStartingPoint()
