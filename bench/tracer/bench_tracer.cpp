@@ -2,16 +2,82 @@
 // down) and the Modbus master polling the simulated boards, run alternately
 // without and with "-trace" of the CAN manager, the Modbus master and every
 // tray; CPU share of the process over the same wall time, several rounds.
-// Usage: bench_tracer [seconds per run] [rounds]
+// First, in this process: CPU per traced event of a two-state machine whose
+// lines go through the program's log handler to /dev/null.
+// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds]
 #include "cabinetrun.h"
+#include "krtlog.h"
+#include "qz7statemachine.h"
+#include "statetracer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+class PingPong : public Qz7StateMachine
+{
+    Q_OBJECT
+public:
+    PingPong()
+    {
+        setObjectName("pingPong");
+        QState *a = newState("ping", this, Quoted);
+        QState *b = newState("pong", this, Quoted);
+        setInitialState(a);
+        newTransition(a, b, "t_ping_pong", "this", this, SIGNAL(hit()));
+        newTransition(b, a, "t_pong_ping", "this", this, SIGNAL(hit()));
+    }
+signals:
+    void hit();
+public slots:
+    void ping_onEntry() {}
+    void ping_onExit() {}
+    void pong_onEntry() {}
+    void pong_onExit() {}
+};
+
+static double cpuNow()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// CPU seconds per step (exit, trigger, entry) of the machine, traced or not.
+static double stepCost(bool traced)
+{
+    PingPong m;
+    StateTracer tracer;
+    if (traced) {
+        tracer.registerObject(&m);
+        tracer.viewObject(&m);
+        tracer.startTrace();
+    }
+    m.start();
+    QCoreApplication::processEvents();
+    const int steps = 20000;
+    const double c0 = cpuNow();
+    for (int i = 0; i < steps; ++i) {
+        emit m.hit();
+        QCoreApplication::processEvents();
+    }
+    return (cpuNow() - c0) / steps;
+}
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    KrtLog::setOutputFd(devNull);
+    KrtLog::install();
+    const double plain = stepCost(false), traced = stepCost(true);
+    qInstallMessageHandler(nullptr);
+    ::close(devNull);
+    std::printf("machine step (exit, trigger, entry): %.1f us, traced %.1f us: %.1f us per trace line\n", plain * 1e6,
+                traced * 1e6, (traced - plain) * 1e6 / 3);
     const int seconds = app.arguments().value(1, "20").toInt();
     const int rounds = app.arguments().value(2, "3").toInt();
     QStringList names{"cbm", "mbm"};
@@ -19,6 +85,8 @@ int main(int argc, char **argv)
         names << QStringLiteral("tbsc%1").arg(bin);
     const QString trace = QStringLiteral("-trace(%1)").arg(names.join(','));
 
+    if (seconds <= 0)
+        return 0;
     double share[2] = {0, 0};
     qint64 lines = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -47,8 +115,11 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    std::printf("%s: %lld trace lines in %d runs\n", qPrintable(trace), lines, rounds);
+    std::printf("%s: %lld trace lines in %d traced runs (start-up included)\n", qPrintable(trace), lines,
+                rounds);
     std::printf("CPU untraced %.2f %%, traced %.2f %% of a core: tracing adds %.1f %% (goal under 5 %%)\n",
                 100 * share[0], 100 * share[1], 100 * (share[1] - share[0]) / share[0]);
     return 0;
 }
+
+#include "bench_tracer.moc"
