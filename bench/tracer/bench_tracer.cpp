@@ -11,6 +11,9 @@
 #include "statetracer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPair>
+#include <QVector>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
@@ -76,8 +79,9 @@ int main(int argc, char **argv)
     const double plain = stepCost(false), traced = stepCost(true);
     qInstallMessageHandler(nullptr);
     ::close(devNull);
+    const double perLine = (traced - plain) / 3;
     std::printf("machine step (exit, trigger, entry): %.1f us, traced %.1f us: %.1f us per trace line\n", plain * 1e6,
-                traced * 1e6, (traced - plain) * 1e6 / 3);
+                traced * 1e6, perLine * 1e6);
     const int seconds = app.arguments().value(1, "20").toInt();
     const int rounds = app.arguments().value(2, "3").toInt();
     QStringList names{"cbm", "mbm"};
@@ -101,8 +105,12 @@ int main(int argc, char **argv)
                 args << trace;
             double cpu = 0;
             qint64 rss = 0;
-            auto count = [&lines](const QByteArray &chunk) {
-                lines += chunk.count(" - Entered   : ") + chunk.count(" - Triggered : ") + chunk.count(" - Exited    : ");
+            QElapsedTimer sinceStart;
+            sinceStart.start();
+            QVector<QPair<qint64, qint64>> arrivals; // ms since start, trace lines
+            auto count = [&](const QByteArray &chunk) {
+                arrivals.append({sinceStart.elapsed(), chunk.count(" - Entered   : ") + chunk.count(" - Triggered : ")
+                                                           + chunk.count(" - Exited    : ")});
             };
             if (!CabinetRun::steadyState(QStringLiteral(KRTLFB_PATH), args,
                                          CabinetRun::environment(dir.path(), dir.path() + "/home"), seconds, &cpu,
@@ -110,13 +118,20 @@ int main(int argc, char **argv)
                 std::printf("krtlfb did not reach its first frame\n");
                 return 1;
             }
+            // The measured window is the last `seconds` before the program was told to stop.
+            const qint64 windowStart = sinceStart.elapsed() - seconds * 1000;
+            for (const auto &a : qAsConst(arrivals))
+                if (a.first >= windowStart)
+                    lines += a.second;
             share[traced] += cpu / rounds;
             std::printf("round %d %s: %.2f %% of a core\n", round + 1, traced ? "traced  " : "untraced", 100 * cpu);
             std::fflush(stdout);
         }
     }
-    std::printf("%s: %lld trace lines in %d traced runs (start-up included)\n", qPrintable(trace), lines,
-                rounds);
+    const double perSecond = double(lines) / (double(rounds) * seconds); // only the traced runs write them
+    std::printf("%s: %.1f trace lines per second\n", qPrintable(trace), perSecond);
+    std::printf("their in-process cost: %.3f %% of a core, %.1f %% of the untraced cabinet\n",
+                100 * perSecond * perLine, 100 * perSecond * perLine / share[0]);
     std::printf("CPU untraced %.2f %%, traced %.2f %% of a core: tracing adds %.1f %% (goal under 5 %%)\n",
                 100 * share[0], 100 * share[1], 100 * (share[1] - share[0]) / share[0]);
     return 0;
