@@ -72,6 +72,8 @@ static double stepCost(bool traced)
 
 int main(int argc, char **argv)
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // the tracer's widgets need a platform
     QApplication app(argc, argv);
     const int devNull = ::open("/dev/null", O_WRONLY);
     KrtLog::setOutputFd(devNull);
