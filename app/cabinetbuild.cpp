@@ -32,6 +32,7 @@
 #include "qmodbusmaster.h"
 #include "roleitemmodel.h"
 #include "soundmanager.h"
+#include "statetracer.h"
 #include "systemnetworkmanager.h"
 #include "tempprobestatemanager.h"
 #include "translator.h"
@@ -461,6 +462,15 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::HoldStopped);
     wire(CabinetWiring::Group::WifiState);
     wire(CabinetWiring::Group::Haccp);
+
+    // Step 43: tracers before the machines start, so their first entries are written.
+    int traceIndex = -1;
+    const QStringList traceNames = ProgramOptions::traceNames(arguments, &traceIndex);
+    if (traceIndex > 0) {
+        qDebug() << "Arguments" << arguments << traceIndex;
+        qDebug() << "objects to trace: " << traceNames;
+        StateTracer::attachTracers(this, traceNames);
+    }
 
     // Step 44.
     startMachines(arguments);

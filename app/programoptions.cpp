@@ -39,3 +39,17 @@ ProgramOptions ProgramOptions::parse(const QStringList &args)
     }
     return o;
 }
+
+QStringList ProgramOptions::traceNames(const QStringList &args, int *index)
+{
+    static const QRegularExpression traceRe(QStringLiteral("^-trace\\((.+)\\)$"));
+    *index = -1;
+    for (int i = 1; i < args.size(); ++i) {
+        const QRegularExpressionMatch m = traceRe.match(args.at(i));
+        if (m.hasMatch()) {
+            *index = i;
+            return m.captured(1).split(QLatin1Char(','));
+        }
+    }
+    return {};
+}

@@ -15,4 +15,6 @@ struct ProgramOptions
     static ProgramOptions parse(const QStringList &args);
     // Whole-argument flag test used for every plain option ("-singledisplay", ...).
     static bool hasFlag(const QStringList &args, const QString &flag);
+    // Names of "-trace(a,b)", split at every comma; *index: its argument, -1 without.
+    static QStringList traceNames(const QStringList &args, int *index);
 };

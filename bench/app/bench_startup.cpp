@@ -3,7 +3,7 @@
 // over a minute with its trays holding. Prints figures; judges nothing.
 //
 //   bench_startup [runs] [seconds]
-#include "holdingstatefile.h"
+#include "cabinetrun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,54 +24,8 @@ namespace {
 // nothing lands in the host's home.
 QString g_cacheHome;
 
-QProcessEnvironment environment(const QString &root)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CACHE_HOME", g_cacheHome + "/cache");
-    env.insert("XDG_CONFIG_HOME", g_cacheHome + "/config");
-    env.insert("HOME", g_cacheHome);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("KRT_ROOT", root);
-    env.insert("KRT_TOOL_DIR", root + "/tools");
-    env.insert("KRT_SERIAL_DEVICE", root + "/ttyKRT");
-    env.insert("KRT_CAN", "unix:" + root + "/can.sock");
-    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/no-bus");
-    env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    return env;
-}
-
-// A run folder with the seed personality, tool stand-ins and, when asked,
-// every tray of the 4x2 cabinet holding for the next half hour.
-bool seed(const QString &root, bool holding)
-{
-    QDir().mkpath(root + "/root");
-    QDir().mkpath(root + "/tools");
-    QDir().mkpath(root + "/media");
-    // The simulation's own seed: personality, identity, menu and day parts.
-    for (const QString &name : QDir(QStringLiteral(KRT_SEED_DIR)).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(KRT_SEED_DIR "/") + name, root + "/root/" + name);
-    for (const char *tool : {"date", "hwclock", "mount", "umount", "nmcli", "sync", "aplay", "amixer", "reboot"}) {
-        QFile f(root + "/tools/" + tool);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write("#!/bin/sh\nexit 0\n");
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
-    if (!holding)
-        return true;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QVector<trayInfo> records;
-    for (int bin = 0; bin < 8; ++bin) {
-        trayInfo t;
-        t.binNumber = quint8(bin);
-        t.holdActivity = 3;
-        t.remainingTime = 1800;
-        t.expectedTime = now + 1800 * 1000;
-        records << t;
-    }
-    QFile f(root + "/root/trayBarInfo.json");
-    return f.open(QIODevice::WriteOnly) && f.write(HoldingStateFile::toJson(now, records, 0, {})) > 0;
-}
+QProcessEnvironment environment(const QString &root) { return CabinetRun::environment(root, g_cacheHome); }
+using CabinetRun::seed;
 
 // Where the start-up of the cabinet goes, from the arrival of its log lines.
 struct Phases
@@ -123,75 +77,10 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
     return at;
 }
 
-struct Sample
-{
-    double cpuSeconds = 0;
-    qint64 rssKb = 0;
-};
-
-Sample sample(qint64 pid)
-{
-    Sample s;
-    // Nanoseconds on a CPU of every thread, finer than the ticks of "stat".
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString &t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile sched(tasks + "/" + t + "/schedstat");
-        if (sched.open(QIODevice::ReadOnly))
-            s.cpuSeconds += double(sched.readAll().split(' ').first().toLongLong()) / 1e9;
-    }
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &l : status.readAll().split('\n'))
-            if (l.startsWith("VmRSS:"))
-                s.rssKb = l.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return s;
-}
-
-// CPU share and peak memory of `program` over `seconds` after its first frame.
 bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
                  double *cpuShare, qint64 *rssKb)
 {
-    QProcess p;
-    p.setProcessEnvironment(environment(root));
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QByteArray out;
-    bool shown = false;
-    QEventLoop loop;
-    QObject::connect(&p, &QProcess::readyRead, [&] {
-        out += p.readAll();
-        if (!shown && out.contains("first frame shown")) {
-            shown = true;
-            loop.quit();
-        }
-        if (out.size() > (1 << 20))
-            out = out.right(4096);
-    });
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    p.start(program, args);
-    loop.exec();
-    if (p.state() != QProcess::Running)
-        return false;
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // let start-up work settle
-    loop.exec();
-    const Sample a = sample(p.processId());
-    QElapsedTimer wall;
-    wall.start();
-    qint64 peak = a.rssKb;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] { peak = std::max(peak, sample(p.processId()).rssKb); });
-    tick.start(1000);
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const Sample b = sample(p.processId());
-    *cpuShare = (b.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0);
-    *rssKb = std::max(peak, b.rssKb);
-    p.terminate();
-    if (!p.waitForFinished(10000))
-        p.kill();
-    p.waitForFinished(5000);
-    return true;
+    return CabinetRun::steadyState(program, args, environment(root), seconds, cpuShare, rssKb);
 }
 
 qint64 median(QVector<qint64> v)

@@ -1,0 +1,279 @@
+#include "statetracer.h"
+#include "statechartgraph.h"
+
+#include <QAbstractTransition>
+#include <QDateTime>
+#include <QDebug>
+#include <QMetaProperty>
+#include <QSplitter>
+#include <QState>
+#include <QStateMachine>
+#include <QTreeWidget>
+#include <limits>
+
+// ---- StateTreeItem ----
+
+StateTreeItem::StateTreeItem(QTreeWidget *tree) : QTreeWidgetItem(tree) { flashTimer.setSingleShot(true); }
+StateTreeItem::StateTreeItem(StateTreeItem *parentRow) : QTreeWidgetItem(parentRow) { flashTimer.setSingleShot(true); }
+StateTreeItem::~StateTreeItem() = default;
+
+void StateTreeItem::highlight()
+{
+    ++hitCount;
+    setText(3, StateTracer::timeText());
+    setText(4, QString::number(hitCount));
+    // A transition's flash is only seen in a shown window; hidden (as "-trace"
+    // leaves it) it would only wake the program 200 ms after every trigger.
+    if (isState || (treeWidget() && treeWidget()->isVisible()))
+        setForeground(0, QBrush(Qt::red));
+    if (!isState && treeWidget() && treeWidget()->isVisible())
+        flashTimer.start(200);
+}
+
+void StateTreeItem::deHighlight() { setForeground(0, QBrush(Qt::black)); }
+void StateTreeItem::setValue(int value) { setText(2, QString::number(value)); }
+void StateTreeItem::setValue(uint value) { setText(2, QString::number(value)); }
+void StateTreeItem::setValue(bool value) { setText(2, value ? QStringLiteral("true") : QStringLiteral("false")); }
+void StateTreeItem::setValue(QTime value) { setText(2, value.toString(QStringLiteral("hh:mm:ss:zzz"))); }
+void StateTreeItem::setValue(QString value) { setText(2, value); }
+
+// ---- StateTracer ----
+
+namespace {
+QTreeWidget *newTree(const QStringList &labels)
+{
+    auto *t = new QTreeWidget;
+    t->setHeaderLabels(labels);
+    t->setAlternatingRowColors(true);
+    t->setAnimated(true);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    t->setMinimumHeight(100);
+    return t;
+}
+} // namespace
+
+StateTracer::StateTracer(QObject *parent)
+    : QObject(parent),
+      stateTree(newTree({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Target"),
+                         QStringLiteral("Last time"), QStringLiteral("Count")})),
+      windowSplitter(new QSplitter(Qt::Horizontal)),
+      treeSplitter(new QSplitter(Qt::Vertical)),
+      propertyTree(newTree({QStringLiteral("Property"), QStringLiteral("Type"), QStringLiteral("Value")})),
+      graph(new StateChartGraph)
+{
+    treeSplitter->addWidget(propertyTree);
+    treeSplitter->addWidget(stateTree);
+    windowSplitter->addWidget(treeSplitter);
+    windowSplitter->addWidget(graph);
+    windowSplitter->hide();
+}
+
+// The window has no parent widget: it goes with its tracer.
+StateTracer::~StateTracer() { delete windowSplitter; }
+
+QWidget *StateTracer::window() const { return windowSplitter; }
+
+QString StateTracer::timeText()
+{
+    // The local "hh:mm:ss" is worked out once a second: most lines share it.
+    thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
+    thread_local QString cachedHms;
+    const qint64 ms = KrtClock::instance()->wallMs();
+    const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (second != cachedSecond) {
+        cachedSecond = second;
+        cachedHms = QDateTime::fromMSecsSinceEpoch(second * 1000).time().toString(QStringLiteral("hh:mm:ss:"));
+    }
+    return cachedHms + QStringLiteral("%1").arg(int(ms - second * 1000), 3, 10, QLatin1Char('0'));
+}
+
+void StateTracer::registerObject(QObject *obj) { registration(obj, true); }
+void StateTracer::deregisterObject(QObject *obj) { registration(obj, false); }
+
+void StateTracer::registration(QObject *obj, bool on)
+{
+    if (!obj)
+        return;
+    if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
+        if (on)
+            connect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger, Qt::DirectConnection);
+        else
+            disconnect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger);
+        return;
+    }
+    auto *s = qobject_cast<QState *>(obj);
+    if (!s)
+        return;
+    if (on) {
+        connect(s, &QState::entered, this, &StateTracer::logStateEntered, Qt::DirectConnection);
+        connect(s, &QState::exited, this, &StateTracer::logStateExited, Qt::DirectConnection);
+    } else {
+        disconnect(s, &QState::entered, this, &StateTracer::logStateEntered);
+        disconnect(s, &QState::exited, this, &StateTracer::logStateExited);
+    }
+    for (QObject *c : s->children())
+        registration(c, on);
+}
+
+QString StateTracer::prefixOf(const QObject *obj) const
+{
+    QString prefix;
+    if (nameAncestry)
+        for (const QObject *p = obj->parent(); p; p = p->parent())
+            prefix.prepend(p->objectName() + QLatin1Char('.'));
+    return prefix;
+}
+
+void StateTracer::writeLine(const char *kind, const QString &name)
+{
+    qDebug() << QStringLiteral("%1 - %2 : %3%4")
+                    .arg(timeText(), QLatin1String(kind), prefixOf(sender()).remove(QLatin1Char('"')), name);
+}
+
+void StateTracer::logTransitionTrigger()
+{
+    if (!traceOn)
+        return;
+    if (auto *t = qobject_cast<QAbstractTransition *>(sender()))
+        writeLine("Triggered", t->objectName());
+}
+
+void StateTracer::logStateEntered()
+{
+    if (!traceOn)
+        return;
+    if (auto *s = qobject_cast<QAbstractState *>(sender()))
+        writeLine("Entered  ", s->objectName().remove(QLatin1Char('"')));
+}
+
+void StateTracer::logStateExited()
+{
+    if (!traceOn)
+        return;
+    if (auto *s = qobject_cast<QAbstractState *>(sender()))
+        writeLine("Exited   ", s->objectName().remove(QLatin1Char('"')));
+}
+
+void StateTracer::logTrace()
+{
+    QObject *from = sender();
+    if (!from || !traceOn)
+        return;
+    if (auto *s = qobject_cast<QAbstractState *>(from))
+        writeLine("Entered", s->objectName().remove(QLatin1Char('"')));
+    else if (auto *t = qobject_cast<QAbstractTransition *>(from))
+        writeLine("Triggered", t->objectName());
+}
+
+void StateTracer::viewObject(QObject *obj, StateTreeItem *parentRow)
+{
+    if (!obj)
+        return;
+    if (!titleSet) {
+        windowSplitter->setWindowTitle(obj->objectName());
+        titleSet = true;
+    }
+    const QMetaObject *mo = obj->metaObject();
+    for (int i = 0; i < mo->propertyCount(); ++i) {
+        const QMetaProperty prop = mo->property(i);
+        const QString type = QString::fromLatin1(prop.typeName());
+        const QString signature = QString::fromLatin1(prop.name()) + QStringLiteral("Changed(") + type + QLatin1Char(')');
+        const int signal = mo->indexOfSignal(signature.toLatin1().constData());
+        if (signal < 0 || mo->method(signal).methodType() != QMetaMethod::Signal)
+            continue;
+        qDebug() << (type + QLatin1Char('\t') + obj->objectName() + QStringLiteral("::")
+                     + QString::fromLatin1(prop.name()) + QLatin1Char(',') + signature);
+        auto *row = new StateTreeItem(propertyTree);
+        row->setText(0, QString::fromLatin1(prop.name()));
+        row->setText(1, type);
+        const QVariant v = prop.read(obj);
+        const QMetaMethod changed = mo->method(signal);
+        const char *slot = nullptr;
+        if (type == QLatin1String("int")) {
+            slot = "setValue(int)";
+            row->setValue(v.toInt());
+        } else if (type == QLatin1String("uint")) {
+            slot = "setValue(uint)";
+            row->setValue(v.toUInt());
+        } else if (type == QLatin1String("bool")) {
+            slot = "setValue(bool)";
+            row->setValue(v.toBool());
+        } else if (type == QLatin1String("QString")) {
+            slot = "setValue(QString)";
+            row->setValue(v.toString());
+        } else if (type == QLatin1String("QTime")) {
+            slot = "setValue(QTime)";
+            row->setValue(v.toTime());
+        }
+        if (slot)
+            connect(obj, changed, row, row->metaObject()->method(row->metaObject()->indexOfSlot(slot)));
+    }
+
+    auto newRow = [&]() { return parentRow ? new StateTreeItem(parentRow) : new StateTreeItem(stateTree); };
+    if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
+        StateTreeItem *row = newRow();
+        row->setText(0, t->objectName());
+        row->setText(1, QStringLiteral("Transition"));
+        if (QAbstractState *target = t->targetState())
+            row->setText(2, target->objectName());
+        connect(t, &QAbstractTransition::triggered, row, &StateTreeItem::highlight);
+        connect(&row->flashTimer, &KrtTimer::timeout, row, &StateTreeItem::deHighlight);
+    } else if (auto *s = qobject_cast<QState *>(obj)) {
+        StateTreeItem *row = newRow();
+        row->setText(0, s->objectName());
+        row->setText(1, QStringLiteral("State"));
+        row->isState = true;
+        connect(s, &QState::entered, row, &StateTreeItem::highlight);
+        connect(s, &QState::exited, row, &StateTreeItem::deHighlight);
+        connect(&row->flashTimer, &KrtTimer::timeout, row, &StateTreeItem::deHighlight);
+        if (!s->children().isEmpty())
+            row->setExpanded(true);
+        for (QObject *c : s->children())
+            viewObject(c, row);
+    }
+}
+
+void StateTracer::viewGraph(QObject *obj)
+{
+    graph->viewGraph(obj, nullptr);
+    graph->addTransitionsToGraph(obj);
+    graph->relayoutTransitions();
+    graph->show();
+}
+
+void StateTracer::setWindowTitle(const QString &title) { windowSplitter->setWindowTitle(title); }
+void StateTracer::showView() { windowSplitter->show(); }
+void StateTracer::closeView() { windowSplitter->hide(); }
+
+void StateTracer::toggleTraceView()
+{
+    if (traceOn) {
+        closeView();
+        stopTrace();
+    } else {
+        showView();
+        startTrace();
+    }
+}
+
+QList<StateTracer *> StateTracer::attachTracers(QObject *root, const QStringList &names)
+{
+    static auto *lifetime = new QList<StateTracer *>; // tracers end with the process
+    QList<StateTracer *> made;
+    if (!root)
+        return made;
+    for (const QString &name : names) {
+        const QList<QStateMachine *> machines = root->findChildren<QStateMachine *>(name, Qt::FindChildrenRecursively);
+        for (QStateMachine *m : machines) {
+            auto *tracer = new StateTracer(nullptr);
+            tracer->registerObject(m);
+            tracer->setNameAncestry(true);
+            tracer->viewObject(m, nullptr);
+            tracer->startTrace();
+            tracer->setWindowTitle(m->objectName());
+            made << tracer;
+        }
+    }
+    *lifetime << made;
+    return made;
+}

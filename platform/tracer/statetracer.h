@@ -1,0 +1,90 @@
+#pragma once
+// Developer's window onto running state machines: one debug line per state
+// entered or left and per transition fired, and a hidden window with a tree of
+// the states (lit while active, with counts), a tree of the observable
+// properties and the state chart.
+#include "krtclock.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTime>
+#include <QTreeWidgetItem>
+
+class QSplitter;
+class QTreeWidget;
+class StateChartGraph;
+
+class StateTreeItem : public QObject, public QTreeWidgetItem
+{
+    Q_OBJECT
+public:
+    explicit StateTreeItem(QTreeWidget *tree);
+    explicit StateTreeItem(StateTreeItem *parentRow);
+    ~StateTreeItem() override;
+
+    KrtTimer flashTimer; // on the clock seam, so tests can step the flash
+    bool isState = false;
+    int hitCount = 0;
+
+public slots:
+    void highlight();
+    void deHighlight();
+    void setValue(int value);
+    void setValue(uint value);
+    void setValue(bool value);
+    void setValue(QTime value);
+    void setValue(QString value);
+};
+
+class StateTracer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StateTracer(QObject *parent = nullptr);
+    ~StateTracer() override;
+
+    void registerObject(QObject *obj);
+    void deregisterObject(QObject *obj);
+    void viewObject(QObject *obj, StateTreeItem *parentRow = nullptr);
+    void viewGraph(QObject *obj);
+    void setWindowTitle(const QString &title);
+
+    // Attaches a tracer to every state machine below `root` named in `names`,
+    // tracing on and window hidden; the tracers live as long as the process.
+    static QList<StateTracer *> attachTracers(QObject *root, const QStringList &names);
+    // "hh:mm:ss:zzz" of the clock seam's local time.
+    static QString timeText();
+
+    QWidget *window() const;
+    QTreeWidget *states() const { return stateTree; }
+    QTreeWidget *properties() const { return propertyTree; }
+    StateChartGraph *chart() const { return graph; }
+    bool isTracing() const { return traceOn; }
+
+public slots:
+    void logTransitionTrigger();
+    void logStateEntered();
+    void logStateExited();
+    void logTrace();
+    void setNameAncestry(bool mode) { nameAncestry = mode; }
+    void startTrace() { traceOn = true; }
+    void stopTrace() { traceOn = false; }
+    void showView();
+    void closeView();
+    void toggleTraceView();
+
+private:
+    void registration(QObject *obj, bool on);
+    QString prefixOf(const QObject *obj) const;
+    void writeLine(const char *kind, const QString &name);
+
+    bool titleSet = false;
+    bool traceOn = false;
+    bool nameAncestry = true;
+    QTreeWidget *stateTree;
+    QSplitter *windowSplitter;
+    QSplitter *treeSplitter;
+    QTreeWidget *propertyTree;
+    StateChartGraph *graph;
+};
