@@ -193,6 +193,14 @@ Item {
             label: qsTr("Raw\nRegisters") + tro.emptyStr
             onClicked: diag.showRaw = true
         }
+        // Stops every tray of the cabinet, then clears the saved holding state.
+        PushButton {
+            objectName: "cancelAllHoldingButton"
+            width: 120; height: 56
+            visible: diag.panel ? !diag.panel.itemLocked : true
+            label: qsTr("Cancel All\nHolding") + tro.emptyStr
+            onClicked: cabinetManager.serviceCancelAllHolding()
+        }
     }
     MbRawRegistersView {
         objectName: "rawRegistersView"

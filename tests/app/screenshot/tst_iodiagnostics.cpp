@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 class TstIoDiagnostics : public QObject
@@ -21,6 +22,7 @@ private slots:
     void temperaturesReachSetPoints();
     void diagnosticsScreen();
     void rawRegisters();
+    void cancelAllHolding();
     void cleanupTestCase() { m_app.end(); }
 
 private:
@@ -152,6 +154,28 @@ void TstIoDiagnostics::rawRegisters()
     QVERIFY(mode);
     QCOMPARE(cellText(mode), QString("3"));
     shot("iodiag-raw");
+}
+
+// The service button stops the trays, clears the holding files half a
+// second later and then says so.
+void TstIoDiagnostics::cancelAllHolding()
+{
+    QVERIFY(m_page);
+    QObject *diag = m_page->findChild<QObject *>("heatersDiagnostics");
+    QVERIFY(diag);
+    diag->setProperty("showRaw", false);
+    QQuickItem *button = find(m_page, "cancelAllHoldingButton");
+    QVERIFY(button);
+    QVERIFY(button->isVisible());
+    QSignalSpy done(m_app.cabinet.get(), &CabinetManager::allHoldingCanceled);
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    QCOMPARE(done.count(), 0);
+    QVERIFY(m_app.runUntil([&] { return done.count() == 1; }, 2000, 50));
+    QObject *message = m_app.shellObject("messageDialog");
+    QVERIFY(message);
+    QVERIFY(message->property("visible").toBool());
+    QCOMPARE(message->property("theText").toString(), QString("All holding timers canceled!"));
+    shot("iodiag-cancel-all");
 }
 
 QTEST_MAIN(TstIoDiagnostics)
