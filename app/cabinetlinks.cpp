@@ -64,7 +64,7 @@ template <typename... A> bool callByName(QObject *o, const char *slot, A... args
 bool plausibleRecord(const trayInfo &ti, int trays)
 {
     const qint32 remaining = ti.remainingTime; // a copy: the record is packed
-    return ti.binNumber < trays && ti.holdActivity <= 4 && ti.dayPart <= 9 && ti.isGroup <= 1
+    return ti.binNumber < trays && ti.holdActivity <= 6 && ti.dayPart <= 9 && ti.isGroup <= 1
            && ti.groupIndex < 20 && remaining >= -7 * 86400 && remaining <= 7 * 86400;
 }
 } // namespace
@@ -803,7 +803,12 @@ void CabinetManager::processFileMpm(int id)
     qInfo().noquote() << "file from the other display stored:" << name << record.size() - 64 << "bytes";
 }
 void CabinetManager::canRestoreActions() {}
-void CabinetManager::refreshMirror() {}
+void CabinetManager::refreshMirror()
+{
+    // The settings first: the other display takes this display's.
+    if (m_hasMirrorDisplay || m_hasSecondaryDisplay)
+        sendConfigSettingsData();
+}
 void CabinetManager::sendRemainingTimesToRemoteDisplay() {}
 void CabinetManager::sendDisableGroupSelection(int) {}
 void CabinetManager::sendAmbientTempAlarm() {}
