@@ -414,14 +414,18 @@ bool CabinetManager::processLinkMpm(int id, const QByteArray &data)
         if (!c)
             return true;
         const QStringList f = CanLinkRules::splitText(data.left(1024));
-        void (ConfigurationManager::*set[])(QString) = {
-            &ConfigurationManager::set_ioBoardFirmwareVersion0, &ConfigurationManager::set_ioBoardFirmwareVersion1,
-            &ConfigurationManager::set_ioBoardFirmwareVersion2, &ConfigurationManager::set_ioBoardFirmwareVersion3,
-            &ConfigurationManager::set_ioBoardFirmwareVersion4, &ConfigurationManager::set_readerFirmwareVersion1,
-            &ConfigurationManager::set_readerFirmwareVersion2, &ConfigurationManager::set_iotSoftwareVersion,
-            &ConfigurationManager::set_iotSdkVersion};
-        for (int i = 0; i < 9 && i < f.size(); ++i)
-            (c->*set[i])(f.at(i).left(64));
+        // Missing fields leave their settings as they are.
+        auto field = [&f](int i) { return f.at(i).left(64); };
+        const int n = int(f.size());
+        if (n > 0) c->set_ioBoardFirmwareVersion0(field(0));
+        if (n > 1) c->set_ioBoardFirmwareVersion1(field(1));
+        if (n > 2) c->set_ioBoardFirmwareVersion2(field(2));
+        if (n > 3) c->set_ioBoardFirmwareVersion3(field(3));
+        if (n > 4) c->set_ioBoardFirmwareVersion4(field(4));
+        if (n > 5) c->set_readerFirmwareVersion1(field(5));
+        if (n > 6) c->set_readerFirmwareVersion2(field(6));
+        if (n > 7) c->set_iotSoftwareVersion(field(7));
+        if (n > 8) c->set_iotSdkVersion(field(8));
         return true;
     }
     case CM::KRT_MULTI_BINS_TARGET_TEMPS: {
