@@ -533,15 +533,15 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QCOMPARE(c->get_tempUnit(), 0);
     QCOMPARE(c->get_screenCleanTimeout(), 20);
     QCOMPARE(c->get_languageId(), QStringLiteral("spa"));
-    // The confirmation among what a primary sends its mirror anyway.
-    auto confirmation = [this]() {
+    // The confirmation (the language, Spanish) among what a primary sends its
+    // mirror anyway (its settings after start-up too).
+    auto confirmed = [this]() {
         for (const auto &f : qAsConst(m_app.canBus.frames))
-            if (f.data.startsWith('\x0e'))
-                return f.data;
-        return QByteArray();
+            if (f.data.startsWith('\x0e') && f.data.size() > 3 && quint8(f.data.at(3)) == 1)
+                return true;
+        return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !confirmation().isEmpty(), 20000);
-    QCOMPARE(quint8(confirmation().at(3)), quint8(1)); // the language, confirmed
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && confirmed(), 20000);
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));

@@ -9,9 +9,14 @@
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
 #include "krtpaths.h"
+#include "traybarsc.h"
+#include "trayinfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using DisplayPair::DisplayProgram;
 
@@ -23,6 +28,7 @@ private slots:
     void cleanupTestCase() { m_here.end(); }
     void settingsReachTheOther_data();
     void settingsReachTheOther();
+    void holdOfTheSecondaryOnThePrimary();
 
 private:
     // One for the whole run: the process keeps its first system-bus connection.
@@ -92,6 +98,60 @@ void TstSettingsSync::settingsReachTheOther()
     }
     QVERIFY(!other.out.contains("dropped:"));
     other.stop();
+    AppFixture::endCabinet(here.cabinet);
+}
+
+// A hold that runs on this secondary display's tray reaches the primary
+// process as a holding record with the same remaining time, once the
+// primary's update notice has come.
+void TstSettingsSync::holdOfTheSecondaryOnThePrimary()
+{
+    DisplayProgram primary("primary", DisplayPair::primaryEdits());
+    AppFixture::InProcessCabinet &here = m_here;
+    KrtPaths::setRoot(here.root->root());
+    QVERIFY(AppFixture::copySeed(*here.root, QStringLiteral(KRT_SEED_DIR)));
+    QVERIFY(here.root->write("/root/CFG_4x2.hcc", AppFixture::personality(DisplayPair::secondaryEdits())));
+    QTemporaryDir busDir;
+    DisplayPair::Hub hub;
+    QVERIFY(hub.start(busDir.path() + "/can.sock"));
+    qputenv("KRT_CAN", ("unix:" + hub.path()).toLocal8Bit());
+    QVERIFY(primary.start(hub.path()));
+    QVERIFY(primary.waitFor("machines started:").hasMatch());
+    here.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QElapsedTimer real;
+    real.start();
+    auto pump = [&]() {
+        QCoreApplication::processEvents();
+        here.clock->advance(real.restart());
+        return true;
+    };
+    QVERIFY(here.cabinet->qmlLoaded());
+    // Found by the primary, and its files and update notice are in.
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && primary.out.contains(DisplayPair::primaryFinished()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !here.root->read("/root/dayParts.json").isEmpty()
+                                 && primary.out.contains("sending file: /root/dayParts.json"), 60000);
+    const int bin = 6, left = 900;
+    TrayBarSc *tray = here.cabinet->getTrayPtr(bin);
+    QVERIFY(tray);
+    for (int i = 0; i < 50; ++i) // the notice follows the files
+        pump(), QTest::qWait(10);
+    trayInfo ti;
+    ti.binNumber = bin;
+    ti.holdActivity = 2;
+    ti.groupId = 1;
+    ti.remainingTime = left;
+    ti.expectedTime = here.clock->wallMs() + left * 1000LL;
+    tray->restoreTrayBarHoldingInfo(ti);
+    auto record = [&]() {
+        const QJsonArray recs =
+            QJsonDocument::fromJson(primary.root.read("/root/trayBarInfo.json")).object().value("trayBarInfo").toArray();
+        return recs.size() > bin ? recs.at(bin).toObject() : QJsonObject();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && record().value("holdActivity").toInt() >= 2, 60000);
+    QVERIFY2(qAbs(record().value("remainingTime").toInt() - left) <= 3,
+             qPrintable(QString::number(record().value("remainingTime").toInt())));
+    QVERIFY(record().value("groupId").toInt() > 0); // the product the tray holds
+    primary.stop();
     AppFixture::endCabinet(here.cabinet);
 }
 
