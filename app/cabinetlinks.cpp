@@ -83,13 +83,7 @@ int CabinetManager::linkNode() const { return m_iAmMaster ? 1 : 2; }
 
 void CabinetManager::queueLinkSingle(const QByteArray &msg, int node)
 {
-    if (!m_canbusManager)
-        return;
-    auto *r = new CanSendRequest;
-    r->set_frameId(node > 0 ? node : linkNode());
-    r->set_multi(false);
-    r->set_data(msg);
-    m_canbusManager->enqueueSendRequest(r);
+    queueHoldingCan(msg, -1, node > 0 ? node : linkNode());
 }
 
 bool CabinetManager::linkAccepts(bool multi, int id)

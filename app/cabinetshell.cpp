@@ -40,15 +40,7 @@ constexpr int kScreenCleanMinMinutes = 5;
 constexpr int kScreenCleanMaxMinutes = 1439;
 
 // Message bytes in the stream form of the link (big-endian fields).
-template <typename... T> QByteArray streamed(quint8 id, T... fields)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << id;
-    (s << ... << fields);
-    return b;
-}
+using CanLinkRules::streamed;
 } // namespace
 
 // --- Clock ---

@@ -31,9 +31,47 @@ private slots:
     void holdOfTheSecondaryOnThePrimary();
 
 private:
+    // The bus, the other program and this display in the role given; this
+    // display runs on the test clock, which pump() keeps in step with the
+    // real one.
+    bool startPair(DisplayProgram &other, bool hereIsPrimary);
+    bool pump()
+    {
+        QCoreApplication::processEvents();
+        m_here.clock->advance(m_real.restart());
+        return true;
+    }
+
     // One for the whole run: the process keeps its first system-bus connection.
     AppFixture::InProcessCabinet m_here;
+    std::unique_ptr<QTemporaryDir> m_busDir;
+    std::unique_ptr<DisplayPair::Hub> m_hub;
+    QElapsedTimer m_real;
 };
+
+bool TstSettingsSync::startPair(DisplayProgram &other, bool hereIsPrimary)
+{
+    AppFixture::InProcessCabinet &here = m_here;
+    KrtPaths::setRoot(here.root->root()); // a new root is the one this process uses: back to its own
+    here.tools->addTool("date");
+    here.tools->addTool("hwclock");
+    QFile::remove(here.root->root() + "/root/config.txt");
+    if (!AppFixture::copySeed(*here.root, QStringLiteral(KRT_SEED_DIR))
+        || !here.root->write("/root/CFG_4x2.hcc", AppFixture::personality(hereIsPrimary ? DisplayPair::primaryEdits()
+                                                                                      : DisplayPair::secondaryEdits())))
+        return false;
+    m_hub.reset();
+    m_busDir.reset(new QTemporaryDir);
+    m_hub.reset(new DisplayPair::Hub);
+    if (!m_hub->start(m_busDir->path() + "/can.sock"))
+        return false;
+    qputenv("KRT_CAN", ("unix:" + m_hub->path()).toLocal8Bit());
+    if (!other.start(m_hub->path()) || !other.waitFor("machines started:").hasMatch())
+        return false;
+    here.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    m_real.start();
+    return here.cabinet->qmlLoaded();
+}
 
 void TstSettingsSync::settingsReachTheOther_data()
 {
@@ -47,30 +85,7 @@ void TstSettingsSync::settingsReachTheOther()
     QFETCH(bool, hereIsPrimary);
     DisplayProgram other("other", hereIsPrimary ? DisplayPair::secondaryEdits() : DisplayPair::primaryEdits());
     AppFixture::InProcessCabinet &here = m_here;
-    KrtPaths::setRoot(here.root->root()); // a new root is the one this process uses: back to its own
-    here.tools->addTool("date");
-    here.tools->addTool("hwclock");
-    QVERIFY(AppFixture::copySeed(*here.root, QStringLiteral(KRT_SEED_DIR)));
-    QFile::remove(here.root->root() + "/root/config.txt");
-    QVERIFY(here.root->write("/root/CFG_4x2.hcc", AppFixture::personality(hereIsPrimary ? DisplayPair::primaryEdits()
-                                                                                    : DisplayPair::secondaryEdits())));
-    QTemporaryDir busDir;
-    DisplayPair::Hub hub;
-    QVERIFY(hub.start(busDir.path() + "/can.sock"));
-    qputenv("KRT_CAN", ("unix:" + hub.path()).toLocal8Bit());
-    QVERIFY(other.start(hub.path()));
-    QVERIFY(other.waitFor("machines started:").hasMatch());
-
-    // This display runs on the test clock, kept in step with the real one.
-    here.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QElapsedTimer real;
-    real.start();
-    auto pump = [&]() {
-        QCoreApplication::processEvents();
-        here.clock->advance(real.restart());
-        return true;
-    };
-    QVERIFY(here.cabinet->qmlLoaded());
+    QVERIFY(startPair(other, hereIsPrimary));
     auto *c = qobject_cast<ConfigurationManager *>(here.contextObject("configManager"));
     QVERIFY(c);
     QTRY_VERIFY_WITH_TIMEOUT(pump() && here.cabinet->get_holdRestoreReady(), 60000);
@@ -108,24 +123,7 @@ void TstSettingsSync::holdOfTheSecondaryOnThePrimary()
 {
     DisplayProgram primary("primary", DisplayPair::primaryEdits());
     AppFixture::InProcessCabinet &here = m_here;
-    KrtPaths::setRoot(here.root->root());
-    QVERIFY(AppFixture::copySeed(*here.root, QStringLiteral(KRT_SEED_DIR)));
-    QVERIFY(here.root->write("/root/CFG_4x2.hcc", AppFixture::personality(DisplayPair::secondaryEdits())));
-    QTemporaryDir busDir;
-    DisplayPair::Hub hub;
-    QVERIFY(hub.start(busDir.path() + "/can.sock"));
-    qputenv("KRT_CAN", ("unix:" + hub.path()).toLocal8Bit());
-    QVERIFY(primary.start(hub.path()));
-    QVERIFY(primary.waitFor("machines started:").hasMatch());
-    here.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QElapsedTimer real;
-    real.start();
-    auto pump = [&]() {
-        QCoreApplication::processEvents();
-        here.clock->advance(real.restart());
-        return true;
-    };
-    QVERIFY(here.cabinet->qmlLoaded());
+    QVERIFY(startPair(primary, false));
     // Found by the primary, and its files and update notice are in.
     QTRY_VERIFY_WITH_TIMEOUT(pump() && primary.out.contains(DisplayPair::primaryFinished()), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(pump() && !here.root->read("/root/dayParts.json").isEmpty()
