@@ -4,7 +4,9 @@
 #include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
+#include "bintimerrouter.h"
 #include "canlinkrules.h"
+#include "trayinfo.h"
 #include "configurationmanager.h"
 #include "testsupport.h"
 
@@ -24,6 +26,8 @@ private slots:
     void rules();
     void golden_data();
     void golden();
+    void builders_data();
+    void builders();
     void received_data();
     void received();
     void recordAcknowledgement();
@@ -277,6 +281,39 @@ void TstCanMessages::golden()
     }
     const QStringList out = messages();
     QVERIFY2(out == sent, qPrintable(out.join(" ")));
+}
+
+// The holding code's message builders, in the same table form.
+void TstCanMessages::builders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("NFC start 24") << BinTimerRouter::startBinTimerMessage(6, 600) << QByteArray("180600000258");
+    QTest::newRow("NFC start 24, discard") << BinTimerRouter::startBinTimerMessage(6, -1) << QByteArray("1806ffffffff");
+    QTest::newRow("NFC stop 25") << BinTimerRouter::stopBinTimerMessage(6) << QByteArray("1906");
+    QTest::newRow("timer expired 51") << BinTimerRouter::binTimerExpiredMessage(5) << QByteArray("3305");
+    QTest::newRow("tag indicator 38") << BinTimerRouter::tagIndicatorMessage(4, true) << QByteArray("2604");
+    QTest::newRow("tag indicator off 39") << BinTimerRouter::tagIndicatorMessage(4, false) << QByteArray("2704");
+    QTest::newRow("pan id 9") << BinTimerRouter::binPanIdMessage(7, 0x0123456789abcdefULL)
+                              << QByteArray("070123456789abcdef");
+    // Holding record 5 and 6: 21 bytes, each field little-endian.
+    trayInfo ti;
+    ti.binNumber = 6;
+    ti.holdActivity = 2;
+    ti.dayPart = 1;
+    ti.isGroup = 0;
+    ti.groupId = 0x01020304;
+    ti.groupIndex = 3;
+    ti.remainingTime = 900;
+    ti.expectedTime = 0x0000018c00000001LL;
+    QTest::newRow("holding record 5 and 6") << ti.toBytes() << QByteArray("060201000403020103840300000100000" "08c010000");
+}
+
+void TstCanMessages::builders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, hex);
+    QCOMPARE(bytes.toHex(), hex);
 }
 
 void TstCanMessages::received_data()
