@@ -404,6 +404,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::set_flashDriveMounted);
     connect(m_usbDrive, &UsbDrive::cvUpdateReloadFiles, this, &CabinetManager::cvUpdateReloadFiles);
     connect(m_usbDrive, &UsbDrive::sendFileViaCanbus, this, &CabinetManager::sendFileViaCanbus);
+    connect(m_usbDrive, &UsbDrive::sendCvUpdate, this, &CabinetManager::sendCvUpdate);
     m_usbDrive->isFlashDriveMounted();
 
     // Settings reports for the other display (identity, versions) go to the

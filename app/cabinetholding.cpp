@@ -593,7 +593,7 @@ void CabinetManager::sendRestorationDialogBlockEnable(bool on)
     QByteArray m(2, '\0');
     m[0] = char(SingleRestorationDialogBlock);
     m[1] = char(on ? 1 : 0);
-    queueHoldingCan(m, -1, m_iAmMaster ? 1 : 2);
+    queueHoldingCan(m, -1, 3); // the catalogue's node id for this message
 }
 
 void CabinetManager::clearHoldingHistory()

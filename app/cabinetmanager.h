@@ -1,5 +1,6 @@
 #pragma once
 #include "cabinetwiring.h"
+#include "canlinkrules.h"
 #include "fileid.h"
 #include "krtproperty.h"
 #include "trayinfo.h"
@@ -407,6 +408,25 @@ public slots:
     void sendMirrorClick();
     void sendMirrorCancelHolding();
     void sendMirrorSelectSubProduct(int index);
+    // Roll call, link status, errors and test starts to the other display.
+    void processRollCallRequest();
+    void processSlaveReporting(int id);
+    void sendZoneDisabledInfo(bool lost, uchar zone, uchar reason);
+    void sendErrorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
+    void sendErrorClearInfo(int mainCode, int subCode1, int subCode2, int subCode3);
+    void sendClearAllErrorInfo();
+    void sendScreenTestStart();
+    void sendScreenTestStop();
+    void sendRfIdTestStart();
+    void sendSystemInfoTestStart();
+    // Day part, settings, identity and menu files to the other display.
+    void sendDayPartInfo(int dayPart);
+    void sendLanguageSettingsData();
+    void sendCurrentDateTimeDataChangeRequest(ushort year, uchar month, uchar day, uchar hour, uchar min, uchar sec);
+    void sendNetworkConfiguration();
+    void sendCvUpdate();
+    void sendCvUpdateProducts();
+    void sendCvUpdateDayparts();
 
     // Zone modes and day parts for the other display (cabinetzones.cpp).
     void sendZoneEcoModeToRemoteDisplay(int zone, bool on);
@@ -481,6 +501,7 @@ signals:
     void zonePreheatEntered(QString timeStamp, int zone);
     void zonePreheatExited(QString timeStamp, int zone, int temperature);
     void cvUpdateReloadFiles();
+    void systemInfoTestStart();
     void dateTimeUpdated();
     void ntpServerTimeRead();
     void userChangedDateTime(qint64 offsetMs);
@@ -496,6 +517,15 @@ private:
     void applyOptions(const QStringList &arguments);
 
     void buildSystem(const QStringList &arguments);
+    // Display link (cabinetlinks.cpp): who may send what, and the handlers.
+    CanLinkRules::Receiver linkReceiver() const;
+    int linkNode() const;
+    void queueLinkSingle(const QByteArray &msg, int node = 0);
+    bool linkAccepts(bool multi, int id);
+    bool processLinkSingle(const QByteArray &msg);
+    bool processLinkMpm(int id, const QByteArray &data);
+    void applyNetworkConfiguration(const QByteArray &data);
+    void setZoneFlag(int zoneNumber, uint flag, bool on);
     void openRs485();
     void createZones(const HoldingConfig &config);
     void connectZoneInputs(ZoneManager *zone);

@@ -41,15 +41,7 @@ constexpr int kScreenCleanMinMinutes = 5;
 constexpr int kScreenCleanMaxMinutes = 1439;
 
 // Message bytes in the stream form of the link (big-endian fields).
-template <typename... T> QByteArray streamed(quint8 id, T... fields)
-{
-    QByteArray b;
-    QDataStream s(&b, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << id;
-    (s << ... << fields);
-    return b;
-}
+using CanLinkRules::streamed;
 } // namespace
 
 // --- Clock ---
@@ -384,6 +376,7 @@ void CabinetManager::applyConfigSettings(const QByteArray &msg)
         qDebug() << "Settings message not applied:" << msg.toHex();
         return;
     }
+    const int timeout = (quint8(msg.at(6)) << 8) | quint8(msg.at(7));
     const quint8 flags = quint8(msg.at(1));
     c->set_useFirstEnabled(flags & 1);
     c->set_advancedZoneOptionsEnable(flags & 2);
@@ -399,10 +392,11 @@ void CabinetManager::applyConfigSettings(const QByteArray &msg)
         m_translator->setLanguage(quint8(msg.at(3)));
         c->set_languageId(m_translator->get_languageIdString());
     }
-    const int sound = quint8(msg.at(4));
-    c->set_soundLevel(sound < 10 || sound > 100 ? 100 : sound);
-    c->set_tempUnit(quint8(msg.at(5)));
-    c->set_screenCleanTimeout((quint8(msg.at(6)) << 8) | quint8(msg.at(7)));
+    // A level below the quietest one plays at the quietest, not at the loudest.
+    c->set_soundLevel(qBound(10, int(quint8(msg.at(4))), 100));
+    if (quint8(msg.at(5)) <= 1)
+        c->set_tempUnit(quint8(msg.at(5)));
+    c->set_screenCleanTimeout(timeout);
     c->saveConfigFile();
     emit configSettingsUpdated();
     // The primary confirms what it now holds; the others send nothing back.
@@ -412,16 +406,17 @@ void CabinetManager::applyConfigSettings(const QByteArray &msg)
 
 void CabinetManager::applyDateTime(const QByteArray &msg)
 {
+    // The clock's values are not logged.
     if (msg.size() < 8) {
-        qDebug() << "Date-time message too short:" << msg.toHex();
+        qDebug() << "Date-time message too short";
         return;
     }
     const int year = (quint8(msg.at(1)) << 8) | quint8(msg.at(2));
     const quint8 hourByte = quint8(msg.at(5));
     const QDate d(year, quint8(msg.at(3)), quint8(msg.at(4)));
     const QTime t(hourByte & 0x3f, quint8(msg.at(6)), quint8(msg.at(7)));
-    if (!d.isValid() || !t.isValid()) {
-        qDebug() << "Date-time message not a date:" << msg.toHex();
+    if (!d.isValid() || !t.isValid() || year < 2020 || year > 2099) {
+        qWarning() << "Date-time message refused: not a plausible date";
         return;
     }
     // The fields are the other display's local time, in the zone both share.

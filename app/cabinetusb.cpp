@@ -155,19 +155,30 @@ void CabinetManager::sendFileViaCanbus(QString, int fileId)
         qWarning() << "File transfer id" << fileId << "ignored";
         return;
     }
-    if (!m_canbusManager)
+    if (!m_canbusManager || m_uiRole == 0)
         return;
-    QFile f(KrtPaths::path(QStringLiteral("/root/")) + name);
-    if (f.size() > CanbusManager::kMaxFileSize || !f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "File" << f.fileName() << "not sent to the other display: unreadable or too large";
+    const QString path = QStringLiteral("/root/") + name;
+    QFile f(KrtPaths::path(path));
+    if (!f.exists()) {
+        qDebug().noquote() << "sendFileViaCanbus()... file " + path + " not found!";
         return;
     }
+    if (f.size() > CanbusManager::kMaxFileSize - 64 || !f.open(QIODevice::ReadOnly)) {
+        qDebug().noquote() << "sendFileViaCanbus()... Unable to open " + path + " for reading";
+        return;
+    }
+    // The file record: the name zero-padded to 64 bytes, then the file.
+    QByteArray record = path.toUtf8().left(64);
+    record.append(QByteArray(64 - record.size(), '\0'));
+    record += f.readAll();
     auto *r = new CanSendRequest;
-    r->set_frameId(int(m_canbusManager->get_canId()));
+    r->set_frameId(m_iAmMaster ? 1 : 2);
     r->set_multi(true);
     r->set_multiId(fileId);
-    r->set_data(f.readAll());
+    r->set_data(record);
     m_canbusManager->enqueueSendRequest(r);
+    qInfo().noquote() << QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString("HH:mm:ss.zzz")
+                             + " - cabinetManager... sending file: " + path;
 }
 
 void CabinetManager::queueCanMultiPacket(int senderNode, int multiId, QByteArray payload)

@@ -191,6 +191,8 @@ const QVector<Row> &rows()
         {13, G::Can, "daypartManager", "sendDayPartsFileViaCanbus(QString,int)", "cabinetManager", "sendFileViaCanbus(QString,int)", M, D, C::Always},
         {13, G::Can, "menuManager", "sendProductsFileViaCanbus(QString,int)", "cabinetManager", "sendFileViaCanbus(QString,int)", M, D, C::Always},
         {13, G::Can, "remainingTimesTimer", "timeout()", "cabinetManager", "sendRemainingTimesToRemoteDisplay()", M, A, C::Role1Mirror},
+        {13, G::Can, "menuManager", "sendCvUpdateProducts()", "cabinetManager", "sendCvUpdateProducts()", M, D, C::Always},
+        {13, G::Can, "daypartManager", "sendCvUpdateDayparts()", "cabinetManager", "sendCvUpdateDayparts()", M, D, C::Always},
         {13, G::SyncLate, "cabinetManager", "activelyHoldingChanged(bool)", "cabinetManager", "sendActivelyHoldingProperty(bool)", M, Q, C::Role1},
         // menu-tool import
         {14, G::Import, "cvp", "importedMenu(QString)", "configManager", "processImportedMenu(QString)", M, D, C::Always},

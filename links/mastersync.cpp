@@ -162,6 +162,9 @@ void MasterSync::evaluateCanbusSilence()
         if (m_iAmMaster) {
             emit syncMenuFiles();
             emit syncErrorClearInfo(4, 0, 0, 0);
+        } else {
+            // The loss was raised as 4,1 here: clear that one, or it stays raised for good.
+            emit syncErrorClearInfo(4, 1, 0, 0);
         }
     }
 }
@@ -227,7 +230,14 @@ void MasterSync::holdRestore_onEntry()
 {
     set_showCloseButton(false);
     set_syncStatus(tr("Checking for Holding Restoration"));
-    emit doHoldRestorationSignal();
+    // Restoring again after a resynchronisation would lay the saved state
+    // over the holds that run now; only the first pass restores.
+    if (m_holdRestorationDone) {
+        qInfo() << "holding restoration already done; the running holds stay";
+    } else {
+        m_holdRestorationDone = true;
+        emit doHoldRestorationSignal();
+    }
     m_continueTimer->start(HoldRestoreMs);
 }
 

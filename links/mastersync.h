@@ -127,6 +127,7 @@ private:
     bool m_slaveReadyForMaster = false;
     quint32 m_canbusSilenceSeconds = 0;
     bool m_canLinkBroken = false;
+    bool m_holdRestorationDone = false; // the saved holding state is restored once per run
     KrtTimer *m_syncFailedTimer;
     KrtTimer *m_syncAttemptTimer;
     KrtTimer *m_continueTimer;

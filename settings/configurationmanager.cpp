@@ -1156,7 +1156,7 @@ void ConfigurationManager::sendPowerControlInfo()
 
 void ConfigurationManager::sendReport(int multiId, const QString &payload)
 {
-    emit sendMultiPacketViaCanbus(m_iAmMaster ? 1 : 2, multiId, payload.toLocal8Bit());
+    emit sendMultiPacketViaCanbus(m_iAmMaster ? 1 : 2, multiId, payload.toUtf8());
 }
 
 void ConfigurationManager::sendFwInfoViaCanbus()

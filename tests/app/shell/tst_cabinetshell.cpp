@@ -477,6 +477,11 @@ void TstCabinetShell::dateTimePageSetsTheClock()
 // mode, the day-part request and the end of the temperature alarm.
 void TstCabinetShell::messagesFromTheOtherDisplay()
 {
+    // Only a display with a partner takes them: from here on a primary with a mirror.
+    AppFixture::endCabinet(m_app.cabinet);
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
+                              AppFixture::personality({"syncNeeded=false", "screenCleanModeEnable=false"})));
+    QVERIFY(m_app.start());
     QObject *colours = m_app.shellObject("screenColorTestPanel");
     QObject *home = m_app.shellObject("homeScreen");
     QObject *cleaning = m_app.shellObject("cleaningPanel");
@@ -517,7 +522,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
     m_app.canBus.frames.clear();
     // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
-    // Spanish, sound 5 (becomes 100), Fahrenheit, 20 min.
+    // Spanish, sound 5 (becomes the quietest, 10), Fahrenheit, 20 min.
     sendFromOther(QByteArray::fromHex("0d864601050000" "14"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && updated.count() == 1, 10000);
     QCOMPARE(c->get_useFirstEnabled(), false);
@@ -526,13 +531,19 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QCOMPARE(c->get_screenCleanActive(), 0);
     QCOMPARE(c->get_timerColorStatus(), true);
     QCOMPARE(c->get_labelFontSize(), 16);
-    QCOMPARE(c->get_soundLevel(), 100);
+    QCOMPARE(c->get_soundLevel(), 10);
     QCOMPARE(c->get_tempUnit(), 0);
     QCOMPARE(c->get_screenCleanTimeout(), 20);
     QCOMPARE(c->get_languageId(), QStringLiteral("spa"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !m_app.canBus.frames.isEmpty(), 20000);
-    QCOMPARE(m_app.canBus.frames.at(0).data.left(1).toHex(), QByteArray("0e"));
-    QCOMPARE(quint8(m_app.canBus.frames.at(0).data.at(3)), quint8(1)); // the language, confirmed
+    // The confirmation (the language, Spanish) among what a primary sends its
+    // mirror anyway (its settings after start-up too).
+    auto confirmed = [this]() {
+        for (const auto &f : qAsConst(m_app.canBus.frames))
+            if (f.data.startsWith('\x0e') && f.data.size() > 3 && quint8(f.data.at(3)) == 1)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && confirmed(), 20000);
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));
@@ -540,6 +551,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     c->set_ntpOn(false);
     c->set_dstEnabled(false);
     QFile::remove(m_app.tools->dir() + "/date.calls");
+    QCoreApplication::processEvents(); // the NTP switch goes to the mirror (and saves) first
     QSignalSpy dateTime(m_app.cabinet.get(), &CabinetManager::dateTimeUpdated);
     sendFromOther(QByteArray::fromHex("0f07eb0301c81e00")); // 2027-03-01 08:30:00, 12-hour, DST
     QTRY_VERIFY_WITH_TIMEOUT(pump() && dateTime.count() == 1, 10000);

@@ -225,8 +225,8 @@ private slots:
                                       << QStringList{"raise 4.0.0.0", "clear 4.0.0.0"} << 1;
         QTest::newRow("partner never found") << "missing" << QList<int>{31} << true << none << 0;
         QTest::newRow("secondary loss") << "secondary" << QList<int>{31} << true << QStringList{"raise 4.1.0.0"} << 0;
-        QTest::newRow("secondary back, nothing cleared")
-            << "secondary" << QList<int>{31, 1} << false << QStringList{"raise 4.1.0.0"} << 0;
+        QTest::newRow("secondary back, its loss cleared")
+            << "secondary" << QList<int>{31, 1} << false << QStringList{"raise 4.1.0.0", "clear 4.1.0.0"} << 0;
     }
     void silence()
     {
@@ -282,7 +282,8 @@ private slots:
         settle();
         run(1300);
         QVERIFY(inState(*m, "syncFinished"));
-        const QStringList expected{"syncNotNeeded", "menuImport", "defaultDayPart", "holdRestoration",
+        // The holds that run now are kept: no second restoration.
+        const QStringList expected{"syncNotNeeded", "menuImport", "defaultDayPart",
                                    "refreshMirror", "trayHoldUpdates", "startNfc"};
         QCOMPARE(rec.events, expected);
     }
