@@ -80,7 +80,9 @@ QStringList TstCanMessages::messages()
             } else if (type == 7) {
                 m_app.canBus.send(2, QByteArray(1, char(44)));
             } else if (type == 8 && multiId) {
-                out << QStringLiteral("%1/%2:%3").arg(node).arg(multiId).arg(QString::fromLatin1(payload.toHex()));
+                // Multi 1 is the board manager's periodic zone data, not a reply to the call.
+                if (multiId != 1)
+                    out << QStringLiteral("%1/%2:%3").arg(node).arg(multiId).arg(QString::fromLatin1(payload.toHex()));
                 multiId = 0;
             }
         }
