@@ -34,13 +34,6 @@ GenericSettingsItem {
         filesDialog = c.createObject(settingsPanel, { z: 10000, visible: true })
         filesDialog.closeButtonPressed.connect(function() { filesDialog.destroy(); filesDialog = null })
     }
-    function openWifiMonitor() {
-        var c = Qt.createComponent("sysmon/SystemMonitorPanel.qml")
-        var p = c.createObject(settingsPanel, { z: 10000, visible: true, objectName: "systemMonitorPanel" })
-        if (!p) { console.warn("SystemMonitorPanel:", c.errorString()); return }
-        p.closeButtonPressed.connect(function() { p.destroy() })
-        wifiMon.wpaCheckPeriodSecs = 1
-    }
     function showPlatformInfo() {
         vki.aKeyWasPressed()
         platformInfo.getOsKernelInformation()
@@ -170,12 +163,6 @@ GenericSettingsItem {
             width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Platform Info") + tro.emptyStr
             onClicked: dmi.showPlatformInfo()
-        }
-        NumericKeyboardButton {
-            objectName: "wifiMonitorButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
-            label: qsTr("Wifi Monitor") + tro.emptyStr
-            onClicked: dmi.openWifiMonitor()
         }
         // No key click with this one: the alarm itself is the test.
         NumericKeyboardButton {

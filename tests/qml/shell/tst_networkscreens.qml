@@ -208,10 +208,12 @@ ShellTestCase {
 
     function test_wifiMonitorPanel() {
         var slv = part("settingsPanel")
-        var u = slv.pageAt(slv.pageIndex("UtilitiesPanel"))
+        var i = slv.pageIndex("SystemInformationPanel")
+        var u = slv.pageAt(i)
         u.itemLocked = false
         slv.visible = true
-        u.openWifiMonitor()
+        slv.showPage(i)
+        mouseClick(findChild(u, "wifiMonitorButton"))
         compare(wifiMon.wpaCheckPeriodSecs, 1)
         var sm = findChild(slv, "systemMonitorPanel")
         verify(sm !== null)
