@@ -512,12 +512,10 @@ void WifiMonitor::saveWifiStats()
         return;
     }
     // Packed off the GUI thread; the text file goes only once its archive exists.
-    ++m_savesRunning;
     KrtProcess::run(
         QStringLiteral("/bin/tar"),
         {QStringLiteral("-cvzf"), logDir() + archive, QStringLiteral("-C"), logDir(), name}, this,
         [this, textPath, archive](const KrtProcessResult &r) {
-            --m_savesRunning;
             const bool packed = r.ok() && QFileInfo::exists(logDir() + archive);
             if (!packed)
                 qWarning().noquote() << "wifi stats: packing" << archive << r.describe() << "; text file kept";

@@ -163,6 +163,5 @@ private:
 
     QState *m_wpaConnectionCheckState = nullptr;
     bool m_pingStopped = false;
-    int m_savesRunning = 0;
     QPointer<QThread> m_exportThread;
 };

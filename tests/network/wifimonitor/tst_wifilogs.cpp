@@ -1,8 +1,7 @@
 // The Wi-Fi statistics log files: the text format, packing with the real
 // tar, the 48-archive limit, export to the stick that keeps what it could
 // not copy, list and clear.
-#include "configurationmanager.h"
-#include "networkinterfaces.h"
+#include "roleitemmodel.h"
 #include "testsupport.h"
 #include "wifimonitor.h"
 
@@ -75,6 +74,8 @@ private slots:
         // An empty table still gives an empty file and its archive.
         m.wifiStatsLogClear();
         QCOMPARE(log->rowCount(), 0);
+        QCOMPARE(log->model()->roleNames().value(258), QByteArray("apConnectedFlag")); // the roles stay
+        QVERIFY(!log->model()->headerData(0, Qt::Horizontal).toString().startsWith("AP")); // the titles go
         m_clock->clock()->advance(1000);
         m.saveWifiStats();
         QVERIFY(saved.wait(30000));
