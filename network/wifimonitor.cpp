@@ -1,24 +1,587 @@
 #include "wifimonitor.h"
 
+#include "configurationmanager.h"
+#include "krtclock.h"
+#include "krtnetwork.h"
+#include "krtpaths.h"
+#include "krttools.h"
+#include "roleitemmodel.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+namespace {
+const QString kIface = QStringLiteral("wlan0");
+
+QString logDir()
+{
+    return KrtPaths::path(QStringLiteral("/var/log")) + QLatin1Char('/');
+}
+
+QString usbDir()
+{
+    return KrtPaths::path(QStringLiteral("/media/sda1")) + QLatin1Char('/');
+}
+} // namespace
+
 WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
-    : Qz7StateMachine(parent), m_configManager(configManager)
+    : Qz7StateMachine(parent), m_wpaConnectionCheckProc(this), m_wifiIpCheckProc(this), m_pingWifiGwProc(this),
+      m_wlan0IfupProc(this), m_wpaReconfigureProc(this), m_wlan0IfdownProc(this), m_wlan0SignalStrengthProc(this),
+      m_configManager(configManager)
 {
     setObjectName(QStringLiteral("wifiMon"));
     m_wifiStatsDataLog.setObjectName(QStringLiteral("wifiStatsDataLog"));
-    QState *idle = newState("idle");
-    setInitialState(idle);
+
+    netWpaConnectionCheckTimer = new KrtTimer(this);
+    wifiIpCheckTimer = new KrtTimer(this);
+    pingWifiGwTimer = new KrtTimer(this);
+    restartWifiStepTimer = new KrtTimer(this);
+
+    QState *wifiNotEnabledState = newState("wifiNotEnabledState");
+    QState *wifiEnabledState = newState("wifiEnabledState");
+    wifiEnabledState->setChildMode(QState::ParallelStates);
+    QState *wifiNetworkingState = newState("wifiNetworkingState", wifiEnabledState);
+    QState *netWpaNotConnectedState = newState("netWpaNotConnectedState", wifiNetworkingState);
+    QState *ipNotAcquiredState = newState("ipNotAcquiredState", wifiNetworkingState);
+    QState *ipAcquiredState = newState("ipAcquiredState", wifiNetworkingState);
+    QState *restartWifiState = newState("restartWifiState", wifiNetworkingState);
+    QState *wlan0ifdownState = newState("wlan0ifdownState", restartWifiState);
+    QState *wpaReconfigureState = newState("wpaReconfigureState", restartWifiState);
+    QState *wlan0ifupState = newState("wlan0ifupState", restartWifiState);
+    QState *wifiWpaConnectionCheckState = newState("wifiWpaConnectionCheckState", wifiEnabledState);
+    QState *wifiWpaNotConnected = newState("wifiWpaNotConnected", wifiWpaConnectionCheckState);
+    QState *wifiWpaConnected = newState("wifiWpaConnected", wifiWpaConnectionCheckState);
+    m_wpaConnectionCheckState = wifiWpaConnectionCheckState;
+
+    setInitialState(wifiNotEnabledState);
+    wifiNetworkingState->setInitialState(netWpaNotConnectedState);
+    restartWifiState->setInitialState(wlan0ifdownState);
+    wifiWpaConnectionCheckState->setInitialState(wifiWpaNotConnected);
+
+    newTransition(wifiNotEnabledState, wifiEnabledState, "t1_wifiEnabled", "this", this, SIGNAL(wifiEnabled()));
+    newTransition(wifiEnabledState, wifiNotEnabledState, "t2_wifiDisabled", "this", this, SIGNAL(wifiDisabled()));
+    newTransition(netWpaNotConnectedState, ipNotAcquiredState, "t_wpaConnected", "this", this,
+                  SIGNAL(wpaConnected()));
+    newTransition(ipNotAcquiredState, ipAcquiredState, "t_ipChecked", "this", this, SIGNAL(ipAcquired()));
+    auto *t = newTransition(ipNotAcquiredState, nullptr, "t_ipChkTimer", "&wifiIpCheckTimer", wifiIpCheckTimer,
+                            SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(wifiIpCheck()));
+    t = newTransition(ipAcquiredState, nullptr, "t_pingGwTimer", "&pingWifiGwTimer", pingWifiGwTimer,
+                      SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(pingWifiGw()));
+    newTransition(restartWifiState, netWpaNotConnectedState, "t_restartWifiDone", "this", this,
+                  SIGNAL(wlan0IfupOK()));
+    t = newTransition(wlan0ifdownState, nullptr, "t_ifdownTimer", "&restartWifiStepTimer", restartWifiStepTimer,
+                      SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(wlan0Ifdown()));
+    newTransition(wlan0ifdownState, wpaReconfigureState, "t_ifdownDone", "this", this, SIGNAL(wlan0IfdownOK()));
+    t = newTransition(wpaReconfigureState, nullptr, "t_wpaRcfgTimer", "&restartWifiStepTimer",
+                      restartWifiStepTimer, SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(wpaReconfigure()));
+    newTransition(wpaReconfigureState, wlan0ifupState, "t_wpaRcfg", "this", this, SIGNAL(wpaReconfigureOK()));
+    t = newTransition(wlan0ifupState, nullptr, "t_ifupTimer", "&restartWifiStepTimer", restartWifiStepTimer,
+                      SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(wlan0Ifup()));
+    t = newTransition(wifiWpaConnectionCheckState, nullptr, "t_wpaChkTmr", "&netWpaConnectionCheckTimer",
+                      netWpaConnectionCheckTimer, SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(wpaConnectionCheck()));
+    newTransition(wifiWpaNotConnected, wifiWpaConnected, "t_wwpaCon", "this", this, SIGNAL(wpaConnected()));
+    t = newTransition(wifiWpaNotConnected, nullptr, "t_wwpaNotConEvalErr", "this", this,
+                      SIGNAL(wpaDisconnected()));
+    addSlotAction(t, "this", this, SLOT(evalWpaNotConnectedError()));
+    newTransition(wifiWpaConnected, wifiWpaNotConnected, "t_wwpaNotCon", "this", this, SIGNAL(wpaDisconnected()));
+
+    m_wpaConnectionCheckProc.setObjectName(QStringLiteral("wpaConnectionCheck"));
+    m_wifiIpCheckProc.setObjectName(QStringLiteral("wifiIpCheck"));
+    m_pingWifiGwProc.setObjectName(QStringLiteral("pingWifiGw"));
+    m_wlan0IfupProc.setObjectName(QStringLiteral("wlan0Ifup"));
+    m_wpaReconfigureProc.setObjectName(QStringLiteral("wpaReconfigure"));
+    m_wlan0IfdownProc.setObjectName(QStringLiteral("wlan0Ifdown"));
+    m_wlan0SignalStrengthProc.setObjectName(QStringLiteral("wlan0SignalStrength"));
+    connect(&m_wpaConnectionCheckProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wpaConnectionCheck);
+    connect(&m_wifiIpCheckProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wifiIpCheck);
+    connect(&m_pingWifiGwProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_pingWifiGw);
+    connect(&m_wlan0IfupProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wlan0Ifup);
+    connect(&m_wpaReconfigureProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wpaReconfigure);
+    connect(&m_wlan0IfdownProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wlan0Ifdown);
+    connect(&m_wlan0SignalStrengthProc, &QProcess::finished, this,
+            &WifiMonitor::processWrapUp_wlan0SignalStrength);
+
+    if (m_configManager)
+        connect(m_configManager, &ConfigurationManager::wifiEnabledChanged, this,
+                &WifiMonitor::wifiEnabledChangedRelay, Qt::DirectConnection);
 }
 
-WifiMonitor::~WifiMonitor() = default;
-
-void WifiMonitor::set_wifiGateway(QString value)
+WifiMonitor::~WifiMonitor()
 {
-    if (value == m_wifiGateway)
-        return;
-    m_wifiGateway = value;
-    emit wifiGatewayChanged(value);
+    // The running checks die with their process objects; their ends must not
+    // reach the half-destroyed machine.
+    for (QProcess *p : {&m_wpaConnectionCheckProc, &m_wifiIpCheckProc, &m_pingWifiGwProc, &m_wlan0IfupProc,
+                        &m_wpaReconfigureProc, &m_wlan0IfdownProc, &m_wlan0SignalStrengthProc}) {
+        p->disconnect(this);
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(1000);
+        }
+    }
+    if (m_exportThread)
+        m_exportThread->wait();
 }
 
-void WifiMonitor::saveWifiStats() {}
+qint64 WifiMonitor::now() const
+{
+    return KrtClock::instance()->monotonicMs();
+}
 
-void WifiMonitor::exportWifiLogs() {}
+void WifiMonitor::set_wpaCheckPeriodSecs(int value)
+{
+    if (value == m_wpaCheckPeriodSecs)
+        return;
+    m_wpaCheckPeriodSecs = value;
+    emit wpaCheckPeriodSecsChanged(value);
+}
+
+void WifiMonitor::startTool(QProcess *p, const QString &tool, const QStringList &args)
+{
+    if (p->state() != QProcess::NotRunning) {
+        qDebug().noquote() << p->objectName() << "still running: start refused";
+        return;
+    }
+    p->start(KrtTools::program(tool), args);
+}
+
+// ---- checks ---------------------------------------------------------------
+
+void WifiMonitor::wpaConnectionCheck()
+{
+    startTool(&m_wpaConnectionCheckProc, QStringLiteral("/sbin/iwconfig"), {kIface});
+}
+
+void WifiMonitor::wifiIpCheck()
+{
+    startTool(&m_wifiIpCheckProc, QStringLiteral("/sbin/ifconfig"), {kIface});
+}
+
+void WifiMonitor::pingWifiGw()
+{
+    if (m_wifiGateway.isEmpty()) {
+        // Nothing to ping: counts as a failed run instead of a ping of "".
+        processWrapUp_pingWifiGw(2, QProcess::NormalExit);
+        return;
+    }
+    startTool(&m_pingWifiGwProc, QStringLiteral("/bin/ping"),
+              {QStringLiteral("-c8"), QStringLiteral("-w4"), m_wifiGateway});
+}
+
+void WifiMonitor::wlan0Ifup()
+{
+    startTool(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
+}
+
+void WifiMonitor::wpaReconfigure()
+{
+    startTool(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
+}
+
+void WifiMonitor::wlan0Ifdown()
+{
+    startTool(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+}
+
+void WifiMonitor::evalWpaNotConnectedError()
+{
+    if ((now() - wpaNotConnectedSince) / 1000 >= 61) {
+        wpaNotConnectedSince = now();
+        emit wpaDisconnectedError();
+    }
+}
+
+double WifiMonitor::dbmToPercent(double dbm)
+{
+    if (dbm > -50)
+        return 100;
+    if (dbm < -95)
+        return 0;
+    return 2 * (dbm + 100);
+}
+
+WifiMonitor::IwInfo WifiMonitor::parseIwconfig(const QString &out)
+{
+    static const QRegularExpression essidRe(QStringLiteral("ESSID:\"([\\w\\W]+)\""));
+    static const QRegularExpression apRe(
+        QStringLiteral("Access Point: (\\w{2}:\\w{2}:\\w{2}:\\w{2}:\\w{2}:\\w{2})"));
+    static const QRegularExpression qualityRe(QStringLiteral("Link Quality=(\\d+)/(\\d+)"));
+    static const QRegularExpression signalRe(QStringLiteral("Signal level=(\\-+\\d+|\\d+\\/\\d+)"));
+    static const QRegularExpression fractionRe(QStringLiteral("^(\\d+)\\/(\\d+)$"));
+    static const QRegularExpression freqRe(QStringLiteral("Frequency:(\\d\\.\\d+) GHz"));
+    IwInfo r;
+    QRegularExpressionMatch m = essidRe.match(out);
+    if (m.hasMatch()) {
+        r.hasEssid = true;
+        r.essid = m.captured(1);
+    }
+    m = apRe.match(out);
+    if (m.hasMatch()) {
+        r.hasAccessPoint = true;
+        r.accessPoint = m.captured(1);
+    }
+    m = qualityRe.match(out);
+    if (m.hasMatch()) {
+        const double den = m.captured(2).toDouble();
+        if (den > 0) { // "0/0" would give no ratio at all
+            r.hasQuality = true;
+            r.linkQuality = std::round(m.captured(1).toDouble() / den * 1000) / 1000;
+        }
+    }
+    m = signalRe.match(out);
+    if (m.hasMatch()) {
+        const QString s = m.captured(1);
+        const QRegularExpressionMatch f = fractionRe.match(s);
+        bool ok = true;
+        if (f.hasMatch()) {
+            r.signalLevel = f.captured(1).toDouble();
+            r.signalLevelDecibel = r.signalLevel / 2 - 100;
+        } else {
+            r.signalLevelDecibel = s.toDouble(&ok);
+            r.signalLevel = dbmToPercent(r.signalLevelDecibel);
+        }
+        r.hasSignal = ok; // "--5" is matched but is no number
+    }
+    m = freqRe.match(out);
+    if (m.hasMatch()) {
+        r.hasFrequency = true;
+        r.frequency = m.captured(1);
+    }
+    return r;
+}
+
+void WifiMonitor::processWrapUp_wpaConnectionCheck(int, QProcess::ExitStatus exitStatus)
+{
+    bool connected = false;
+    if (exitStatus == QProcess::NormalExit) {
+        const IwInfo info = parseIwconfig(QString::fromUtf8(m_wpaConnectionCheckProc.readAllStandardOutput()));
+        if (info.hasEssid)
+            set_essid(info.essid);
+        if (info.hasAccessPoint)
+            set_accessPoint(info.accessPoint);
+        if (info.hasQuality)
+            set_linkQuality(info.linkQuality);
+        if (info.hasSignal) {
+            set_signalLevel(info.signalLevel);
+            set_signalLevelDecibel(info.signalLevelDecibel);
+        }
+        if (info.hasFrequency)
+            set_frequency(info.frequency);
+        const QString ssid = m_configManager ? m_configManager->get_wifiSSID() : QString();
+        if (info.hasEssid && info.essid == ssid && !info.accessPoint.isEmpty()) {
+            connected = true;
+            emit wpaConnected();
+            reportApConnected(m_configManager && !m_configManager->get_wifiIpAddr().isEmpty());
+        } else {
+            reportApConnected(false);
+        }
+    } else {
+        m_wpaConnectionCheckProc.readAllStandardOutput();
+        qDebug() << "processWrapUp_wpaConnectionCheck... exit status not normal";
+    }
+    const QString stamp = QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs())
+                              .toString(QStringLiteral("yy/MM/dd,HH:mm:ss"));
+    m_wifiStatsDataLog.appendItem(connected, m_essid, m_accessPoint, m_linkQuality, m_signalLevel, stamp);
+    emit newWifiStats();
+    // After the check region was left (Wi-Fi switched off) the timer would
+    // only fire into nothing, or into the next enabled period as a stray check.
+    if (configuration().contains(m_wpaConnectionCheckState)) {
+        netWpaConnectionCheckTimer->setSingleShot(true);
+        netWpaConnectionCheckTimer->start(m_wpaCheckPeriodSecs * 1000);
+    }
+}
+
+void WifiMonitor::processWrapUp_wifiIpCheck(int, QProcess::ExitStatus exitStatus)
+{
+    static const QRegularExpression inetRe(QStringLiteral("inet (\\d+\\.\\d+\\.\\d+\\.\\d+)"));
+    static const QRegularExpression maskRe(QStringLiteral("netmask (\\d+\\.\\d+\\.\\d+\\.\\d+)"));
+    static const QRegularExpression bcastRe(QStringLiteral("broadcast (\\d+\\.\\d+\\.\\d+\\.\\d+)"));
+    bool acquired = false;
+    const QString out = QString::fromUtf8(m_wifiIpCheckProc.readAllStandardOutput());
+    if (exitStatus == QProcess::NormalExit) {
+        const QRegularExpressionMatch inet = inetRe.match(out);
+        const QRegularExpressionMatch mask = maskRe.match(out);
+        const QRegularExpressionMatch bcast = bcastRe.match(out);
+        if (inet.hasMatch())
+            set_inet(inet.captured(1));
+        if (mask.hasMatch())
+            set_netmask(mask.captured(1));
+        if (bcast.hasMatch())
+            set_broadcast(bcast.captured(1));
+        if (inet.hasMatch()) {
+            acquired = true;
+            emit ipAcquired();
+        } else if (ipNotAcquiredSince >= 0 && now() - ipNotAcquiredSince > 60000) {
+            emit ipNotAcquiredError();
+        }
+    }
+    if (!acquired) {
+        wifiIpCheckTimer->setSingleShot(false);
+        wifiIpCheckTimer->start(10000);
+    }
+}
+
+void WifiMonitor::processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    // Judged by the exit code: ping exits 0 only when a reply came back.
+    if (exitStatus == QProcess::NormalExit && exitCode == 0) {
+        emit pingWifiGwOk();
+    } else if (now() - ipAcquiredSince > 40000) {
+        emit pingWifiGwError();
+        return;
+    }
+    pingWifiGwTimer->setSingleShot(true);
+    pingWifiGwTimer->start(10000);
+}
+
+void WifiMonitor::restartStepDone(QProcess::ExitStatus st, int, void (WifiMonitor::*ok)(), void (WifiMonitor::*err)())
+{
+    if (st == QProcess::NormalExit) {
+        emit(this->*ok)();
+    } else if (now() - restartStepSince < 30001) {
+        restartWifiStepTimer->setSingleShot(true);
+        restartWifiStepTimer->start(3000);
+    } else {
+        emit(this->*err)();
+    }
+}
+
+void WifiMonitor::processWrapUp_wlan0Ifup(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    restartStepDone(exitStatus, exitCode, &WifiMonitor::wlan0IfupOK, &WifiMonitor::wlan0IfupErr);
+}
+
+void WifiMonitor::processWrapUp_wpaReconfigure(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    restartStepDone(exitStatus, exitCode, &WifiMonitor::wpaReconfigureOK, &WifiMonitor::wpaReconfigureErr);
+}
+
+void WifiMonitor::processWrapUp_wlan0Ifdown(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    restartStepDone(exitStatus, exitCode, &WifiMonitor::wlan0IfdownOK, &WifiMonitor::wlan0IfdownErr);
+}
+
+void WifiMonitor::wifiEnabledChangedRelay(bool value)
+{
+    if (value)
+        emit wifiEnabled();
+    else
+        emit wifiDisabled();
+}
+
+void WifiMonitor::reportApConnected(bool value)
+{
+    // The cabinet-link object is a child of the application object, which is
+    // the settings object's parent.
+    QObject *app = m_configManager ? m_configManager->parent() : nullptr;
+    if (KRTnetwork *link = app ? app->findChild<KRTnetwork *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        link->set_wifiApConnected(value);
+}
+
+// ---- state actions --------------------------------------------------------
+
+void WifiMonitor::wifiNotEnabledState_onEntry()
+{
+    if (m_configManager && m_configManager->get_wifiEnabled())
+        emit wifiEnabled();
+}
+
+void WifiMonitor::ipNotAcquiredState_onEntry()
+{
+    ipNotAcquiredSince = now();
+    wifiIpCheck();
+}
+
+void WifiMonitor::ipNotAcquiredState_onExit()
+{
+    wifiIpCheckTimer->stop();
+}
+
+void WifiMonitor::ipAcquiredState_onEntry()
+{
+    ipAcquiredSince = now();
+    pingWifiGw();
+}
+
+void WifiMonitor::ipAcquiredState_onExit()
+{
+    pingWifiGwTimer->stop();
+}
+
+void WifiMonitor::wlan0ifdownState_onEntry()
+{
+    restartStepSince = now();
+    wlan0Ifdown();
+}
+
+void WifiMonitor::wlan0ifdownState_onExit()
+{
+    restartWifiStepTimer->stop();
+}
+
+void WifiMonitor::wpaReconfigureState_onEntry()
+{
+    restartStepSince = now();
+    wpaReconfigure();
+}
+
+void WifiMonitor::wpaReconfigureState_onExit()
+{
+    restartWifiStepTimer->stop();
+}
+
+void WifiMonitor::wlan0ifupState_onEntry()
+{
+    restartStepSince = now();
+    wlan0Ifup();
+}
+
+void WifiMonitor::wlan0ifupState_onExit()
+{
+    restartWifiStepTimer->stop();
+}
+
+void WifiMonitor::wifiWpaConnectionCheckState_onEntry()
+{
+    wpaConnectionCheck();
+}
+
+void WifiMonitor::wifiWpaConnectionCheckState_onExit()
+{
+    netWpaConnectionCheckTimer->stop();
+    if (m_wpaConnectionCheckProc.state() != QProcess::NotRunning)
+        m_wpaConnectionCheckProc.kill();
+    reportApConnected(false);
+}
+
+void WifiMonitor::wifiWpaNotConnected_onEntry()
+{
+    wpaNotConnectedSince = now();
+}
+
+// ---- log files ------------------------------------------------------------
+
+void WifiMonitor::saveWifiStats()
+{
+    QObject *app = m_configManager ? m_configManager->parent() : nullptr;
+    if (app && app->metaObject()->indexOfMethod("getSystemBackupInProgress()") >= 0) {
+        bool busy = false;
+        QMetaObject::invokeMethod(app, "getSystemBackupInProgress", Qt::DirectConnection, Q_RETURN_ARG(bool, busy));
+        if (busy)
+            return;
+    }
+    const QString name = QStringLiteral("wifiStatsLog_%1.txt")
+                             .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs())
+                                      .toString(QStringLiteral("yyMMdd-HHmmss")));
+    const QString archive = name + QStringLiteral(".tgz");
+    const QString textPath = logDir() + name;
+    QFile f(textPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug().noquote() << "Unable to Open File !!!" << textPath;
+        finishSave(QString(), false);
+        return;
+    }
+    QByteArray text;
+    for (int row = 0; row < m_wifiStatsDataLog.rowCount(); ++row) {
+        const QStringList fields{
+            m_wifiStatsDataLog.getApConnectionFlag(row).toBool() ? QStringLiteral("true") : QStringLiteral("false"),
+            m_wifiStatsDataLog.getApEssid(row).toString(),
+            m_wifiStatsDataLog.getApMacAddress(row).toString(),
+            QString::number(m_wifiStatsDataLog.getApLinkQuality(row).toDouble(), 'g', QLocale::FloatingPointShortest),
+            QString::number(m_wifiStatsDataLog.getApSignalLevel(row).toDouble(), 'g', QLocale::FloatingPointShortest),
+            m_wifiStatsDataLog.getDateTimeStamp(row).toString()};
+        text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+    }
+    const bool written = f.write(text) == text.size() && f.flush();
+    f.close();
+    if (!written) {
+        qWarning().noquote() << "wifi stats: writing" << textPath << "failed";
+        finishSave(QString(), false);
+        return;
+    }
+    // Packed off the GUI thread; the text file goes only once its archive exists.
+    KrtProcess::run(
+        QStringLiteral("/bin/tar"),
+        {QStringLiteral("-cvzf"), logDir() + archive, QStringLiteral("-C"), logDir(), name}, this,
+        [this, textPath, archive](const KrtProcessResult &r) {
+            const bool packed = r.ok() && QFileInfo::exists(logDir() + archive);
+            if (!packed)
+                qWarning().noquote() << "wifi stats: packing" << archive << r.describe() << "; text file kept";
+            finishSave(textPath, packed);
+        },
+        60000);
+}
+
+void WifiMonitor::finishSave(const QString &textPath, bool packed)
+{
+    if (packed)
+        QFile::remove(textPath);
+    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    limitNumberOfWifiLogs(48);
+    emit wifiStatsSaved(packed);
+}
+
+void WifiMonitor::wifiStatsLogClear()
+{
+    m_wifiStatsDataLog.model()->clear();
+}
+
+QStringList WifiMonitor::wifiLogsList()
+{
+    return QDir(logDir()).entryList({QStringLiteral("wifiStatsLog*")}, QDir::Files, QDir::Name);
+}
+
+void WifiMonitor::limitNumberOfWifiLogs(int numOfLogsLimit)
+{
+    const QStringList logs = wifiLogsList();
+    for (int i = 0; i < logs.size() - qMax(0, numOfLogsLimit); ++i) {
+        const QString path = logDir() + logs.at(i);
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void WifiMonitor::exportWifiLogs()
+{
+    if (m_exportThread) {
+        qInfo() << "wifi logs: export already running";
+        return;
+    }
+    const QStringList logs = wifiLogsList();
+    const QString from = logDir(), to = usbDir();
+    auto counts = std::make_shared<QPair<int, int>>(0, 0);
+    // Copies to the stick can take long: off the GUI thread. A source goes
+    // only after its copy was made, so a full or missing stick loses nothing.
+    QThread *th = QThread::create([logs, from, to, counts]() {
+        for (const QString &name : logs) {
+            const QString src = from + name;
+            if (!QFileInfo::exists(src))
+                continue;
+            if (QFile::copy(src, to + name) && QFile::remove(src)) {
+                ++counts->first;
+            } else {
+                ++counts->second;
+                qWarning().noquote() << "wifi logs: export of" << name << "failed; kept in place";
+            }
+        }
+    });
+    m_exportThread = th;
+    connect(th, &QThread::finished, this, [this, th, counts]() {
+        th->deleteLater();
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+        emit wifiLogsExported(counts->first, counts->second);
+    });
+    th->start();
+}

@@ -1,40 +1,167 @@
 #pragma once
+#include "networkproperty.h"
 #include "qz7statemachine.h"
 #include "wifistatsdatalog.h"
 
-#include <QHostAddress>
+#include <QPointer>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QThread>
 
 class ConfigurationManager;
+class KRTnetwork;
+class KrtTimer;
 
-// Supervisor of the Wi-Fi link with its statistics table ("wifiMon").
-// The association checks and the log files come with the Wi-Fi
-// supervision; the machine idles until then.
+// Supervisor of the Wi-Fi link on "wlan0" ("wifiMon"): association, address
+// and gateway checks with the standard tools, the restart steps, and the
+// statistics table with its log files in "/var/log/".
 class WifiMonitor : public Qz7StateMachine
 {
     Q_OBJECT
-    Q_PROPERTY(QString wifiGateway READ get_wifiGateway WRITE set_wifiGateway NOTIFY wifiGatewayChanged)
+    KRT_NET_PROP(QString, essid)
+    KRT_NET_PROP(QString, accessPoint)
+    KRT_NET_PROP(double, linkQuality)
+    KRT_NET_PROP(double, signalLevel)
+    KRT_NET_PROP(double, signalLevelDecibel)
+    KRT_NET_PROP(QString, frequency)
+    KRT_NET_PROP(QString, inet)
+    KRT_NET_PROP(QString, netmask)
+    KRT_NET_PROP(QString, broadcast)
+    KRT_NET_PROP(QString, wifiGateway)
+    Q_PROPERTY(int wpaCheckPeriodSecs READ get_wpaCheckPeriodSecs WRITE set_wpaCheckPeriodSecs NOTIFY
+                   wpaCheckPeriodSecsChanged)
 public:
     WifiMonitor(ConfigurationManager *configManager, QObject *parent = nullptr);
     ~WifiMonitor() override;
 
     WifiStatsDataLog *get_wifiStatsDataLog() { return &m_wifiStatsDataLog; }
 
+    // Association figures from one iwconfig output (also used by tests).
+    struct IwInfo
+    {
+        bool hasEssid = false, hasAccessPoint = false, hasQuality = false, hasSignal = false, hasFrequency = false;
+        QString essid, accessPoint, frequency;
+        double linkQuality = 0, signalLevel = 0, signalLevelDecibel = 0;
+    };
+    static IwInfo parseIwconfig(const QString &out);
+    static double dbmToPercent(double dbm);
+
 public slots:
-    QString get_wifiGateway() const { return m_wifiGateway; }
-    void set_wifiGateway(QString value);
+    int get_wpaCheckPeriodSecs() const { return m_wpaCheckPeriodSecs; }
+    void set_wpaCheckPeriodSecs(int value);
+
+    // checks
+    void wpaConnectionCheck();
+    void wifiIpCheck();
+    void pingWifiGw();
+    void wlan0Ifup();
+    void wpaReconfigure();
+    void wlan0Ifdown();
+    void wlan0SignalStrength() {}
+    void evalWpaNotConnectedError();
+
+    void processWrapUp_wpaConnectionCheck(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_wifiIpCheck(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_wlan0Ifup(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_wpaReconfigure(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_wlan0Ifdown(int exitCode, QProcess::ExitStatus exitStatus);
+    void processWrapUp_wlan0SignalStrength(int, QProcess::ExitStatus) {}
+
+    void wifiEnabledChangedRelay(bool value);
+
+    // log files
     void saveWifiStats();
+    void wifiStatsLogClear();
+    QStringList wifiLogsList();
+    void limitNumberOfWifiLogs(int numOfLogsLimit = 48);
     void exportWifiLogs();
 
-    void idle_onEntry() {}
-    void idle_onExit() {}
+    // state actions
+    void wifiNotEnabledState_onEntry();
+    void wifiNotEnabledState_onExit() {}
+    void wifiEnabledState_onEntry() {}
+    void wifiEnabledState_onExit() {}
+    void wifiNetworkingState_onEntry() {}
+    void wifiNetworkingState_onExit() {}
+    void netWpaNotConnectedState_onEntry() {}
+    void netWpaNotConnectedState_onExit() {}
+    void ipNotAcquiredState_onEntry();
+    void ipNotAcquiredState_onExit();
+    void ipAcquiredState_onEntry();
+    void ipAcquiredState_onExit();
+    void restartWifiState_onEntry() {}
+    void restartWifiState_onExit() {}
+    void wlan0ifdownState_onEntry();
+    void wlan0ifdownState_onExit();
+    void wpaReconfigureState_onEntry();
+    void wpaReconfigureState_onExit();
+    void wlan0ifupState_onEntry();
+    void wlan0ifupState_onExit();
+    void wifiWpaConnectionCheckState_onEntry();
+    void wifiWpaConnectionCheckState_onExit();
+    void wifiWpaNotConnected_onEntry();
+    void wifiWpaNotConnected_onExit() {}
+    void wifiWpaConnected_onEntry() {}
+    void wifiWpaConnected_onExit() {}
 
 signals:
-    void wifiGatewayChanged(QString value);
-    void signalLevelChanged(double value);
+    void wpaCheckPeriodSecsChanged(int value);
+    void wifiEnabled();
+    void wifiDisabled();
+    void wpaConnected();
+    void wpaDisconnected();
+    void wpaDisconnectedError();
+    void ipAcquired();
+    void ipNotAcquired();
+    void ipNotAcquiredError();
+    void pingWifiGwOk();
+    void pingWifiGwError();
+    void wlan0IfdownOK();
+    void wpaReconfigureOK();
+    void wlan0IfupOK();
+    void wlan0IfdownErr();
+    void wpaReconfigureErr();
+    void wlan0IfupErr();
+    void newWifiStats();
+    // The packing of one save and one export have ended (tests, busy screens).
+    void wifiStatsSaved(bool ok);
+    void wifiLogsExported(int moved, int failed);
 
 private:
-    ConfigurationManager *m_configManager;
+    void startTool(QProcess *p, const QString &tool, const QStringList &args);
+    void restartStepDone(QProcess::ExitStatus st, int code, void (WifiMonitor::*ok)(),
+                         void (WifiMonitor::*err)());
+    void reportApConnected(bool value);
+    void finishSave(const QString &textPath, bool packed);
+    qint64 now() const;
+
     WifiStatsDataLog m_wifiStatsDataLog;
-    QString m_wifiGateway;
+    int m_wpaCheckPeriodSecs = 10;
+
+    QProcess m_wpaConnectionCheckProc;
+    QProcess m_wifiIpCheckProc;
+    QProcess m_pingWifiGwProc;
+    QProcess m_wlan0IfupProc;
+    QProcess m_wpaReconfigureProc;
+    QProcess m_wlan0IfdownProc;
+    QProcess m_wlan0SignalStrengthProc;
+
+    ConfigurationManager *m_configManager;
+
+    KrtTimer *netWpaConnectionCheckTimer;
+    KrtTimer *wifiIpCheckTimer;
+    KrtTimer *pingWifiGwTimer;
+    KrtTimer *restartWifiStepTimer;
+
+    // Monotonic ms on the clock seam; -1 until first set.
+    qint64 ipNotAcquiredSince = -1;
+    qint64 ipAcquiredSince = -1;
+    qint64 restartStepSince = -1;
+    qint64 wpaNotConnectedSince = -1;
+
+    QState *m_wpaConnectionCheckState = nullptr;
+    bool m_pingStopped = false;
+    QPointer<QThread> m_exportThread;
 };

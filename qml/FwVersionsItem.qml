@@ -42,7 +42,7 @@ GenericSettingsItem {
 
     Flickable {
         id: flick
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: parent.bottom; bottomMargin: 84 } // clear of the lock key below
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 56; bottom: parent.bottom; bottomMargin: 92 } // clear of the lock key and the Wifi Monitor key below
         contentHeight: list.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -81,6 +81,22 @@ GenericSettingsItem {
                 }
             }
         }
+    }
+    function openWifiMonitor() {
+        var c = Qt.createComponent("sysmon/SystemMonitorPanel.qml")
+        var p = c.createObject(settingsPanel, { z: 10000, visible: true, objectName: "systemMonitorPanel" })
+        if (!p) { console.warn("SystemMonitorPanel:", c.errorString()); return }
+        p.closeButtonPressed.connect(function() { p.destroy() })
+        wifiMon.wpaCheckPeriodSecs = 1
+    }
+    // The Wi-Fi figures and their history, in the strip above the page dots.
+    NumericKeyboardButton {
+        objectName: "wifiMonitorButton"
+        visible: fwv.unlocked
+        x: fwv.width - width - 30; y: fwv.height - 88
+        height: 56; labelSize: 18; autoWidth: true
+        label: qsTr("Wifi Monitor") + tro.emptyStr
+        onClicked: fwv.openWifiMonitor()
     }
     // Shows that the list goes on.
     Rectangle {

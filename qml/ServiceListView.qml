@@ -38,7 +38,7 @@ Rectangle {
         if (!zor) t.push(["DaypartsToUsePanel.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
         else t.push(["PlaceholderSettingsItem.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
         if (adv) t.push(ecoEntry())
-        t.push(["PlaceholderSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? 0 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
+        t.push(["NetworkSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? -1 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
         t.push(["ZonesHeatersServiceItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])
         t.push(["PlaceholderSettingsItem.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
         if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])

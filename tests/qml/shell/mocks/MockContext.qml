@@ -122,6 +122,7 @@ QtObject {
         function isFlashDriveMounted() { return flashDriveMounted }
         function set_flashDriveMounted(v) { flashDriveMounted = v }
         function sendCurrentDateTimeData(a, d, n, z) { record("sendCurrentDateTimeData", arguments) }
+        function sendNetworkConfiguration() { record("sendNetworkConfiguration", arguments) }
     }
     property QtObject configManager: CallLog {
         property bool advancedZoneOptionsEnable: false
@@ -175,6 +176,31 @@ QtObject {
         property string wifiSSIDRestore: "old-net"
         property string wifiPasswordRestore: "pw0"
         property bool wifiStaticIp: true
+        // the network screens
+        property bool staticIPEnabled: true
+        property int networkMode: 1
+        property bool ethEnabled: false
+        property bool wpaEnabled: false
+        property string wifiIdentity: ""
+        property string wifiNetmask: "255.255.255.0"
+        property string wifiGateway: "192.168.1.1"
+        property string ipAddress: ""
+        property string netmask: ""
+        property string gateway: ""
+        property string wifiScanString: "false"
+        property bool networkSettingsUpdated: false
+        signal networkInfoRefreshed()
+        function reLoadNetworkDeviceConfig() { record("reLoadNetworkDeviceConfig", arguments) }
+        function scanWifi() { record("scanWifi", arguments) }
+        function set_networkMode(v) { record("set_networkMode", arguments); networkMode = v }
+        function set_wifiIdentity(v) { record("set_wifiIdentity", arguments); wifiIdentity = v }
+        function set_wpaEnabled(v) { record("set_wpaEnabled", arguments); wpaEnabled = v }
+        function set_wifiIpAddr(v) { record("set_wifiIpAddr", arguments); wifiIpAddr = v }
+        function set_wifiNetmask(v) { record("set_wifiNetmask", arguments); wifiNetmask = v }
+        function set_wifiGateway(v) { record("set_wifiGateway", arguments); wifiGateway = v }
+        function set_ethEnabled(v) { record("set_ethEnabled", arguments); ethEnabled = v }
+        function set_wifiEnabled(v) { record("set_wifiEnabled", arguments); wifiEnabled = v }
+        function set_networkSettingsUpdated(v) { record("set_networkSettingsUpdated", arguments); networkSettingsUpdated = v }
         signal notifyIotTypeChanged(string route)
         property int menuToolLockLevel: 2
         function menuToolUpdateLockLevel() { return menuToolLockLevel }
@@ -361,6 +387,7 @@ QtObject {
         property int wifiNoise: -90
         signal numCabinetsOnNetworkChanged(int numCabinets)
         signal networkConnectionChanged(bool isConnected)
+        function getSysWlan0Info() { record("getSysWlan0Info", arguments) }
     }
     property QtObject eolTest: CallLog {
         signal udpBroadcastStarted()
@@ -376,6 +403,26 @@ QtObject {
         signal signalLevelChanged(real value)
         function saveWifiStats() { record("saveWifiStats", arguments) }
         function exportWifiLogs() { record("exportWifiLogs", arguments) }
+        property real linkQuality: 0.757
+        property int wpaCheckPeriodSecs: 10
+    }
+    property QtObject snm: CallLog { signal refreshNetworkInfo() }
+    property ListModel wifiStatsModel: ListModel {
+        Component.onCompleted: {
+            for (var i = 0; i < 400; ++i)
+                append({ apConnectedFlag: i % 50 !== 7, apEssid: "store-net", apMacAddress: "00:11:22:33:44:55",
+                         apLinkQuality: 0.5 + 0.4 * Math.sin(i / 30), apSignalLevel: 60 + 30 * Math.cos(i / 45),
+                         dateTimeStamp: "24/02/15,13:0" + (i % 10) + ":00" })
+        }
+    }
+    property QtObject wifiStatsDataLog: QtObject {
+        function rowCount() { return wifiStatsModel.count }
+        function getApConnectionFlag(r) { return wifiStatsModel.get(r).apConnectedFlag }
+        function getApEssid(r) { return wifiStatsModel.get(r).apEssid }
+        function getApMacAddress(r) { return wifiStatsModel.get(r).apMacAddress }
+        function getApLinkQuality(r) { return wifiStatsModel.get(r).apLinkQuality }
+        function getApSignalLevel(r) { return wifiStatsModel.get(r).apSignalLevel }
+        function getDateTimeStamp(r) { return wifiStatsModel.get(r).dateTimeStamp }
     }
     property QtObject masterIOmanager: CallLog {
         property var binInfoList: []
