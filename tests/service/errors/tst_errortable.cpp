@@ -2,7 +2,21 @@
 #include "krterrorcontroller.h"
 
 #include <QSignalSpy>
+#include <QThread>
+#include <QTranslator>
 #include <QtTest>
+
+// A language table that marks every text of the error table.
+class MarkTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "KrtErrorController") == 0 ? QStringLiteral("[de] ") + QString::fromUtf8(source)
+                                                           : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The definition table's lookup and the list model.
 class TstErrorTable : public QObject
@@ -56,6 +70,59 @@ private slots:
         QCOMPARE(rows[28].subCode1, 12);
         QCOMPARE(rows[30].subCode1, 11);
         QVERIFY(worker.structureProblems().isEmpty());
+    }
+
+    // A raise after a language change gets the new language; older records keep theirs.
+    void languageChange()
+    {
+        KrtErrorController worker;
+        worker.prepareSm();
+        ErrorRecord before(2, 0, 7, 0, QString());
+        worker.findAssignDescription(&before);
+        MarkTranslator tr;
+        QCoreApplication::installTranslator(&tr);
+        worker.createDefinitionsList();
+        ErrorRecord after(2, 0, 7, 0, QString());
+        worker.findAssignDescription(&after);
+        QCoreApplication::removeTranslator(&tr);
+        QCOMPARE(before.get_description(), QStringLiteral("Temperature sensor 7 shorted."));
+        QCOMPARE(after.get_description(), QStringLiteral("[de] Temperature sensor 7 shorted."));
+        ErrorRecord none(7, 0, 0, 0, QString());
+        worker.findAssignDescription(&none);
+        QCOMPARE(none.get_description(), QStringLiteral("Undefined"));
+    }
+
+    // The main thread copies while the worker's thread replaces the rows: a
+    // copy is never a mix of two lists.
+    void copyWhileUpdating()
+    {
+        auto *source = new ErrorInfoModel;
+        QThread worker;
+        source->moveToThread(&worker);
+        worker.start();
+        std::atomic<bool> stop{false};
+        QMetaObject::invokeMethod(source, [&] {
+            for (int gen = 0; !stop; ++gen) {
+                QList<ErrorInfo> rows;
+                for (int i = 0; i < 1 + gen % 7; ++i)
+                    rows << ErrorInfo(QString::number(gen), QString(), QString(), QString(), gen);
+                source->updateModel(rows);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(source->rowCount() > 0, 5000); // the writer runs
+        ErrorInfoModel copy;
+        for (int k = 0; k < 2000; ++k) {
+            copy.updateFromModel(source);
+            const int n = copy.rowCount();
+            for (int i = 1; i < n; ++i)
+                QCOMPARE(copy.rowItem(i).DateStr(), copy.rowItem(0).DateStr());
+            if (n > 0)
+                QCOMPARE(n, 1 + copy.rowItem(0).DateStr().toInt() % 7);
+        }
+        stop = true;
+        QMetaObject::invokeMethod(source, [&] { delete source; }, Qt::BlockingQueuedConnection);
+        worker.quit();
+        worker.wait();
     }
 
     void modelAnnouncements_data()
