@@ -61,4 +61,14 @@ ShellTestCase {
         dlg.cancelled(); dlg.visible = false
         compare(krtErrorController.calls.length, 2, "one accept, one run")
     }
+
+    // Right-to-left languages mirror the columns.
+    function test_rightToLeft() {
+        tro.languageId = 11
+        destroyShell(); shell = createShell()
+        var list = findChild(panel(true), "errorList")
+        list.forceLayout()
+        var row = list.itemAtIndex(0)
+        verify(findChild(row, "descText").mapToItem(row, 0, 0).x < findChild(row, "codesText").mapToItem(row, 0, 0).x)
+    }
 }
