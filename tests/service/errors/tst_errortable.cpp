@@ -99,17 +99,26 @@ private slots:
         auto *source = new ErrorInfoModel;
         QThread worker;
         source->moveToThread(&worker);
+        connect(&worker, &QThread::finished, source, &QObject::deleteLater);
         worker.start();
-        std::atomic<bool> stop{false};
-        QMetaObject::invokeMethod(source, [&] {
-            for (int gen = 0; !stop; ++gen) {
+        std::atomic<bool> stop{false}, started{false};
+        QMetaObject::invokeMethod(source, [source, &stop, &started] {
+            for (int gen = 0; !stop && gen < 1000000; ++gen) {
                 QList<ErrorInfo> rows;
                 for (int i = 0; i < 1 + gen % 7; ++i)
                     rows << ErrorInfo(QString::number(gen), QString(), QString(), QString(), gen);
                 source->updateModel(rows);
+                started = true;
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(source->rowCount() > 0, 5000); // the writer runs
+        // Whatever happens below, the writer ends before the flags leave scope.
+        auto joined = qScopeGuard([&] {
+            stop = true;
+            worker.quit();
+            worker.wait();
+        });
+        while (!started)
+            QThread::yieldCurrentThread();
         ErrorInfoModel copy;
         for (int k = 0; k < 2000; ++k) {
             copy.updateFromModel(source);
@@ -119,10 +128,6 @@ private slots:
             if (n > 0)
                 QCOMPARE(n, 1 + copy.rowItem(0).DateStr().toInt() % 7);
         }
-        stop = true;
-        QMetaObject::invokeMethod(source, [&] { delete source; }, Qt::BlockingQueuedConnection);
-        worker.quit();
-        worker.wait();
     }
 
     void modelAnnouncements_data()
