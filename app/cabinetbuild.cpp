@@ -194,7 +194,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::Modbus);
 
     // Steps 18-20: error controller, holding log, settings.
-    m_errorController = new KrtErrorControllerT(m_modbusMaster, this);
+    m_errorController = new KrtErrorControllerT(this, this);
     m_errorController->setObjectName(QStringLiteral("krtErrorController"));
     publish(QStringLiteral("krtErrorController"), m_errorController);
     wire(CabinetWiring::Group::Errors);

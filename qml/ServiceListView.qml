@@ -40,7 +40,7 @@ Rectangle {
         if (adv) t.push(ecoEntry())
         t.push(["NetworkSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? -1 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
         t.push(["ZonesHeatersServiceItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])
-        t.push(["PlaceholderSettingsItem.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
+        t.push(["errorControl/ErrorLogPanel.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
         if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
         t.push(["PasswordsServiceItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
         t.push(["FwVersionsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])

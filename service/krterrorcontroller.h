@@ -1,28 +1,86 @@
 #pragma once
+#include "errorinfomodel.h"
+#include "krterrorrecord.h"
 #include "qz7statemachine.h"
 
-// The error controller's worker, living on "krtErrorControllerThread".
-// The error table, the log files and the list model come with the error
-// log; for now it records what reaches it.
+#include <QList>
+#include <QString>
+
+// The error controller's worker, living on "krtErrorControllerThread": the
+// definition table, the weekly log files in "errorLogs" under the data root,
+// the log list and its model. Reached only through the proxy's queued calls;
+// it never touches objects of the main thread.
 class KrtErrorController : public Qz7StateMachine
 {
     Q_OBJECT
 public:
-    explicit KrtErrorController(QObject *parent = nullptr);
+    // `cabinet` is kept for identification only: role and partner decisions
+    // are made by the proxy on the main thread.
+    explicit KrtErrorController(QObject *cabinet = nullptr, QObject *parent = nullptr);
     ~KrtErrorController() override;
 
+    // The folder of the weekly files ("./errorLogs/" below the working folder "/root").
+    static QString logDir();
+    // The file name a raise at `today` goes to, given the folder's names.
+    static QString chooseFileName(const QStringList &sortedNames, const QDate &today);
+    QString currentLogFile() const { return m_logFilePath; }
+    ErrorInfoModel *get_errorInfoModel() const { return m_errorInfoModel; }
+    int definitionsCount() const { return int(m_definitions.size()); }
+    const QList<ErrorTextRecord *> &errorsLogList() const { return m_errorsLogList; }
+
 public slots:
+    void prepareSm();
+    void createDefinitionsList();
+    void findAssignDescription(ErrorRecord *errRecord);
     void errorCodesDataProcess(int mainCode, int subCode1, int subCode2, int subCode3);
     void errorCodesClearDataProcess(int mainCode, int subCode1, int subCode2, int subCode3);
-    void createDefinitionsList();
-    void clearErrorLogList();
+    void updateErrorLogFileName();
+    void retrieveErrorLog(QString logName);
     void retrieveAllErrorLogs();
-    void exportErrorLog();
+    void deleteAllErrorLogs();
+    void clearErrorLogList();
+    // The serial number comes from the caller: the worker reads no settings.
+    void exportErrorLog(QString serialNumber);
 
-    void idle_onEntry() {}
-    void idle_onExit() {}
+    void initializationState_onEntry() { emit initializationDone(); }
+    void initializationState_onExit() {}
+    void enabledState_onEntry() {}
+    void enabledState_onExit() {}
+    void disabledState_onEntry() {}
+    void disabledState_onExit() {}
+    void idleState_onEntry() {}
+    void idleState_onExit() {}
 
 signals:
-    void errorRaised(int mainCode, int subCode1, int subCode2, int subCode3);
-    void errorCleared(int mainCode, int subCode1, int subCode2, int subCode3);
+    void initializationDone();
+    void disableSignal();
+    void enableSignal();
+
+    void notifyError(QString timeStamp, QString errorCode, QString errorDesc, QString value);
+    void notifyErrorClear(QString timeStamp, QString errorCode, QString errorDesc, QString value);
+    void errorsLogListChanged();
+    void errorsLogListCountChanged(int value);
+    void errorInfoModelChanged(ErrorInfoModel *model);
+    // Hand-offs to the main thread, which decides by role and sends over CAN.
+    void forwardErrorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
+    void forwardErrorClearInfo(int mainCode, int subCode1, int subCode2, int subCode3);
+    void forwardClearAllErrorInfo();
+    // After an export: the file written and whether every byte reached the stick.
+    void errorLogExported(bool ok, QString path);
+
+private:
+    QStringList listLogDir() const;
+    void publish();
+    void deleteOldFiles(const QStringList &names, const QDate &today);
+    bool appendLine(const QByteArray &line);
+    void set_errorsLogListCount(int value);
+
+    QObject *m_cabinet;
+    ErrorRecord m_currentError;
+    QList<ErrorTextRecord *> m_errorsLogList;
+    int m_errorsLogListCount = 0;
+    QList<ErrorRecord *> m_definitions;
+    QString m_logFilePath;
+    ErrorInfoModel *m_errorInfoModel = nullptr;
+    QList<ErrorInfo> m_rows;
 };

@@ -445,6 +445,17 @@ QtObject {
     }
     property QtObject krtErrorController: CallLog {
         property bool sibLinkBroken: false
+        property int errorsLogListCount: 0
+        // Sample rows, newest first, as the proxy's model holds them after a re-read.
+        property ListModel errorInfoModel: ListModel {
+            ListElement { date: "2024/03/11"; time: "14:05:09"; codes: "2.0.7.0"; desc: "Temperature sensor 7 shorted." }
+            ListElement { date: "2024/03/11"; time: "13:59:40"; codes: "4.2.3.0"; desc: "I/O board 3 communication loss." }
+            ListElement { date: "2024/03/10"; time: "08:00:01"; codes: "6.-1.0.0"; desc: "Undefined" }
+            ListElement { date: "2024/03/09"; time: "22:15:00"; codes: "3.1.2.0"; desc: "Zone 2 Disabled. Temperature too high." }
+            ListElement { date: "2024/03/08"; time: "06:30:12"; codes: "5.2.0.0"; desc: "NFC board 2 communication loss." }
+            ListElement { date: "2024/03/04"; time: "10:00:00"; codes: "8.4.3.0"; desc: "MQTT publish/subscribe failed due to disconnection or failure to connect." }
+        }
+        function deleteAllErrorLogs() { record("deleteAllErrorLogs", arguments) }
         function clearErrorLogList() { record("clearErrorLogList", arguments) }
         function retrieveAllErrorLogs() { record("retrieveAllErrorLogs", arguments) }
         function exportErrorLog() { record("exportErrorLog", arguments) }

@@ -87,6 +87,8 @@ int main(int argc, char **argv)
         { "service-preferences-portrait", true, false, "settingsPanel", "Preferences", false },
         { "service-password-landscape", false, false, "settingsPanel", "PasswordPanel", true },
         { "service-sysinfo-landscape", false, false, "settingsPanel", "SystemInformationPanel", true },
+        { "service-errorlog-landscape", false, false, "settingsPanel", "ErrorsLogPanel", true },
+        { "service-errorlog-portrait", true, false, "settingsPanel", "ErrorsLogPanel", true },
         { "service-chooser", false, false, "settingsPanel", "chooser", false },
         { "service-pin-entry", false, false, "settingsPanel", "pin", false },
         { "service-chooser-portrait", true, false, "settingsPanel", "chooser", false },
@@ -112,6 +114,9 @@ int main(int argc, char **argv)
         QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
         cm->setProperty("orientationPortrait", s.portrait);
         cm->setProperty("verticalFlip", s.flip);
+        if (!qstrncmp(s.name, "service-errorlog", 16))
+            engine.rootContext()->contextProperty("krtErrorController").value<QObject *>()->setProperty(
+                "errorsLogListCount", 6);
         if (!qstrcmp(s.name, "cleaning-done")) {
             cm->setProperty("coolingDone", true);
             cm->setProperty("coolingTemp", 118);

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+
+// One row of the error log.
+Item {
+    id: row
+    property string date: ""
+    property string time: ""
+    property string codes: ""
+    property string desc: ""
+    height: 22
+    Row {
+        id: cells
+        anchors.fill: parent
+        Item {
+            width: row.width / 3.5; height: row.height
+            Text {
+                objectName: "dateText"
+                width: 90; height: parent.height
+                horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 12; text: row.date
+            }
+            Text {
+                objectName: "timeText"
+                x: 95; width: 100; height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 12; text: row.time
+            }
+        }
+        Text {
+            objectName: "codesText"
+            width: row.width / 4.5; height: row.height; clip: true
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12; text: "  " + row.codes
+        }
+        Text {
+            objectName: "descText"
+            width: row.width / 2; height: row.height; clip: true
+            horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12; text: "  " + row.desc
+        }
+    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#a0a0a0" }
+}
