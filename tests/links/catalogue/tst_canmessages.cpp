@@ -372,7 +372,11 @@ void TstCanMessages::recordAcknowledgement()
     QVERIFY(m_app.canBus.send(7, QByteArray(1, char(44))));
     QVERIFY(m_app.canBus.send(2, QByteArray(1, char(44))));
     QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), ack.count() == 2), 10000);
-    messages();
+    // Let anything late arrive, without answering the board manager's own records.
+    for (int i = 0; i < 50; ++i) {
+        m_app.clock->advance(10);
+        QCoreApplication::processEvents();
+    }
     QCOMPARE(ack.count(), 2);
 }
 
