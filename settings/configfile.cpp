@@ -44,13 +44,11 @@ bool readAll(const QString &path, QByteArray *content)
 bool writePowerSafe(const QString &path, const QByteArray &content, bool ownerOnly, QString *error)
 {
     QString err;
-    if (!KrtSafeFile::writeAtomic(path, content, &err)) {
+    if (!KrtSafeFile::writeAtomic(path, content, &err, ownerOnly ? KrtSafeFile::OwnerOnly : KrtSafeFile::DefaultMode)) {
         if (error)
             *error = err;
         return false;
     }
-    if (ownerOnly)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     return true;
 }

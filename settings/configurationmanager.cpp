@@ -70,6 +70,8 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     m_powerSourceInfo = new QModbusPollInfo(1, this);
     m_powerControlInfo = new QModbusPollInfo(5, this);
     m_timeZones = new TimeZoneModel(this);
+    // Wi-Fi passphrases and passcode digests: owner only, from the first byte.
+    m_configSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::OwnerOnly, this);
     m_cabinetName = QStringLiteral("Name Not Set");
 
     applyDefaults();
@@ -296,18 +298,22 @@ QByteArray ConfigurationManager::configFileContent() const
     return out;
 }
 
-bool ConfigurationManager::saveConfigFile()
+bool ConfigurationManager::saveConfigFile() { return saveConfigFileThen({}); }
+
+bool ConfigurationManager::saveConfigFileThen(std::function<void(bool ok)> then)
 {
     QSettings platformSettings;
     if (!m_cabinet.isConfigured)
         return false; // no personality accepted: settings run on their defaults
-    const QString path = KrtPaths::path(kConfigFile);
     platformSettings.sync();
-    QString err;
-    if (!KrtConfigFile::writePowerSafe(path, configFileContent(), true, &err)) {
-        qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
-        return false;
-    }
+    // The values of this moment; the fsyncs run on the file thread.
+    m_configSaver->save(KrtPaths::path(kConfigFile), configFileContent(), [this, then](bool ok, const QString &err) {
+        if (!ok)
+            qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
+        emit configFileSaved(ok, err);
+        if (then)
+            then(ok);
+    });
     return true;
 }
 
@@ -779,9 +785,14 @@ void ConfigurationManager::processCartevaConfigData(ConfigurationTag config)
     set_labelFontSize(config.labelFontSize);
     set_productsHashCode(config.productsHashText());
     qInfo().noquote() << "products hash" << m_productsHashCode;
-    saveConfigFile();
+    // The other display gets the file once the new one is in place.
+    const bool saving = saveConfigFileThen([this](bool ok) {
+        if (ok)
+            emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
+    });
     emit newConfigImported();
-    emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
+    if (!saving)
+        emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
 }
 
 void ConfigurationManager::saveProductsHashCodeTs(const QString &)

@@ -10,6 +10,7 @@
 #include "timezone.h"
 
 #include <QPointer>
+#include <functional>
 #include <QString>
 #include <QVariant>
 
@@ -71,6 +72,8 @@ public Q_SLOTS:                                                                 
     void set_##name(type value);                                                                   \
                                                                                                    \
 private:
+
+class KrtFileSaver;
 
 class ConfigurationManager : public Qz7StateMachine
 {
@@ -238,6 +241,9 @@ public Q_SLOTS:
 
     // "config.txt" and the cloud configuration file
     void readConfigFile();
+    // Hands the 64 lines to the file thread (temporary file created 0600,
+    // fsync, rename, "/bin/sync"); false when nothing is saved (not
+    // configured). The outcome follows with configFileSaved.
     bool saveConfigFile();
     void readIotConfigFile();
     QByteArray configFileContent() const; // the 64 lines as saveConfigFile writes them
@@ -367,6 +373,7 @@ Q_SIGNALS:
     void demoModeEnabled();
     void demoModeDisabled();
     void configFileRead();
+    void configFileSaved(bool ok, QString error);
     void newConfigImported();
     void disable();
     void configurationRead();
@@ -408,6 +415,7 @@ private:
     void scheduleFwInfo();
     void scheduleSerialModel();
     bool removePersonalityFiles(const QString &keep, QString *failed);
+    bool saveConfigFileThen(std::function<void(bool ok)> then);
 
     ConfigurationManagerBus *m_bus = nullptr;
     bool m_iAmMaster = true;
@@ -435,6 +443,7 @@ private:
     QModbusPollInfo *m_powerControlInfo = nullptr;
     KrtTimer *m_networkTimer = nullptr;
     QFileSystemWatcher *m_iotWatcher = nullptr;
+    KrtFileSaver *m_configSaver = nullptr;
 
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;

@@ -199,6 +199,7 @@ private slots:
         QCOMPARE(m.get_productsHashCode(), QString("000102030405060708090a0b0c0d0e0f"));
         QCOMPARE(imported.count(), 1);
         QCOMPARE(font.count(), 1);
+        QVERIFY(ship.wait(5000)); // sent once the new file is in place
         QCOMPARE(ship.at(0).at(0).toString(), m_root->path("/root/config.txt"));
         QCOMPARE(ship.at(0).at(1).toInt(), 12);
         QVERIFY(m_root->read("/root/config.txt").contains("labelFontSize=30\n"));
@@ -212,9 +213,11 @@ private slots:
         connect(&m, &ConfigurationManager::productsHashCodeChanged, &m, &ConfigurationManager::saveProductsHashCodeTs);
         m.set_productsHashCode("ffeeddccbbaa99887766554433221100");
         QCOMPARE(m.get_productsHashCodeTs(), QString("1700000000"));
-        QVERIFY(m_root->read("/root/config.txt").contains("productsHashCodeTs=1700000000\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("productsHashCodeTs=1700000000\n"));
+        QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
         m.processImportedMenu("menu.krt|1");
         QCOMPARE(m.get_importedMenu(), QString("menu.krt|1"));
+        QVERIFY(saved.wait(5000));
         QFile::remove(m_root->path("/root/config.txt"));
         m.processImportedMenu("menu.krt|1"); // same text: nothing saved
         QVERIFY(!QFile::exists(m_root->path("/root/config.txt")));
@@ -257,7 +260,7 @@ private slots:
         m.checkFirmwareUpdateDone();
         QTEST(int(done.count()), "secondReports");
         QCOMPARE(m.get_firmwareVersion(), QString("A7-8265"));
-        QVERIFY(m_root->read("/root/config.txt").contains("firmwareVersion=A7-8265\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("firmwareVersion=A7-8265\n"));
     }
 
     void cloudConfigFile()

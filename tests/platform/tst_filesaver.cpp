@@ -1,0 +1,115 @@
+// The save chain of one file asked again from its own notices: one writer at
+// a time, and a program killed at any moment leaves the old or the new
+// content, never an empty or mixed file.
+#include "krtsafefile.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+
+class TstFileSaver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveFromItsNoticesRunsOnce()
+    {
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        tools.addTool("mv", "exec /bin/mv \"$@\"");
+        const QString path = root.path("/root/dayParts.json");
+        KrtFileSaver saver;
+        QStringList results;
+        bool again = true;
+        saver.save(path, "1", [&](bool ok, const QString &e) {
+            results << (ok ? "1 ok" : "1 " + e);
+            if (again)
+                saver.save(path, "2", [&](bool ok2, const QString &e2) { results << (ok2 ? "2 ok" : "2 " + e2); });
+        });
+        connect(&saver, &KrtFileSaver::saved, this, [&](const QString &p) {
+            if (again)
+                saver.save(p, "3", [&](bool ok3, const QString &e3) { results << (ok3 ? "3 ok" : "3 " + e3); });
+            again = false;
+        });
+        QSignalSpy idle(&saver, &KrtFileSaver::idle);
+        QVERIFY(idle.wait(10000));
+        // 2 starts from the callback, 3 waits behind it: three whole saves,
+        // each move finding its own ".New".
+        QCOMPARE(results, QStringList({"1 ok", "2 ok", "3 ok"}));
+        QCOMPARE(tools.calls("mv").size(), 3);
+        QCOMPARE(root.read("/root/dayParts.json"), QByteArray("3"));
+    }
+
+    void killedDuringChainedSaves()
+    {
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        tools.addTool("mv", "exec /bin/mv \"$@\"");
+        const QString path = root.path("/root/dayParts.json");
+        const QByteArray a(70000, 'a'), b(3000, 'b');
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KRT_TOOL_DIR"), tools.dir());
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo() << "kill points from seed" << seed;
+        QRandomGenerator rnd(seed);
+        for (int round = 0; round < 30; ++round) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QStringLiteral(KRT_SAVERCHILD), {path});
+            QVERIFY(child.waitForStarted(10000));
+            const int lines = 1 + int(rnd.bounded(10));
+            for (int seen = 0; seen < lines;) {
+                if (!child.canReadLine() && !child.waitForReadyRead(20000))
+                    QFAIL("the child stopped talking");
+                while (child.canReadLine() && seen < lines) {
+                    const QByteArray line = child.readLine();
+                    QVERIFY2(line.contains(" ok"), line.constData());
+                    ++seen;
+                }
+            }
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            const QByteArray got = root.read("/root/dayParts.json");
+            QVERIFY2(got == a || got == b, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(got.size())));
+        }
+    }
+
+    void saverGoneWhileTheFileThreadWrites()
+    {
+        // The owner goes while its ".New" is being written: nothing reaches it.
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        tools.addTool("mv");
+        QObject ctx;
+        QSemaphore held, release;
+        KrtFileJobs::post(&ctx, [&]() {
+            held.release();
+            release.acquire();
+            return KrtFileResult{true, {}, {}, {}};
+        });
+        held.acquire();
+        int reports = 0;
+        {
+            KrtFileSaver saver;
+            saver.save(root.path("/root/trayBarInfo.json"), "x", [&](bool, const QString &) { ++reports; });
+        }
+        release.release();
+        // A job posted after it ran after it: the write is done and dropped.
+        QSignalSpy after(&ctx, &QObject::objectNameChanged);
+        KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}, {}}; },
+                          [&](const KrtFileResult &) { ctx.setObjectName("after"); });
+        QVERIFY(after.wait(10000));
+        QCOMPARE(reports, 0);
+        QCOMPARE(root.read("/root/trayBarInfo.json.New"), QByteArray("x"));
+        QVERIFY(tools.calls("sync").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFileSaver)
+#include "tst_filesaver.moc"
