@@ -55,6 +55,7 @@ class TempProbeStateManager;
 class Translator;
 class TrayBarSc;
 class UsbDrive;
+class KrtFileSaver;
 class VirtualKeyInput;
 class WifiMonitor;
 class ZoneManager;
@@ -557,6 +558,7 @@ private:
     int m_ntpRetries = 0;
     CartevaProxy *m_cartevaProxy = nullptr;
     UsbDrive *m_usbDrive = nullptr;
+    KrtFileSaver *m_minutesSaver = nullptr;
     QTimer *m_performanceDataTimer = nullptr;
     PlatformInfo *m_platformInfo = nullptr;
     EolTesting *m_eolTesting = nullptr;

@@ -30,7 +30,6 @@ struct KrtFileResult
     bool ok = false;
     QString error;
     QByteArray data;
-    QList<QByteArray> parts; // several files of one job, in the order asked
 };
 Q_DECLARE_METATYPE(KrtFileResult)
 

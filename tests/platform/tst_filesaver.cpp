@@ -91,7 +91,7 @@ private slots:
         KrtFileJobs::post(&ctx, [&]() {
             held.release();
             release.acquire();
-            return KrtFileResult{true, {}, {}, {}};
+            return KrtFileResult{true, {}, {}};
         });
         held.acquire();
         int reports = 0;
@@ -102,7 +102,7 @@ private slots:
         release.release();
         // A job posted after it ran after it: the write is done and dropped.
         QSignalSpy after(&ctx, &QObject::objectNameChanged);
-        KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}, {}}; },
+        KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}}; },
                           [&](const KrtFileResult &) { ctx.setObjectName("after"); });
         QVERIFY(after.wait(10000));
         QCOMPARE(reports, 0);

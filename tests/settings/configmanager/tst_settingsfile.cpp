@@ -171,7 +171,7 @@ private slots:
         KrtFileJobs::post(&ctx, [&]() {
             held.release();
             release.acquire();
-            return KrtFileResult{true, {}, {}, {}};
+            return KrtFileResult{true, {}, {}};
         });
         held.acquire();
         QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
