@@ -1,6 +1,4 @@
 #include "configfile.h"
-#include "krtsafefile.h"
-#include "krttools.h"
 
 #include <QDebug>
 #include <QFile>
@@ -38,18 +36,6 @@ bool readAll(const QString &path, QByteArray *content)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     *content = f.readAll();
-    return true;
-}
-
-bool writePowerSafe(const QString &path, const QByteArray &content, bool ownerOnly, QString *error)
-{
-    QString err;
-    if (!KrtSafeFile::writeAtomic(path, content, &err, ownerOnly ? KrtSafeFile::OwnerOnly : KrtSafeFile::DefaultMode)) {
-        if (error)
-            *error = err;
-        return false;
-    }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     return true;
 }
 

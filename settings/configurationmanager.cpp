@@ -72,6 +72,7 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     m_timeZones = new TimeZoneModel(this);
     // Wi-Fi passphrases and passcode digests: owner only, from the first byte.
     m_configSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::OwnerOnly, this);
+    m_identitySaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this);
     m_cabinetName = QStringLiteral("Name Not Set");
 
     applyDefaults();
@@ -380,11 +381,14 @@ bool ConfigurationManager::saveCabinetSerialModelNumbers()
     bool ok = KrtConfigFile::appendLine(&out, QStringLiteral("serialNumber"), m_serialNumber);
     ok = KrtConfigFile::appendLine(&out, QStringLiteral("modelNumber"), m_modelNumber) && ok;
     ok = KrtConfigFile::appendLine(&out, QStringLiteral("uuidNumber"), m_uuidNumber) && ok;
-    QString err;
-    if (!ok || !KrtConfigFile::writePowerSafe(path, out, false, &err)) {
-        qWarning().noquote() << "Unable to Open File for writing:" << path << err;
+    if (!ok) {
+        qWarning().noquote() << "Unable to Open File for writing:" << path << "a value holds a line break";
         return false;
     }
+    m_identitySaver->save(path, out, [path](bool done, const QString &err) {
+        if (!done)
+            qWarning().noquote() << "Unable to Open File for writing:" << path << err;
+    });
     return true;
 }
 
@@ -422,17 +426,22 @@ void ConfigurationManager::processIotSerialModelNumber(const QString &folder)
     }
     // Replaced in one step: the old file stays until the new one is complete.
     QByteArray data;
-    QString err;
-    if (!KrtConfigFile::readAll(candidate, &data) || !KrtConfigFile::writePowerSafe(target, data, false, &err)) {
-        qWarning().noquote() << "iotSerialNumber copy failed" << err;
+    if (!KrtConfigFile::readAll(candidate, &data)) {
+        qWarning().noquote() << "iotSerialNumber copy failed: cannot read" << candidate;
         return;
     }
-    qInfo() << "iotSerialNumber copied serialNums file";
-    loadCabinetSerialModelNumbers();
-    emit hideSerialModelNumbersDialog();
-    emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
-                                .arg(m_serialNumber, m_modelNumber),
-                            true);
+    m_identitySaver->save(target, data, [this](bool ok, const QString &err) {
+        if (!ok) {
+            qWarning().noquote() << "iotSerialNumber copy failed" << err;
+            return;
+        }
+        qInfo() << "iotSerialNumber copied serialNums file";
+        loadCabinetSerialModelNumbers();
+        emit hideSerialModelNumbersDialog();
+        emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
+                                    .arg(m_serialNumber, m_modelNumber),
+                                true);
+    });
 }
 
 QString ConfigurationManager::getCabinetName() const

@@ -444,6 +444,7 @@ private:
     KrtTimer *m_networkTimer = nullptr;
     QFileSystemWatcher *m_iotWatcher = nullptr;
     KrtFileSaver *m_configSaver = nullptr;
+    KrtFileSaver *m_identitySaver = nullptr;
 
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;

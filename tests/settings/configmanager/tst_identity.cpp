@@ -1,6 +1,7 @@
 // Identity numbers, cabinet name, the menu-tool configuration record, the
 // products hash stamp and the software update check.
 #include "configurationmanager.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QSettings>
@@ -66,6 +67,7 @@ private slots:
         QTEST(m.get_serialNumber(), "serial");
         QTEST(m.get_storeNumber(), "store");
         QVERIFY(kUuid.match(m.get_uuidNumber()).hasMatch() || !newUuid);
+        QVERIFY(KrtTest::drainFileThread());
         const QByteArray written = m_root->read("/root/serialModelNums.txt");
         if (newUuid) {
             QCOMPARE(written, QStringLiteral("serialNumber=%1\nmodelNumber=%2\nuuidNumber=%3\n")
@@ -101,7 +103,8 @@ private slots:
         QSignalSpy hide(&m, &ConfigurationManager::hideSerialModelNumbersDialog);
         QSignalSpy dialog(&m, &ConfigurationManager::invokeSimpleDialog);
         m.processIotSerialModelNumber(m_root->path("/root/krt_iot/"));
-        QCOMPARE(m.get_serialNumber(), QString(taken ? "NEW" : "OLD"));
+        QVERIFY(KrtTest::drainFileThread());
+        QTRY_COMPARE(m.get_serialNumber(), QString(taken ? "NEW" : "OLD")); // taken once the copy is in place
         QCOMPARE(hide.count(), taken ? 1 : 0);
         if (taken)
             QCOMPARE(dialog.at(0).at(0).toString(), QString("Serial & Model Numbers configured. \n\nSerial#: NEW\nModel#: M2"));
