@@ -10,6 +10,12 @@
 #include <QtTest>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <atomic>
+#include <thread>
+#include <unistd.h>
 
 class TstFileSaver : public QObject
 {
@@ -77,6 +83,58 @@ private slots:
             const QByteArray got = root.read("/root/dayParts.json");
             QVERIFY2(got == a || got == b, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(got.size())));
         }
+    }
+
+    void temporaryFileIsOwnerOnlyFromItsFirstByte()
+    {
+        // Every time the temporary file is seen while it is written, it is
+        // already owner-only (a big content keeps it around long enough to
+        // be seen at all); a leftover of an older cut write does not pass
+        // its wider mode on.
+        KrtTest::TempRoot root;
+        const QString path = root.path("/root/config.txt");
+        const QString tmp = root.path("/root/.config.txt.tmp");
+        QVERIFY(root.write("/root/.config.txt.tmp", "leftover"));
+        QVERIFY(QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+        const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QVERIFY(::inotify_add_watch(fd, QFile::encodeName(root.path("/root")).constData(), IN_CREATE | IN_MODIFY) >= 0);
+        const QByteArray data(32 * 1024 * 1024, 'w');
+        int seen = 0;
+        QList<int> modes;
+        // One write, with the temporary file's mode taken at each of its events.
+        auto writeOnce = [&]() {
+            bool ok = false;
+            std::atomic<bool> finished{false};
+            std::thread writer([&]() {
+                ok = KrtSafeFile::writeAtomic(path, data, nullptr, KrtSafeFile::OwnerOnly);
+                finished = true;
+            });
+            char buf[4096];
+            for (bool last = false; !last;) {
+                last = finished; // one more pass for the events before the end
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, last ? 0 : 5);
+                if (::read(fd, buf, sizeof buf) <= 0)
+                    continue;
+                struct stat st;
+                if (::stat(QFile::encodeName(tmp).constData(), &st) == 0) {
+                    ++seen;
+                    modes << int(st.st_mode & 0777);
+                }
+            }
+            writer.join();
+            return ok;
+        };
+        // A machine busy enough to hide a whole write from us gets another.
+        for (int attempt = 0; attempt < 20 && seen == 0; ++attempt)
+            QVERIFY(writeOnce());
+        ::close(fd);
+        QVERIFY(seen > 0);
+        for (int m : modes)
+            QCOMPARE(m, 0600);
+        QCOMPARE(int(QFile::permissions(path) & 0x0077), 0);
+        QCOMPARE(root.read("/root/config.txt").size(), data.size());
     }
 
     void saverGoneWhileTheFileThreadWrites()
