@@ -1,6 +1,7 @@
 // The save chain of one file asked again from its own notices: one writer at
 // a time, and a program killed at any moment leaves the old or the new
 // content, never an empty or mixed file.
+#include "filethread.h"
 #include "krtsafefile.h"
 #include "testsupport.h"
 
@@ -144,25 +145,14 @@ private slots:
         KrtTest::ToolDir tools;
         tools.addTool("sync");
         tools.addTool("mv");
-        QObject ctx;
-        QSemaphore held, release;
-        KrtFileJobs::post(&ctx, [&]() {
-            held.release();
-            release.acquire();
-            return KrtFileResult{true, {}, {}};
-        });
-        held.acquire();
+        KrtTest::FileThreadHold hold;
         int reports = 0;
         {
             KrtFileSaver saver;
             saver.save(root.path("/root/trayBarInfo.json"), "x", [&](bool, const QString &) { ++reports; });
         }
-        release.release();
-        // A job posted after it ran after it: the write is done and dropped.
-        QSignalSpy after(&ctx, &QObject::objectNameChanged);
-        KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}}; },
-                          [&](const KrtFileResult &) { ctx.setObjectName("after"); });
-        QVERIFY(after.wait(10000));
+        hold.release();
+        QVERIFY(KrtTest::drainFileThread()); // the write is done, its answer dropped
         QCOMPARE(reports, 0);
         QCOMPARE(root.read("/root/trayBarInfo.json.New"), QByteArray("x"));
         QVERIFY(tools.calls("sync").isEmpty());

@@ -1,11 +1,10 @@
 // "config.txt" and the setter rules: round trip of every key, what the
 // reader refuses, and the setters the screens and the file rely on.
 #include "configurationmanager.h"
-#include "krtsafefile.h"
+#include "filethread.h"
 #include "settingsstore.h"
 #include "testsupport.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -166,24 +165,14 @@ private slots:
         ConfigurationManager m(nullptr, true, 0, configured());
         QVERIFY(m_root->write("/root/config.txt", "soundLevel=40\n"));
         m.set_soundLevel(70);
-        QObject ctx;
-        QSemaphore held, release;
-        KrtFileJobs::post(&ctx, [&]() {
-            held.release();
-            release.acquire();
-            return KrtFileResult{true, {}, {}};
-        });
-        held.acquire();
+        KrtTest::FileThreadHold hold;
         QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
         QVERIFY(m.saveConfigFile());
-        int ticks = 0;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, [&]() { ++ticks; });
-        timer.start(1);
-        QTRY_VERIFY(ticks >= 3);
+        KrtTest::TimerTicks ticks;
+        QTRY_VERIFY(ticks.count() >= 3);
         QCOMPARE(saved.count(), 0);
         QCOMPARE(m_root->read("/root/config.txt"), QByteArray("soundLevel=40\n"));
-        release.release();
+        hold.release();
         QVERIFY(saved.wait(10000));
         QVERIFY(m_root->read("/root/config.txt").contains("soundLevel=70\n"));
     }
