@@ -1,20 +1,20 @@
 // The save chain of one file asked again from its own notices: one writer at
 // a time, and a program killed at any moment leaves the old or the new
 // content, never an empty or mixed file.
+#include "childkill.h"
 #include "filethread.h"
 #include "krtsafefile.h"
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <csignal>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -22,13 +22,22 @@ class TstFileSaver : public QObject
 {
     Q_OBJECT
 private slots:
+    void init()
+    {
+        m_root.reset(new KrtTest::TempRoot);
+        m_tools.reset(new KrtTest::ToolDir);
+        m_tools->addTool("sync");
+        m_tools->addTool("mv", "exec /bin/mv \"$@\"");
+    }
+    void cleanup()
+    {
+        m_tools.reset();
+        m_root.reset();
+    }
+
     void saveFromItsNoticesRunsOnce()
     {
-        KrtTest::TempRoot root;
-        KrtTest::ToolDir tools;
-        tools.addTool("sync");
-        tools.addTool("mv", "exec /bin/mv \"$@\"");
-        const QString path = root.path("/root/dayParts.json");
+        const QString path = m_root->path("/root/dayParts.json");
         KrtFileSaver saver;
         QStringList results;
         bool again = true;
@@ -47,41 +56,25 @@ private slots:
         // 2 starts from the callback, 3 waits behind it: three whole saves,
         // each move finding its own ".New".
         QCOMPARE(results, QStringList({"1 ok", "2 ok", "3 ok"}));
-        QCOMPARE(tools.calls("mv").size(), 3);
-        QCOMPARE(root.read("/root/dayParts.json"), QByteArray("3"));
+        QCOMPARE(m_tools->calls("mv").size(), 3);
+        QCOMPARE(m_root->read("/root/dayParts.json"), QByteArray("3"));
     }
 
     void killedDuringChainedSaves()
     {
-        KrtTest::TempRoot root;
-        KrtTest::ToolDir tools;
-        tools.addTool("sync");
-        tools.addTool("mv", "exec /bin/mv \"$@\"");
-        const QString path = root.path("/root/dayParts.json");
+        const QString path = m_root->path("/root/dayParts.json");
         const QByteArray a(70000, 'a'), b(3000, 'b');
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KRT_TOOL_DIR"), tools.dir());
+        env.insert(QStringLiteral("KRT_TOOL_DIR"), m_tools->dir());
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "kill points from seed" << seed;
         QRandomGenerator rnd(seed);
         for (int round = 0; round < 30; ++round) {
-            QProcess child;
-            child.setProcessEnvironment(env);
-            child.start(QStringLiteral(KRT_SAVERCHILD), {path});
-            QVERIFY(child.waitForStarted(10000));
-            const int lines = 1 + int(rnd.bounded(10));
-            for (int seen = 0; seen < lines;) {
-                if (!child.canReadLine() && !child.waitForReadyRead(20000))
-                    QFAIL("the child stopped talking");
-                while (child.canReadLine() && seen < lines) {
-                    const QByteArray line = child.readLine();
-                    QVERIFY2(line.contains(" ok"), line.constData());
-                    ++seen;
-                }
-            }
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
-            const QByteArray got = root.read("/root/dayParts.json");
+            const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_SAVERCHILD), {path}, env,
+                                                            1 + int(rnd.bounded(10)),
+                                                            [](const QByteArray &l) { return l.contains(" ok"); });
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            const QByteArray got = m_root->read("/root/dayParts.json");
             QVERIFY2(got == a || got == b, qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(got.size())));
         }
     }
@@ -92,14 +85,13 @@ private slots:
         // already owner-only (a big content keeps it around long enough to
         // be seen at all); a leftover of an older cut write does not pass
         // its wider mode on.
-        KrtTest::TempRoot root;
-        const QString path = root.path("/root/config.txt");
-        const QString tmp = root.path("/root/.config.txt.tmp");
-        QVERIFY(root.write("/root/.config.txt.tmp", "leftover"));
+        const QString path = m_root->path("/root/config.txt");
+        const QString tmp = m_root->path("/root/.config.txt.tmp");
+        QVERIFY(m_root->write("/root/.config.txt.tmp", "leftover"));
         QVERIFY(QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
         const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         QVERIFY(fd >= 0);
-        QVERIFY(::inotify_add_watch(fd, QFile::encodeName(root.path("/root")).constData(), IN_CREATE | IN_MODIFY) >= 0);
+        QVERIFY(::inotify_add_watch(fd, QFile::encodeName(m_root->path("/root")).constData(), IN_CREATE | IN_MODIFY) >= 0);
         const QByteArray data(32 * 1024 * 1024, 'w');
         int seen = 0;
         QList<int> modes;
@@ -135,28 +127,28 @@ private slots:
         for (int m : modes)
             QCOMPARE(m, 0600);
         QCOMPARE(int(QFile::permissions(path) & 0x0077), 0);
-        QCOMPARE(root.read("/root/config.txt").size(), data.size());
+        QCOMPARE(m_root->read("/root/config.txt").size(), data.size());
     }
 
     void saverGoneWhileTheFileThreadWrites()
     {
         // The owner goes while its ".New" is being written: nothing reaches it.
-        KrtTest::TempRoot root;
-        KrtTest::ToolDir tools;
-        tools.addTool("sync");
-        tools.addTool("mv");
         KrtTest::FileThreadHold hold;
         int reports = 0;
         {
             KrtFileSaver saver;
-            saver.save(root.path("/root/trayBarInfo.json"), "x", [&](bool, const QString &) { ++reports; });
+            saver.save(m_root->path("/root/trayBarInfo.json"), "x", [&](bool, const QString &) { ++reports; });
         }
         hold.release();
         QVERIFY(KrtTest::drainFileThread()); // the write is done, its answer dropped
         QCOMPARE(reports, 0);
-        QCOMPARE(root.read("/root/trayBarInfo.json.New"), QByteArray("x"));
-        QVERIFY(tools.calls("sync").isEmpty());
+        QCOMPARE(m_root->read("/root/trayBarInfo.json.New"), QByteArray("x"));
+        QVERIFY(m_tools->calls("sync").isEmpty());
     }
+
+private:
+    std::unique_ptr<KrtTest::TempRoot> m_root;
+    std::unique_ptr<KrtTest::ToolDir> m_tools;
 };
 
 QTEST_GUILESS_MAIN(TstFileSaver)

@@ -3,15 +3,13 @@
 // the files then load as the old or the new version, and neither they nor a
 // temporary file left behind are ever readable by others.
 #include "configurationmanager.h"
+#include "childkill.h"
 #include "powersafefill.h"
 #include "testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QtTest>
-
-#include <csignal>
 
 namespace {
 CabinetProfile configured()
@@ -54,22 +52,10 @@ private slots:
         bool hadFiles = false;
         int leftovers = 0;
         for (int round = 0; round < 30; ++round) {
-            QProcess child;
-            child.setProcessEnvironment(env);
-            child.start(QStringLiteral(KRT_CONFIGSAVECHILD), {});
-            QVERIFY(child.waitForStarted(10000));
-            const int lines = 1 + int(rnd.bounded(8));
-            for (int seen = 0; seen < lines;) {
-                if (!child.canReadLine() && !child.waitForReadyRead(20000))
-                    QFAIL("the child stopped talking");
-                while (child.canReadLine() && seen < lines) {
-                    const QByteArray line = child.readLine();
-                    QVERIFY2(!line.contains("failed"), line.constData());
-                    ++seen;
-                }
-            }
-            ::kill(pid_t(child.processId()), SIGKILL);
-            QVERIFY(child.waitForFinished(10000));
+            const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_CONFIGSAVECHILD), {}, env,
+                                                            1 + int(rnd.bounded(8)),
+                                                            [](const QByteArray &l) { return !l.contains("failed"); });
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
             const QString where = QStringLiteral("round %1").arg(round);
             if (hadFiles || QFile::exists(root.path("/root/config.txt"))) {
