@@ -2,6 +2,7 @@
 #include "krttools.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -96,8 +97,11 @@ void stopFileThread()
         delete stopper;
         t->quit();
     }, Qt::QueuedConnection);
-    t->wait();
-    delete t;
+    // A stick that hangs must not keep the program from ending.
+    if (t->wait(QDeadlineTimer(30000)))
+        delete t;
+    else
+        qWarning() << "file thread still busy at the end; left to the exit";
 }
 
 QThread *fileThread()
