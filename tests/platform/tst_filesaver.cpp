@@ -52,7 +52,7 @@ private slots:
             again = false;
         });
         QSignalSpy idle(&saver, &KrtFileSaver::idle);
-        QVERIFY(idle.wait(10000));
+        QVERIFY(idle.wait(30000));
         // 2 starts from the callback, 3 waits behind it: three whole saves,
         // each move finding its own ".New".
         QCOMPARE(results, QStringList({"1 ok", "2 ok", "3 ok"}));

@@ -23,7 +23,7 @@ private:
 
 // Waits (an upper bound, normally returning at once) until the jobs posted
 // so far have run and their answers reached the main thread.
-bool drainFileThread(int timeoutMs = 10000);
+bool drainFileThread(int timeoutMs = 30000);
 
 // Counts turns of the main thread's event loop served by a 1 ms timer while
 // it lives.

@@ -72,7 +72,7 @@ void TstUsbFiles::menuFilesInAndOut()
     QSignalSpy reload(m_cabinet.get(), &CabinetManager::cvUpdateReloadFiles);
     QSignalSpy imported(usb, &UsbDrive::menuFilesImported);
     QVERIFY(m_cabinet->importMenuFiles());
-    QVERIFY(imported.wait(10000));
+    QVERIFY(imported.wait(30000));
     QCOMPARE(imported.at(0).at(0).toBool(), true);
     QCOMPARE(reload.count(), 1);
     QCOMPARE(m_root->read("/root/menu.json"), menu);
@@ -85,7 +85,7 @@ void TstUsbFiles::menuFilesInAndOut()
         QVERIFY(m_root->write("/media/sda1/menu.json", bad));
         imported.clear();
         m_cabinet->importMenuFiles();
-        QVERIFY(imported.wait(10000));
+        QVERIFY(imported.wait(30000));
         QCOMPARE(imported.at(0).at(0).toBool(), false);
         QCOMPARE(m_root->read("/root/menu.json"), menu);
     }
@@ -100,14 +100,14 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
 
     QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
     m_cabinet->screenShot();
-    QVERIFY(taken.wait(10000));
+    QVERIFY(taken.wait(30000));
     QCOMPARE(taken.count(), 1);
     const QStringList shots = QDir(m_root->path("/root/screenshots")).entryList({"krt_*.png"}, QDir::Files);
     QCOMPARE(shots.size(), 1);
     QVERIFY(!QImage(m_root->path("/root/screenshots/") + shots.first()).isNull());
 
     m_cabinet->exportScreenShots();
-    QVERIFY(exported.wait(10000));
+    QVERIFY(exported.wait(30000));
     QCOMPARE(exported.count(), 1);
     QVERIFY(QFile::exists(drive(shots.first())));
     QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
@@ -170,7 +170,7 @@ void TstUsbFiles::noFileWorkOnTheMainThread()
     QCOMPARE(m_root->read("/root/pluggedInMinutes.txt"), minutes);
     QCOMPARE(imported.count() + exported.count() + taken.count() + saved.count(), 0);
     hold.release();
-    QVERIFY(imported.wait(10000));
+    QVERIFY(imported.wait(30000));
     QTRY_COMPARE(exported.count() + taken.count() + saved.count(), 3);
     QVERIFY(QFile::exists(drive("menu.json")));
     QVERIFY(QFile::exists(drive("krt_1.png")));

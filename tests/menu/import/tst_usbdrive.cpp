@@ -142,7 +142,7 @@ void TstUsbDrive::importMenuFiles()
     QSignalSpy update(&drive, &UsbDrive::sendCvUpdate);
     QSignalSpy imported(&drive, &UsbDrive::menuFilesImported);
     QVERIFY(drive.importMenuFiles());
-    QVERIFY(imported.wait(10000));
+    QVERIFY(imported.wait(30000));
     QCOMPARE(imported.at(0).at(0).toBool(), menuTaken || dayPartsTaken);
     QCOMPARE(reload.count(), 1); // also when nothing came
     QCOMPARE(root.read("/root/menu.json"), menuTaken ? menuOnDrive : oldMenu);

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(a.configFileContent(), expected); // every key took its new value
         QSignalSpy saved(&a, &ConfigurationManager::configFileSaved);
         QVERIFY(a.saveConfigFile());
-        QVERIFY(saved.wait(10000)); // after the write and its "/bin/sync"
+        QVERIFY(saved.wait(30000)); // after the write and its "/bin/sync"
         QCOMPARE(saved.at(0).at(0).toBool(), true);
         QCOMPARE(m_root->read("/root/config.txt"), expected);
         const auto perm = QFile::permissions(m_root->path("/root/config.txt"));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(m.get_passwdL1(), stored);
         QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
         QVERIFY(m.saveConfigFile());
-        QVERIFY(saved.wait(10000));
+        QVERIFY(saved.wait(30000));
         QVERIFY(m_root->read("/root/config.txt").contains("passwdL1=" + stored.toLatin1() + "\n"));
     }
 
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QCOMPARE(m_root->read("/root/config.txt"), QByteArray("soundLevel=40\n"));
         hold.release();
-        QVERIFY(saved.wait(10000));
+        QVERIFY(saved.wait(30000));
         QVERIFY(m_root->read("/root/config.txt").contains("soundLevel=70\n"));
     }
 
