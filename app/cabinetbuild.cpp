@@ -401,6 +401,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // USB drive: the mount check reads the mount table off the main thread.
     m_usbDrive = new UsbDrive(this);
     m_usbDrive->setObjectName(QStringLiteral("usbDrive"));
+    m_usbDrive->setMenuManager(m_menuManager);
     connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::set_flashDriveMounted);
     connect(m_usbDrive, &UsbDrive::cvUpdateReloadFiles, this, &CabinetManager::cvUpdateReloadFiles);
     connect(m_usbDrive, &UsbDrive::sendFileViaCanbus, this, &CabinetManager::sendFileViaCanbus);

@@ -57,6 +57,7 @@ class TempProbeStateManager;
 class Translator;
 class TrayBarSc;
 class UsbDrive;
+class KrtFileSaver;
 class VirtualKeyInput;
 class WifiMonitor;
 class ZoneManager;
@@ -596,6 +597,7 @@ private:
     int m_ntpRetries = 0;
     CartevaProxy *m_cartevaProxy = nullptr;
     UsbDrive *m_usbDrive = nullptr;
+    KrtFileSaver *m_minutesSaver = nullptr;
     QTimer *m_performanceDataTimer = nullptr;
     PlatformInfo *m_platformInfo = nullptr;
     EolTesting *m_eolTesting = nullptr;

@@ -8,6 +8,7 @@
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtsafefile.h"
 #include "krttools.h"
 #include "timezone.h"
 #include "translator.h"
@@ -87,11 +88,14 @@ void CabinetManager::sysTimeUpdate()
     }
     if (m_iAmMaster && minute % 10 == 0 && second == 0) {
         set_pluggedInMinutes(m_pluggedInMinutes + 10);
-        QFile f(KrtPaths::path(QStringLiteral("/root/pluggedInMinutes.txt")));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(QByteArray::number(m_pluggedInMinutes));
-        else
-            qDebug() << "Unable to open the file pluggedInMinutes.txt";
+        // Power-safe and off the main thread: a cut leaves the old count, never 0.
+        if (!m_minutesSaver)
+            m_minutesSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this);
+        m_minutesSaver->save(KrtPaths::path(QStringLiteral("/root/pluggedInMinutes.txt")),
+                             QByteArray::number(m_pluggedInMinutes), [](bool ok, const QString &error) {
+                                 if (!ok)
+                                     qDebug() << "Unable to open the file pluggedInMinutes.txt" << error;
+                             });
     }
 }
 

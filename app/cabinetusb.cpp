@@ -31,22 +31,39 @@ bool CabinetManager::isFlashDriveMounted()
 
 QString CabinetManager::readFlashDrivePath() const { return UsbDrive::readFlashDrivePath(); }
 
+namespace {
+// Screenshots and logs are not bounded by any menu limit; this keeps a
+// runaway file from filling the stick or the memory.
+constexpr qint64 kMaxExportFileSize = 64 * 1024 * 1024;
+
+// Copies each (from, to) on the file thread, each one synced before the next;
+// with `move` a source goes only once its copy is on the stick.
+KrtFileResult copyAll(const QList<QPair<QString, QString>> &files, qint64 maxSize, bool move)
+{
+    KrtFileResult r;
+    r.ok = true;
+    for (const auto &f : files) {
+        if (!QFileInfo::exists(f.first))
+            continue;
+        QString error;
+        if (!KrtSafeFile::copySynced(f.first, f.second, maxSize, move, &error)) {
+            qWarning().noquote() << "Copy of" << f.first << "failed:" << error;
+            r.ok = false;
+        }
+    }
+    return r;
+}
+} // namespace
+
 void CabinetManager::exportMenuFiles()
 {
     const QString drive = readFlashDrivePath();
-    for (const QString &name : {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")}) {
-        QFile from(KrtPaths::path(QStringLiteral("/root/")) + name);
-        if (!from.exists())
-            continue;
-        if (from.size() > UsbDrive::MaxMenuFileSize || !from.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << "Menu export of" << from.fileName() << "skipped: unreadable or too large";
-            continue;
-        }
-        QString error;
-        if (!KrtSafeFile::writeAtomic(drive + name, from.readAll(), &error))
-            qWarning().noquote() << "Menu export to" << drive + name << "failed:" << error;
-    }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    QList<QPair<QString, QString>> files;
+    for (const QString &name : {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")})
+        files.append({KrtPaths::path(QStringLiteral("/root/")) + name, drive + name});
+    KrtFileJobs::post(
+        this, [files]() { return copyAll(files, UsbDrive::MaxMenuFileSize, false); },
+        [](const KrtFileResult &) { KrtProcess::startDetached(QStringLiteral("/bin/sync"), {}); });
 }
 
 bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importMenuFiles() : false; }
@@ -56,25 +73,23 @@ void CabinetManager::exportScreenShots()
     QDir dir(KrtPaths::path(QStringLiteral("/root/screenshots")));
     if (!dir.exists())
         return;
-    const QStringList files = dir.entryList({QStringLiteral("*.png")}, QDir::Files);
-    if (files.isEmpty()) {
+    const QStringList names = dir.entryList({QStringLiteral("*.png")}, QDir::Files);
+    if (names.isEmpty()) {
         emit noScreenShotsToExport();
         return;
     }
     const QString drive = readFlashDrivePath();
-    for (const QString &name : files) {
-        const QString from = dir.filePath(name);
-        if (!QFileInfo::exists(from))
-            continue;
-        QFile::remove(drive + name);
-        // A picture whose copy failed stays for the next try.
-        if (QFile::copy(from, drive + name))
-            QFile::remove(from);
-        else
-            qWarning().noquote() << "Screenshot" << from << "not copied to" << drive;
-    }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    emit screenshotsExported();
+    QList<QPair<QString, QString>> files;
+    for (const QString &name : names)
+        files.append({dir.filePath(name), drive + name});
+    // A picture leaves the folder only once its copy is synced; one whose
+    // copy failed stays for the next try.
+    KrtFileJobs::post(
+        this, [files]() { return copyAll(files, kMaxExportFileSize, true); },
+        [this](const KrtFileResult &) {
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            emit screenshotsExported();
+        });
 }
 
 void CabinetManager::exportKernelLog()
@@ -88,9 +103,14 @@ void CabinetManager::exportKernelLog()
         const QString file = readFlashDrivePath()
             + QStringLiteral("kernelLog_%1.txt")
                   .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss")));
-        QString error;
-        if (!KrtSafeFile::writeSynced(file, r.out, &error))
-            qDebug().noquote() << "Unable to Open File !!!" << file << error;
+        const QByteArray text = r.out;
+        KrtFileJobs::post(this, [file, text]() {
+            KrtFileResult w;
+            w.ok = KrtSafeFile::writeSynced(file, text, &w.error);
+            if (!w.ok)
+                qDebug().noquote() << "Unable to Open File !!!" << file << w.error;
+            return w;
+        });
     });
 }
 
@@ -98,14 +118,10 @@ void CabinetManager::exportIotLog()
 {
     QDir tmp(KrtPaths::path(QStringLiteral("/tmp")));
     const QString drive = readFlashDrivePath();
-    for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
-        const QString from = tmp.filePath(name);
-        if (!QFileInfo::exists(from))
-            continue;
-        QFile::remove(drive + name);
-        if (!QFile::copy(from, drive + name))
-            qWarning().noquote() << "IoT log" << from << "not copied to" << drive;
-    }
+    QList<QPair<QString, QString>> files;
+    for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
+        files.append({tmp.filePath(name), drive + name});
+    KrtFileJobs::post(this, [files]() { return copyAll(files, kMaxExportFileSize, false); });
 }
 
 void CabinetManager::screenShot()
@@ -130,16 +146,24 @@ void CabinetManager::screenShot()
     QImage image = window->grabWindow();
     if (m_configManager)
         image.setText(QStringLiteral("Description"),
-                      QStringLiteral("Serial: %1, Model: %2, Store: %3")
+                      QStringLiteral("serialNumber: %1 \nmodelNumber: %2\nstoreNumber: %3\n")
                           .arg(m_configManager->get_serialNumber(), m_configManager->get_modelNumber(),
                                m_configManager->get_storeNumber()));
     const QString file = dir.filePath(QStringLiteral("krt_%1.png").arg(
         QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss"))));
-    if (!image.isNull() && image.save(file, "PNG"))
-        qInfo().noquote() << "Saved screenshot " << file;
-    else
-        qWarning().noquote() << "Failed to save " << file;
-    emit screenshotTaken();
+    // The grab needs the main thread; encoding and writing do not.
+    KrtFileJobs::post(
+        this,
+        [image, file]() {
+            KrtFileResult r;
+            r.ok = !image.isNull() && image.save(file, "PNG");
+            if (r.ok)
+                qInfo().noquote() << "Saved screenshot " << file;
+            else
+                qWarning().noquote() << "Failed to save " << file;
+            return r;
+        },
+        [this](const KrtFileResult &) { emit screenshotTaken(); });
 }
 
 void CabinetManager::sendFileViaCanbus(QString, int fileId)

@@ -66,9 +66,46 @@ void HoldingNetLink::readDatagrams()
 void HoldingNetLink::acceptConnection()
 {
     while (QTcpSocket *sock = m_server->nextPendingConnection()) {
+        const QHostAddress peer = sock->peerAddress();
+        int &fromPeer = m_perPeer[peer];
+        if (fromPeer >= MaxConnectionsPerPeer || m_open >= MaxConnections) {
+            if (fromPeer == MaxConnectionsPerPeer || m_open == MaxConnections)
+                qWarning().noquote() << "holding link: connection from" << peer.toString() << "refused:"
+                                     << (m_open >= MaxConnections ? "too many connections" : "too many from that host");
+            if (fromPeer == 0)
+                m_perPeer.remove(peer);
+            sock->abort();
+            sock->deleteLater();
+            continue;
+        }
+        ++fromPeer;
+        ++m_open;
+        // The rest wait in the kernel's queue, holding no descriptor of ours.
+        if (m_open >= MaxConnections)
+            m_server->pauseAccepting();
+        connect(sock, &QObject::destroyed, this, [this, peer]() { connectionGone(peer); });
         connect(sock, &QTcpSocket::disconnected, sock, &QObject::deleteLater);
         connect(sock, &QTcpSocket::readyRead, this, [this, sock]() { readRequest(sock); });
+        auto *deadline = new KrtTimer(sock);
+        deadline->setSingleShot(true);
+        connect(deadline, &KrtTimer::timeout, sock, [sock, peer]() {
+            qWarning().noquote() << "holding link: no whole request from" << peer.toString() << "in"
+                                 << RequestTimeoutMs << "ms; closed";
+            sock->abort();
+            sock->deleteLater();
+        });
+        deadline->start(RequestTimeoutMs);
     }
+}
+
+void HoldingNetLink::connectionGone(const QHostAddress &peer)
+{
+    --m_open;
+    auto it = m_perPeer.find(peer);
+    if (it != m_perPeer.end() && --it.value() <= 0)
+        m_perPeer.erase(it);
+    if (m_server && m_open < MaxConnections)
+        m_server->resumeAccepting();
 }
 
 void HoldingNetLink::readRequest(QTcpSocket *sock)

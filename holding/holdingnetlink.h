@@ -5,6 +5,7 @@
 #include "krtclock.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -20,6 +21,11 @@ class HoldingNetLink : public QObject
 public:
     enum : quint16 { Port = 25252 };
     enum { AnswerTimeoutMs = 5000, MaxRequestBytes = 1024 };
+    // The request server: a peer gets this long for its whole request, and
+    // only so many connections are open at once (from one host, and in all),
+    // so idle or half-sent connections never take the descriptors the
+    // program needs for its own files.
+    enum { RequestTimeoutMs = 5000, MaxConnectionsPerPeer = 4, MaxConnections = 16 };
 
     explicit HoldingNetLink(QObject *parent = nullptr);
     ~HoldingNetLink() override;
@@ -28,6 +34,7 @@ public:
     bool open(const QHostAddress &bindAddress, quint16 udpPort = Port, quint16 tcpPort = Port);
     quint16 udpPort() const;
     quint16 tcpPort() const;
+    int openConnections() const { return m_open; }
 
     // Where holding lists go; nothing is sent while it is null or 255.255.255.255.
     void setBroadcastTarget(const QHostAddress &address, quint16 port = Port);
@@ -49,6 +56,7 @@ private:
     void readDatagrams();
     void acceptConnection();
     void readRequest(QTcpSocket *sock);
+    void connectionGone(const QHostAddress &peer);
     void readAnswer();
     void endClient(bool confirmed, const char *why);
 
@@ -61,4 +69,6 @@ private:
     quint16 m_peerTcpPort = Port;
     std::function<bool(const QByteArray &)> m_handler;
     KrtTimer m_answerTimer;
+    QHash<QHostAddress, int> m_perPeer;
+    int m_open = 0;
 };

@@ -149,34 +149,42 @@ void CartevaFileReader::fail(const QString &fullPath, int method)
     emit notifyMenuUpdated(nowText(), method, false);
 }
 
+CartevaFileReader::Parsed CartevaFileReader::readFile(const QString &fullPath)
+{
+    Parsed r;
+    QFileInfo fi(fullPath);
+    if (!fi.exists()) {
+        r.status = FileMissing;
+        r.error = QStringLiteral("file does not exist");
+        return r;
+    }
+    if (fi.size() > MaxFileSize) {
+        r.status = TooLarge;
+        r.error = QStringLiteral("file of %1 bytes is larger than any menu").arg(fi.size());
+        return r;
+    }
+    QFile f(fullPath);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.status = CannotOpen;
+        r.error = QStringLiteral("cannot open: %1").arg(f.errorString());
+        return r;
+    }
+    const QByteArray data = f.read(MaxFileSize + 1);
+    f.close();
+    return parse(data);
+}
+
 CartevaFileReader::Status CartevaFileReader::importCartevaFile(const QString &fullPath, const QString &fileName,
                                                                int method)
 {
     qDebug().noquote() << "Carteva import of" << fullPath;
-    m_last = Parsed();
-    QFileInfo fi(fullPath);
-    if (!fi.exists()) {
-        m_last.status = FileMissing;
-        m_last.error = QStringLiteral("file does not exist");
-        fail(fullPath, method);
-        return m_last.status;
-    }
-    if (fi.size() > MaxFileSize) {
-        m_last.status = TooLarge;
-        m_last.error = QStringLiteral("file of %1 bytes is larger than any menu").arg(fi.size());
-        fail(fullPath, method);
-        return m_last.status;
-    }
-    QFile f(fullPath);
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_last.status = CannotOpen;
-        m_last.error = QStringLiteral("cannot open: %1").arg(f.errorString());
-        fail(fullPath, method);
-        return m_last.status;
-    }
-    const QByteArray data = f.read(MaxFileSize + 1);
-    f.close();
-    m_last = parse(data);
+    return deliver(readFile(fullPath), fullPath, fileName, method);
+}
+
+CartevaFileReader::Status CartevaFileReader::deliver(const Parsed &parsed, const QString &fullPath,
+                                                     const QString &fileName, int method)
+{
+    m_last = parsed;
     switch (m_last.status) {
     case Ok:
         break;

@@ -47,9 +47,14 @@ public:
     // Pure decoding of a file image; never reads outside `data`.
     static Parsed parse(const QByteArray &data);
 
-    // Reads the file at `fullPath` and reports through the signals below.
-    // `fileName` is the name shown to the user and announced in importedMenu;
-    // `method` goes into notifyMenuUpdated (2 automatic import, 0 otherwise).
+    // Reads and decodes the file at `fullPath`; touches nothing else, so the
+    // file thread may run it.
+    static Parsed readFile(const QString &fullPath);
+    // Reports a read file through the signals below. `fileName` is the name
+    // shown to the user and announced in importedMenu; `method` goes into
+    // notifyMenuUpdated (2 automatic import, 0 otherwise).
+    Status deliver(const Parsed &parsed, const QString &fullPath, const QString &fileName, int method);
+    // readFile and deliver in one go.
     Status importCartevaFile(const QString &fullPath, const QString &fileName, int method);
 
     const Parsed &last() const { return m_last; }

@@ -3,6 +3,7 @@
 #include "daypartmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtsafefile.h"
 #include "krttools.h"
 #include "menumanager.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <memory>
 
 namespace {
 QString nowSecs() { return QString::number(KrtClock::instance()->wallSecs()); }
@@ -234,15 +236,37 @@ bool CartevaProxy::layoutsPlaceable()
     return true;
 }
 
-void CartevaProxy::refuse(bool badVersion)
+void CartevaProxy::refuse(bool badVersion, int method)
 {
     m_lastImportOk = false;
     if (badVersion)
         emit invalidFileVersion();
     else
         emit cartevaDataImportFailed();
-    emit notifyMenuUpdated(nowSecs(), method(), false);
+    emit notifyMenuUpdated(nowSecs(), method, false);
     emit importFinished(false);
+}
+
+void CartevaProxy::refusedLater(const Pending &p, bool badVersion, bool report)
+{
+    // A file refused once it was read: nothing reached the stores.
+    m_lastImportOk = false;
+    m_resultName = p.name;
+    if (report) {
+        if (p.cloud) {
+            emit cartevaDataImportFailed();
+            emit notifyCloudUpdateDone(nowSecs(), false);
+            emit importFinished(false);
+        } else {
+            refuse(badVersion, p.method);
+        }
+    } else {
+        emit importFinished(false);
+    }
+    if (p.automatic && m_autoWaiting) {
+        m_autoWaiting = false;
+        emit doneImporting();
+    }
 }
 
 bool CartevaProxy::importCartevaFile(QString filePath)
@@ -251,44 +275,53 @@ bool CartevaProxy::importCartevaFile(QString filePath)
     m_lastImportOk = false;
     if (!safeName(filePath)) {
         qWarning().noquote() << "Carteva import refused: bad file name" << filePath;
-        refuse(false);
+        refuse(false, method());
         return false;
     }
     if (!layoutsPlaceable()) {
-        refuse(false);
+        refuse(false, method());
         return false;
     }
-    // Registered first: the stores answer for this import from here on.
-    m_pending.append(newPending(m_cvImportFilename, false));
+    const Pending pending = newPending(m_cvImportFilename, false);
     const QString full = boardToLocal(m_cvImportDir) + filePath;
-    if (m_reader->importCartevaFile(full, m_cvImportFilename, method()) != CartevaFileReader::Ok) {
-        // The reader has said why; nothing reached the stores.
-        m_pending.removeLast();
-        emit importFinished(false);
-        return false;
-    }
-    settle();
+    qDebug().noquote() << "Carteva import of" << full;
+    // Up to 4 MiB from a slow stick: read and decoded on the file thread.
+    auto parsed = std::make_shared<CartevaFileReader::Parsed>();
+    KrtFileJobs::post(
+        this,
+        [full, parsed]() {
+            *parsed = CartevaFileReader::readFile(full);
+            return KrtFileResult{true, {}, {}};
+        },
+        [this, pending, full, parsed](const KrtFileResult &) {
+            // Registered first: the stores answer for this import from here on.
+            m_pending.append(pending);
+            if (m_reader->deliver(*parsed, full, pending.name, pending.method) != CartevaFileReader::Ok) {
+                // The reader has said why; nothing reached the stores.
+                m_pending.removeLast();
+                refusedLater(pending, false, false);
+                return;
+            }
+            settle();
+        });
     return true;
 }
 
-bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion)
+CartevaProxy::JsonMenu CartevaProxy::readJsonMenu(const QString &fullPath)
 {
-    *badVersion = false;
+    JsonMenu out;
     qDebug().noquote() << "JSON menu file" << fullPath;
     QJsonDocument doc;
-    QFile f(fullPath);
-    if (f.open(QIODevice::ReadOnly)) {
-        if (f.size() <= MaxJsonMenuSize)
-            doc = QJsonDocument::fromJson(f.readAll());
-        else
-            qWarning().noquote() << fullPath << "is larger than any menu; not read";
-    } else {
-        qWarning().noquote() << "Cannot open" << fullPath << ":" << f.errorString();
-    }
+    QByteArray data;
+    QString error;
+    if (KrtSafeFile::readLimited(fullPath, MaxJsonMenuSize, &data, &error))
+        doc = QJsonDocument::fromJson(data);
+    else
+        qWarning().noquote() << "JSON menu not read:" << error;
     bool ok = doc.isObject();
     if (!ok) {
         qDebug() << "JSON file is invalid!!!!!!!!";
-        return false;
+        return out;
     }
     const QJsonObject root = doc.object();
     const QJsonObject header = root.value(QLatin1String("header")).toObject();
@@ -314,42 +347,61 @@ bool CartevaProxy::checkJsonMenu(const QString &fullPath, QByteArray *indented, 
         ok = false;
     }
     if (!ok)
-        return false;
+        return out;
     // The stores take only version 1; anything else would be reported as
     // imported while nothing changed.
-    const QByteArray compact = doc.toJson(QJsonDocument::Compact);
     QString why;
-    if (!MenuManager::checkJsonMenuDocument(compact, &why, badVersion)) {
+    bool badVersion = false;
+    if (!MenuManager::checkJsonMenuDocument(doc.toJson(QJsonDocument::Compact), &why, &badVersion)) {
         qWarning().noquote() << "JSON menu" << fullPath << "refused:" << why;
-        return false;
+        out.badVersion = badVersion;
+        return out;
     }
+    out.ok = true;
+    out.root = root;
+    out.indented = doc.toJson(QJsonDocument::Indented);
+    return out;
+}
+
+bool CartevaProxy::layoutsAccepted(const JsonMenu &menu, const QString &fullPath)
+{
     // Whatever the day-part store would refuse is refused here, before the
     // menu store has taken the products: the import is whole or nothing.
-    const bool layoutsOk = m_dayParts ? m_dayParts->checkJsonMenuLayouts(root, &why)
-                                      : DayPartManager::checkJsonMenuLayoutDocument(root, &why);
-    if (!layoutsOk) {
+    QString why;
+    const bool ok = m_dayParts ? m_dayParts->checkJsonMenuLayouts(menu.root, &why)
+                               : DayPartManager::checkJsonMenuLayoutDocument(menu.root, &why);
+    if (!ok)
         qWarning().noquote() << "JSON menu" << fullPath << "refused:" << why;
-        return false;
-    }
-    *indented = doc.toJson(QJsonDocument::Indented);
-    return true;
+    return ok;
 }
 
 bool CartevaProxy::importCartevaJsonFile(QString filePath)
 {
     m_resultName = m_cvImportFilename;
     m_lastImportOk = false;
-    QByteArray text;
-    bool badVersion = false;
-    if (!safeName(filePath) || !checkJsonMenu(boardToLocal(m_cvImportDir) + filePath, &text, &badVersion)) {
-        if (!safeName(filePath))
-            qWarning().noquote() << "JSON menu import refused: bad file name" << filePath;
-        refuse(badVersion);
+    if (!safeName(filePath)) {
+        qWarning().noquote() << "JSON menu import refused: bad file name" << filePath;
+        refuse(false, method());
         return false;
     }
-    m_pending.append(newPending(m_cvImportFilename, false));
-    emit newProductsDataJsonDoc(QString::fromUtf8(text)); // the stores take it queued
-    settle();
+    const Pending pending = newPending(m_cvImportFilename, false);
+    const QString full = boardToLocal(m_cvImportDir) + filePath;
+    auto menu = std::make_shared<JsonMenu>();
+    KrtFileJobs::post(
+        this,
+        [full, menu]() {
+            *menu = readJsonMenu(full);
+            return KrtFileResult{true, {}, {}};
+        },
+        [this, pending, full, menu](const KrtFileResult &) {
+            if (!menu->ok || !layoutsAccepted(*menu, full)) {
+                refusedLater(pending, menu->badVersion, true);
+                return;
+            }
+            m_pending.append(pending);
+            emit newProductsDataJsonDoc(QString::fromUtf8(menu->indented)); // the stores take it queued
+            settle();
+        });
     return true;
 }
 
@@ -372,23 +424,28 @@ bool CartevaProxy::importIotAgentJsonFile(QString filePath)
         return false;
     m_resultName = m_cvImportFilename;
     m_lastImportOk = false;
+    const Pending pending = newPending(m_cvImportFilename, true);
     const QString full = QDir(dir).filePath(name);
-    QByteArray text;
-    bool badVersion = false;
-    const bool ok = checkJsonMenu(full, &text, &badVersion);
-    if (ok) {
-        m_pending.append(newPending(m_cvImportFilename, true));
-        emit newProductsDataJsonDoc(QString::fromUtf8(text));
-    } else {
-        emit cartevaDataImportFailed();
-        emit notifyCloudUpdateDone(nowSecs(), false);
-        emit importFinished(false);
-    }
-    QFile::remove(full);
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    if (ok)
-        settle();
-    return ok;
+    auto menu = std::make_shared<JsonMenu>();
+    // Read, then the file goes whatever the result.
+    KrtFileJobs::post(
+        this,
+        [full, menu]() {
+            *menu = readJsonMenu(full);
+            QFile::remove(full);
+            return KrtFileResult{true, {}, {}};
+        },
+        [this, pending, full, menu](const KrtFileResult &) {
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            if (!menu->ok || !layoutsAccepted(*menu, full)) {
+                refusedLater(pending, menu->badVersion, true);
+                return;
+            }
+            m_pending.append(pending);
+            emit newProductsDataJsonDoc(QString::fromUtf8(menu->indented));
+            settle();
+        });
+    return true;
 }
 
 void CartevaProxy::exportCartevaFile(QString) {}

@@ -7,6 +7,7 @@
 #include "krtproperty.h"
 #include "qz7statemachine.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -74,8 +75,10 @@ public slots:
 
     void set_importSource(int sourceType);
     void getCvImportDirList();
-    // Each returns whether the file was handed to the stores; its result
-    // follows with importFinished.
+    // Each returns false when the import is refused at once (a bad name,
+    // layouts that cannot be placed); otherwise the file is read and checked
+    // on the file thread and handed to the stores, and the result follows
+    // with importFinished.
     bool importCartevaFile(QString filePath);
     bool importCartevaJsonFile(QString filePath);
     bool importIotAgentJsonFile(QString filePath);
@@ -157,10 +160,20 @@ private:
     void storeAnswered(Store store, bool ok);
     void settle();
     void finishImport(const Pending &p);
+    // A JSON menu as read and checked on the file thread.
+    struct JsonMenu
+    {
+        bool ok = false;
+        bool badVersion = false;
+        QJsonObject root;
+        QByteArray indented;
+    };
     int method() const { return m_autoImport ? 2 : 0; }
     bool layoutsPlaceable();
-    bool checkJsonMenu(const QString &fullPath, QByteArray *indented, bool *badVersion);
-    void refuse(bool badVersion);
+    static JsonMenu readJsonMenu(const QString &fullPath);
+    bool layoutsAccepted(const JsonMenu &menu, const QString &fullPath);
+    void refuse(bool badVersion, int method);
+    void refusedLater(const Pending &p, bool badVersion, bool report);
     bool safeName(const QString &name) const;
 
     CartevaFileReader *m_reader;

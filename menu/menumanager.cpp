@@ -549,9 +549,27 @@ bool MenuManager::menuLoadJsonDocFile()
         qWarning().noquote() << "Unable to Open File: " << source << " No products list available";
         return false;
     }
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const QByteArray data = f.readAll();
     f.close();
+    QList<QStandardItem *> rows;
+    if (!menuRowsFromJson(data, source, &rows))
+        return false;
+    replaceProducts(rows);
+    return true;
+}
+
+bool MenuManager::checkMenuFile(const QByteArray &data, const QString &source) const
+{
+    QList<QStandardItem *> rows;
+    const bool ok = menuRowsFromJson(data, source, &rows);
+    qDeleteAll(rows);
+    return ok;
+}
+
+bool MenuManager::menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *out) const
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &err);
     if (!doc.isObject()) {
         qWarning().noquote() << "Menu file" << source << "is not a JSON object (" << err.errorString()
                              << "); menu kept as it was";
@@ -580,7 +598,7 @@ bool MenuManager::menuLoadJsonDocFile()
                 qWarning() << "Menu group without a valid groupId skipped";
         }
     }
-    replaceProducts(rows);
+    *out = rows;
     return true;
 }
 

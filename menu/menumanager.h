@@ -89,6 +89,9 @@ public:
     // Also refuses products and groups whose numbers cannot be right;
     // `badVersion` tells a refused "menuVersion" from the other refusals.
     static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr, bool *badVersion = nullptr);
+    // Whether "menu.json" of these bytes would load at start (the loader's
+    // own checks, nothing kept); `source` names it in the log lines.
+    bool checkMenuFile(const QByteArray &data, const QString &source) const;
 
 public slots:
     void set_traysPerZone(int value);
@@ -167,6 +170,7 @@ private:
     QStandardItem *row(int r) const;
     QVariant roleAt(int r, int role) const;
     void replaceProducts(const QList<QStandardItem *> &rows);
+    bool menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *rows) const;
     void onSaved(const QString &path, bool ok, const QString &error);
     void startSave(bool import);
     QStandardItem *productFromJson(const QJsonObject &o, bool import, int language) const;

@@ -1,17 +1,17 @@
 #include "usbdrive.h"
 
 #include "daypartmanager.h"
+#include "menumanager.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "krttools.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QPointer>
-#include <QThreadPool>
+
+#include <memory>
 
 namespace {
 
@@ -43,6 +43,8 @@ UsbDrive::UsbDrive(QObject *parent)
 {
 }
 
+void UsbDrive::setMenuManager(MenuManager *menu) { m_menu = menu; }
+
 QString UsbDrive::mountPoint() { return KrtPaths::path(QStringLiteral("/media/sda1")); }
 
 QString UsbDrive::readFlashDrivePath()
@@ -69,67 +71,109 @@ void UsbDrive::isFlashDriveMounted()
 {
     const QString table = m_mountTable;
     const QString point = mountPoint();
-    QPointer<UsbDrive> self(this);
-    QThreadPool::globalInstance()->start([table, point, self]() {
-        QFile f(table);
-        QByteArray data;
-        if (f.open(QIODevice::ReadOnly))
-            data = f.readAll(); // proc files report size 0: read to the end
-        else
-            qWarning().noquote() << "Mount table" << table << "unreadable:" << f.errorString();
-        const bool mounted = mountTableHasMountPoint(data, point);
-        // Back to the main thread, where the pointer may be checked safely.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, mounted]() {
-                if (self)
-                    emit self->mountChecked(mounted);
-            },
-            Qt::QueuedConnection);
-    });
+    KrtFileJobs::post(
+        this,
+        [table, point]() {
+            QFile f(table);
+            KrtFileResult r;
+            if (f.open(QIODevice::ReadOnly))
+                r.data = f.readAll(); // proc files report size 0: read to the end
+            else
+                qWarning().noquote() << "Mount table" << table << "unreadable:" << f.errorString();
+            r.ok = mountTableHasMountPoint(r.data, point);
+            return r;
+        },
+        [this](const KrtFileResult &r) { emit mountChecked(r.ok); });
 }
+
+namespace {
+const QStringList &menuFileNames()
+{
+    static const QStringList names = {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")};
+    return names;
+}
+} // namespace
 
 bool UsbDrive::importMenuFiles()
 {
     const QString drive = readFlashDrivePath();
+    struct Read
+    {
+        QList<QByteArray> data;
+        QList<bool> present;
+    };
+    auto read = std::make_shared<Read>();
+    for (const QString &name : menuFileNames())
+        qDebug().noquote() << "Checking if " << drive + name << " exists!";
+    // Up to 4 MiB each from a slow stick: read on the file thread.
+    KrtFileJobs::post(
+        this,
+        [drive, read]() {
+            for (const QString &name : menuFileNames()) {
+                QByteArray data;
+                QString error;
+                const bool there = QFileInfo(drive + name).isFile();
+                if (there && !KrtSafeFile::readLimited(drive + name, MaxMenuFileSize, &data, &error))
+                    qWarning().noquote() << "USB import refused:" << error;
+                read->data << data;
+                read->present << (there && error.isEmpty());
+            }
+            return KrtFileResult{true, {}, {}};
+        },
+        [this, read](const KrtFileResult &) { installMenuFiles(read->data, read->present); });
+    return true;
+}
+
+void UsbDrive::installMenuFiles(const QList<QByteArray> &read, const QList<bool> &present)
+{
+    const QString drive = readFlashDrivePath();
     const QString rootDir = KrtPaths::path(QStringLiteral("/root/"));
-    bool imported = false;
-    for (const QString &name : {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")}) {
-        const QString from = drive + name;
-        qDebug().noquote() << "Checking if " << from << " exists!";
-        if (!QFileInfo(from).isFile())
+    QList<QPair<QString, QByteArray>> take;
+    for (int i = 0; i < menuFileNames().size(); ++i) {
+        const QString &name = menuFileNames().at(i);
+        if (!present.value(i))
             continue;
-        qDebug().noquote() << "Copying " << from << " to " << rootDir;
-        QFile f(from);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > MaxMenuFileSize) {
-            qWarning().noquote() << "USB import of" << from << "refused: unreadable or too large";
-            continue;
-        }
-        const QByteArray data = f.readAll();
-        // A file that is no JSON object, or a day-part file the store would
-        // refuse, must not replace the cabinet's own.
+        qDebug().noquote() << "Copying " << drive + name << " to " << rootDir;
+        // A file the cabinet could not load at its next start must not
+        // replace its own, nor go to the other display.
         QString why;
-        const bool usable = name == QLatin1String("dayParts.json")
-                                ? DayPartManager::checkDayPartsDocument(data, &why)
-                                : QJsonDocument::fromJson(data).isObject();
+        bool usable = false;
+        if (name == QLatin1String("dayParts.json"))
+            usable = DayPartManager::checkDayPartsDocument(read.at(i), &why);
+        else if (!m_menu)
+            why = QStringLiteral("no menu store to judge it");
+        else
+            usable = m_menu->checkMenuFile(read.at(i), drive + name);
         if (!usable) {
-            qWarning().noquote() << "USB import of" << from << "refused:" << (why.isEmpty() ? QStringLiteral("not a JSON object") : why)
+            qWarning().noquote() << "USB import of" << drive + name << "refused:"
+                                 << (why.isEmpty() ? QStringLiteral("the menu loader refuses it") : why)
                                  << "; the cabinet's file stays";
             continue;
         }
-        QString error;
-        if (!KrtSafeFile::writeAtomic(rootDir + name, data, &error)) {
-            qWarning().noquote() << "USB import of" << from << "failed:" << error << "; the cabinet's file stays";
-            continue;
-        }
-        imported = true;
+        take.append({rootDir + name, read.at(i)});
     }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    emit cvUpdateReloadFiles();
-    if (imported) {
-        emit sendFileViaCanbus(rootDir + QStringLiteral("menu.json"), MenuFileTransferId);
-        emit sendFileViaCanbus(rootDir + QStringLiteral("dayParts.json"), DayPartsFileTransferId);
-        emit sendCvUpdate();
-    }
-    return imported;
+    KrtFileJobs::post(
+        this,
+        [take]() {
+            KrtFileResult r;
+            for (const auto &f : take) {
+                QString error;
+                if (KrtSafeFile::writeAtomic(f.first, f.second, &error))
+                    r.data += '1';
+                else
+                    qWarning().noquote() << "USB import to" << f.first << "failed:" << error << "; the cabinet's file stays";
+            }
+            r.ok = !r.data.isEmpty();
+            return r;
+        },
+        [this, rootDir](const KrtFileResult &r) {
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            emit cvUpdateReloadFiles();
+            if (r.ok) {
+                emit sendFileViaCanbus(rootDir + QStringLiteral("menu.json"), MenuFileTransferId);
+                emit sendFileViaCanbus(rootDir + QStringLiteral("dayParts.json"), DayPartsFileTransferId);
+                emit sendCvUpdate();
+            }
+            emit menuFilesImported(r.ok);
+        });
 }

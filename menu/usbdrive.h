@@ -4,7 +4,10 @@
 // or unmounts anything.
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+class MenuManager;
 
 class UsbDrive : public QObject
 {
@@ -26,12 +29,18 @@ public:
     // mounts exactly `mountPoint`; "/media/sda10" is not "/media/sda1".
     static bool mountTableHasMountPoint(const QByteArray &table, const QString &mountPoint);
 
+    // The menu store whose start-up loader judges an imported "menu.json";
+    // without one no menu file is taken.
+    void setMenuManager(MenuManager *menu);
+
 public slots:
     // Reads the mount table off the main thread; the answer comes as
     // mountChecked(). Never blocks the caller.
     void isFlashDriveMounted();
-    // Copies "menu.json" and "dayParts.json" from the drive to "/root/",
-    // each in one step (temporary file, then rename); returns whether any came.
+    // Copies "menu.json" and "dayParts.json" from the drive to "/root/" on
+    // the file thread, each only when the loader that reads it at start takes
+    // it, in one step (temporary file, then rename). Returns at once; the
+    // reload and the sending follow, then menuFilesImported.
     bool importMenuFiles();
 
 signals:
@@ -40,7 +49,12 @@ signals:
     void cvUpdateReloadFiles();
     void sendFileViaCanbus(QString filePath, int fileTxfrId);
     void sendCvUpdate();
+    // End of an import: whether any file replaced the cabinet's own.
+    void menuFilesImported(bool imported);
 
 private:
+    void installMenuFiles(const QList<QByteArray> &read, const QList<bool> &present);
+
     QString m_mountTable;
+    QPointer<MenuManager> m_menu;
 };

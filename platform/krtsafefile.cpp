@@ -1,15 +1,19 @@
 #include "krtsafefile.h"
 #include "krttools.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QThreadPool>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +23,8 @@ bool setErr(QString *error, const QString &what)
         *error = what;
     return false;
 }
+
+QString sysErr(int e) { return QString::fromLocal8Bit(strerror(e)); }
 
 bool writeAllFd(int fd, const QByteArray &data)
 {
@@ -45,56 +51,175 @@ void syncDir(const QString &dir)
         ::close(fd);
     }
 }
-} // namespace
 
-bool KrtSafeFile::writeSynced(const QString &path, const QByteArray &data, QString *error)
+// Writes, fsyncs and closes an open descriptor.
+bool finishFd(int fd, const QString &path, const QByteArray &data, QString *error)
 {
-    const QByteArray p = QFile::encodeName(path);
-    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return setErr(error, QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
     if (!writeAllFd(fd, data)) {
         const int e = errno;
         ::close(fd);
-        return setErr(error, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(e))));
+        return setErr(error, QStringLiteral("cannot write %1: %2").arg(path, sysErr(e)));
     }
     if (::fsync(fd) != 0) {
         const int e = errno;
         ::close(fd);
-        return setErr(error, QStringLiteral("cannot sync %1: %2").arg(path, QString::fromLocal8Bit(strerror(e))));
+        return setErr(error, QStringLiteral("cannot sync %1: %2").arg(path, sysErr(e)));
     }
     if (::close(fd) != 0)
         return setErr(error, QStringLiteral("cannot close %1").arg(path));
     return true;
 }
 
-bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+// ---- the file thread ----
+
+class FileJob : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileJob(KrtFileJobs::Work w) : work(std::move(w)) {}
+    KrtFileJobs::Work work;
+signals:
+    void done(const KrtFileResult &result);
+};
+
+QThread *g_fileThread = nullptr;
+
+void stopFileThread()
+{
+    if (!g_fileThread)
+        return;
+    // Queued behind every job still waiting, so those writes finish first.
+    QThread *t = g_fileThread;
+    g_fileThread = nullptr;
+    QObject *stopper = new QObject;
+    stopper->moveToThread(t);
+    QMetaObject::invokeMethod(stopper, [stopper, t]() {
+        delete stopper;
+        t->quit();
+    }, Qt::QueuedConnection);
+    // A stick that hangs must not keep the program from ending.
+    if (t->wait(QDeadlineTimer(30000)))
+        delete t;
+    else
+        qWarning() << "file thread still busy at the end; left to the exit";
+}
+
+QThread *fileThread()
+{
+    if (!g_fileThread) {
+        qRegisterMetaType<KrtFileResult>("KrtFileResult");
+        g_fileThread = new QThread;
+        g_fileThread->setObjectName(QStringLiteral("krtFileThread"));
+        g_fileThread->start();
+        qAddPostRoutine(stopFileThread);
+    }
+    return g_fileThread;
+}
+} // namespace
+
+void KrtFileJobs::post(QObject *context, Work work, Done done)
+{
+    Q_ASSERT(context);
+    auto *job = new FileJob(std::move(work));
+    job->moveToThread(fileThread());
+    // The connection goes with the context: a result for a context that is
+    // gone is never delivered, and nothing on the file thread touches it.
+    QObject::connect(job, &FileJob::done, context, [done](const KrtFileResult &r) {
+        if (done)
+            done(r);
+    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(job, [job]() {
+        const KrtFileResult r = job->work();
+        emit job->done(r);
+        delete job;
+    }, Qt::QueuedConnection);
+}
+
+bool KrtSafeFile::writeSynced(const QString &path, const QByteArray &data, QString *error, int mode)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_t(mode));
+    if (fd < 0)
+        return setErr(error, QStringLiteral("cannot open %1: %2").arg(path, sysErr(errno)));
+    // An older file of that name keeps its mode through O_CREAT: set ours
+    // before any content goes in.
+    if (::fchmod(fd, mode_t(mode)) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return setErr(error, QStringLiteral("cannot set the mode of %1: %2").arg(path, sysErr(e)));
+    }
+    return finishFd(fd, path, data, error);
+}
+
+bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QString *error, int mode)
 {
     const QFileInfo fi(path);
     const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".tmp");
-    if (!writeSynced(tmp, data, error)) {
-        ::unlink(QFile::encodeName(tmp).constData());
+    const QByteArray t = QFile::encodeName(tmp);
+    // A leftover of a cut write goes; the new one is created with its final mode.
+    ::unlink(t.constData());
+    const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
+    if (fd < 0)
+        return setErr(error, QStringLiteral("cannot create %1: %2").arg(tmp, sysErr(errno)));
+    // Exactly `mode`, whatever the umask.
+    if (::fchmod(fd, mode_t(mode)) != 0) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(t.constData());
+        return setErr(error, QStringLiteral("cannot set the mode of %1: %2").arg(tmp, sysErr(e)));
+    }
+    if (!finishFd(fd, tmp, data, error)) {
+        ::unlink(t.constData());
         return false;
     }
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(t.constData(), QFile::encodeName(path).constData()) != 0) {
         const int e = errno;
-        ::unlink(QFile::encodeName(tmp).constData());
-        return setErr(error, QStringLiteral("cannot rename to %1: %2").arg(path, QString::fromLocal8Bit(strerror(e))));
+        ::unlink(t.constData());
+        return setErr(error, QStringLiteral("cannot rename to %1: %2").arg(path, sysErr(e)));
     }
     syncDir(fi.absolutePath());
     return true;
 }
 
+bool KrtSafeFile::readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return setErr(error, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+    // Read one byte past the limit: the size of a special file says nothing.
+    const QByteArray d = f.read(maxSize + 1);
+    if (d.size() > maxSize)
+        return setErr(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    *data = d;
+    return true;
+}
+
+bool KrtSafeFile::copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error)
+{
+    QByteArray data;
+    if (!readLimited(from, maxSize, &data, error) || !writeAtomic(to, data, error))
+        return false;
+    if (removeSource && !QFile::remove(from))
+        return setErr(error, QStringLiteral("copied, but cannot remove %1").arg(from));
+    return true;
+}
+
+// ---- KrtFileSaver ----
+
 KrtFileSaver::KrtFileSaver(QObject *parent) : QObject(parent) {}
+KrtFileSaver::KrtFileSaver(Mode mode, int fileMode, QObject *parent)
+    : QObject(parent), m_mode(mode), m_fileMode(fileMode)
+{
+}
 KrtFileSaver::~KrtFileSaver() = default;
 
 bool KrtFileSaver::isBusy(const QString &path) const { return m_jobs.contains(path); }
 
 void KrtFileSaver::save(const QString &path, const QByteArray &data, Done done)
 {
-    Job &job = m_jobs[path];
-    if (!job.running) {
-        job.running = true;
+    auto it = m_jobs.find(path);
+    if (it == m_jobs.end()) {
+        Job &job = m_jobs[path];
         job.current.data = data;
         if (done)
             job.current.callbacks << done;
@@ -102,26 +227,26 @@ void KrtFileSaver::save(const QString &path, const QByteArray &data, Done done)
         return;
     }
     // Coalesce: the newest data replaces what is still waiting.
-    job.hasQueued = true;
-    job.queued.data = data;
+    it->hasQueued = true;
+    it->queued.data = data;
     if (done)
-        job.queued.callbacks << done;
+        it->queued.callbacks << done;
 }
 
 void KrtFileSaver::startNext(const QString &path)
 {
-    const QByteArray data = m_jobs[path].current.data;
-    QPointer<KrtFileSaver> self(this);
-    QThreadPool::globalInstance()->start([self, path, data]() {
-        QString err;
-        const bool ok = KrtSafeFile::writeSynced(path + QStringLiteral(".New"), data, &err);
-        if (!self)
-            return;
-        QMetaObject::invokeMethod(self.data(), [self, path, ok, err]() {
-            if (self)
-                self->written(path, ok, err);
-        }, Qt::QueuedConnection);
-    });
+    const QByteArray data = m_jobs.value(path).current.data;
+    const bool atomic = m_mode == InProcess;
+    const int mode = m_fileMode;
+    KrtFileJobs::post(
+        this,
+        [path, data, atomic, mode]() {
+            KrtFileResult r;
+            r.ok = atomic ? KrtSafeFile::writeAtomic(path, data, &r.error, mode)
+                          : KrtSafeFile::writeSynced(path + QStringLiteral(".New"), data, &r.error, mode);
+            return r;
+        },
+        [this, path](const KrtFileResult &r) { written(path, r.ok, r.error); });
 }
 
 void KrtFileSaver::written(const QString &path, bool ok, const QString &error)
@@ -130,7 +255,8 @@ void KrtFileSaver::written(const QString &path, bool ok, const QString &error)
         complete(path, false, error);
         return;
     }
-    runStep(path, 0);
+    // In process the file is in place: only the closing "/bin/sync" is left.
+    runStep(path, m_mode == InProcess ? 2 : 0);
 }
 
 void KrtFileSaver::runStep(const QString &path, int step)
@@ -165,7 +291,11 @@ void KrtFileSaver::complete(const QString &path, bool ok, const QString &error)
     if (it == m_jobs.end())
         return;
     const QList<Done> callbacks = it->current.callbacks;
-    if (it->hasQueued) {
+    // Decided before anyone hears of the result: a save asked from a callback
+    // or a saved slot then joins the queue of a job that goes on, or starts a
+    // job of its own, and is never started a second time from here.
+    const bool goOn = it->hasQueued;
+    if (goOn) {
         it->current = it->queued;
         it->queued = Request();
         it->hasQueued = false;
@@ -174,11 +304,19 @@ void KrtFileSaver::complete(const QString &path, bool ok, const QString &error)
     }
     if (!ok)
         qWarning().noquote() << "save of" << path << "failed:" << error;
-    for (const Done &cb : callbacks)
+    QPointer<KrtFileSaver> self(this);
+    for (const Done &cb : callbacks) {
         cb(ok, error);
+        if (!self)
+            return;
+    }
     emit saved(path, ok, error);
-    if (m_jobs.contains(path))
+    if (!self)
+        return;
+    if (goOn)
         startNext(path);
     else if (m_jobs.isEmpty())
         emit idle();
 }
+
+#include "krtsafefile.moc"

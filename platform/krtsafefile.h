@@ -1,33 +1,65 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QMetaType>
 #include <QObject>
-#include <QQueue>
 #include <QString>
 #include <functional>
 
 // The one way persistent files are written, so a power cut leaves the old or
 // the new version, never an empty or mixed one.
 namespace KrtSafeFile {
-// In-process: temporary file beside the target, write, fsync, rename, fsync of
-// the folder. Returns false (and the reason) on any failed step; the old file
-// is then untouched.
-bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr);
+enum : int { DefaultMode = 0644, OwnerOnly = 0600 };
+// In-process: temporary file beside the target, created new with `mode`
+// before any byte is written, write, fsync, rename, fsync of the folder.
+// Returns false (and the reason) on any failed step; the old file is then
+// untouched. Blocks: call it on the file thread (KrtFileJobs), not the main one.
+bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr, int mode = DefaultMode);
 // Writes and fsyncs exactly `path` (used for the ".New" files).
-bool writeSynced(const QString &path, const QByteArray &data, QString *error = nullptr);
+bool writeSynced(const QString &path, const QByteArray &data, QString *error = nullptr, int mode = DefaultMode);
+// Reads at most `maxSize` bytes; false when unreadable or larger.
+bool readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error = nullptr);
+// Copies `from` to `to` power-safely (writeAtomic); with `removeSource` the
+// source goes only once the copy is on the storage.
+bool copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error = nullptr);
 } // namespace KrtSafeFile
 
-// The save chain of the menu, day-part and holding-state files: write
-// "<file>.New" (fsynced, off the main thread), then "/bin/sync", "/bin/mv"
-// over the old file and "/bin/sync" again, each step's exit code checked.
-// One save per file in flight; a newer request for the same file replaces a
-// queued one (the newest data wins), so two saves never share a ".New" file.
+struct KrtFileResult
+{
+    bool ok = false;
+    QString error;
+    QByteArray data;
+};
+Q_DECLARE_METATYPE(KrtFileResult)
+
+// The program's file thread: blocking file work (writes with their fsyncs,
+// reads and copies of the USB stick) runs there, one job after another in the
+// order posted. The result comes back on the context's thread through a
+// queued signal and is dropped when the context is gone first.
+namespace KrtFileJobs {
+using Work = std::function<KrtFileResult()>;
+using Done = std::function<void(const KrtFileResult &)>;
+void post(QObject *context, Work work, Done done = {});
+} // namespace KrtFileJobs
+
+// Saves of one file, one at a time, the newest data winning. Two ways:
+// - ToolChain (menu, day-part and holding-state files): "<file>.New" written
+//   and fsynced on the file thread, then "/bin/sync", "/bin/mv" over the old
+//   file and "/bin/sync" again, each step's exit code checked;
+// - InProcess (settings and counters): temporary file, fsync, rename and
+//   folder fsync on the file thread, then "/bin/sync".
+// A newer request for the same file replaces a queued one, so two saves never
+// share a temporary file; a save asked from a Done callback or a saved slot
+// is queued behind, never started twice.
 class KrtFileSaver : public QObject
 {
     Q_OBJECT
 public:
+    enum Mode { ToolChain, InProcess };
     using Done = std::function<void(bool ok, const QString &error)>;
     explicit KrtFileSaver(QObject *parent = nullptr);
+    explicit KrtFileSaver(Mode mode, int fileMode = KrtSafeFile::DefaultMode, QObject *parent = nullptr);
     ~KrtFileSaver() override;
 
     void save(const QString &path, const QByteArray &data, Done done = {});
@@ -46,7 +78,6 @@ private:
     };
     struct Job
     {
-        bool running = false;
         Request current;
         bool hasQueued = false;
         Request queued;
@@ -56,5 +87,7 @@ private:
     void runStep(const QString &path, int step);
     void complete(const QString &path, bool ok, const QString &error);
 
+    Mode m_mode = ToolChain;
+    int m_fileMode = KrtSafeFile::DefaultMode;
     QHash<QString, Job> m_jobs;
 };

@@ -1,6 +1,4 @@
 #include "configfile.h"
-#include "krtsafefile.h"
-#include "krttools.h"
 
 #include <QDebug>
 #include <QFile>
@@ -38,20 +36,6 @@ bool readAll(const QString &path, QByteArray *content)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     *content = f.readAll();
-    return true;
-}
-
-bool writePowerSafe(const QString &path, const QByteArray &content, bool ownerOnly, QString *error)
-{
-    QString err;
-    if (!KrtSafeFile::writeAtomic(path, content, &err)) {
-        if (error)
-            *error = err;
-        return false;
-    }
-    if (ownerOnly)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     return true;
 }
 

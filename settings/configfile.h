@@ -1,6 +1,7 @@
 #pragma once
 // "key=value" text files of the display ("config.txt", "serialModelNums.txt",
-// the cloud configuration file): line parsing and the power-safe rewrite.
+// the cloud configuration file): line parsing; they are written through
+// KrtFileSaver.
 #include <QByteArray>
 #include <QPair>
 #include <QString>
@@ -22,11 +23,6 @@ QVector<Line> parse(const QByteArray &content, const QString &fileName);
 
 // Reads a whole file; false when it cannot be opened (content untouched).
 bool readAll(const QString &path, QByteArray *content);
-
-// Temporary file, fsync, rename, fsync of the folder; then the detached
-// "/bin/sync". Owner-only permissions when `ownerOnly` (Wi-Fi passphrases).
-// On failure the old file is untouched and `error` says why.
-bool writePowerSafe(const QString &path, const QByteArray &content, bool ownerOnly, QString *error = nullptr);
 
 // One "key=value\n" line; false when the value cannot be written in this
 // format (it holds a line break).

@@ -71,6 +71,9 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     m_powerSourceInfo = new QModbusPollInfo(1, this);
     m_powerControlInfo = new QModbusPollInfo(5, this);
     m_timeZones = new TimeZoneModel(this);
+    // Wi-Fi passphrases and passcode digests: owner only, from the first byte.
+    m_configSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::OwnerOnly, this);
+    m_identitySaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this);
     m_cabinetName = QStringLiteral("Name Not Set");
 
     applyDefaults();
@@ -297,25 +300,36 @@ QByteArray ConfigurationManager::configFileContent() const
     return out;
 }
 
-bool ConfigurationManager::saveConfigFile()
+bool ConfigurationManager::saveConfigFile() { return saveConfigFileThen({}); }
+
+bool ConfigurationManager::saveConfigFileThen(std::function<void(bool ok)> then)
 {
     QSettings platformSettings;
     if (!m_cabinet.isConfigured)
         return false; // no personality accepted: settings run on their defaults
-    const QString path = KrtPaths::path(kConfigFile);
     platformSettings.sync();
+    const QString path = KrtPaths::path(kConfigFile);
     const QByteArray content = configFileContent();
     QByteArray onDisk;
     // It holds the Wi-Fi passphrase and is asked for every 20 s: write only a change.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (KrtConfigFile::readAll(path, &onDisk) && onDisk == content && !(QFile::permissions(path) & others))
+    // A save still in flight may write other content: then this one must follow it.
+    if (!m_configSaver->isBusy(path) && KrtConfigFile::readAll(path, &onDisk) && onDisk == content
+        && !(QFile::permissions(path) & others)) {
+        emit configFileSaved(true, QString());
+        if (then)
+            then(true);
         return true;
-    QString err;
-    if (!KrtConfigFile::writePowerSafe(path, content, true, &err)) {
-        qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
-        return false;
     }
+    // The values of this moment; the fsyncs run on the file thread.
+    m_configSaver->save(path, content, [this, then](bool ok, const QString &err) {
+        if (!ok)
+            qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
+        emit configFileSaved(ok, err);
+        if (then)
+            then(ok);
+    });
     return true;
 }
 
@@ -382,11 +396,14 @@ bool ConfigurationManager::saveCabinetSerialModelNumbers()
     bool ok = KrtConfigFile::appendLine(&out, QStringLiteral("serialNumber"), m_serialNumber);
     ok = KrtConfigFile::appendLine(&out, QStringLiteral("modelNumber"), m_modelNumber) && ok;
     ok = KrtConfigFile::appendLine(&out, QStringLiteral("uuidNumber"), m_uuidNumber) && ok;
-    QString err;
-    if (!ok || !KrtConfigFile::writePowerSafe(path, out, false, &err)) {
-        qWarning().noquote() << "Unable to Open File for writing:" << path << err;
+    if (!ok) {
+        qWarning().noquote() << "Unable to Open File for writing:" << path << "a value holds a line break";
         return false;
     }
+    m_identitySaver->save(path, out, [path](bool done, const QString &err) {
+        if (!done)
+            qWarning().noquote() << "Unable to Open File for writing:" << path << err;
+    });
     return true;
 }
 
@@ -424,17 +441,22 @@ void ConfigurationManager::processIotSerialModelNumber(const QString &folder)
     }
     // Replaced in one step: the old file stays until the new one is complete.
     QByteArray data;
-    QString err;
-    if (!KrtConfigFile::readAll(candidate, &data) || !KrtConfigFile::writePowerSafe(target, data, false, &err)) {
-        qWarning().noquote() << "iotSerialNumber copy failed" << err;
+    if (!KrtConfigFile::readAll(candidate, &data)) {
+        qWarning().noquote() << "iotSerialNumber copy failed: cannot read" << candidate;
         return;
     }
-    qInfo() << "iotSerialNumber copied serialNums file";
-    loadCabinetSerialModelNumbers();
-    emit hideSerialModelNumbersDialog();
-    emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
-                                .arg(m_serialNumber, m_modelNumber),
-                            true);
+    m_identitySaver->save(target, data, [this](bool ok, const QString &err) {
+        if (!ok) {
+            qWarning().noquote() << "iotSerialNumber copy failed" << err;
+            return;
+        }
+        qInfo() << "iotSerialNumber copied serialNums file";
+        loadCabinetSerialModelNumbers();
+        emit hideSerialModelNumbersDialog();
+        emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
+                                    .arg(m_serialNumber, m_modelNumber),
+                                true);
+    });
 }
 
 QString ConfigurationManager::getCabinetName() const
@@ -787,9 +809,14 @@ void ConfigurationManager::processCartevaConfigData(ConfigurationTag config)
     set_labelFontSize(config.labelFontSize);
     set_productsHashCode(config.productsHashText());
     qInfo().noquote() << "products hash" << m_productsHashCode;
-    saveConfigFile();
+    // The other display gets the file once the new one is in place.
+    const bool saving = saveConfigFileThen([this](bool ok) {
+        if (ok)
+            emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
+    });
     emit newConfigImported();
-    emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
+    if (!saving)
+        emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
 }
 
 void ConfigurationManager::saveProductsHashCodeTs(const QString &)

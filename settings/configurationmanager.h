@@ -95,6 +95,8 @@ public Q_SLOTS:                                                                 
                                                                                                    \
 private:
 
+class KrtFileSaver;
+
 class ConfigurationManager : public Qz7StateMachine
 {
     Q_OBJECT
@@ -261,6 +263,9 @@ public Q_SLOTS:
 
     // "config.txt" and the cloud configuration file
     void readConfigFile();
+    // Hands the 64 lines to the file thread (temporary file created 0600,
+    // fsync, rename, "/bin/sync"); false when nothing is saved (not
+    // configured). The outcome follows with configFileSaved.
     bool saveConfigFile();
     void readIotConfigFile();
     QByteArray configFileContent() const; // the 64 lines as saveConfigFile writes them
@@ -393,6 +398,7 @@ Q_SIGNALS:
     void demoModeEnabled();
     void demoModeDisabled();
     void configFileRead();
+    void configFileSaved(bool ok, QString error);
     void newConfigImported();
     void disable();
     void configurationRead();
@@ -435,6 +441,7 @@ private:
     void scheduleSerialModel();
     bool removePersonalityFiles(const QString &keep, QString *failed);
     void readBackDevice(int netMode, std::function<void()> then);
+    bool saveConfigFileThen(std::function<void(bool ok)> then);
 
     ConfigurationManagerBus *m_bus = nullptr;
     bool m_iAmMaster = true;
@@ -464,6 +471,8 @@ private:
     int m_noWifiAddressChecks = 0; // consecutive periodic checks without a Wi-Fi address
     bool m_readBackRunning = false; // one "/sbin/route" at a time
     QFileSystemWatcher *m_iotWatcher = nullptr;
+    KrtFileSaver *m_configSaver = nullptr;
+    KrtFileSaver *m_identitySaver = nullptr;
 
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;

@@ -158,7 +158,8 @@ void TstCabinetShell::timeServerTriesAndPoweredMinutes()
     }
     const int minutesBefore = m_app.cabinet->get_pluggedInMinutes();
     QStringList at;
-    connect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, this, [&]() {
+    QObject listening; // goes with the locals, also when a check fails
+    connect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, &listening, [&]() {
         at << QDateTime::fromMSecsSinceEpoch(m_app.clock->wallMs(), Qt::UTC).time().toString("HH:mm:ss");
     });
     // From 09:59:00 to 10:10:59, one tick a second (the program's own timer
@@ -170,8 +171,8 @@ void TstCabinetShell::timeServerTriesAndPoweredMinutes()
     }
     QCOMPARE(at, (QStringList{"10:00:00", "10:00:30", "10:01:00", "10:01:30"}));
     QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), minutesBefore + 20); // at 10:00 and 10:10
-    QCOMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
-    disconnect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, this, nullptr);
+    // Written on the file thread.
+    QTRY_COMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
     c->set_ntpOn(false);
 }
 

@@ -2,7 +2,10 @@
 // menu files in and out, screenshots taken and moved to the drive, the kernel
 // and IoT-agent logs copied. The drive is a folder under KRT_ROOT.
 #include "appfixture.h"
+#include "configurationmanager.h"
+#include "filethread.h"
 #include "inprocess.h"
+#include "usbdrive.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +24,7 @@ private slots:
     void menuFilesInAndOut();
     void screenshotsMoveToTheDrive();
     void logsCopied();
+    void noFileWorkOnTheMainThread();
 
 private:
     QString drive(const QString &name = {}) const { return m_root->path("/media/sda1/") + name; }
@@ -55,6 +59,7 @@ void TstUsbFiles::menuFilesInAndOut()
     // Export: the drive gets the cabinet's files, replacing older ones.
     QVERIFY(m_root->write("/media/sda1/menu.json", "old"));
     m_cabinet->exportMenuFiles();
+    QVERIFY(KrtTest::drainFileThread());
     QCOMPARE(m_root->read("/media/sda1/menu.json"), m_root->read("/root/menu.json"));
     QCOMPARE(m_root->read("/media/sda1/dayParts.json"), m_root->read("/root/dayParts.json"));
 
@@ -62,16 +67,28 @@ void TstUsbFiles::menuFilesInAndOut()
     QByteArray menu = m_root->read("/root/menu.json");
     menu.replace("Beef Patty", "Beef Patty, \\\"Double\\\"");
     QVERIFY(m_root->write("/media/sda1/menu.json", menu));
+    UsbDrive *usb = m_cabinet->findChild<UsbDrive *>("usbDrive");
+    QVERIFY(usb);
     QSignalSpy reload(m_cabinet.get(), &CabinetManager::cvUpdateReloadFiles);
+    QSignalSpy imported(usb, &UsbDrive::menuFilesImported);
     QVERIFY(m_cabinet->importMenuFiles());
+    QVERIFY(imported.wait(30000));
+    QCOMPARE(imported.at(0).at(0).toBool(), true);
     QCOMPARE(reload.count(), 1);
     QCOMPARE(m_root->read("/root/menu.json"), menu);
-
-    // A drive file that is no menu leaves the cabinet's alone.
-    QVERIFY(m_root->write("/media/sda1/menu.json", "{ not json"));
     QVERIFY(QFile::remove(drive("dayParts.json")));
-    QVERIFY(!m_cabinet->importMenuFiles());
-    QCOMPARE(m_root->read("/root/menu.json"), menu);
+
+    // A drive file the menu loader would refuse at the next start leaves the
+    // cabinet's alone and is not sent on.
+    for (const QByteArray &bad : {QByteArray("{ not json"), QByteArray(menu).replace("\"menuVersion\": 1", "\"menuVersion\": 2")}) {
+        QVERIFY(bad != menu);
+        QVERIFY(m_root->write("/media/sda1/menu.json", bad));
+        imported.clear();
+        m_cabinet->importMenuFiles();
+        QVERIFY(imported.wait(30000));
+        QCOMPARE(imported.at(0).at(0).toBool(), false);
+        QCOMPARE(m_root->read("/root/menu.json"), menu);
+    }
 }
 
 void TstUsbFiles::screenshotsMoveToTheDrive()
@@ -83,12 +100,14 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
 
     QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
     m_cabinet->screenShot();
+    QVERIFY(taken.wait(30000));
     QCOMPARE(taken.count(), 1);
     const QStringList shots = QDir(m_root->path("/root/screenshots")).entryList({"krt_*.png"}, QDir::Files);
     QCOMPARE(shots.size(), 1);
     QVERIFY(!QImage(m_root->path("/root/screenshots/") + shots.first()).isNull());
 
     m_cabinet->exportScreenShots();
+    QVERIFY(exported.wait(30000));
     QCOMPARE(exported.count(), 1);
     QVERIFY(QFile::exists(drive(shots.first())));
     QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
@@ -110,9 +129,53 @@ void TstUsbFiles::logsCopied()
     QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
     QVERIFY(m_root->write("/tmp/other.txt", "not a log"));
     m_cabinet->exportIotLog();
+    QVERIFY(KrtTest::drainFileThread());
     QCOMPARE(m_root->read("/media/sda1/iotAgent.log"), QByteArray("agent"));
     QCOMPARE(m_root->read("/media/sda1/iotSdk.log"), QByteArray("sdk"));
     QVERIFY(!QFile::exists(drive("other.txt")));
+}
+
+void TstUsbFiles::noFileWorkOnTheMainThread()
+{
+    // With the file thread held up, every export, import, screenshot, the
+    // settings save and the powered-minutes count return at once, the event
+    // loop keeps serving timers, and nothing is written until it is free.
+    QVERIFY(QDir().mkpath(m_root->path("/root/screenshots")));
+    QVERIFY(m_root->write("/root/screenshots/krt_1.png", "png"));
+    QVERIFY(m_root->write("/media/sda1/dayParts.json", m_root->read("/root/dayParts.json")));
+    QVERIFY(QFile::remove(drive("menu.json")));
+    const QByteArray minutes = m_root->read("/root/pluggedInMinutes.txt");
+    KrtTest::FileThreadHold hold;
+    UsbDrive *usb = m_cabinet->findChild<UsbDrive *>("usbDrive");
+    QSignalSpy imported(usb, &UsbDrive::menuFilesImported);
+    QSignalSpy exported(m_cabinet.get(), &CabinetManager::screenshotsExported);
+    QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
+    auto *config = m_cabinet->findChild<ConfigurationManager *>("configManager");
+    QVERIFY(config);
+    QSignalSpy saved(config, &ConfigurationManager::configFileSaved);
+    m_cabinet->exportMenuFiles();
+    m_cabinet->importMenuFiles();
+    m_cabinet->exportScreenShots();
+    m_cabinet->screenShot();
+    m_cabinet->exportIotLog();
+    QVERIFY(config->saveConfigFile());
+    {
+        KrtTest::ClockScope tenthMinute(1700000400000LL); // 22:20:00 UTC
+        m_cabinet->sysTimeUpdate();
+    }
+    KrtTest::TimerTicks ticks;
+    QTRY_VERIFY(ticks.count() >= 5);
+    QVERIFY(!QFile::exists(drive("menu.json")));
+    QVERIFY(QFile::exists(m_root->path("/root/screenshots/krt_1.png")));
+    QCOMPARE(m_root->read("/root/pluggedInMinutes.txt"), minutes);
+    QCOMPARE(imported.count() + exported.count() + taken.count() + saved.count(), 0);
+    hold.release();
+    QVERIFY(imported.wait(30000));
+    QTRY_COMPARE(exported.count() + taken.count() + saved.count(), 3);
+    QVERIFY(QFile::exists(drive("menu.json")));
+    QVERIFY(QFile::exists(drive("krt_1.png")));
+    QVERIFY(!QFile::exists(m_root->path("/root/screenshots/krt_1.png")));
+    QTRY_VERIFY(m_root->read("/root/pluggedInMinutes.txt") != minutes);
 }
 
 QTEST_MAIN(TstUsbFiles)

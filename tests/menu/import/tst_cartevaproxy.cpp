@@ -323,16 +323,18 @@ void TstCartevaProxy::import()
     rig.cvp.set_cvImportFilename(name);
     const bool handed = name.indexOf(".krt", 1) > 0 ? rig.cvp.importCartevaFile(name)
                                                     : rig.cvp.importCartevaJsonFile(name);
-    QCOMPARE(handed, !dayPart0.isEmpty());
+    // Refused at once only for a bad name or layouts that cannot be placed;
+    // the rest is read and judged on the file thread.
+    QVERIFY(handed || dayPart0.isEmpty());
     if (handed) {
-        // Nothing is said before the stores have saved it.
+        // Nothing is said before the file is read and the stores have saved it.
         QCOMPARE(messages.count(), 0);
         QCOMPARE(notified.count(), 0);
         QCOMPARE(imported.count(), 0);
     }
     QTRY_COMPARE(finished.count(), 1);
     const bool ok = finished.at(0).at(0).toBool();
-    QCOMPARE(ok, handed);
+    QCOMPARE(ok, !dayPart0.isEmpty());
     QCOMPARE(rig.cvp.lastImportOk(), ok);
     QCOMPARE(rig.cvp.importsInFlight(), 0);
     QCOMPARE(messages.count(), 1);

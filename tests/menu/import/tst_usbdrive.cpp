@@ -1,6 +1,7 @@
 // The USB drive: the mount check off the main thread, matching the mount
 // point exactly, and the copy of the menu files from the drive.
 #include "daypartmanager.h"
+#include "menumanager.h"
 #include "testsupport.h"
 #include "usbdrive.h"
 
@@ -107,6 +108,9 @@ void TstUsbDrive::importMenuFiles_data()
     QTest::newRow("neither") << QByteArray() << QByteArray() << false << false;
     QTest::newRow("day parts of another version") << QByteArray() << dayPartsFile(3) << false << false;
     QTest::newRow("corrupt menu, good day parts") << QByteArray("{\"menuVer") << dayPartsFile() << false << true;
+    // The start-up loader takes only version 1: with 2 the cabinet would start without a menu.
+    QTest::newRow("menu of version 2") << QByteArray(menu).replace("1", "2") << QByteArray() << false << false;
+    QTest::newRow("menu as an array") << QByteArray("[1, 2]") << QByteArray() << false << false;
 }
 
 void TstUsbDrive::importMenuFiles()
@@ -129,12 +133,17 @@ void TstUsbDrive::importMenuFiles()
         QVERIFY(root.write("/media/sda1/dayParts.json", dayPartsOnDrive));
 
     UsbDrive drive;
+    MenuManager menu;
+    drive.setMenuManager(&menu);
     DayPartManager dayParts(5, 2);
     QObject::connect(&drive, &UsbDrive::cvUpdateReloadFiles, &dayParts, &DayPartManager::dayPartsLoadJsonDocFile);
     QSignalSpy reload(&drive, &UsbDrive::cvUpdateReloadFiles);
     QSignalSpy sent(&drive, &UsbDrive::sendFileViaCanbus);
     QSignalSpy update(&drive, &UsbDrive::sendCvUpdate);
-    QCOMPARE(drive.importMenuFiles(), menuTaken || dayPartsTaken);
+    QSignalSpy imported(&drive, &UsbDrive::menuFilesImported);
+    QVERIFY(drive.importMenuFiles());
+    QVERIFY(imported.wait(30000));
+    QCOMPARE(imported.at(0).at(0).toBool(), menuTaken || dayPartsTaken);
     QCOMPARE(reload.count(), 1); // also when nothing came
     QCOMPARE(root.read("/root/menu.json"), menuTaken ? menuOnDrive : oldMenu);
     QCOMPARE(root.read("/root/dayParts.json"), dayPartsTaken ? dayPartsOnDrive : oldDayParts);

@@ -287,7 +287,9 @@ void TstCanLink::fileOfOneMegabyte()
     QVERIFY(spin([&] { return !decoded().isEmpty(); }, 20000));
     const QJsonObject o = decoded().first();
     QCOMPARE(o[QLatin1String("records")].toInt(), 2049);
-    QCOMPARE(o[QLatin1String("acks")].toInt(), 2049);
+    // A record whose acknowledgement came after the sender's wait (a busy
+    // machine) goes again and is acknowledged again: at least one each.
+    QVERIFY(o[QLatin1String("acks")].toInt() >= 2049);
     QVERIFY(o[QLatin1String("endCrcOk")].toBool());
     QCOMPARE(o[QLatin1String("sha256")].toString(),
              QString::fromLatin1(QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex()));

@@ -1,6 +1,7 @@
 // Identity numbers, cabinet name, the menu-tool configuration record, the
 // products hash stamp and the software update check.
 #include "configurationmanager.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QSettings>
@@ -66,6 +67,7 @@ private slots:
         QTEST(m.get_serialNumber(), "serial");
         QTEST(m.get_storeNumber(), "store");
         QVERIFY(kUuid.match(m.get_uuidNumber()).hasMatch() || !newUuid);
+        QVERIFY(KrtTest::drainFileThread());
         const QByteArray written = m_root->read("/root/serialModelNums.txt");
         if (newUuid) {
             QCOMPARE(written, QStringLiteral("serialNumber=%1\nmodelNumber=%2\nuuidNumber=%3\n")
@@ -101,7 +103,8 @@ private slots:
         QSignalSpy hide(&m, &ConfigurationManager::hideSerialModelNumbersDialog);
         QSignalSpy dialog(&m, &ConfigurationManager::invokeSimpleDialog);
         m.processIotSerialModelNumber(m_root->path("/root/krt_iot/"));
-        QCOMPARE(m.get_serialNumber(), QString(taken ? "NEW" : "OLD"));
+        QVERIFY(KrtTest::drainFileThread());
+        QTRY_COMPARE(m.get_serialNumber(), QString(taken ? "NEW" : "OLD")); // taken once the copy is in place
         QCOMPARE(hide.count(), taken ? 1 : 0);
         if (taken)
             QCOMPARE(dialog.at(0).at(0).toString(), QString("Serial & Model Numbers configured. \n\nSerial#: NEW\nModel#: M2"));
@@ -199,6 +202,7 @@ private slots:
         QCOMPARE(m.get_productsHashCode(), QString("000102030405060708090a0b0c0d0e0f"));
         QCOMPARE(imported.count(), 1);
         QCOMPARE(font.count(), 1);
+        QVERIFY(ship.wait(5000)); // sent once the new file is in place
         QCOMPARE(ship.at(0).at(0).toString(), m_root->path("/root/config.txt"));
         QCOMPARE(ship.at(0).at(1).toInt(), 12);
         QVERIFY(m_root->read("/root/config.txt").contains("labelFontSize=30\n"));
@@ -212,9 +216,11 @@ private slots:
         connect(&m, &ConfigurationManager::productsHashCodeChanged, &m, &ConfigurationManager::saveProductsHashCodeTs);
         m.set_productsHashCode("ffeeddccbbaa99887766554433221100");
         QCOMPARE(m.get_productsHashCodeTs(), QString("1700000000"));
-        QVERIFY(m_root->read("/root/config.txt").contains("productsHashCodeTs=1700000000\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("productsHashCodeTs=1700000000\n"));
+        QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
         m.processImportedMenu("menu.krt|1");
         QCOMPARE(m.get_importedMenu(), QString("menu.krt|1"));
+        QVERIFY(saved.wait(5000));
         QFile::remove(m_root->path("/root/config.txt"));
         m.processImportedMenu("menu.krt|1"); // same text: nothing saved
         QVERIFY(!QFile::exists(m_root->path("/root/config.txt")));
@@ -257,7 +263,7 @@ private slots:
         m.checkFirmwareUpdateDone();
         QTEST(int(done.count()), "secondReports");
         QCOMPARE(m.get_firmwareVersion(), QString("A7-8265"));
-        QVERIFY(m_root->read("/root/config.txt").contains("firmwareVersion=A7-8265\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("firmwareVersion=A7-8265\n"));
     }
 
     void cloudConfigFile()

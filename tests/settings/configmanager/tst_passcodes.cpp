@@ -202,7 +202,7 @@ private slots:
         QVERIFY(m.resetManagerPasscode("602814"));
         QCOMPARE(m.get_passwdL1(), KrtPasscode::digest("4618"));
         QCOMPARE(changed.count(), 1);
-        QVERIFY(m_root->read("/root/config.txt").contains("passwdL1=" + KrtPasscode::digest("4618").toLatin1()));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("passwdL1=" + KrtPasscode::digest("4618").toLatin1()));
     }
 
     void digestsStayOutOfQml()

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(send.count(), 1);
         QVERIFY(QDir(m_root->path("/root")).entryList({"*.hcc"}, QDir::Files).isEmpty());
-        QVERIFY(m_root->read("/root/config.txt").contains("individualDPEnabled=1\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("individualDPEnabled=1\n"));
     }
 
     void resetScreenNeedsServiceCode()

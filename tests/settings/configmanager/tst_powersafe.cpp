@@ -1,15 +1,15 @@
 // Saving "config.txt" and "serialModelNums.txt" survives being killed at any
-// moment: a child process saves in a loop and is killed as it starts a
-// randomly chosen save; the files then load as the old or the new version.
+// moment: a child process saves in a loop and is killed at a random point;
+// the files then load as the old or the new version, and neither they nor a
+// temporary file left behind are ever readable by others.
 #include "configurationmanager.h"
+#include "childkill.h"
+#include "powersafefill.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 CabinetProfile configured()
@@ -17,20 +17,6 @@ CabinetProfile configured()
     CabinetProfile c;
     c.isConfigured = true;
     return c;
-}
-
-void fill(ConfigurationManager &m, int variant)
-{
-    // Values of different lengths, so a mix of two versions cannot pass for either.
-    const QString tag = variant == 0 ? QStringLiteral("a") : QStringLiteral("bbbbbbbbbbbbbbbbbbbb");
-    m.set_wifiSSID(QStringLiteral("net-") + tag);
-    m.set_wifiPassword(QStringLiteral("secret=") + tag.repeated(4));
-    m.set_importedMenu(tag.repeated(10));
-    m.set_soundLevel(variant == 0 ? 10 : 90);
-    m.set_serialNumber(QStringLiteral("SN-") + tag);
-    m.set_modelNumber(variant == 0 ? QStringLiteral("FQR22SNT1T") : QStringLiteral("ZPMVRK3SP"));
-    m.set_uuidNumber(variant == 0 ? QStringLiteral("00000000-0000-4000-8000-000000000000")
-                                  : QStringLiteral("11111111-1111-4111-8111-111111111111"));
 }
 
 QByteArray identity(const ConfigurationManager &m)
@@ -51,47 +37,43 @@ private slots:
         KrtTest::ToolDir tools;
         tools.addTool("sync");
         ConfigurationManager a(nullptr, true, 0, configured()), b(nullptr, true, 0, configured());
-        fill(a, 0);
-        fill(b, 1);
+        fillVariant(a, 0);
+        fillVariant(b, 1);
         const QByteArray configs[2] = {a.configFileContent(), b.configFileContent()};
         const QByteArray ids[2] = {identity(a), identity(b)};
         QVERIFY(configs[0] != configs[1]);
-        QVERIFY(a.saveConfigFile() && a.saveCabinetSerialModelNumbers());
 
-        const int rounds = 30;
-        for (int round = 0; round < rounds; ++round) {
-            int fds[2];
-            QVERIFY(::pipe(fds) == 0);
-            const pid_t pid = ::fork();
-            QVERIFY(pid >= 0);
-            if (pid == 0) {
-                ::close(fds[0]);
-                for (int i = 0;; ++i) {
-                    // progress right before each save, so the kill lands while it is under way
-                    ConfigurationManager &m = (i % 2) ? b : a;
-                    if (::write(fds[1], "i", 1) != 1)
-                        ::_exit(1);
-                    m.saveCabinetSerialModelNumbers();
-                    if (::write(fds[1], "c", 1) != 1)
-                        ::_exit(1);
-                    m.saveConfigFile();
-                }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KRT_ROOT"), root.root());
+        env.insert(QStringLiteral("KRT_TOOL_DIR"), tools.dir());
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo() << "kill points from seed" << seed;
+        QRandomGenerator rnd(seed);
+        bool hadFiles = false;
+        int leftovers = 0;
+        for (int round = 0; round < 30; ++round) {
+            const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_CONFIGSAVECHILD), {}, env,
+                                                            1 + int(rnd.bounded(8)),
+                                                            [](const QByteArray &l) { return !l.contains("failed"); });
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+            const QString where = QStringLiteral("round %1").arg(round);
+            if (hadFiles || QFile::exists(root.path("/root/config.txt"))) {
+                hadFiles = true;
+                const QByteArray config = root.read("/root/config.txt");
+                const QByteArray id = root.read("/root/serialModelNums.txt");
+                QVERIFY2(config == configs[0] || config == configs[1], qPrintable(where + ": config.txt mixed or short"));
+                QVERIFY2(id == ids[0] || id == ids[1], qPrintable(where + ": identity mixed or short"));
             }
-            ::close(fds[1]);
-            const int saves = int(QRandomGenerator::global()->bounded(1, 6));
-            char c;
-            for (int i = 0; i < saves; ++i)
-                QCOMPARE(::read(fds[0], &c, 1), ssize_t(1));
-            ::kill(pid, SIGKILL);
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            ::close(fds[0]);
-
-            const QByteArray config = root.read("/root/config.txt");
-            const QByteArray id = root.read("/root/serialModelNums.txt");
-            QVERIFY2(config == configs[0] || config == configs[1], qPrintable(QString("round %1: config.txt mixed or short").arg(round)));
-            QVERIFY2(id == ids[0] || id == ids[1], qPrintable(QString("round %1: identity mixed or short").arg(round)));
+            // Wi-Fi passphrases: owner only, the temporary file from its first byte.
+            const QDir dir(root.path("/root"));
+            for (const QString &name : dir.entryList({"config.txt", ".config.txt*"}, QDir::Files | QDir::Hidden)) {
+                leftovers += name != QLatin1String("config.txt");
+                QCOMPARE(int(QFile::permissions(dir.filePath(name)) & 0x0077), 0);
+            }
         }
+        QVERIFY(hadFiles);
+        qInfo() << "temporary files left by the kills:" << leftovers;
         // and what is on disk loads back as one of the two versions
         ConfigurationManager c(nullptr, true, 0, configured());
         c.readConfigFile();

@@ -1,6 +1,7 @@
 // "config.txt" and the setter rules: round trip of every key, what the
 // reader refuses, and the setters the screens and the file rely on.
 #include "configurationmanager.h"
+#include "filethread.h"
 #include "settingsstore.h"
 #include "testsupport.h"
 
@@ -65,7 +66,10 @@ private slots:
         QVERIFY(m_root->write("/root/config.txt", expected));
         a.readConfigFile();
         QCOMPARE(a.configFileContent(), expected); // every key took its new value
+        QSignalSpy saved(&a, &ConfigurationManager::configFileSaved);
         QVERIFY(a.saveConfigFile());
+        QVERIFY(saved.wait(30000)); // after the write and its "/bin/sync"
+        QCOMPARE(saved.at(0).at(0).toBool(), true);
         QCOMPARE(m_root->read("/root/config.txt"), expected);
         const auto perm = QFile::permissions(m_root->path("/root/config.txt"));
         QCOMPARE(int(perm & 0x0077), 0); // holds Wi-Fi passphrases: no group or other access
@@ -78,7 +82,7 @@ private slots:
         QCOMPARE(b.configFileContent(), expected);
         QCOMPARE(b.get_wifiPassword(), QString("pa=ss==word="));
         QCOMPARE(b.get_passwdL1(), KrtPasscode::digest("1357"));
-        QTRY_VERIFY(m_tools->calls("sync").size() >= 1); // the detached sync after the rewrite
+        QCOMPARE(m_tools->calls("sync").size(), 1); // the sync after the rewrite
     }
 
     void readerRefusals_data()
@@ -141,7 +145,9 @@ private slots:
         QVERIFY(m_root->write("/root/config.txt", "passwdL1=" + value.toUtf8() + "\n"));
         m.readConfigFile();
         QCOMPARE(m.get_passwdL1(), stored);
+        QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
         QVERIFY(m.saveConfigFile());
+        QVERIFY(saved.wait(30000));
         QVERIFY(m_root->read("/root/config.txt").contains("passwdL1=" + stored.toLatin1() + "\n"));
     }
 
@@ -153,6 +159,25 @@ private slots:
         m.readConfigFile();
         QCOMPARE(read.count(), 0);
         QCOMPARE(m.get_soundLevel(), 100);
+    }
+
+    void saveLeavesTheMainThreadFree()
+    {
+        // The file thread is held up: the save returns at once, the event loop
+        // goes on serving timers, and the file comes when the thread is free.
+        ConfigurationManager m(nullptr, true, 0, configured());
+        QVERIFY(m_root->write("/root/config.txt", "soundLevel=40\n"));
+        m.set_soundLevel(70);
+        KrtTest::FileThreadHold hold;
+        QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
+        QVERIFY(m.saveConfigFile());
+        KrtTest::TimerTicks ticks;
+        QTRY_VERIFY(ticks.count() >= 3);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(m_root->read("/root/config.txt"), QByteArray("soundLevel=40\n"));
+        hold.release();
+        QVERIFY(saved.wait(30000));
+        QVERIFY(m_root->read("/root/config.txt").contains("soundLevel=70\n"));
     }
 
     void unconfiguredDisplaySavesNothing()

@@ -153,7 +153,7 @@ private slots:
                               c.topTempOffset};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(m_board->getHoldingRegister(117 + i), uint16_t(power[i]));
-        QVERIFY(m_root->read("/root/config.txt").contains("ioBoardFirmwareVersion0=1.2.3\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("ioBoardFirmwareVersion0=1.2.3\n"));
 
         // reports: serial and model once (one message for both), versions once
         QList<QList<QVariant>> fw, ident;

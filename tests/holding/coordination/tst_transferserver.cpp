@@ -1,0 +1,112 @@
+// The transfer-request server on TCP 25252 against hostile clients: a client
+// that sends nothing, or half a request, is closed after the request time-out
+// (on the test clock), and one host, or all hosts together, can keep only so
+// many connections open, while a good request from elsewhere is still served.
+#include "holdingnetlink.h"
+#include "producttransfer.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+namespace {
+QByteArray goodRequest() { return TransferRequest::encode({QStringLiteral("bb"), 6, 11, 300, 1700000300000LL}); }
+
+std::unique_ptr<QTcpSocket> connectFrom(const char *source, quint16 port)
+{
+    auto s = std::make_unique<QTcpSocket>();
+    s->bind(QHostAddress(QString::fromLatin1(source)));
+    s->connectToHost(QHostAddress::LocalHost, port);
+    return s;
+}
+} // namespace
+
+class TstTransferServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quietClientIsClosed_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("half a request") << goodRequest().left(9);
+    }
+    void quietClientIsClosed()
+    {
+        QFETCH(QByteArray, sent);
+        KrtTest::ClockScope clock;
+        HoldingNetLink link;
+        QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        auto s = connectFrom("127.0.0.1", link.tcpPort());
+        QVERIFY(s->waitForConnected(5000));
+        s->write(sent);
+        QTRY_COMPARE(link.openConnections(), 1);
+        QSignalSpy closed(s.get(), &QTcpSocket::disconnected);
+        clock->advance(HoldingNetLink::RequestTimeoutMs - 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(closed.count(), 0);
+        clock->advance(1);
+        QVERIFY(closed.wait(5000));
+        QTRY_COMPARE(link.openConnections(), 0);
+    }
+
+    void connectionsAreCapped()
+    {
+        KrtTest::ClockScope clock;
+        HoldingNetLink link;
+        QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        link.setTransferHandler([](const QByteArray &) { return true; });
+        // One host opens many: it keeps its share, the rest are closed at once.
+        std::vector<std::unique_ptr<QTcpSocket>> flood;
+        int closedAtOnce = 0;
+        for (int i = 0; i < 3 * HoldingNetLink::MaxConnectionsPerPeer; ++i) {
+            flood.push_back(connectFrom("127.0.0.1", link.tcpPort()));
+            connect(flood.back().get(), &QTcpSocket::disconnected, this, [&closedAtOnce]() { ++closedAtOnce; });
+        }
+        QTRY_COMPARE(closedAtOnce, 2 * HoldingNetLink::MaxConnectionsPerPeer);
+        QCOMPARE(link.openConnections(), int(HoldingNetLink::MaxConnectionsPerPeer));
+
+        // Other hosts fill the rest; the server never holds more than its cap.
+        for (int host = 2; host < 8; ++host)
+            for (int i = 0; i < HoldingNetLink::MaxConnectionsPerPeer; ++i)
+                flood.push_back(connectFrom(qPrintable(QStringLiteral("127.0.0.%1").arg(host)), link.tcpPort()));
+        QTRY_COMPARE(link.openConnections(), int(HoldingNetLink::MaxConnections));
+        for (int i = 0; i < 20; ++i) // turns of the loop in which more accepts would come
+            QCoreApplication::processEvents();
+        QCOMPARE(link.openConnections(), int(HoldingNetLink::MaxConnections));
+
+        // The silent ones time out; a good request is then served.
+        clock->advance(HoldingNetLink::RequestTimeoutMs);
+        QTRY_VERIFY(link.openConnections() < int(HoldingNetLink::MaxConnections));
+        flood.clear();
+        QTRY_COMPARE(link.openConnections(), 0);
+        auto good = connectFrom("127.0.0.9", link.tcpPort());
+        QVERIFY(good->waitForConnected(5000));
+        good->write(goodRequest());
+        QTRY_COMPARE(good->bytesAvailable(), qint64(2));
+        QCOMPARE(good->readAll(), TransferRequest::confirmation());
+    }
+
+    void goodRequestServedWhileAHostHoldsItsShare()
+    {
+        KrtTest::ClockScope clock;
+        HoldingNetLink link;
+        QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        link.setTransferHandler([](const QByteArray &) { return true; });
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < 2 * HoldingNetLink::MaxConnectionsPerPeer; ++i)
+            idle.push_back(connectFrom("127.0.0.1", link.tcpPort()));
+        QTRY_COMPARE(link.openConnections(), int(HoldingNetLink::MaxConnectionsPerPeer));
+        auto good = connectFrom("127.0.0.2", link.tcpPort());
+        QVERIFY(good->waitForConnected(5000));
+        good->write(goodRequest());
+        QTRY_COMPARE(good->bytesAvailable(), qint64(2));
+        QCOMPARE(good->readAll(), TransferRequest::confirmation());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTransferServer)
+#include "tst_transferserver.moc"
