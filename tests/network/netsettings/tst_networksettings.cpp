@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QVERIFY(!QFile::exists(m_root->path("/creds.cfg")));
         QVERIFY(!QFile::exists(m_root->path("/root/updates/wpa_supplicant.conf")));
-        QVERIFY(m_root->read("/root/config.txt").contains("wifiSSID=" + ssid.toUtf8() + "\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("wifiSSID=" + ssid.toUtf8() + "\n"));
     }
 
     void cloudModeWifiWithoutFileStillSavesAndAsks()
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(m.get_wifiSSID(), QString("kept"));
         QCOMPARE(refreshed.count(), 0);
         QCOMPARE(asked.count(), 1);
-        QVERIFY(m_root->read("/root/config.txt").contains("wifiSSID=kept\n"));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains("wifiSSID=kept\n"));
     }
 
     void resetAndScanOnlySignal()
@@ -265,16 +265,19 @@ private slots:
     void configFileWrittenOnlyOnChange()
     {
         ConfigurationManager m(nullptr, true, 0, configured());
+        QSignalSpy written(&m, &ConfigurationManager::configFileSaved);
+        // The write runs on the file thread; each save reports once.
+        auto save = [&]() { const int n = written.count(); return m.saveConfigFile() && (written.count() > n || written.wait()); };
         m.set_wifiPassword("secret");
-        QVERIFY(m.saveConfigFile());
+        QVERIFY(save());
         const QString path = m_root->path("/root/config.txt");
         const ino_t first = inode(path);
         QVERIFY(first != 0);
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-        QVERIFY(m.saveConfigFile());
+        QVERIFY(save());
         QCOMPARE(inode(path), first);
         m.set_wifiPassword("other");
-        QVERIFY(m.saveConfigFile());
+        QVERIFY(save());
         QVERIFY(inode(path) != first);
         QVERIFY(m_root->read("/root/config.txt").contains("wifiPassword=other\n"));
     }

@@ -453,7 +453,9 @@ private slots:
             Rig rig(true);
             rig.settings.set_wifiSSID("Shop");
             rig.settings.set_wifiPassword("secret pass");
+            QSignalSpy written(&rig.settings, &ConfigurationManager::configFileSaved);
             QVERIFY(rig.settings.saveConfigFile());
+            QVERIFY(written.count() == 1 || written.wait());
             const QByteArray saved = m_root->read("/root/config.txt");
             QTRY_VERIFY(rig.idle());
             QVERIFY(rig.sequence());
