@@ -34,7 +34,7 @@ Rectangle {
         t.push(["DemoModeItem.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
         t.push(["CabinetSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
         t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
-        t.push(["PlaceholderSettingsItem.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
+        t.push(["LanguagesPanel.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
         if (!zor) t.push(["DaypartsToUsePanel.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
         else t.push(["PlaceholderSettingsItem.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
         if (adv) t.push(ecoEntry())
