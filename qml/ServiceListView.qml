@@ -180,12 +180,12 @@ Rectangle {
         pinPurpose = "page"
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
-        numericInputPanel.text = qsTr("PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTr("PIN #") + tro.emptyStr
         numericInputPanel.edited_item = accessItem
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     property var pinPage: null
@@ -223,8 +223,7 @@ Rectangle {
             numericInputPanel.visible = false // locked out; the settings object says so
             dropPin()
         } else {
-            numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
-            numericInputPanel.input_text = ""
+            numericInputPanel.input_text = qsTr("ERROR") + tro.emptyStr
             numericInputPanel.edit_started = false
         }
     }
@@ -234,12 +233,12 @@ Rectangle {
         pinPurpose = "managerReset"
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
-        numericInputPanel.text = qsTr("Service PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTr("Service PIN #") + tro.emptyStr
         numericInputPanel.edited_item = accessItem
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     Connections {
