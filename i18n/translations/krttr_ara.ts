@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>الوقت</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>المنطقة الزمنية:</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>إسكات الإنذار</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>قيمة الوقت غير صالحة</translation>
     </message>
 </context>
 <context>

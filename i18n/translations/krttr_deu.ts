@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Zeitzone:</translation>
     </message>
@@ -562,6 +558,13 @@ während des Warmhaltens.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Alarm stumm</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Ungültige Uhrzeit</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Time zone:</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silence Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Invalid time value</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Fuseau horaire :</translation>
     </message>
@@ -562,6 +558,13 @@ pendant le maintien au chaud.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Couper l'alarme</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Valeur d'heure non valide</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Ora</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Fuso orario:</translation>
     </message>
@@ -562,6 +558,13 @@ durante il mantenimento.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silenzia allarme</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Valore dell'ora non valido</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>タイムゾーン：</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>アラームを止める</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>時刻の値が無効です</translation>
     </message>
 </context>
 <context>

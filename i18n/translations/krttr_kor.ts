@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>시간</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>시간대:</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>알람 끄기</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>잘못된 시간 값</translation>
     </message>
 </context>
 <context>

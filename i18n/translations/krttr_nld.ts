@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Tijd</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Tijdzone:</translation>
     </message>
@@ -562,6 +558,13 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Alarm dempen</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Ongeldige tijdwaarde</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Godzina</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Strefa czasowa:</translation>
     </message>
@@ -562,6 +558,13 @@ podczas przechowywania.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Wycisz alarm</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Nieprawidłowa godzina</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Fuso horário:</translation>
     </message>
@@ -562,6 +558,13 @@ durante a conservação.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silenciar alarme</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Valor de hora inválido</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Часовой пояс:</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>Отключить сигнал</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Неверное значение времени</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>Zona horaria:</translation>
     </message>
@@ -562,6 +558,13 @@ mientras se conserva producto.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silenciar alarma</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Valor de hora no válido</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
 <context>
     <name>DateTimeItem</name>
     <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Time zone:</source>
         <translation>时区：</translation>
     </message>
@@ -562,6 +558,13 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>静音报警</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>时间值无效</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@ Item {
     id: nie
     property string input_text: "00:00:00"
     property bool edit_started: false
-    property Item edited_item: Item {}
+    property var edited_item: null
     property bool inputTime_validation: false
     property int ampm24hr: 0
     property bool validateIntInput: false

@@ -31,8 +31,10 @@ Item {
         id: txt
         anchors.centerIn: parent
         width: btn.autoWidth ? implicitWidth : parent.width
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        height: btn.autoHeight ? implicitHeight : parent.height
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight // a caption that does not fit shows as cut
         text: btn.label
         font.pixelSize: btn.labelSize
         color: ma.pressed ? "white" : btn.textColor
