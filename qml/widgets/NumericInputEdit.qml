@@ -113,6 +113,7 @@ Item {
             }
         }
         Grid {
+            objectName: "numericGrid"
             columns: 3; spacing: 5
             Repeater {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "AMPM", "0", "C"]
