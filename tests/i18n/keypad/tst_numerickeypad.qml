@@ -13,6 +13,7 @@ Item {
     NumericInputEdit { id: edit; x: 20; y: 15; visible: false }
     NumericKeypad { id: keypad; x: 400; y: 15 }
     TextInput { id: target; x: 700; width: 90; height: 30 }
+    NumericKeyboardButton { id: plain; x: 700; y: 380 } // no key name set
 
     TestCase {
         name: "NumericEntry"
@@ -91,6 +92,19 @@ Item {
             if (d.started_after !== undefined) compare(edit.edit_started, d.started_after)
             if (d.format_after !== undefined) compare(edit.ampm24hr, d.format_after)
             compare(clicks.count, d.keys.length, "every touch clicks")
+        }
+
+        // The default key name is a space, which neither check lets in.
+        function test_plainButtonTypesNothingButClicks_data() {
+            return [ { tag: "number", time: false, start: "42" }, { tag: "time", time: true, start: "01:02:03" } ]
+        }
+        function test_plainButtonTypesNothingButClicks(d) {
+            open({ time: d.time, start: d.start, started: true })
+            compare(plain.keycode, " ")
+            mouseClick(plain, plain.width / 2, plain.height / 2)
+            keyRoute.flush()
+            compare(edit.input_text, d.start)
+            compare(clicks.count, 1)
         }
 
         function test_keysShownByMode_data() {
