@@ -715,6 +715,8 @@ public slots:
                                          int cleanActiveMode, int cleanActiveTimout, bool timerColorStatus);
     void sendEcoModeConfigToRemoteDisplay();
     void sendFwInfoRequest();
+    // Language number and used-languages mask to the other display.
+    void sendLanguageSettingsData();
 
 signals:
     void sysTimeChanged(QTime theTime);
@@ -735,5 +737,6 @@ private:
     bool processShellSingle(const QByteArray &msg);
     void applyConfigSettings(const QByteArray &msg);
     void applyDateTime(const QByteArray &msg);
+    void applyLanguageSettings(const QByteArray &msg);
     QTime m_sysTime;
 };

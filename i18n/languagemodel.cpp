@@ -2,6 +2,9 @@
 
 #include "translator.h"
 
+#include <QFile>
+#include <QVariant>
+
 LanguageItem::LanguageItem(int id, const QString &name, bool available, QObject *parent)
     : QObject(parent), m_name(name), m_id(id), m_available(available)
 {
@@ -27,10 +30,15 @@ void LanguageModel::setup()
 {
     if (!m_items.isEmpty())
         destroyItems();
-    // Every language is listed as available for now; the per-customer offer
-    // comes with the languages page.
-    for (int i = 0; i < m_translator->getNumOfAllLanguages(); ++i)
-        m_items.append(new LanguageItem(i, m_translator->getLanguageName(i), true));
+    // Customers 2 and 3 are offered English, Spanish and French only.
+    QObject *app = m_translator->parent();
+    for (int i = 0; i < m_translator->getNumOfAllLanguages(); ++i) {
+        const int customer = app ? app->property("customerId").toInt() : 0;
+        if ((customer == 2 || customer == 3) && i > Translator::LANGUAGE_ID_FRA)
+            continue;
+        const bool available = QFile::exists(m_translator->getLanguageFile(i) + QStringLiteral(".qm"));
+        m_items.append(new LanguageItem(i, m_translator->getLanguageName(i), available));
+    }
     emit changed();
 }
 

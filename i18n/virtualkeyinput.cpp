@@ -1,8 +1,14 @@
 #include "virtualkeyinput.h"
+#include "krtpaths.h"
 #include "pinyintable.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QGenericPlugin>
+#include <QJsonDocument>
 #include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPluginLoader>
 
 namespace {
 
@@ -58,6 +64,49 @@ VirtualKeyInput::VirtualKeyInput(QObject *parent)
 }
 
 VirtualKeyInput::~VirtualKeyInput() = default;
+
+void VirtualKeyInput::loadKeyboardPlugin()
+{
+    // A second call drops the previous plug-in (or failed loader) first.
+    unloadKbPlugin();
+    delete m_loader;
+    m_loader = new QPluginLoader(KrtPaths::path(QStringLiteral("/usr/lib/qt/plugins/generic/libqevdevkeyboardplugin.so")),
+                                 this);
+    if (!m_loader->load()) {
+        qDebug() << "Did not load keyboard plugin" << m_loader->errorString();
+        return;
+    }
+    qDebug() << "Loaded keyboard plugin"
+             << QJsonDocument(m_loader->metaData()).toJson(QJsonDocument::Compact).constData();
+    auto *generic = qobject_cast<QGenericPlugin *>(m_loader->instance());
+    if (!generic)
+        return;
+    qDebug() << "Invoking 'create' on keyboard plugin!!!!!!!!!!!!!!!";
+    m_kbPlugin = generic->create(QStringLiteral("EvdevKeyboard"), QString());
+    if (!m_kbPlugin)
+        return;
+    const QMetaObject *mo = m_kbPlugin->metaObject();
+    QStringList methods, properties;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        methods << QString::fromLatin1(mo->method(i).methodSignature());
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+        properties << QString::fromLatin1(mo->property(i).name());
+    qDebug() << "Methods: " << methods;
+    qDebug() << "Properties: " << properties;
+}
+
+void VirtualKeyInput::unloadKbPlugin()
+{
+    if (!m_kbPlugin)
+        return;
+    // Deleted now, not deferred: its code goes away with the library below.
+    delete m_kbPlugin;
+    if (m_loader) {
+        m_loader->unload();
+        m_loader->deleteLater();
+        m_loader = nullptr;
+    }
+}
 
 void VirtualKeyInput::generateKeyInput(QString name, int)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class PinyinTable;
+class QPluginLoader;
 
 // Back end of the on-screen keyboards: turns key names into key presses for
 // the focused item of the main window (its parent), carries the key-click
@@ -22,6 +23,9 @@ public slots:
     void generateKeyInput(QString name);
     QString getPinyinChar(QString chars);
     QString getHangulChar(QString chars);
+    // Feeds the Linux input devices' keys into the application (on request).
+    void loadKeyboardPlugin();
+    void unloadKbPlugin();
 
 signals:
     // Every on-screen key press; screens also emit it for a plain tap.
@@ -30,4 +34,6 @@ signals:
 private:
     QPointer<QObject> m_receiver;
     PinyinTable *m_pinyin;
+    QPointer<QPluginLoader> m_loader;
+    QPointer<QObject> m_kbPlugin;
 };

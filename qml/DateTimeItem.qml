@@ -40,10 +40,10 @@ GenericSettingsItem {
         var t = editedTime !== "" ? editedTime : tt.formatClock(cabinetManager.sysTime, showAmPm)
         numericInputPanel.accepted.connect(timeAccepted)
         numericInputPanel.cancelled.connect(timeCancelled)
-        numericInputPanel.text = qsTr("Time") + tro.emptyStr
         numericInputPanel.edited_item = dt
         numericInputPanel.inputTime_validation = true
         numericInputPanel.passwordInput = false
+        numericInputPanel.validateIntInput = false
         numericInputPanel.edit_started = false
         numericInputPanel.ampm24hr = tt.hourForm(t, showAmPm)
         numericInputPanel.input_text = tt.clockPart(t)

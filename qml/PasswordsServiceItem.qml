@@ -12,12 +12,12 @@ GenericSettingsItem {
     function ask(prompt) {
         numericInputPanel.accepted.connect(entered)
         numericInputPanel.cancelled.connect(dropped)
-        numericInputPanel.text = prompt
+        numericInputPanel.input_text = prompt
         numericInputPanel.edited_item = psi
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     function disconnectPad() {
@@ -37,8 +37,7 @@ GenericSettingsItem {
         if (step === "new") {
             firstEntry = typed
             step = "confirm"
-            numericInputPanel.text = qsTr("Confirm PIN #") + tro.emptyStr
-            numericInputPanel.input_text = ""
+            numericInputPanel.input_text = qsTr("Confirm PIN #") + tro.emptyStr
             numericInputPanel.edit_started = false
             return
         }

@@ -34,7 +34,7 @@ Rectangle {
         t.push(["DemoModeItem.qml", "UtilitiesPanel", "utilitiesCopy", lockFor(2), ""])
         t.push(["CabinetSettingsItem.qml", "Preferences", "cabinetSettingsItem", cabinetManager.preferencesPageLock ? 1 : 0, QT_TR_NOOP("Preferences")])
         t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
-        t.push(["PlaceholderSettingsItem.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
+        t.push(["LanguagesPanel.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
         if (!zor) t.push(["DaypartsToUsePanel.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
         else t.push(["PlaceholderSettingsItem.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
         if (adv) t.push(ecoEntry())
@@ -180,12 +180,12 @@ Rectangle {
         pinPurpose = "page"
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
-        numericInputPanel.text = qsTr("PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTr("PIN #") + tro.emptyStr
         numericInputPanel.edited_item = accessItem
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     property var pinPage: null
@@ -223,8 +223,7 @@ Rectangle {
             numericInputPanel.visible = false // locked out; the settings object says so
             dropPin()
         } else {
-            numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
-            numericInputPanel.input_text = ""
+            numericInputPanel.input_text = qsTr("ERROR") + tro.emptyStr
             numericInputPanel.edit_started = false
         }
     }
@@ -234,12 +233,12 @@ Rectangle {
         pinPurpose = "managerReset"
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
-        numericInputPanel.text = qsTr("Service PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTr("Service PIN #") + tro.emptyStr
         numericInputPanel.edited_item = accessItem
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     Connections {

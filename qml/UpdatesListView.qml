@@ -58,12 +58,12 @@ Rectangle {
         vki.aKeyWasPressed()
         numericInputPanel.accepted.connect(pinAccepted)
         numericInputPanel.cancelled.connect(pinCancelled)
-        numericInputPanel.text = qsTr("PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTr("PIN #") + tro.emptyStr
         numericInputPanel.edited_item = accessItem
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
         numericInputPanel.passwordInput = true
-        numericInputPanel.input_text = ""
+        numericInputPanel.validateIntInput = false
         numericInputPanel.visible = true
     }
     function dropPin() {
@@ -83,8 +83,7 @@ Rectangle {
             numericInputPanel.visible = false
             dropPin()
         } else {
-            numericInputPanel.text = qsTr("ERROR") + tro.emptyStr
-            numericInputPanel.input_text = ""
+            numericInputPanel.input_text = qsTr("ERROR") + tro.emptyStr
             numericInputPanel.edit_started = false
         }
     }

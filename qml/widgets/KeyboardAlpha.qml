@@ -413,7 +413,7 @@ Item {
                 objectName: "altEngButton"
                 visible: kb.engKeyShown
                 label: "EN"
-                faceColor: kb.altEngEnabled ? Qt.darker(uiSkin.keyboardButtonColor, 1.5) : uiSkin.keyboardButtonColor
+                color: kb.altEngEnabled ? Qt.darker(uiSkin.keyboardButtonColor, 1.5) : uiSkin.keyboardButtonColor
                 onClicked: kb.engTapped()
             }
             Key {

@@ -1,34 +1,40 @@
 import QtQuick 2.15
 
-// A key-like button: face in the skin's button colour, twice as dark with a
-// white caption while held. With reportVki a tap types keycode through vki
-// (or only clicks when it is empty); without it the tap is only reported.
-Rectangle {
+// The key and push button of the whole interface: every touch clicks, and a
+// key with a key name types it through vki (a space when none is set).
+Item {
     id: btn
-    property string label: ""
-    property int labelSize: 18
-    property string keycode: ""
+    property string keycode: " "
+    property string label: "A"
+    property int labelSize: 24
     property bool reportVki: true
     property int marginExtension: 0
+    property color color: uiSkin.keyboardButtonColor
     property color textColor: uiSkin.keyboardButtonTextColor
-    property color faceColor: uiSkin.keyboardButtonColor
+    readonly property bool pressed: ma.pressed
+    property real radius: 0
     property bool autoWidth: false
     property bool autoHeight: false
-    readonly property bool pressed: ma.pressed
+    property int margins: 10
     signal clicked()
     signal pressAndHold()
-    width: autoWidth ? txt.implicitWidth + 30 : 100
-    height: autoHeight ? txt.implicitHeight + 16 : 48
-    radius: 6
-    color: ma.pressed ? Qt.darker(faceColor, 2.0) : faceColor
-    border.color: "#909090"
-    opacity: enabled ? 1.0 : 0.4
+    width: autoWidth ? txt.implicitWidth + 2 * margins : 81
+    height: autoHeight ? txt.implicitHeight + 2 * margins : 64
+    opacity: enabled ? 1.0 : 0.5
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: btn.radius
+        color: ma.pressed ? Qt.darker(btn.color, 2.0) : btn.color
+    }
     Text {
         id: txt
         anchors.centerIn: parent
-        width: btn.autoWidth ? implicitWidth : parent.width - 8
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
+        width: btn.autoWidth ? implicitWidth : parent.width
+        height: btn.autoHeight ? implicitHeight : parent.height
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight // a caption that does not fit shows as cut
         text: btn.label
         font.pixelSize: btn.labelSize
         color: ma.pressed ? "white" : btn.textColor

@@ -347,6 +347,8 @@ void TstCabinetShell::messagesToTheOtherDisplay_data()
     QTest::newRow("eco-mode settings") << "eco" << QStringList{"3c01012c02009600", "3d0000", "3d0100",
                                                                "3d0200", "3d0300"};
     QTest::newRow("firmware versions request") << "fwInfo" << QStringList{"1100000000000000"};
+    // Korean (12) and the used-languages mask, most significant byte first.
+    QTest::newRow("language settings") << "languages" << QStringList{"3b0c000010070000"};
 }
 
 void TstCabinetShell::messagesToTheOtherDisplay()
@@ -392,6 +394,13 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         m_app.cabinet->sendEcoModeConfigToRemoteDisplay();
     } else if (call == "fwInfo") {
         m_app.cabinet->sendFwInfoRequest();
+    } else if (call == "languages") {
+        settings()->set_languageId(QStringLiteral("kor"));
+        settings()->set_usedLanguages(0x1007);
+        m_app.cabinet->sendLanguageSettingsData();
+        // Back to English for the screens of the later tests.
+        settings()->set_languageId(QStringLiteral("eng_USA"));
+        settings()->set_usedLanguages(7);
     }
     QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 20000);
     QStringList hex;
@@ -563,6 +572,16 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     sendFromOther(QByteArray::fromHex("2e"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && m_app.tools->calls("date").size() == 1, 10000);
     QCOMPARE(dateTime.count(), 1);
+
+    // Language and used-languages mask: taken and saved; an unknown language changes nothing.
+    sendFromOther(QByteArray::fromHex("3b0c00001007"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_languageId() == QStringLiteral("kor"), 10000);
+    QCOMPARE(c->get_usedLanguages(), 0x1007u);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Language message not applied: \"3b0f00000001")));
+    sendFromOther(QByteArray::fromHex("3b0f00000001"));
+    sendFromOther(QByteArray::fromHex("3b0000000007"));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_languageId() == QStringLiteral("eng_USA"), 10000);
+    QCOMPARE(c->get_usedLanguages(), 7u);
 }
 
 // The shell's screens and the service pages, shown in turn on the program's

@@ -101,12 +101,13 @@ private slots:
 
         QStringList log;
         record(t, &log);
-        // No table is in the resources here: the switch completes untranslated.
+        // The German table is in the resources: it is loaded and installed.
         t.setLanguageByString(QStringLiteral("deu"));
         QCOMPARE(log, (QStringList{"id 5", "lang 5", "retranslate", "idString deu"}));
         QCOMPARE(t.getLanguage(), 5);
         QCOMPARE(t.get_languageIdString(), QStringLiteral("deu"));
         QCOMPARE(t.property("emptyStr").toString(), QString());
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), QStringLiteral("Einstellungen"));
     }
 
     void refusedSwitches_data()

@@ -2,7 +2,12 @@
 // a click, or sent at once with the first character and no click.
 #include "virtualkeyinput.h"
 
+#include "krtpaths.h"
+
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -32,6 +37,8 @@ private slots:
     void keys();
     void noParentDropsTheKey();
     void keysReachTheFocusedField();
+    void keyboardPlugin_data();
+    void keyboardPlugin();
 };
 
 void TestVirtualKeyInput::keys_data()
@@ -104,6 +111,57 @@ void TestVirtualKeyInput::keysReachTheFocusedField()
         vki.generateKeyInput(QString::fromUtf8(k), 0);
     QCoreApplication::processEvents();
     QCOMPARE(view.rootObject()->property("text").toString(), QString::fromUtf8("a가 中"));
+}
+
+// The evdev keyboard plug-in at its board path: absent here (Debian keeps it
+// elsewhere), and really loaded when the path seam leads to the system's copy.
+void TestVirtualKeyInput::keyboardPlugin_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("board path, absent") << false;
+    QTest::newRow("through the path seam") << true;
+}
+
+void TestVirtualKeyInput::keyboardPlugin()
+{
+    QFETCH(bool, present);
+    QTemporaryDir root;
+    const QString boardPath = QStringLiteral("/usr/lib/qt/plugins/generic/libqevdevkeyboardplugin.so");
+    if (present) {
+        const QString system =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/generic/libqevdevkeyboardplugin.so");
+        if (!QFile::exists(system))
+            QSKIP("no evdev keyboard plug-in on this system");
+        QVERIFY(QDir().mkpath(root.path() + QStringLiteral("/usr/lib/qt/plugins/generic")));
+        QVERIFY(QFile::link(system, root.path() + boardPath));
+        KrtPaths::setRoot(root.path());
+    } else {
+        if (QFile::exists(boardPath))
+            QSKIP("this system has the plug-in at the board path");
+        KrtPaths::setRoot(QString());
+    }
+    VirtualKeyInput vki;
+    if (present) {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Loaded keyboard plugin .*EvdevKeyboard")));
+        QTest::ignoreMessage(QtDebugMsg, "Invoking 'create' on keyboard plugin!!!!!!!!!!!!!!!");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Methods: ")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Properties: ")));
+    } else {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Did not load keyboard plugin")));
+    }
+    vki.loadKeyboardPlugin();
+    QCOMPARE(vki.findChildren<QPluginLoader *>().size(), 1);
+    // Loading twice and unloading leave nothing behind and do not crash.
+    if (present) {
+        vki.loadKeyboardPlugin();
+        vki.unloadKbPlugin();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(vki.findChildren<QPluginLoader *>().size(), 0);
+    } else {
+        vki.unloadKbPlugin(); // nothing was created: the loader stays
+        QCOMPARE(vki.findChildren<QPluginLoader *>().size(), 1);
+    }
+    KrtPaths::setRoot(QString());
 }
 
 QTEST_MAIN(TestVirtualKeyInput)

@@ -76,7 +76,7 @@ ShellTestCase {
             compare(p.unlockedLevel, data.level)
             verify(!part("numericInputPanel").visible)
         } else {
-            compare(part("numericInputPanel").text, "ERROR")
+            compare(part("numericInputPanel").input_text, "ERROR")
             verify(part("numericInputPanel").visible, "entry starts again")
         }
         compare(part("messageDialog").visible, data.level === 3)
@@ -89,7 +89,7 @@ ShellTestCase {
         for (var i = 1; i <= 5; ++i) {
             enter("DateTimePanel", "9999")
             verify(nip.visible)
-            compare(nip.text, "ERROR")
+            compare(nip.input_text, "ERROR")
             nip.cancelled()
         }
         enter("DateTimePanel", "9999")

@@ -68,7 +68,7 @@ ShellTestCase {
         var panel = editor().numericPanel
         verify(panel !== null)
         panel.input_text = "500"
-        panel.acceptVal(panel.input_text)
+        panel.acceptVal()
         editor().commitSkinChanges()
         compare(skin().servicePageTitleFontSize, 24)
     }

@@ -19,6 +19,7 @@ QtObject {
         function onRestoreNewDaypartIfo() { mocks.cabinetManager.restoreNewDaypartIfo() }
     }
     property QtObject cabinetManager: CallLog {
+        function sendLanguageSettingsData() { record("sendLanguageSettingsData", arguments) }
         property bool orientationPortrait: false
         property bool verticalFlip: false
         property int pressGoDockPosition: orientationPortrait ? 1 : 0
@@ -298,6 +299,8 @@ QtObject {
         property int usedLanguages: 1
         function getIsLanguageUsed(id) { return (usedLanguages & (1 << id)) !== 0 }
         function get_languageId() { return "en" }
+        // Changes the mask without a change signal: recorded only.
+        function setLanguageIsUsed(id, used) { record("setLanguageIsUsed", arguments) }
         function saveConfigFile() { record("saveConfigFile", arguments) }
         function set_serialNumber(v) { record("set_serialNumber", arguments) }
         function set_modelNumber(v) { record("set_modelNumber", arguments) }
@@ -328,6 +331,13 @@ QtObject {
         property bool canIdRecError: false
         signal fileTxFailed(string dispMessage)
         function get_canIdRecError() { return canIdRecError }
+    }
+    property QtObject languagesModelNew: QtObject {
+        property var languageList: {
+            var l = []
+            for (var i = 0; i < 15; ++i) l.push({ id: i, name: tro.languageNames[i], isAvailable: i !== 13 })
+            return l
+        }
     }
     property QtObject tro: CallLog {
         property string emptyStr: ""

@@ -2,6 +2,7 @@
 // The main view in each orientation and the main service pages.
 #include "krtclock.h"
 #include "shellfixture.h"
+#include "translator.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <QTranslator>
 
 struct Shot
 {
@@ -57,6 +59,53 @@ static void showPage(QObject *slv, const QString &what, bool unlock)
         QMetaObject::invokeMethod(slv, "askForPin", Q_ARG(QVariant, QVariant::fromValue(page)));
     if (what == "files" && page)
         QMetaObject::invokeMethod(page, "openFiles");
+}
+
+// Screens in other scripts with the real translation tables: Arabic (right
+// to left), Korean, Chinese and Japanese.
+static int languageShots(const QString &out, TestClock *clock)
+{
+    Translator names;
+    struct Screen { const char *name, *page; };
+    const Screen screens[] = {{"home", ""}, {"utilities", "UtilitiesPanel"}, {"languages", "LanguagePanel"},
+                              {"pin", "pin"}};
+    int failures = 0;
+    for (int lang : {11, 12, 13, 14}) {
+        QTranslator table;
+        if (!table.load(names.getLanguageFile(lang))) {
+            ++failures;
+            continue;
+        }
+        QCoreApplication::installTranslator(&table);
+        for (const Screen &s : screens) {
+            QQmlApplicationEngine engine;
+            ShellFixture::installMocks(&engine, clock);
+            engine.rootContext()->contextProperty("tro").value<QObject *>()->setProperty("languageId", lang);
+            engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+            auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+            if (!win) {
+                ++failures;
+                continue;
+            }
+            settle(clock);
+            if (*s.page) {
+                QObject *slv = win->findChild<QObject *>("settingsPanel");
+                slv->setProperty("visible", true);
+                showPage(slv, s.page, true);
+            } else {
+                win->findChild<QObject *>("homeScreen")->setProperty("visible", true);
+            }
+            settle(clock);
+            const QString file = out + "/lang-" + names.getLanguageIdString(lang) + "-" + s.name + ".png";
+            const QImage img = win->grabWindow();
+            if (img.isNull() || !img.save(file))
+                ++failures;
+            else
+                qInfo("%s", qPrintable(file));
+        }
+        QCoreApplication::removeTranslator(&table);
+    }
+    return failures;
 }
 
 int main(int argc, char **argv)
@@ -165,6 +214,7 @@ int main(int argc, char **argv)
         else
             qInfo("%s", qPrintable(file));
     }
+    failures += languageShots(out, &clock);
     KrtClock::setInstance(nullptr);
     return failures ? 1 : 0;
 }

@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>CabinetManager</name>
+    <message>
+        <source>The configuration file is invalid:
+%1</source>
+        <translation>Die Konfigurationsdatei ist ungültig:
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration file must be version %1 or lower
+%2</source>
+        <translation>Die Konfigurationsdatei muss Version %1 oder älter sein
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid ID connector!
+%1</source>
+        <translation>Ungültiger ID-Stecker!
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSettingsItem</name>
+    <message>
+        <source>Use first</source>
+        <translation>Zuerst verwenden</translation>
+    </message>
+    <message>
+        <source>Split view</source>
+        <translation>Geteilte Ansicht</translation>
+    </message>
+    <message>
+        <source>Group dots</source>
+        <translation>Punkte gruppieren</translation>
+    </message>
+    <message>
+        <source>Individual day parts</source>
+        <translation>Einzelne Tageszeiten</translation>
+    </message>
+    <message>
+        <source>Timer colors</source>
+        <translation>Timerfarben</translation>
+    </message>
+    <message>
+        <source>Advanced zone options</source>
+        <translation>Erweiterte Zonenoptionen</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Label font size</source>
+        <translation>Schriftgröße der Beschriftung</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatureinheit</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Screen cleaning reminder</source>
+        <translation>Erinnerung zur Bildschirmreinigung</translation>
+    </message>
+    <message>
+        <source>Reminder after (min)</source>
+        <translation>Erinnern nach (min)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningOptionsPanel</name>
+    <message>
+        <source>Cannot start clean mode with active timer</source>
+        <translation>Reinigung mit aktivem Timer nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPanel</name>
+    <message>
+        <source>Exit Cleaning Mode?</source>
+        <translation>Reinigungsmodus beenden?</translation>
+    </message>
+    <message>
+        <source>Safe to Clean</source>
+        <translation>Bereit zur Reinigung</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Abkühlen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationConfirmDialog</name>
+    <message>
+        <source>Model number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Touchscreen location</source>
+        <translation>Position des Touchscreens</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationDialog</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Hinten</translation>
+    </message>
+    <message>
+        <source>Cabinet Configuration</source>
+        <translation>Schrankkonfiguration</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Select touchscreen location</source>
+        <translation>Position des Touchscreens wählen</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationManager</name>
+    <message>
+        <source>Reserve Cabinet #%1</source>
+        <translation>Reserveschrank Nr. %1</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet #%1</source>
+        <translation>Ausgabeschrank Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeItem</name>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>NTP verwenden</translation>
+    </message>
+    <message>
+        <source>DST enabled</source>
+        <translation>Sommerzeit aktiv</translation>
+    </message>
+    <message>
+        <source>Adjustments not allowed
+while actively holding.</source>
+        <translation>Keine Änderungen
+während des Warmhaltens.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeItem</name>
+    <message>
+        <source>Platform Info</source>
+        <translation>Plattforminfo</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Flash discarded products</source>
+        <translation>Verworfene Produkte blinken</translation>
+    </message>
+    <message>
+        <source>Menu editing</source>
+        <translation>Menübearbeitung</translation>
+    </message>
+    <message>
+        <source>Mains supply</source>
+        <translation>Netzversorgung</translation>
+    </message>
+    <message>
+        <source>Cloud route VESK</source>
+        <translation>Cloud-Route VESK</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Dateien importieren/exportieren</translation>
+    </message>
+    <message>
+        <source>Screen colors</source>
+        <translation>Bildschirmfarben</translation>
+    </message>
+    <message>
+        <source>Screen test</source>
+        <translation>Bildschirmtest</translation>
+    </message>
+    <message>
+        <source>Sound test</source>
+        <translation>Tontest</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tippen, um die PIN einzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>EcoModeSettingsItem</name>
+    <message>
+        <source>Shelf heat in eco mode</source>
+        <translation>Regalheizung im Sparmodus</translation>
+    </message>
+    <message>
+        <source>Turn shelf heat off</source>
+        <translation>Regalheizung ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn shelf temperature to</source>
+        <translation>Regaltemperatur setzen auf</translation>
+    </message>
+    <message>
+        <source>Suggest eco mode</source>
+        <translation>Sparmodus vorschlagen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After no holding for</source>
+        <translation>Nach keinem Warmhalten für</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>FilesImportExportItem</name>
+    <message>
+        <source>Holding Log files exported!</source>
+        <translation>Warmhalteprotokolle exportiert!</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Dateien importieren/exportieren</translation>
+    </message>
+    <message>
+        <source>Export Menu Files</source>
+        <translation>Menüdateien exportieren</translation>
+    </message>
+    <message>
+        <source>Import Menu Files</source>
+        <translation>Menüdateien importieren</translation>
+    </message>
+    <message>
+        <source>Export Screen-shots</source>
+        <translation>Bildschirmfotos exportieren</translation>
+    </message>
+    <message>
+        <source>Export Wifi Logs</source>
+        <translation>WLAN-Protokolle exportieren</translation>
+    </message>
+    <message>
+        <source>Export Kernel Log</source>
+        <translation>Kernel-Protokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Export Error Log</source>
+        <translation>Fehlerprotokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Export Holding Log</source>
+        <translation>Warmhalteprotokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Export IoT Log</source>
+        <translation>IoT-Protokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Check Flash Drive</source>
+        <translation>USB-Stick prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Menu files exported!</source>
+        <translation>Menüdateien exportiert!</translation>
+    </message>
+    <message>
+        <source>Menu files imported!</source>
+        <translation>Menüdateien importiert!</translation>
+    </message>
+</context>
+<context>
+    <name>FwVersionsItem</name>
+    <message>
+        <source>UI software</source>
+        <translation>Bedienfeld-Software</translation>
+    </message>
+    <message>
+        <source>Other UI software</source>
+        <translation>Software des anderen Bedienfelds</translation>
+    </message>
+    <message>
+        <source>I/O board</source>
+        <translation>E/A-Platine</translation>
+    </message>
+    <message>
+        <source>I/O board #1</source>
+        <translation>E/A-Platine Nr. 1</translation>
+    </message>
+    <message>
+        <source>I/O board #2</source>
+        <translation>E/A-Platine Nr. 2</translation>
+    </message>
+    <message>
+        <source>I/O board #3</source>
+        <translation>E/A-Platine Nr. 3</translation>
+    </message>
+    <message>
+        <source>I/O board #4</source>
+        <translation>E/A-Platine Nr. 4</translation>
+    </message>
+    <message>
+        <source>NFC reader #1</source>
+        <translation>NFC-Leser Nr. 1</translation>
+    </message>
+    <message>
+        <source>NFC reader #2</source>
+        <translation>NFC-Leser Nr. 2</translation>
+    </message>
+    <message>
+        <source>IoT software</source>
+        <translation>IoT-Software</translation>
+    </message>
+    <message>
+        <source>IoT SDK</source>
+        <translation>IoT-SDK</translation>
+    </message>
+    <message>
+        <source>IoT route</source>
+        <translation>IoT-Route</translation>
+    </message>
+    <message>
+        <source>Products hash</source>
+        <translation>Produkt-Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Filialnummer</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Carteva Import Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Carteva-Import nicht verfügbar,&lt;br&gt;solange Timer laufen!</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Warmhalten</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Menu Import</source>
+        <translation>Menüimport</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSync</name>
+    <message>
+        <source>Communicating with Secondary UI</source>
+        <translation>Verbindung mit dem zweiten Bedienfeld</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Systemfehler&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Verbindung zum zweiten Bedienfeld verloren.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbindung zum Haupt-Bedienfeld verloren.</translation>
+    </message>
+    <message>
+        <source>Checking for Carteva import</source>
+        <translation>Suche nach Carteva-Import</translation>
+    </message>
+    <message>
+        <source>Default Day-Part loading</source>
+        <translation>Standard-Tageszeit wird geladen</translation>
+    </message>
+    <message>
+        <source>Checking for Holding Restoration</source>
+        <translation>Prüfung der Warmhalte-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Waiting for Primary UI.</source>
+        <translation>Warten auf das Haupt-Bedienfeld.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
+        <translation>&lt;b&gt;Systemfehler&lt;/b&gt;&lt;br&gt;Zweites Bedienfeld NICHT GEFUNDEN!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Silence Alarm</source>
+        <translation>Alarm stumm</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Ungültige Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationDialog</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Which way is up on the touchscreen?</source>
+        <translation>Welche Seite des Touchscreens ist oben?</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordsServiceItem</name>
+    <message>
+        <source>New PIN #</source>
+        <translation>Neue PIN</translation>
+    </message>
+    <message>
+        <source>Confirm PIN #</source>
+        <translation>PIN bestätigen</translation>
+    </message>
+    <message>
+        <source>PIN numbers do not match.</source>
+        <translation>Die PINs stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Manager's PIN# was changed.</source>
+        <translation>Die Manager-PIN wurde geändert.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Change Manager's PIN#</source>
+        <translation>Manager-PIN ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsItem</name>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tippen, um die PIN einzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>PressAndGoView</name>
+    <message>
+        <source>Select Timer To Transfer:</source>
+        <translation>Zu übertragenden Timer wählen:</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsListPanel</name>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ResetConfigurationConfirmation</name>
+    <message>
+        <source>Reset the cabinet configuration?</source>
+        <translation>Schrankkonfiguration zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>Service-PIN</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreHoldingDialog</name>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Stromausfall</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Aktive Timer behalten</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Aktive Timer löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SerialModelNumbersDialog</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Filialnummer</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceListView</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Tageszeiten</translation>
+    </message>
+    <message>
+        <source>Cabinet Names</source>
+        <translation>Schranknamen</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Networking</source>
+        <translation>WLAN-Netzwerk</translation>
+    </message>
+    <message>
+        <source>Zone Diagnostics</source>
+        <translation>Zonendiagnose</translation>
+    </message>
+    <message>
+        <source>Errors Log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Holding Log</source>
+        <translation>Warmhalteprotokoll</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Dienstprogramme</translation>
+    </message>
+    <message>
+        <source>Eco Mode Options</source>
+        <translation>Sparmodus-Optionen</translation>
+    </message>
+    <message>
+        <source>Heater test unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Heizungstest nicht verfügbar,&lt;br&gt;solange Timer laufen!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>Service-PIN</translation>
+    </message>
+    <message>
+        <source>Changes pending. Please accept or cancel before re-locking.</source>
+        <translation>Ungespeicherte Änderungen. Bitte vor dem Sperren übernehmen oder verwerfen.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayBar</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>DISCARD!</source>
+        <translation>WEGWERFEN!</translation>
+    </message>
+    <message>
+        <source>Cannot start timers until preheat is complete</source>
+        <translation>Timer erst nach dem Vorheizen startbar</translation>
+    </message>
+    <message>
+        <source>Product Mismatch</source>
+        <translation>Falsches Produkt</translation>
+    </message>
+    <message>
+        <source>Menu Mismatch</source>
+        <translation>Falsches Menü</translation>
+    </message>
+    <message>
+        <source>Invalid product definition</source>
+        <translation>Ungültige Produktdefinition</translation>
+    </message>
+    <message>
+        <source>Reset?</source>
+        <translation>Zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>UiSkinItem</name>
+    <message>
+        <source>Dock-area background color</source>
+        <translation>Hintergrundfarbe der Dock-Leiste</translation>
+    </message>
+    <message>
+        <source>Page-dots border color</source>
+        <translation>Randfarbe der Seitenpunkte</translation>
+    </message>
+    <message>
+        <source>Page-dots fill color</source>
+        <translation>Füllfarbe der Seitenpunkte</translation>
+    </message>
+    <message>
+        <source>Service Title font color</source>
+        <translation>Schriftfarbe des Service-Titels</translation>
+    </message>
+    <message>
+        <source>Service Title font size</source>
+        <translation>Schriftgröße des Service-Titels</translation>
+    </message>
+    <message>
+        <source>General Panel background color</source>
+        <translation>Hintergrundfarbe der Bedienfelder</translation>
+    </message>
+    <message>
+        <source>Keyboard Button color</source>
+        <translation>Farbe der Tastaturtasten</translation>
+    </message>
+    <message>
+        <source>Keyboard Button text color</source>
+        <translation>Textfarbe der Tastaturtasten</translation>
+    </message>
+    <message>
+        <source>Dialog background color</source>
+        <translation>Hintergrundfarbe der Dialoge</translation>
+    </message>
+    <message>
+        <source>General font color</source>
+        <translation>Allgemeine Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>UI customization</source>
+        <translation>Anpassung der Oberfläche</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesListView</name>
+    <message>
+        <source>Carteva file imported: </source>
+        <translation>Carteva-Datei importiert: </translation>
+    </message>
+    <message>
+        <source>File version is not supported: </source>
+        <translation>Dateiversion nicht unterstützt: </translation>
+    </message>
+    <message>
+        <source>Carteva file import failed: </source>
+        <translation>Carteva-Import fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Carteva&lt;/b&gt; Update</source>
+        <translation>&lt;b&gt;Carteva&lt;/b&gt;-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>No Carteva files found!</source>
+        <translation>Keine Carteva-Dateien gefunden!</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tippen, um die PIN einzugeben</translation>
+    </message>
+    <message>
+        <source>Not available on this display</source>
+        <translation>Auf diesem Bildschirm nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>VscrollMessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneManager</name>
+    <message>
+        <source>Zone error: temperature too low.</source>
+        <translation>Zonenfehler: Temperatur zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature too high</source>
+        <translation>Zonenfehler: Temperatur zu hoch</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too low.</source>
+        <translation>Zonenfehler: Temp. B zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too high</source>
+        <translation>Zonenfehler: Temp. B zu hoch</translation>
+    </message>
+    <message>
+        <source>I/O board comm loss.</source>
+        <translation>Verbindung zur E/A-Platine verloren.</translation>
+    </message>
+    <message>
+        <source>Primary I/O board comm lost.</source>
+        <translation>Verbindung zur Haupt-E/A-Platine verloren.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbindung zum Haupt-Bedienfeld verloren.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature sensor error</source>
+        <translation>Zonenfehler: Temperaturfühler defekt</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneOptionsView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Sparmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Sparmodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Exit Eco Mode?</source>
+        <translation>Sparmodus beenden?</translation>
+    </message>
+    <message>
+        <source>Power On?</source>
+        <translation>Einschalten?</translation>
+    </message>
+    <message>
+        <source>Enter Eco Mode?</source>
+        <translation>Sparmodus starten?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter Cleaning Mode?</source>
+        <translation>Reinigungsmodus starten?</translation>
+    </message>
+    <message>
+        <source>Clean Screen Now?</source>
+        <translation>Bildschirm jetzt reinigen?</translation>
+    </message>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Stromausfall</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Aktive Timer behalten</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Aktive Timer löschen</translation>
+    </message>
+    <message>
+        <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
+        <translation>Warten auf Bestätigung der&lt;br&gt;Warmhalte-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Gerät erfolgreich konfiguriert.&lt;br&gt;Gerät neu starten.</translation>
+    </message>
+    <message>
+        <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Konfiguration erfolgreich zurückgesetzt.&lt;br&gt;Gerät neu starten.</translation>
+    </message>
+    <message>
+        <source>Save selected configuration?</source>
+        <translation>Gewählte Konfiguration speichern?</translation>
+    </message>
+    <message>
+        <source>Reboot the unit</source>
+        <translation>Gerät neu starten</translation>
+    </message>
+    <message>
+        <source>Invalid display selection</source>
+        <translation>Ungültige Bildschirmauswahl</translation>
+    </message>
+    <message>
+        <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
+        <translation>Systemsicherung läuft.&lt;br&gt;USB NICHT abziehen und Gerät NICHT ausschalten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name>CabinetManager</name>
+    <message>
+        <source>The configuration file is invalid:
+%1</source>
+        <translation>Het configuratiebestand is ongeldig:
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration file must be version %1 or lower
+%2</source>
+        <translation>Het configuratiebestand moet versie %1 of lager zijn
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid ID connector!
+%1</source>
+        <translation>Ongeldige ID-connector!
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSettingsItem</name>
+    <message>
+        <source>Use first</source>
+        <translation>Eerst gebruiken</translation>
+    </message>
+    <message>
+        <source>Split view</source>
+        <translation>Gesplitste weergave</translation>
+    </message>
+    <message>
+        <source>Group dots</source>
+        <translation>Punten groeperen</translation>
+    </message>
+    <message>
+        <source>Individual day parts</source>
+        <translation>Afzonderlijke dagdelen</translation>
+    </message>
+    <message>
+        <source>Timer colors</source>
+        <translation>Timerkleuren</translation>
+    </message>
+    <message>
+        <source>Advanced zone options</source>
+        <translation>Geavanceerde zone-opties</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Label font size</source>
+        <translation>Lettergrootte etiket</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Temperatuureenheid</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Geluidsniveau</translation>
+    </message>
+    <message>
+        <source>Screen cleaning reminder</source>
+        <translation>Herinnering scherm reinigen</translation>
+    </message>
+    <message>
+        <source>Reminder after (min)</source>
+        <translation>Herinneren na (min)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>January</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Maart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mei</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augustus</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Zo</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Za</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningOptionsPanel</name>
+    <message>
+        <source>Cannot start clean mode with active timer</source>
+        <translation>Reinigen kan niet starten met een actieve timer</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPanel</name>
+    <message>
+        <source>Exit Cleaning Mode?</source>
+        <translation>Reinigingsmodus verlaten?</translation>
+    </message>
+    <message>
+        <source>Safe to Clean</source>
+        <translation>Klaar om te reinigen</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Afkoelen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationConfirmDialog</name>
+    <message>
+        <source>Model number</source>
+        <translation>Modelnummer</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Schermen</translation>
+    </message>
+    <message>
+        <source>Touchscreen location</source>
+        <translation>Plaats van het aanraakscherm</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationDialog</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Voorkant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Achterkant</translation>
+    </message>
+    <message>
+        <source>Cabinet Configuration</source>
+        <translation>Kastconfiguratie</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modelnummer</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Select touchscreen location</source>
+        <translation>Kies de plaats van het aanraakscherm</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationManager</name>
+    <message>
+        <source>Reserve Cabinet #%1</source>
+        <translation>Reservekast nr. %1</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet #%1</source>
+        <translation>Uitgiftekast nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeItem</name>
+    <message>
+        <source>Time zone:</source>
+        <translation>Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>NTP gebruiken</translation>
+    </message>
+    <message>
+        <source>DST enabled</source>
+        <translation>Zomertijd aan</translation>
+    </message>
+    <message>
+        <source>Adjustments not allowed
+while actively holding.</source>
+        <translation>Aanpassen niet toegestaan
+tijdens het warmhouden.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeItem</name>
+    <message>
+        <source>Platform Info</source>
+        <translation>Platforminfo</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Flash discarded products</source>
+        <translation>Weggegooide producten laten knipperen</translation>
+    </message>
+    <message>
+        <source>Menu editing</source>
+        <translation>Menu bewerken</translation>
+    </message>
+    <message>
+        <source>Mains supply</source>
+        <translation>Netvoeding</translation>
+    </message>
+    <message>
+        <source>Cloud route VESK</source>
+        <translation>Cloudroute VESK</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Bestanden importeren/exporteren</translation>
+    </message>
+    <message>
+        <source>Screen colors</source>
+        <translation>Schermkleuren</translation>
+    </message>
+    <message>
+        <source>Screen test</source>
+        <translation>Schermtest</translation>
+    </message>
+    <message>
+        <source>Sound test</source>
+        <translation>Geluidstest</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Schermafbeeldingen</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tik om de pincode in te voeren</translation>
+    </message>
+</context>
+<context>
+    <name>EcoModeSettingsItem</name>
+    <message>
+        <source>Shelf heat in eco mode</source>
+        <translation>Schapverwarming in ecomodus</translation>
+    </message>
+    <message>
+        <source>Turn shelf heat off</source>
+        <translation>Schapverwarming uitzetten</translation>
+    </message>
+    <message>
+        <source>Turn shelf temperature to</source>
+        <translation>Schaptemperatuur instellen op</translation>
+    </message>
+    <message>
+        <source>Suggest eco mode</source>
+        <translation>Ecomodus voorstellen</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>After no holding for</source>
+        <translation>Na geen warmhouden gedurende</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>FilesImportExportItem</name>
+    <message>
+        <source>Holding Log files exported!</source>
+        <translation>Warmhoudlogboeken geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Bestanden importeren/exporteren</translation>
+    </message>
+    <message>
+        <source>Export Menu Files</source>
+        <translation>Menubestanden exporteren</translation>
+    </message>
+    <message>
+        <source>Import Menu Files</source>
+        <translation>Menubestanden importeren</translation>
+    </message>
+    <message>
+        <source>Export Screen-shots</source>
+        <translation>Schermafbeeldingen exporteren</translation>
+    </message>
+    <message>
+        <source>Export Wifi Logs</source>
+        <translation>Wifi-logboeken exporteren</translation>
+    </message>
+    <message>
+        <source>Export Kernel Log</source>
+        <translation>Kernellogboek exporteren</translation>
+    </message>
+    <message>
+        <source>Export Error Log</source>
+        <translation>Foutenlogboek exporteren</translation>
+    </message>
+    <message>
+        <source>Export Holding Log</source>
+        <translation>Warmhoudlogboek exporteren</translation>
+    </message>
+    <message>
+        <source>Export IoT Log</source>
+        <translation>IoT-logboek exporteren</translation>
+    </message>
+    <message>
+        <source>Check Flash Drive</source>
+        <translation>USB-stick controleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Menu files exported!</source>
+        <translation>Menubestanden geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>Menu files imported!</source>
+        <translation>Menubestanden geïmporteerd!</translation>
+    </message>
+</context>
+<context>
+    <name>FwVersionsItem</name>
+    <message>
+        <source>UI software</source>
+        <translation>Software van het scherm</translation>
+    </message>
+    <message>
+        <source>Other UI software</source>
+        <translation>Software van het andere scherm</translation>
+    </message>
+    <message>
+        <source>I/O board</source>
+        <translation>I/O-kaart</translation>
+    </message>
+    <message>
+        <source>I/O board #1</source>
+        <translation>I/O-kaart nr. 1</translation>
+    </message>
+    <message>
+        <source>I/O board #2</source>
+        <translation>I/O-kaart nr. 2</translation>
+    </message>
+    <message>
+        <source>I/O board #3</source>
+        <translation>I/O-kaart nr. 3</translation>
+    </message>
+    <message>
+        <source>I/O board #4</source>
+        <translation>I/O-kaart nr. 4</translation>
+    </message>
+    <message>
+        <source>NFC reader #1</source>
+        <translation>NFC-lezer nr. 1</translation>
+    </message>
+    <message>
+        <source>NFC reader #2</source>
+        <translation>NFC-lezer nr. 2</translation>
+    </message>
+    <message>
+        <source>IoT software</source>
+        <translation>IoT-software</translation>
+    </message>
+    <message>
+        <source>IoT SDK</source>
+        <translation>IoT-SDK</translation>
+    </message>
+    <message>
+        <source>IoT route</source>
+        <translation>IoT-route</translation>
+    </message>
+    <message>
+        <source>Products hash</source>
+        <translation>Producthash</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modelnummer</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Filiaalnummer</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Carteva Import Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Carteva-import niet beschikbaar&lt;br&gt;zolang er timers lopen!</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Warmhouden</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Producten</translation>
+    </message>
+    <message>
+        <source>Menu Import</source>
+        <translation>Menu importeren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSync</name>
+    <message>
+        <source>Communicating with Secondary UI</source>
+        <translation>Verbinding met tweede scherm</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Systeemfout&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Verbinding met tweede scherm verbroken.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbinding met hoofdscherm verbroken.</translation>
+    </message>
+    <message>
+        <source>Checking for Carteva import</source>
+        <translation>Zoeken naar Carteva-import</translation>
+    </message>
+    <message>
+        <source>Default Day-Part loading</source>
+        <translation>Standaarddagdeel laden</translation>
+    </message>
+    <message>
+        <source>Checking for Holding Restoration</source>
+        <translation>Herstel van warmhouden controleren</translation>
+    </message>
+    <message>
+        <source>Waiting for Primary UI.</source>
+        <translation>Wachten op hoofdscherm.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
+        <translation>&lt;b&gt;Systeemfout&lt;/b&gt;&lt;br&gt;Tweede scherm NIET GEVONDEN!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Silence Alarm</source>
+        <translation>Alarm dempen</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Ongeldige tijdwaarde</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationDialog</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Oriëntatie</translation>
+    </message>
+    <message>
+        <source>Which way is up on the touchscreen?</source>
+        <translation>Welke kant van het aanraakscherm is boven?</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordsServiceItem</name>
+    <message>
+        <source>New PIN #</source>
+        <translation>Nieuwe pincode</translation>
+    </message>
+    <message>
+        <source>Confirm PIN #</source>
+        <translation>Pincode bevestigen</translation>
+    </message>
+    <message>
+        <source>PIN numbers do not match.</source>
+        <translation>De pincodes komen niet overeen.</translation>
+    </message>
+    <message>
+        <source>Manager's PIN# was changed.</source>
+        <translation>De pincode van de manager is gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Een pincode heeft 4 tot 8 cijfers.</translation>
+    </message>
+    <message>
+        <source>Change Manager's PIN#</source>
+        <translation>Pincode van de manager wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsItem</name>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tik om de pincode in te voeren</translation>
+    </message>
+</context>
+<context>
+    <name>PressAndGoView</name>
+    <message>
+        <source>Select Timer To Transfer:</source>
+        <translation>Kies de timer om over te zetten:</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsListPanel</name>
+    <message>
+        <source>Products</source>
+        <translation>Producten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ResetConfigurationConfirmation</name>
+    <message>
+        <source>Reset the cabinet configuration?</source>
+        <translation>Kastconfiguratie terugzetten?</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>Service-pincode</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreHoldingDialog</name>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Stroomonderbreking</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Actieve timers behouden</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Actieve timers wissen</translation>
+    </message>
+</context>
+<context>
+    <name>SerialModelNumbersDialog</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Modelnummer</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Filiaalnummer</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceListView</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Dagdelen</translation>
+    </message>
+    <message>
+        <source>Cabinet Names</source>
+        <translation>Kastnamen</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Networking</source>
+        <translation>Wifi-netwerk</translation>
+    </message>
+    <message>
+        <source>Zone Diagnostics</source>
+        <translation>Zonediagnose</translation>
+    </message>
+    <message>
+        <source>Errors Log</source>
+        <translation>Foutenlogboek</translation>
+    </message>
+    <message>
+        <source>Holding Log</source>
+        <translation>Warmhoudlogboek</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Hulpmiddelen</translation>
+    </message>
+    <message>
+        <source>Eco Mode Options</source>
+        <translation>Opties ecomodus</translation>
+    </message>
+    <message>
+        <source>Heater test unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Verwarmingstest niet beschikbaar&lt;br&gt;zolang er timers lopen!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>Pincode</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>Service-pincode</translation>
+    </message>
+    <message>
+        <source>Changes pending. Please accept or cancel before re-locking.</source>
+        <translation>Wijzigingen in behandeling. Accepteer of annuleer voor het vergrendelen.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayBar</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>DISCARD!</source>
+        <translation>WEGGOOIEN!</translation>
+    </message>
+    <message>
+        <source>Cannot start timers until preheat is complete</source>
+        <translation>Timers kunnen pas starten na het voorverwarmen</translation>
+    </message>
+    <message>
+        <source>Product Mismatch</source>
+        <translation>Verkeerd product</translation>
+    </message>
+    <message>
+        <source>Menu Mismatch</source>
+        <translation>Verkeerd menu</translation>
+    </message>
+    <message>
+        <source>Invalid product definition</source>
+        <translation>Ongeldige productdefinitie</translation>
+    </message>
+    <message>
+        <source>Reset?</source>
+        <translation>Terugzetten?</translation>
+    </message>
+</context>
+<context>
+    <name>UiSkinItem</name>
+    <message>
+        <source>Dock-area background color</source>
+        <translation>Achtergrondkleur dockbalk</translation>
+    </message>
+    <message>
+        <source>Page-dots border color</source>
+        <translation>Randkleur paginapunten</translation>
+    </message>
+    <message>
+        <source>Page-dots fill color</source>
+        <translation>Vulkleur paginapunten</translation>
+    </message>
+    <message>
+        <source>Service Title font color</source>
+        <translation>Letterkleur servicetitel</translation>
+    </message>
+    <message>
+        <source>Service Title font size</source>
+        <translation>Lettergrootte servicetitel</translation>
+    </message>
+    <message>
+        <source>General Panel background color</source>
+        <translation>Achtergrondkleur algemeen paneel</translation>
+    </message>
+    <message>
+        <source>Keyboard Button color</source>
+        <translation>Kleur toetsenbordknoppen</translation>
+    </message>
+    <message>
+        <source>Keyboard Button text color</source>
+        <translation>Tekstkleur toetsenbordknoppen</translation>
+    </message>
+    <message>
+        <source>Dialog background color</source>
+        <translation>Achtergrondkleur dialoogvensters</translation>
+    </message>
+    <message>
+        <source>General font color</source>
+        <translation>Algemene letterkleur</translation>
+    </message>
+    <message>
+        <source>UI customization</source>
+        <translation>Aanpassing van de interface</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesListView</name>
+    <message>
+        <source>Carteva file imported: </source>
+        <translation>Carteva-bestand geïmporteerd: </translation>
+    </message>
+    <message>
+        <source>File version is not supported: </source>
+        <translation>Bestandsversie niet ondersteund: </translation>
+    </message>
+    <message>
+        <source>Carteva file import failed: </source>
+        <translation>Import van Carteva-bestand mislukt: </translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>Pincode</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Carteva&lt;/b&gt; Update</source>
+        <translation>&lt;b&gt;Carteva&lt;/b&gt;-update</translation>
+    </message>
+    <message>
+        <source>No Carteva files found!</source>
+        <translation>Geen Carteva-bestanden gevonden!</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tik om de pincode in te voeren</translation>
+    </message>
+    <message>
+        <source>Not available on this display</source>
+        <translation>Niet beschikbaar op dit scherm</translation>
+    </message>
+</context>
+<context>
+    <name>VscrollMessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneManager</name>
+    <message>
+        <source>Zone error: temperature too low.</source>
+        <translation>Zonefout: temperatuur te laag.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature too high</source>
+        <translation>Zonefout: temperatuur te hoog</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too low.</source>
+        <translation>Zonefout: temp. B te laag.</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too high</source>
+        <translation>Zonefout: temp. B te hoog</translation>
+    </message>
+    <message>
+        <source>I/O board comm loss.</source>
+        <translation>Verbinding met I/O-kaart verbroken.</translation>
+    </message>
+    <message>
+        <source>Primary I/O board comm lost.</source>
+        <translation>Verbinding met hoofd-I/O-kaart verloren.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbinding met hoofdscherm verbroken.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature sensor error</source>
+        <translation>Zonefout: fout in temperatuursensor</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneOptionsView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Ecomodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Ecomodus</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Exit Eco Mode?</source>
+        <translation>Ecomodus verlaten?</translation>
+    </message>
+    <message>
+        <source>Power On?</source>
+        <translation>Inschakelen?</translation>
+    </message>
+    <message>
+        <source>Enter Eco Mode?</source>
+        <translation>Ecomodus starten?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter Cleaning Mode?</source>
+        <translation>Reinigingsmodus starten?</translation>
+    </message>
+    <message>
+        <source>Clean Screen Now?</source>
+        <translation>Scherm nu reinigen?</translation>
+    </message>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Stroomonderbreking</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Actieve timers behouden</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Actieve timers wissen</translation>
+    </message>
+    <message>
+        <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
+        <translation>Wachten op bevestiging van&lt;br&gt;herstel van het warmhouden</translation>
+    </message>
+    <message>
+        <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Apparaat succesvol geconfigureerd.&lt;br&gt;Start het apparaat opnieuw.</translation>
+    </message>
+    <message>
+        <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Configuratie succesvol teruggezet.&lt;br&gt;Start het apparaat opnieuw.</translation>
+    </message>
+    <message>
+        <source>Save selected configuration?</source>
+        <translation>Gekozen configuratie opslaan?</translation>
+    </message>
+    <message>
+        <source>Reboot the unit</source>
+        <translation>Start het apparaat opnieuw</translation>
+    </message>
+    <message>
+        <source>Invalid display selection</source>
+        <translation>Ongeldige schermkeuze</translation>
+    </message>
+    <message>
+        <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
+        <translation>Systeemback-up bezig.&lt;br&gt;Koppel de USB NIET los en zet het apparaat NIET uit</translation>
+    </message>
+</context>
+</TS>

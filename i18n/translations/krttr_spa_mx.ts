@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_MX" sourcelanguage="en_US">
+<context>
+    <name>CabinetManager</name>
+    <message>
+        <source>The configuration file is invalid:
+%1</source>
+        <translation>El archivo de configuración no es válido:
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration file must be version %1 or lower
+%2</source>
+        <translation>El archivo de configuración debe ser de la versión %1 o inferior
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid ID connector!
+%1</source>
+        <translation>¡Conector de ID no válido!
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSettingsItem</name>
+    <message>
+        <source>Use first</source>
+        <translation>Usar primero</translation>
+    </message>
+    <message>
+        <source>Split view</source>
+        <translation>Vista dividida</translation>
+    </message>
+    <message>
+        <source>Group dots</source>
+        <translation>Agrupar puntos</translation>
+    </message>
+    <message>
+        <source>Individual day parts</source>
+        <translation>Franjas horarias individuales</translation>
+    </message>
+    <message>
+        <source>Timer colors</source>
+        <translation>Colores de temporizador</translation>
+    </message>
+    <message>
+        <source>Advanced zone options</source>
+        <translation>Opciones avanzadas de zona</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Modo demostración</translation>
+    </message>
+    <message>
+        <source>Label font size</source>
+        <translation>Tamaño de letra de etiqueta</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Unidad de temperatura</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>Nivel de sonido</translation>
+    </message>
+    <message>
+        <source>Screen cleaning reminder</source>
+        <translation>Recordatorio de limpieza de pantalla</translation>
+    </message>
+    <message>
+        <source>Reminder after (min)</source>
+        <translation>Recordar después de (min)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>January</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Diciembre</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningOptionsPanel</name>
+    <message>
+        <source>Cannot start clean mode with active timer</source>
+        <translation>No se puede iniciar la limpieza con un temporizador activo</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPanel</name>
+    <message>
+        <source>Exit Cleaning Mode?</source>
+        <translation>¿Salir del modo de limpieza?</translation>
+    </message>
+    <message>
+        <source>Safe to Clean</source>
+        <translation>Listo para limpiar</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>Enfriando</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationConfirmDialog</name>
+    <message>
+        <source>Model number</source>
+        <translation>Número de modelo</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <source>Touchscreen location</source>
+        <translation>Ubicación de la pantalla táctil</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationDialog</name>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Cabinet Configuration</source>
+        <translation>Configuración del gabinete</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Número de modelo</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Select touchscreen location</source>
+        <translation>Seleccione la ubicación de la pantalla táctil</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationManager</name>
+    <message>
+        <source>Reserve Cabinet #%1</source>
+        <translation>Gabinete de reserva n.º %1</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet #%1</source>
+        <translation>Gabinete de punto de uso n.º %1</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeItem</name>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>Usar NTP</translation>
+    </message>
+    <message>
+        <source>DST enabled</source>
+        <translation>Horario de verano activado</translation>
+    </message>
+    <message>
+        <source>Adjustments not allowed
+while actively holding.</source>
+        <translation>No se permiten ajustes
+mientras se conserva producto.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeItem</name>
+    <message>
+        <source>Platform Info</source>
+        <translation>Información de plataforma</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>Modo demostración</translation>
+    </message>
+    <message>
+        <source>Flash discarded products</source>
+        <translation>Parpadear productos desechados</translation>
+    </message>
+    <message>
+        <source>Menu editing</source>
+        <translation>Edición de menú</translation>
+    </message>
+    <message>
+        <source>Mains supply</source>
+        <translation>Alimentación de red</translation>
+    </message>
+    <message>
+        <source>Cloud route VESK</source>
+        <translation>Ruta de nube VESK</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Importar/Exportar archivos</translation>
+    </message>
+    <message>
+        <source>Screen colors</source>
+        <translation>Colores de pantalla</translation>
+    </message>
+    <message>
+        <source>Screen test</source>
+        <translation>Prueba de pantalla</translation>
+    </message>
+    <message>
+        <source>Sound test</source>
+        <translation>Prueba de sonido</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Toque para ingresar el PIN</translation>
+    </message>
+</context>
+<context>
+    <name>EcoModeSettingsItem</name>
+    <message>
+        <source>Shelf heat in eco mode</source>
+        <translation>Calor de estante en modo eco</translation>
+    </message>
+    <message>
+        <source>Turn shelf heat off</source>
+        <translation>Apagar la calefacción del estante</translation>
+    </message>
+    <message>
+        <source>Turn shelf temperature to</source>
+        <translation>Poner la temperatura del estante a</translation>
+    </message>
+    <message>
+        <source>Suggest eco mode</source>
+        <translation>Sugerir modo eco</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>After no holding for</source>
+        <translation>Tras no conservar producto durante</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>FilesImportExportItem</name>
+    <message>
+        <source>Holding Log files exported!</source>
+        <translation>¡Archivos del registro de conservación exportados!</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>Importar/Exportar archivos</translation>
+    </message>
+    <message>
+        <source>Export Menu Files</source>
+        <translation>Exportar archivos de menú</translation>
+    </message>
+    <message>
+        <source>Import Menu Files</source>
+        <translation>Importar archivos de menú</translation>
+    </message>
+    <message>
+        <source>Export Screen-shots</source>
+        <translation>Exportar capturas de pantalla</translation>
+    </message>
+    <message>
+        <source>Export Wifi Logs</source>
+        <translation>Exportar registros Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Export Kernel Log</source>
+        <translation>Exportar registro del kernel</translation>
+    </message>
+    <message>
+        <source>Export Error Log</source>
+        <translation>Exportar registro de errores</translation>
+    </message>
+    <message>
+        <source>Export Holding Log</source>
+        <translation>Exportar registro de conservación</translation>
+    </message>
+    <message>
+        <source>Export IoT Log</source>
+        <translation>Exportar registro IoT</translation>
+    </message>
+    <message>
+        <source>Check Flash Drive</source>
+        <translation>Comprobar memoria flash USB</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Menu files exported!</source>
+        <translation>¡Archivos de menú exportados!</translation>
+    </message>
+    <message>
+        <source>Menu files imported!</source>
+        <translation>¡Archivos de menú importados!</translation>
+    </message>
+</context>
+<context>
+    <name>FwVersionsItem</name>
+    <message>
+        <source>UI software</source>
+        <translation>Software de la interfaz</translation>
+    </message>
+    <message>
+        <source>Other UI software</source>
+        <translation>Software de la otra interfaz</translation>
+    </message>
+    <message>
+        <source>I/O board</source>
+        <translation>Placa de E/S</translation>
+    </message>
+    <message>
+        <source>I/O board #1</source>
+        <translation>Placa de E/S n.º 1</translation>
+    </message>
+    <message>
+        <source>I/O board #2</source>
+        <translation>Placa de E/S n.º 2</translation>
+    </message>
+    <message>
+        <source>I/O board #3</source>
+        <translation>Placa de E/S n.º 3</translation>
+    </message>
+    <message>
+        <source>I/O board #4</source>
+        <translation>Placa de E/S n.º 4</translation>
+    </message>
+    <message>
+        <source>NFC reader #1</source>
+        <translation>Lector NFC n.º 1</translation>
+    </message>
+    <message>
+        <source>NFC reader #2</source>
+        <translation>Lector NFC n.º 2</translation>
+    </message>
+    <message>
+        <source>IoT software</source>
+        <translation>Software IoT</translation>
+    </message>
+    <message>
+        <source>IoT SDK</source>
+        <translation>SDK de IoT</translation>
+    </message>
+    <message>
+        <source>IoT route</source>
+        <translation>Ruta IoT</translation>
+    </message>
+    <message>
+        <source>Products hash</source>
+        <translation>Hash de productos</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Número de modelo</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Número de tienda</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Carteva Import Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Importación Carteva no disponible&lt;br&gt;con temporizadores activos.</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>Conservación</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Menu Import</source>
+        <translation>Importar menú</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSync</name>
+    <message>
+        <source>Communicating with Secondary UI</source>
+        <translation>Comunicando con la interfaz secundaria</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Error del sistema&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Pérdida de comunicación con la interfaz secundaria.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Pérdida de comunicación con la interfaz principal.</translation>
+    </message>
+    <message>
+        <source>Checking for Carteva import</source>
+        <translation>Buscando importación Carteva</translation>
+    </message>
+    <message>
+        <source>Default Day-Part loading</source>
+        <translation>Cargando franja horaria predeterminada</translation>
+    </message>
+    <message>
+        <source>Checking for Holding Restoration</source>
+        <translation>Comprobando restauración de la conservación</translation>
+    </message>
+    <message>
+        <source>Waiting for Primary UI.</source>
+        <translation>Esperando a la interfaz principal.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
+        <translation>&lt;b&gt;Error del sistema&lt;/b&gt;&lt;br&gt;¡Interfaz secundaria NO ENCONTRADA!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Silence Alarm</source>
+        <translation>Silenciar alarma</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>Valor de hora no válido</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationDialog</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Which way is up on the touchscreen?</source>
+        <translation>¿Qué lado de la pantalla táctil va arriba?</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Dirección IP:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordsServiceItem</name>
+    <message>
+        <source>New PIN #</source>
+        <translation>Nuevo PIN</translation>
+    </message>
+    <message>
+        <source>Confirm PIN #</source>
+        <translation>Confirmar PIN</translation>
+    </message>
+    <message>
+        <source>PIN numbers do not match.</source>
+        <translation>Los PIN no coinciden.</translation>
+    </message>
+    <message>
+        <source>Manager's PIN# was changed.</source>
+        <translation>Se cambió el PIN del gerente.</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>Un PIN tiene de 4 a 8 dígitos.</translation>
+    </message>
+    <message>
+        <source>Change Manager's PIN#</source>
+        <translation>Cambiar el PIN del gerente</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsItem</name>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Toque para ingresar el PIN</translation>
+    </message>
+</context>
+<context>
+    <name>PressAndGoView</name>
+    <message>
+        <source>Select Timer To Transfer:</source>
+        <translation>Seleccione el temporizador a transferir:</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsListPanel</name>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ResetConfigurationConfirmation</name>
+    <message>
+        <source>Reset the cabinet configuration?</source>
+        <translation>¿Restablecer la configuración del gabinete?</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>PIN de servicio</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreHoldingDialog</name>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Corte de energía</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Conservar temporizadores activos</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Borrar temporizadores activos</translation>
+    </message>
+</context>
+<context>
+    <name>SerialModelNumbersDialog</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>Número de modelo</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>Número de tienda</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceListView</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Franjas horarias</translation>
+    </message>
+    <message>
+        <source>Cabinet Names</source>
+        <translation>Nombres de gabinete</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Networking</source>
+        <translation>Red Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Zone Diagnostics</source>
+        <translation>Diagnóstico de zonas</translation>
+    </message>
+    <message>
+        <source>Errors Log</source>
+        <translation>Registro de errores</translation>
+    </message>
+    <message>
+        <source>Holding Log</source>
+        <translation>Registro de conservación</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Utilidades</translation>
+    </message>
+    <message>
+        <source>Eco Mode Options</source>
+        <translation>Opciones del modo eco</translation>
+    </message>
+    <message>
+        <source>Heater test unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Prueba de calefactores no disponible&lt;br&gt;con temporizadores activos.</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>PIN de servicio</translation>
+    </message>
+    <message>
+        <source>Changes pending. Please accept or cancel before re-locking.</source>
+        <translation>Cambios pendientes. Acepte o cancele antes de volver a bloquear.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayBar</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Esperando</translation>
+    </message>
+    <message>
+        <source>DISCARD!</source>
+        <translation>¡DESECHAR!</translation>
+    </message>
+    <message>
+        <source>Cannot start timers until preheat is complete</source>
+        <translation>No se pueden iniciar temporizadores hasta terminar el precalentamiento</translation>
+    </message>
+    <message>
+        <source>Product Mismatch</source>
+        <translation>Producto no coincide</translation>
+    </message>
+    <message>
+        <source>Menu Mismatch</source>
+        <translation>Menú no coincide</translation>
+    </message>
+    <message>
+        <source>Invalid product definition</source>
+        <translation>Definición de producto no válida</translation>
+    </message>
+    <message>
+        <source>Reset?</source>
+        <translation>¿Reiniciar?</translation>
+    </message>
+</context>
+<context>
+    <name>UiSkinItem</name>
+    <message>
+        <source>Dock-area background color</source>
+        <translation>Color de fondo del área del dock</translation>
+    </message>
+    <message>
+        <source>Page-dots border color</source>
+        <translation>Color del borde de los puntos de página</translation>
+    </message>
+    <message>
+        <source>Page-dots fill color</source>
+        <translation>Color de relleno de los puntos de página</translation>
+    </message>
+    <message>
+        <source>Service Title font color</source>
+        <translation>Color de letra del título de servicio</translation>
+    </message>
+    <message>
+        <source>Service Title font size</source>
+        <translation>Tamaño de letra del título de servicio</translation>
+    </message>
+    <message>
+        <source>General Panel background color</source>
+        <translation>Color de fondo del panel general</translation>
+    </message>
+    <message>
+        <source>Keyboard Button color</source>
+        <translation>Color de los botones del teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard Button text color</source>
+        <translation>Color del texto de los botones del teclado</translation>
+    </message>
+    <message>
+        <source>Dialog background color</source>
+        <translation>Color de fondo de los diálogos</translation>
+    </message>
+    <message>
+        <source>General font color</source>
+        <translation>Color de letra general</translation>
+    </message>
+    <message>
+        <source>UI customization</source>
+        <translation>Personalización de la interfaz</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesListView</name>
+    <message>
+        <source>Carteva file imported: </source>
+        <translation>Archivo Carteva importado: </translation>
+    </message>
+    <message>
+        <source>File version is not supported: </source>
+        <translation>Versión de archivo no admitida: </translation>
+    </message>
+    <message>
+        <source>Carteva file import failed: </source>
+        <translation>Falló la importación del archivo Carteva: </translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Carteva&lt;/b&gt; Update</source>
+        <translation>Actualización &lt;b&gt;Carteva&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No Carteva files found!</source>
+        <translation>¡No se encontraron archivos Carteva!</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Toque para ingresar el PIN</translation>
+    </message>
+    <message>
+        <source>Not available on this display</source>
+        <translation>No disponible en esta pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>VscrollMessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneManager</name>
+    <message>
+        <source>Zone error: temperature too low.</source>
+        <translation>Error de zona: temperatura demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature too high</source>
+        <translation>Error de zona: temperatura demasiado alta</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too low.</source>
+        <translation>Error de zona: temp. B demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too high</source>
+        <translation>Error de zona: temp. B demasiado alta</translation>
+    </message>
+    <message>
+        <source>I/O board comm loss.</source>
+        <translation>Pérdida de comunicación con la placa de E/S.</translation>
+    </message>
+    <message>
+        <source>Primary I/O board comm lost.</source>
+        <translation>Se perdió la comunicación con la placa de E/S principal.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Pérdida de comunicación con la interfaz principal.</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature sensor error</source>
+        <translation>Error de zona: fallo del sensor de temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneOptionsView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Modo eco</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>Modo eco</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Exit Eco Mode?</source>
+        <translation>¿Salir del modo eco?</translation>
+    </message>
+    <message>
+        <source>Power On?</source>
+        <translation>¿Encender?</translation>
+    </message>
+    <message>
+        <source>Enter Eco Mode?</source>
+        <translation>¿Entrar en modo eco?</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter Cleaning Mode?</source>
+        <translation>¿Entrar en modo de limpieza?</translation>
+    </message>
+    <message>
+        <source>Clean Screen Now?</source>
+        <translation>¿Limpiar la pantalla ahora?</translation>
+    </message>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>Corte de energía</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>Conservar temporizadores activos</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>Borrar temporizadores activos</translation>
+    </message>
+    <message>
+        <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
+        <translation>Esperando confirmación de&lt;br&gt;restauración de la conservación</translation>
+    </message>
+    <message>
+        <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Unidad configurada correctamente.&lt;br&gt;Reinicie la unidad.</translation>
+    </message>
+    <message>
+        <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>Configuración de la unidad restablecida.&lt;br&gt;Reinicie la unidad.</translation>
+    </message>
+    <message>
+        <source>Save selected configuration?</source>
+        <translation>¿Guardar la configuración seleccionada?</translation>
+    </message>
+    <message>
+        <source>Reboot the unit</source>
+        <translation>Reinicie la unidad</translation>
+    </message>
+    <message>
+        <source>Invalid display selection</source>
+        <translation>Selección de pantalla no válida</translation>
+    </message>
+    <message>
+        <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
+        <translation>Copia de seguridad del sistema en curso.&lt;br&gt;NO desconecte el USB ni apague la unidad</translation>
+    </message>
+</context>
+</TS>

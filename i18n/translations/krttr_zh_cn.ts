@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>CabinetManager</name>
+    <message>
+        <source>The configuration file is invalid:
+%1</source>
+        <translation>配置文件无效：
+%1</translation>
+    </message>
+    <message>
+        <source>The configuration file must be version %1 or lower
+%2</source>
+        <translation>配置文件版本必须为 %1 或更低
+%2</translation>
+    </message>
+    <message>
+        <source>Invalid ID connector!
+%1</source>
+        <translation>ID 连接器无效！
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CabinetSettingsItem</name>
+    <message>
+        <source>Use first</source>
+        <translation>优先使用</translation>
+    </message>
+    <message>
+        <source>Split view</source>
+        <translation>分屏视图</translation>
+    </message>
+    <message>
+        <source>Group dots</source>
+        <translation>分组圆点</translation>
+    </message>
+    <message>
+        <source>Individual day parts</source>
+        <translation>单独时段</translation>
+    </message>
+    <message>
+        <source>Timer colors</source>
+        <translation>计时器颜色</translation>
+    </message>
+    <message>
+        <source>Advanced zone options</source>
+        <translation>高级区域选项</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>演示模式</translation>
+    </message>
+    <message>
+        <source>Label font size</source>
+        <translation>标签字号</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>Sound level</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Screen cleaning reminder</source>
+        <translation>屏幕清洁提醒</translation>
+    </message>
+    <message>
+        <source>Reminder after (min)</source>
+        <translation>提醒间隔（分钟）</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWidget</name>
+    <message>
+        <source>January</source>
+        <translation>一月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>二月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>三月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>四月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>五月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>六月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>七月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>八月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>九月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>十月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>十一月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>十二月</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>六</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningOptionsPanel</name>
+    <message>
+        <source>Cannot start clean mode with active timer</source>
+        <translation>计时器运行时无法开始清洁</translation>
+    </message>
+</context>
+<context>
+    <name>CleaningPanel</name>
+    <message>
+        <source>Exit Cleaning Mode?</source>
+        <translation>退出清洁模式？</translation>
+    </message>
+    <message>
+        <source>Safe to Clean</source>
+        <translation>可以清洁</translation>
+    </message>
+    <message>
+        <source>Cooling Down</source>
+        <translation>正在冷却</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationConfirmDialog</name>
+    <message>
+        <source>Model number</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>显示屏</translation>
+    </message>
+    <message>
+        <source>Touchscreen location</source>
+        <translation>触摸屏位置</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationDialog</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>Cabinet Configuration</source>
+        <translation>保温柜配置</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Select touchscreen location</source>
+        <translation>选择触摸屏位置</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationManager</name>
+    <message>
+        <source>Reserve Cabinet #%1</source>
+        <translation>备用保温柜 %1 号</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet #%1</source>
+        <translation>出餐保温柜 %1 号</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimeItem</name>
+    <message>
+        <source>Time zone:</source>
+        <translation>时区：</translation>
+    </message>
+    <message>
+        <source>Use NTP</source>
+        <translation>使用 NTP</translation>
+    </message>
+    <message>
+        <source>DST enabled</source>
+        <translation>已启用夏令时</translation>
+    </message>
+    <message>
+        <source>Adjustments not allowed
+while actively holding.</source>
+        <translation>保温期间
+不允许调整。</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeItem</name>
+    <message>
+        <source>Platform Info</source>
+        <translation>平台信息</translation>
+    </message>
+    <message>
+        <source>Demo mode</source>
+        <translation>演示模式</translation>
+    </message>
+    <message>
+        <source>Flash discarded products</source>
+        <translation>闪烁已丢弃产品</translation>
+    </message>
+    <message>
+        <source>Menu editing</source>
+        <translation>菜单编辑</translation>
+    </message>
+    <message>
+        <source>Mains supply</source>
+        <translation>市电供电</translation>
+    </message>
+    <message>
+        <source>Cloud route VESK</source>
+        <translation>云路由 VESK</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>文件导入/导出</translation>
+    </message>
+    <message>
+        <source>Screen colors</source>
+        <translation>屏幕颜色</translation>
+    </message>
+    <message>
+        <source>Screen test</source>
+        <translation>屏幕测试</translation>
+    </message>
+    <message>
+        <source>Sound test</source>
+        <translation>声音测试</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>屏幕截图</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>点击输入 PIN</translation>
+    </message>
+</context>
+<context>
+    <name>EcoModeSettingsItem</name>
+    <message>
+        <source>Shelf heat in eco mode</source>
+        <translation>节能模式下的层架加热</translation>
+    </message>
+    <message>
+        <source>Turn shelf heat off</source>
+        <translation>关闭层架加热</translation>
+    </message>
+    <message>
+        <source>Turn shelf temperature to</source>
+        <translation>将层架温度设为</translation>
+    </message>
+    <message>
+        <source>Suggest eco mode</source>
+        <translation>建议节能模式</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>After no holding for</source>
+        <translation>无保温持续</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>FilesImportExportItem</name>
+    <message>
+        <source>Holding Log files exported!</source>
+        <translation>保温日志已导出！</translation>
+    </message>
+    <message>
+        <source>Files Import/Export</source>
+        <translation>文件导入/导出</translation>
+    </message>
+    <message>
+        <source>Export Menu Files</source>
+        <translation>导出菜单文件</translation>
+    </message>
+    <message>
+        <source>Import Menu Files</source>
+        <translation>导入菜单文件</translation>
+    </message>
+    <message>
+        <source>Export Screen-shots</source>
+        <translation>导出屏幕截图</translation>
+    </message>
+    <message>
+        <source>Export Wifi Logs</source>
+        <translation>导出 Wi-Fi 日志</translation>
+    </message>
+    <message>
+        <source>Export Kernel Log</source>
+        <translation>导出内核日志</translation>
+    </message>
+    <message>
+        <source>Export Error Log</source>
+        <translation>导出错误日志</translation>
+    </message>
+    <message>
+        <source>Export Holding Log</source>
+        <translation>导出保温日志</translation>
+    </message>
+    <message>
+        <source>Export IoT Log</source>
+        <translation>导出 IoT 日志</translation>
+    </message>
+    <message>
+        <source>Check Flash Drive</source>
+        <translation>检查 U 盘</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Menu files exported!</source>
+        <translation>菜单文件已导出！</translation>
+    </message>
+    <message>
+        <source>Menu files imported!</source>
+        <translation>菜单文件已导入！</translation>
+    </message>
+</context>
+<context>
+    <name>FwVersionsItem</name>
+    <message>
+        <source>UI software</source>
+        <translation>界面软件</translation>
+    </message>
+    <message>
+        <source>Other UI software</source>
+        <translation>另一界面软件</translation>
+    </message>
+    <message>
+        <source>I/O board</source>
+        <translation>I/O 板</translation>
+    </message>
+    <message>
+        <source>I/O board #1</source>
+        <translation>I/O 板 1 号</translation>
+    </message>
+    <message>
+        <source>I/O board #2</source>
+        <translation>I/O 板 2 号</translation>
+    </message>
+    <message>
+        <source>I/O board #3</source>
+        <translation>I/O 板 3 号</translation>
+    </message>
+    <message>
+        <source>I/O board #4</source>
+        <translation>I/O 板 4 号</translation>
+    </message>
+    <message>
+        <source>NFC reader #1</source>
+        <translation>NFC 读卡器 1 号</translation>
+    </message>
+    <message>
+        <source>NFC reader #2</source>
+        <translation>NFC 读卡器 2 号</translation>
+    </message>
+    <message>
+        <source>IoT software</source>
+        <translation>IoT 软件</translation>
+    </message>
+    <message>
+        <source>IoT SDK</source>
+        <translation>IoT 开发包</translation>
+    </message>
+    <message>
+        <source>IoT route</source>
+        <translation>IoT 路由</translation>
+    </message>
+    <message>
+        <source>Products hash</source>
+        <translation>产品哈希</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>门店编号</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Carteva Import Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>计时器运行时&lt;br&gt;无法导入 Carteva！</translation>
+    </message>
+    <message>
+        <source>Holding</source>
+        <translation>保温</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Menu Import</source>
+        <translation>导入菜单</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagesPanel</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>MasterSync</name>
+    <message>
+        <source>Communicating with Secondary UI</source>
+        <translation>正在与副界面通信</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;系统错误&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>与副界面的通信中断。</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>与主界面的通信中断。</translation>
+    </message>
+    <message>
+        <source>Checking for Carteva import</source>
+        <translation>正在检查 Carteva 导入</translation>
+    </message>
+    <message>
+        <source>Default Day-Part loading</source>
+        <translation>正在加载默认时段</translation>
+    </message>
+    <message>
+        <source>Checking for Holding Restoration</source>
+        <translation>正在检查保温恢复</translation>
+    </message>
+    <message>
+        <source>Waiting for Primary UI.</source>
+        <translation>正在等待主界面。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
+        <translation>&lt;b&gt;系统错误&lt;/b&gt;&lt;br&gt;未找到副界面！</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Silence Alarm</source>
+        <translation>静音报警</translation>
+    </message>
+</context>
+<context>
+    <name>NumericInputEdit</name>
+    <message>
+        <source>Invalid time value</source>
+        <translation>时间值无效</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationDialog</name>
+    <message>
+        <source>Orientation</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Which way is up on the touchscreen?</source>
+        <translation>触摸屏哪一边朝上？</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 地址：</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordsServiceItem</name>
+    <message>
+        <source>New PIN #</source>
+        <translation>新 PIN</translation>
+    </message>
+    <message>
+        <source>Confirm PIN #</source>
+        <translation>确认 PIN</translation>
+    </message>
+    <message>
+        <source>PIN numbers do not match.</source>
+        <translation>PIN 不一致。</translation>
+    </message>
+    <message>
+        <source>Manager's PIN# was changed.</source>
+        <translation>经理 PIN 已更改。</translation>
+    </message>
+    <message>
+        <source>A PIN has 4 to 8 digits.</source>
+        <translation>PIN 为 4 到 8 位数字。</translation>
+    </message>
+    <message>
+        <source>Change Manager's PIN#</source>
+        <translation>更改经理 PIN</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSettingsItem</name>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>点击输入 PIN</translation>
+    </message>
+</context>
+<context>
+    <name>PressAndGoView</name>
+    <message>
+        <source>Select Timer To Transfer:</source>
+        <translation>选择要转移的计时器：</translation>
+    </message>
+</context>
+<context>
+    <name>ProductsListPanel</name>
+    <message>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ResetConfigurationConfirmation</name>
+    <message>
+        <source>Reset the cabinet configuration?</source>
+        <translation>重置保温柜配置？</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>维修 PIN</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreHoldingDialog</name>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>电源中断</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>保留运行中的计时器</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>清除运行中的计时器</translation>
+    </message>
+</context>
+<context>
+    <name>SerialModelNumbersDialog</name>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Model number</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Store number</source>
+        <translation>门店编号</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceListView</name>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>时段</translation>
+    </message>
+    <message>
+        <source>Cabinet Names</source>
+        <translation>保温柜名称</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Networking</source>
+        <translation>Wi-Fi 网络</translation>
+    </message>
+    <message>
+        <source>Zone Diagnostics</source>
+        <translation>区域诊断</translation>
+    </message>
+    <message>
+        <source>Errors Log</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Holding Log</source>
+        <translation>保温日志</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>实用工具</translation>
+    </message>
+    <message>
+        <source>Eco Mode Options</source>
+        <translation>节能模式选项</translation>
+    </message>
+    <message>
+        <source>Heater test unavailable&lt;br&gt;while timers are active!</source>
+        <translation>计时器运行时&lt;br&gt;无法进行加热器测试！</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Service PIN #</source>
+        <translation>维修 PIN</translation>
+    </message>
+    <message>
+        <source>Changes pending. Please accept or cancel before re-locking.</source>
+        <translation>有未保存的更改。请在重新锁定前接受或取消。</translation>
+    </message>
+</context>
+<context>
+    <name>TrayBar</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>DISCARD!</source>
+        <translation>丢弃！</translation>
+    </message>
+    <message>
+        <source>Cannot start timers until preheat is complete</source>
+        <translation>预热完成前无法启动计时器</translation>
+    </message>
+    <message>
+        <source>Product Mismatch</source>
+        <translation>产品不符</translation>
+    </message>
+    <message>
+        <source>Menu Mismatch</source>
+        <translation>菜单不符</translation>
+    </message>
+    <message>
+        <source>Invalid product definition</source>
+        <translation>产品定义无效</translation>
+    </message>
+    <message>
+        <source>Reset?</source>
+        <translation>重置？</translation>
+    </message>
+</context>
+<context>
+    <name>UiSkinItem</name>
+    <message>
+        <source>Dock-area background color</source>
+        <translation>停靠区背景颜色</translation>
+    </message>
+    <message>
+        <source>Page-dots border color</source>
+        <translation>页码点边框颜色</translation>
+    </message>
+    <message>
+        <source>Page-dots fill color</source>
+        <translation>页码点填充颜色</translation>
+    </message>
+    <message>
+        <source>Service Title font color</source>
+        <translation>维修标题字体颜色</translation>
+    </message>
+    <message>
+        <source>Service Title font size</source>
+        <translation>维修标题字号</translation>
+    </message>
+    <message>
+        <source>General Panel background color</source>
+        <translation>通用面板背景颜色</translation>
+    </message>
+    <message>
+        <source>Keyboard Button color</source>
+        <translation>键盘按键颜色</translation>
+    </message>
+    <message>
+        <source>Keyboard Button text color</source>
+        <translation>键盘按键文字颜色</translation>
+    </message>
+    <message>
+        <source>Dialog background color</source>
+        <translation>对话框背景颜色</translation>
+    </message>
+    <message>
+        <source>General font color</source>
+        <translation>通用字体颜色</translation>
+    </message>
+    <message>
+        <source>UI customization</source>
+        <translation>界面自定义</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesListView</name>
+    <message>
+        <source>Carteva file imported: </source>
+        <translation>已导入 Carteva 文件：</translation>
+    </message>
+    <message>
+        <source>File version is not supported: </source>
+        <translation>不支持的文件版本：</translation>
+    </message>
+    <message>
+        <source>Carteva file import failed: </source>
+        <translation>Carteva 文件导入失败：</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Carteva&lt;/b&gt; Update</source>
+        <translation>&lt;b&gt;Carteva&lt;/b&gt; 更新</translation>
+    </message>
+    <message>
+        <source>No Carteva files found!</source>
+        <translation>未找到 Carteva 文件！</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>点击输入 PIN</translation>
+    </message>
+    <message>
+        <source>Not available on this display</source>
+        <translation>此显示屏不可用</translation>
+    </message>
+</context>
+<context>
+    <name>VscrollMessageDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneManager</name>
+    <message>
+        <source>Zone error: temperature too low.</source>
+        <translation>区域错误：温度过低。</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature too high</source>
+        <translation>区域错误：温度过高</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too low.</source>
+        <translation>区域错误：温度 B 过低。</translation>
+    </message>
+    <message>
+        <source>Zone error: temp. B too high</source>
+        <translation>区域错误：温度 B 过高</translation>
+    </message>
+    <message>
+        <source>I/O board comm loss.</source>
+        <translation>I/O 板通信中断。</translation>
+    </message>
+    <message>
+        <source>Primary I/O board comm lost.</source>
+        <translation>主 I/O 板通信丢失。</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>与主界面的通信中断。</translation>
+    </message>
+    <message>
+        <source>Zone error: temperature sensor error</source>
+        <translation>区域错误：温度传感器故障</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneOptionsView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>节能模式</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneView</name>
+    <message>
+        <source>Eco Mode</source>
+        <translation>节能模式</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Exit Eco Mode?</source>
+        <translation>退出节能模式？</translation>
+    </message>
+    <message>
+        <source>Power On?</source>
+        <translation>开机？</translation>
+    </message>
+    <message>
+        <source>Enter Eco Mode?</source>
+        <translation>进入节能模式？</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Enter Cleaning Mode?</source>
+        <translation>进入清洁模式？</translation>
+    </message>
+    <message>
+        <source>Clean Screen Now?</source>
+        <translation>现在清洁屏幕？</translation>
+    </message>
+    <message>
+        <source>Power Interrupted</source>
+        <translation>电源中断</translation>
+    </message>
+    <message>
+        <source>Keep active timers</source>
+        <translation>保留运行中的计时器</translation>
+    </message>
+    <message>
+        <source>Clear active timers</source>
+        <translation>清除运行中的计时器</translation>
+    </message>
+    <message>
+        <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
+        <translation>正在等待&lt;br&gt;保温恢复确认</translation>
+    </message>
+    <message>
+        <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>设备配置成功。&lt;br&gt;请重启设备。</translation>
+    </message>
+    <message>
+        <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
+        <translation>设备配置重置成功。&lt;br&gt;请重启设备。</translation>
+    </message>
+    <message>
+        <source>Save selected configuration?</source>
+        <translation>保存所选配置？</translation>
+    </message>
+    <message>
+        <source>Reboot the unit</source>
+        <translation>请重启设备</translation>
+    </message>
+    <message>
+        <source>Invalid display selection</source>
+        <translation>显示屏选择无效</translation>
+    </message>
+    <message>
+        <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
+        <translation>正在进行系统备份。&lt;br&gt;请勿拔出 USB 或关闭设备电源</translation>
+    </message>
+</context>
+</TS>
