@@ -716,7 +716,6 @@ public slots:
     void sendEcoModeConfigToRemoteDisplay();
     void sendFwInfoRequest();
     // Language number and used-languages mask to the other display.
-    void sendLanguageSettingsData();
 
 signals:
     void sysTimeChanged(QTime theTime);
@@ -737,6 +736,5 @@ private:
     bool processShellSingle(const QByteArray &msg);
     void applyConfigSettings(const QByteArray &msg);
     void applyDateTime(const QByteArray &msg);
-    void applyLanguageSettings(const QByteArray &msg);
     QTime m_sysTime;
 };

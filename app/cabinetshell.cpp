@@ -35,7 +35,6 @@ constexpr int kMsgNfcTestStart = 47;
 constexpr int kMsgCleaningMode = 52;
 constexpr int kMsgEcoModeConfig = 60;
 constexpr int kMsgRestateTraysHoldTemp = 36;
-constexpr int kMsgLanguageSettings = 59;
 
 constexpr int kCleaningHoldOffTemp = 120;
 constexpr int kCoolingDoneBelow = 126;
@@ -311,32 +310,6 @@ void CabinetManager::sendEcoModeConfigToRemoteDisplay()
                             quint8(c->get_ecoShelfHeatMode()), quint16(c->get_ecoShelfHeatTemp())));
 }
 
-void CabinetManager::sendLanguageSettingsData()
-{
-    ConfigurationManager *c = m_configManager;
-    if (!c || !m_translator)
-        return;
-    queueCanSingle(streamed(kMsgLanguageSettings, quint8(m_translator->getLanguageId(c->get_languageId())),
-                            quint32(c->get_usedLanguages())));
-}
-
-void CabinetManager::applyLanguageSettings(const QByteArray &msg)
-{
-    ConfigurationManager *c = m_configManager;
-    if (!c || !m_translator)
-        return;
-    const int language = msg.size() >= 6 ? quint8(msg.at(1)) : -1;
-    if (language < 0 || language >= Translator::NumLanguages) {
-        qDebug() << "Language message not applied:" << msg.toHex();
-        return;
-    }
-    m_translator->setLanguage(language);
-    c->set_languageId(m_translator->get_languageIdString());
-    c->set_usedLanguages(quint32(quint8(msg.at(2))) << 24 | quint32(quint8(msg.at(3))) << 16
-                         | quint32(quint8(msg.at(4))) << 8 | quint8(msg.at(5)));
-    c->saveConfigFile();
-}
-
 void CabinetManager::sendFwInfoRequest() { queueCanSingle(QByteArray(1, char(kMsgFwInfoRequest))); }
 
 bool CabinetManager::processShellSingle(const QByteArray &msg)
@@ -377,9 +350,6 @@ bool CabinetManager::processShellSingle(const QByteArray &msg)
         return true;
     case kMsgDateTime:
         applyDateTime(msg);
-        return true;
-    case kMsgLanguageSettings:
-        applyLanguageSettings(msg);
         return true;
     case kMsgTimeZone: {
         if (msg.size() < 2)

@@ -348,7 +348,7 @@ void TstCabinetShell::messagesToTheOtherDisplay_data()
                                                                "3d0200", "3d0300"};
     QTest::newRow("firmware versions request") << "fwInfo" << QStringList{"1100000000000000"};
     // Korean (12) and the used-languages mask, most significant byte first.
-    QTest::newRow("language settings") << "languages" << QStringList{"3b0c000010070000"};
+    QTest::newRow("language settings") << "languages" << QStringList{"3b0c00001007"};
 }
 
 void TstCabinetShell::messagesToTheOtherDisplay()
@@ -577,7 +577,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     sendFromOther(QByteArray::fromHex("3b0c00001007"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_languageId() == QStringLiteral("kor"), 10000);
     QCOMPARE(c->get_usedLanguages(), 0x1007u);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Language message not applied: \"3b0f00000001")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^language message refused: language 15")));
     sendFromOther(QByteArray::fromHex("3b0f00000001"));
     sendFromOther(QByteArray::fromHex("3b0000000007"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && c->get_languageId() == QStringLiteral("eng_USA"), 10000);
