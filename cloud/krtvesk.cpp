@@ -28,6 +28,12 @@ KrtVesk::KrtVesk(QObject *parent) : QObject(parent)
 
 KrtVesk::~KrtVesk() = default;
 
+void KrtVesk::adoptSource(std::unique_ptr<KrtVeskSource> source)
+{
+    m_ownedSource = std::move(source);
+    m_source = m_ownedSource.get();
+}
+
 QString KrtVesk::cloudBridgeBusName()
 {
     QSettings store(QStringLiteral("Brantov"), QStringLiteral("KRT"));

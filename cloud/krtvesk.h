@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class KrtVeskSource;
 
@@ -31,6 +32,7 @@ public:
 
     // Where the documents take their values from; not owned.
     void setSource(KrtVeskSource *source) { m_source = source; }
+    void adoptSource(std::unique_ptr<KrtVeskSource> source);
 
     // The UI software part number that documents report.
     static constexpr const char *UiPartNumber = "A7-8265";
@@ -100,6 +102,7 @@ private:
                   const std::function<QString(int)> &nameOf) const;
 
     KrtVeskSource *m_source = nullptr;
+    std::unique_ptr<KrtVeskSource> m_ownedSource;
     bool m_powerOnSent = false;
     QStringList m_pendingEvents;
 };
