@@ -254,6 +254,20 @@ QJsonArray KrtVesk::getHoldingLayout()
     return layout;
 }
 
+// Vesk: one holding temperature and the slot count; DRSAWS: both temperatures
+// and the pan size as a fraction.
+static void addHoldingValues(QJsonObject &element, const KrtVeskSource::MenuRow &row, bool vesk)
+{
+    if (vesk) {
+        element.insert("temperatureHold", row.upperTemp);
+        element.insert("zoneSplits", row.panSlots);
+    } else {
+        element.insert("lowerTemp", row.lowerTemp);
+        element.insert("upperTemp", row.upperTemp);
+        element.insert("zoneSplits", row.panFraction);
+    }
+}
+
 QJsonArray KrtVesk::getProducts()
 {
     QJsonArray products;
@@ -271,14 +285,7 @@ QJsonArray KrtVesk::getProducts()
                       {"bottomType", row.bottomType}};
         addNames(p, "productNameEngUSA", "productNameSpa", "productName",
                  [&](int lang) { return m_source->productName(lang, row.productId); });
-        if (vesk) {
-            p.insert("temperatureHold", row.upperTemp);
-            p.insert("zoneSplits", row.panSlots);
-        } else {
-            p.insert("lowerTemp", row.lowerTemp);
-            p.insert("upperTemp", row.upperTemp);
-            p.insert("zoneSplits", row.panFraction);
-        }
+        addHoldingValues(p, row, vesk);
         products.append(p);
     }
     return products;
@@ -302,14 +309,7 @@ QJsonArray KrtVesk::getGroups()
                       {"products", members}};
         addNames(g, "productGroupNameEngUSA", "productGroupNameSpa", "groupName",
                  [&](int lang) { return m_source->productName(lang, row.productId); });
-        if (vesk) {
-            g.insert("temperatureHold", row.upperTemp);
-            g.insert("zoneSplits", row.panSlots);
-        } else {
-            g.insert("lowerTemp", row.lowerTemp);
-            g.insert("upperTemp", row.upperTemp);
-            g.insert("zoneSplits", row.panFraction);
-        }
+        addHoldingValues(g, row, vesk);
         groups.append(g);
     }
     return groups;
