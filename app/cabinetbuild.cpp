@@ -19,6 +19,7 @@
 #include "krtpaths.h"
 #include "krtui.h"
 #include "krtvesk.h"
+#include "krtveskcabinetsource.h"
 #include "languagemodel.h"
 #include "masteriomanager.h"
 #include "masteriosimuilator.h"
@@ -454,6 +455,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Step 42: cloud.
     m_vesk = new KrtVesk(this);
+    m_vesk->adoptSource(std::make_unique<KrtVeskCabinetSource>(this, m_configManager, m_menuManager, m_dayPartManager,
+                                                               m_translator, m_masterIoManager, m_errorController));
     m_iotAdapter = new KrtIotAgentAdapter(nullptr);
     publish(QStringLiteral("krtIot"), m_iotAdapter);
     m_vesk->checkModelSerialUpdates();

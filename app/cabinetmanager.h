@@ -6,6 +6,7 @@
 #include "trayinfo.h"
 
 #include <QByteArray>
+#include <QDBusContext>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -158,7 +159,8 @@ struct MasterIoCabinet;
 // The application object: the cabinet configuration (properties, presets of
 // the ID connector, the personality file, the map lists) and the composition
 // root that creates, wires and publishes every manager of the program.
-class CabinetManager : public QObject
+// The registered bus object: its bus context names the caller of a method.
+class CabinetManager : public QObject, public QDBusContext
 {
     Q_OBJECT
     KRT_CABINET_PROPERTIES(KRT_CM_PROPERTY)

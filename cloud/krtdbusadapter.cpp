@@ -1,16 +1,43 @@
 #include "krtdbusadapter.h"
 
 #include "krtclock.h"
+#include "krtvesk.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusReply>
 #include <QDebug>
 #include <QTimer>
 #include <QVariant>
-#include <climits>
 
 namespace {
-// Longest period whose milliseconds still fit the timer's int interval.
-constexpr int MaxPerformancePeriodSecs = INT_MAX / 1000;
+// Each screenshot is a PNG on flash: at most one per this many ms over the bus.
+constexpr qint64 ScreenShotSpacingMs = 10000;
 } // namespace
+
+// Method calls that change state come from root or from the cloud agent's
+// user only; the bus policy says the same, this holds where it is missing.
+bool KrtDbusAdapter::callerMayChangeState(const char *method) const
+{
+    auto *context = dynamic_cast<QDBusContext *>(m_application);
+    if (!context || !context->calledFromDBus())
+        return true; // a call from inside the program
+    const QDBusConnection bus = context->connection();
+    QDBusConnectionInterface *daemon = bus.interface();
+    const QString caller = context->message().service();
+    const QDBusReply<uint> uid = daemon ? daemon->serviceUid(caller) : QDBusReply<uint>();
+    if (uid.isValid()) {
+        if (uid.value() == 0)
+            return true;
+        const QDBusReply<uint> agentUid = daemon->serviceUid(KrtVesk::cloudBridgeBusName());
+        if (agentUid.isValid() && agentUid.value() == uid.value())
+            return true;
+    }
+    qInfo() << "D-Bus call refused:" << method << "from" << caller << "uid"
+            << (uid.isValid() ? QString::number(uid.value()) : QStringLiteral("unknown"));
+    context->sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Not allowed"));
+    return false;
+}
 
 KrtDbusAdapter::KrtDbusAdapter(QObject *application, QObject *cabinetManager)
     : QDBusAbstractAdaptor(application), m_application(application), m_cabinetManager(cabinetManager)
@@ -35,7 +62,7 @@ bool KrtDbusAdapter::publish(QDBusConnection bus, QObject *application)
 #define KRT_DBUS_SETTER(name)                                                                      \
     void KrtDbusAdapter::set_##name(QString value)                                                 \
     {                                                                                              \
-        if (value == m_##name)                                                                     \
+        if (!callerMayChangeState("set_" #name) || value == m_##name)                              \
             return;                                                                                \
         m_##name = value;                                                                          \
         emit name##Changed(value);                                                                 \
@@ -51,7 +78,7 @@ KRT_DBUS_SETTER(menuVersion)
 
 void KrtDbusAdapter::set_iotEventType(int value)
 {
-    if (value == m_iotEventType)
+    if (!callerMayChangeState("set_iotEventType") || value == m_iotEventType)
         return;
     m_iotEventType = value;
     emit iotEventTypeChanged(value);
@@ -74,6 +101,8 @@ bool KrtDbusAdapter::senderBin(const char *who, int *bin) const
 
 void KrtDbusAdapter::notifyTrayInfo()
 {
+    if (!callerMayChangeState("notifyTrayInfo"))
+        return;
     int bin = 0;
     if (!senderBin("notifyTrayInfo", &bin))
         return;
@@ -85,12 +114,16 @@ void KrtDbusAdapter::notifyTrayInfo()
 
 void KrtDbusAdapter::processActivelyHolding(bool value)
 {
+    if (!callerMayChangeState("processActivelyHolding"))
+        return;
     qInfo() << "\n\n dbus processing actively holding: " << value;
     emit activelyHolding(value);
 }
 
 void KrtDbusAdapter::processZoneEnterPreheatSignal()
 {
+    if (!callerMayChangeState("processZoneEnterPreheatSignal"))
+        return;
     int bin = 0;
     if (!senderBin("processZoneEnterPreheatSignal", &bin))
         return;
@@ -99,6 +132,8 @@ void KrtDbusAdapter::processZoneEnterPreheatSignal()
 
 void KrtDbusAdapter::processZoneExitPreheatSignal()
 {
+    if (!callerMayChangeState("processZoneExitPreheatSignal"))
+        return;
     int bin = 0;
     if (!senderBin("processZoneExitPreheatSignal", &bin))
         return;
@@ -107,12 +142,16 @@ void KrtDbusAdapter::processZoneExitPreheatSignal()
 
 void KrtDbusAdapter::flashDriveMounted()
 {
+    if (!callerMayChangeState("flashDriveMounted"))
+        return;
     if (m_cabinetManager)
         m_cabinetManager->setProperty("flashDriveMounted", true);
 }
 
 void KrtDbusAdapter::flashDriveNotMounted()
 {
+    if (!callerMayChangeState("flashDriveNotMounted"))
+        return;
     if (m_cabinetManager)
         m_cabinetManager->setProperty("flashDriveMounted", false);
 }
@@ -125,6 +164,8 @@ QDBusVariant KrtDbusAdapter::rollCal()
 
 void KrtDbusAdapter::performanceDataModeEnable(int period_secs)
 {
+    if (!callerMayChangeState("performanceDataModeEnable"))
+        return;
     if (!m_cabinetManager)
         return;
     QObject *found = m_cabinetManager->findChild<QObject *>(QStringLiteral("performanceDataTimer"));
@@ -132,8 +173,8 @@ void KrtDbusAdapter::performanceDataModeEnable(int period_secs)
     auto *ktimer = qobject_cast<KrtTimer *>(found);
     if (!qtimer && !ktimer)
         return; // not the primary display
-    if (period_secs > MaxPerformancePeriodSecs) {
-        // Its milliseconds would overflow the interval: keep what runs now.
+    if (period_secs > KrtVesk::MaxPerformancePeriodSecs) {
+        // The same bound as the settings file: keep what runs now.
         qInfo() << "performanceDataModeEnable: period refused:" << period_secs;
         return;
     }
@@ -155,6 +196,8 @@ void KrtDbusAdapter::performanceDataModeEnable(int period_secs)
 void KrtDbusAdapter::handle_event_holdStart(QString timeStamp, QString productType, QString panID, int zone,
                                             QString method)
 {
+    if (!callerMayChangeState("handle_event_holdStart"))
+        return;
     if (timestampForm(m_iotEventType))
         emit event_holdStart(timeStamp, productType, panID, zone, method);
     else
@@ -164,6 +207,8 @@ void KrtDbusAdapter::handle_event_holdStart(QString timeStamp, QString productTy
 void KrtDbusAdapter::handle_event_holdStop(QString timeStamp, QString productType, QString panID, int zone,
                                            QString method, int timeRemaining)
 {
+    if (!callerMayChangeState("handle_event_holdStop"))
+        return;
     if (timestampForm(m_iotEventType))
         emit event_holdStop(timeStamp, productType, panID, zone, method, timeRemaining);
     else
@@ -172,6 +217,14 @@ void KrtDbusAdapter::handle_event_holdStop(QString timeStamp, QString productTyp
 
 void KrtDbusAdapter::takeScreenShot()
 {
+    if (!callerMayChangeState("takeScreenShot"))
+        return;
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    if (m_lastScreenShotMs >= 0 && now - m_lastScreenShotMs < ScreenShotSpacingMs) {
+        qInfo() << "takeScreenShot refused: the last one was" << now - m_lastScreenShotMs << "ms ago";
+        return;
+    }
+    m_lastScreenShotMs = now;
     emit screenShotRequested();
 }
 

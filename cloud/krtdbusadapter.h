@@ -130,6 +130,9 @@ signals:
 
 private:
     bool senderBin(const char *who, int *bin) const;
+    // False (and an access-denied reply sent) for a bus caller that is neither
+    // root nor the cloud agent's user.
+    bool callerMayChangeState(const char *method) const;
     static bool timestampForm(int iotEventType) { return iotEventType != IOTEVENTTYPE_ZOR1 && iotEventType != IOTEVENTTYPE_PANACIM; }
 
     QString m_model = QStringLiteral("unknown");
@@ -141,5 +144,6 @@ private:
     QString m_menuVersion;
     QObject *m_application;
     QPointer<QObject> m_cabinetManager;
+    qint64 m_lastScreenShotMs = -1;
     int m_iotEventType = IOTEVENTTYPE_ZOR2;
 };

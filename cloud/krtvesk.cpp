@@ -1,6 +1,8 @@
 #include "krtvesk.h"
 
+#include "krtclock.h"
 #include "krtdbusadapter.h"
+#include "krtvesksource.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -9,11 +11,28 @@
 
 namespace {
 constexpr int MaxCommandBytes = 64 * 1024;
+constexpr int NameCut = 32;
+constexpr int LanguageCount = 15;
+constexpr int CustomerTumex = 2;
+constexpr int CustomerZor = 3;
+const QString VeskRoute = QStringLiteral("ZOR_VESK");
+
+qint64 roundedSeconds() { return (KrtClock::instance()->wallMs() + 500) / 1000; }
+qint64 cutSeconds() { return KrtClock::instance()->wallMs() / 1000; }
 }
 
-KrtVesk::KrtVesk(QObject *parent) : QObject(parent) {}
+KrtVesk::KrtVesk(QObject *parent) : QObject(parent)
+{
+    connect(this, &KrtVesk::sendEcoModeSettings, this, &KrtVesk::handle_event_ecoModeSettings, Qt::QueuedConnection);
+}
 
 KrtVesk::~KrtVesk() = default;
+
+void KrtVesk::adoptSource(std::unique_ptr<KrtVeskSource> source)
+{
+    m_ownedSource = std::move(source);
+    m_source = m_ownedSource.get();
+}
 
 QString KrtVesk::cloudBridgeBusName()
 {
@@ -61,7 +80,6 @@ void KrtVesk::handleReceivedVeskInfo(QString veskJson)
 
 // Event documents are built by the event builders; until they exist these
 // slots are the connection points of the application object.
-void KrtVesk::handle_event_powerOn() {}
 void KrtVesk::handle_event_holdStart(QString, QString, QString, int, QString) {}
 void KrtVesk::handle_event_holdStop(QString, QString, QString, int, QString, int) {}
 void KrtVesk::handle_event_holdExpired(QString, QString, QString, int) {}
@@ -84,5 +102,269 @@ void KrtVesk::handle_event_menuUpdated(QString, int, bool) {}
 void KrtVesk::handle_event_firmwareUpdated(QString, QString, QString, int, bool) {}
 void KrtVesk::handle_event_performanceDataInterval(int) {}
 void KrtVesk::handle_event_performanceData() {}
-void KrtVesk::handle_event_error(QString, QString, QString, QString) {}
-void KrtVesk::handle_event_iotSettings(QString) {}
+
+QString KrtVesk::serialise(const QJsonObject &doc)
+{
+    return QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
+}
+
+QString KrtVesk::menuName(const QString &importedMenu)
+{
+    if (!importedMenu.contains(QLatin1String(".krt"), Qt::CaseInsensitive)
+        && !importedMenu.contains(QLatin1String(".json"), Qt::CaseInsensitive))
+        return importedMenu;
+    return importedMenu.left(importedMenu.lastIndexOf(QLatin1Char('.')));
+}
+
+bool KrtVesk::isVesk() const
+{
+    return m_source && m_source->iotType() == VeskRoute;
+}
+
+void KrtVesk::send(const QJsonObject &doc, bool heldBack)
+{
+    const QString text = serialise(doc);
+    if (heldBack && !m_powerOnSent) {
+        // Without a power-on the list would grow for the whole run.
+        if (m_pendingEvents.size() >= MaxPendingEvents) {
+            qInfo() << "Cloud event dropped while waiting for power-on, list full:"
+                    << QJsonDocument::fromJson(m_pendingEvents.first().toUtf8()).object().value("event").toString();
+            m_pendingEvents.removeFirst();
+        }
+        m_pendingEvents.append(text);
+        return;
+    }
+    emit sendVeskInfo(text);
+}
+
+void KrtVesk::handle_event_powerOn()
+{
+    if (m_powerOnSent)
+        return;
+    m_powerOnSent = true;
+    if (!m_source)
+        return;
+    const KrtVeskSource &src = *m_source;
+    const bool vesk = isVesk();
+    const QString menu = menuName(src.importedMenu());
+    QJsonObject doc{{"event", "powerOn"},
+                    {"modelNumber", src.modelNumber()},
+                    {"serialNumber", src.serialNumber()},
+                    {"location", src.storeNumber()},
+                    {"language", src.languageId()}};
+    if (vesk) {
+        const int hours = (src.poweredOnMinutes() + 30) / 60;
+        doc.insert("timestamp", roundedSeconds());
+        doc.insert("state", "unready");
+        doc.insert("macAddress", src.macAddress());
+        doc.insert("temperatureUnits", src.tempUnit() == 1 ? "C" : "F");
+        doc.insert("errorCount", src.errorLogCount());
+        doc.insert("pluggedInHours", hours);
+        doc.insert("heatedHours", hours);
+        doc.insert("softwareVersion", QJsonObject{{"veskSdk", src.iotSdkVersion()},
+                                                  {"firmwareUI", UiPartNumber},
+                                                  {"firmwareIoT", src.iotSoftwareVersion()},
+                                                  {"firmwareIO", src.ioBoardFirmwareVersion0()},
+                                                  {"firmwareReaderBoard", src.readerFirmwareVersion1()}});
+        doc.insert("menuVersion", QJsonObject{{"menu", menu}});
+    } else {
+        doc.insert("timestamp", QString::number(roundedSeconds()));
+        doc.insert("cabinetUuid", src.uuidNumber());
+        // The passcode never leaves the cabinet; the key stays for the agent.
+        doc.insert("passcode", QString());
+        doc.insert("firmware", QJsonObject{{"firmwareVersionUI", UiPartNumber},
+                                           {"firmwareVersionIoT", src.iotSoftwareVersion()},
+                                           {"firmwareVersionIO", src.ioBoardFirmwareVersion0()},
+                                           {"firmwareVersionReaderBoard", src.readerFirmwareVersion1()}});
+        doc.insert("menu", QJsonObject{{"menuVersion", QString()}, {"menuDescription", menu}});
+    }
+    doc.insert("layout", getHoldingLayout());
+    doc.insert("products", getProducts());
+    doc.insert("productGroups", getGroups());
+    send(doc);
+
+    if (!isVesk())
+        m_source->checkFirmwareUpdateDone();
+    if (m_source->customerId() != CustomerZor)
+        emit sendEcoModeSettings();
+    const QStringList pending = m_pendingEvents;
+    m_pendingEvents.clear();
+    for (const QString &text : pending)
+        emit sendVeskInfo(text);
+}
+
+void KrtVesk::handle_event_ecoModeSettings()
+{
+    if (!m_source)
+        return;
+    const KrtVeskSource &src = *m_source;
+    send(QJsonObject{{"event", "ecoModeSettings"},
+                     {"timestamp", QString::number(roundedSeconds())},
+                     {"serialNumber", src.serialNumber()},
+                     {"shelfTemperatureSetting", src.ecoShelfHeatMode() == 0 ? 0 : src.ecoShelfHeatTemp()},
+                     {"configuredSuggestionTime", src.ecoActivateMode() == 0 ? 0 : src.ecoActivateTimeout()}});
+}
+
+void KrtVesk::handle_event_iotSettings(QString iotType)
+{
+    send(QJsonObject{{"event", "iotSettings"}, {"timestamp", QString::number(cutSeconds())}, {"settings", iotType}});
+}
+
+void KrtVesk::addNames(QJsonObject &element, const char *engKey, const char *spaKey, const char *objectKey,
+                       const std::function<QString(int)> &nameOf) const
+{
+    const bool vesk = isVesk();
+    const int customer = m_source->customerId();
+    const bool threeLanguages = customer == CustomerTumex || customer == CustomerZor;
+    QJsonObject languages;
+    for (int i = 0; i < LanguageCount; ++i) {
+        if (threeLanguages && i > 2)
+            break;
+        if (threeLanguages && vesk) {
+            if (i == 0)
+                element.insert(QLatin1String(engKey), nameOf(i).left(NameCut));
+            else if (i == 1)
+                element.insert(QLatin1String(spaKey), nameOf(i).left(NameCut));
+            continue;
+        }
+        languages.insert(m_source->languageIdString(i), nameOf(i));
+    }
+    if (!vesk)
+        element.insert(QLatin1String(objectKey), languages);
+}
+
+QJsonArray KrtVesk::getHoldingLayout()
+{
+    QJsonArray layout;
+    if (!m_source)
+        return layout;
+    const bool vesk = isVesk();
+    const int trays = m_source->trayCount();
+    for (int d = 0; d < m_source->dayPartsCount(); ++d) {
+        QJsonObject part;
+        addNames(part, "daypartNameEngUSA", "daypartNameSpa", "daypartName",
+                 [&](int lang) { return m_source->dayPartName(lang, d); });
+        QJsonArray locations;
+        for (int b = 0; b < trays; ++b)
+            locations.append(QJsonObject{{vesk ? "zoneNumber" : "bin", b + 1},
+                                         {"productId", m_source->productOnBin(d, b)}});
+        part.insert("productLocations", locations);
+        layout.append(part);
+    }
+    return layout;
+}
+
+// Vesk: one holding temperature and the slot count; DRSAWS: both temperatures
+// and the pan size as a fraction.
+static void addHoldingValues(QJsonObject &element, const KrtVeskSource::MenuRow &row, bool vesk)
+{
+    if (vesk) {
+        element.insert("temperatureHold", row.upperTemp);
+        element.insert("zoneSplits", row.panSlots);
+    } else {
+        element.insert("lowerTemp", row.lowerTemp);
+        element.insert("upperTemp", row.upperTemp);
+        element.insert("zoneSplits", row.panFraction);
+    }
+}
+
+QJsonArray KrtVesk::getProducts()
+{
+    QJsonArray products;
+    if (!m_source)
+        return products;
+    const bool vesk = isVesk();
+    for (int r = 0; r < m_source->menuRowCount(); ++r) {
+        const KrtVeskSource::MenuRow row = m_source->menuRow(r);
+        if (row.groupId != 0 || row.productId == 0)
+            continue;
+        QJsonObject p{{"productId", row.productId},
+                      {"holdTime", row.holdTime},
+                      {"warningTime", row.warningTime},
+                      {"lidType", row.lidType},
+                      {"bottomType", row.bottomType}};
+        addNames(p, "productNameEngUSA", "productNameSpa", "productName",
+                 [&](int lang) { return m_source->productName(lang, row.productId); });
+        addHoldingValues(p, row, vesk);
+        products.append(p);
+    }
+    return products;
+}
+
+QJsonArray KrtVesk::getGroups()
+{
+    QJsonArray groups;
+    if (!m_source)
+        return groups;
+    const bool vesk = isVesk();
+    for (int r = 0; r < m_source->menuRowCount(); ++r) {
+        const KrtVeskSource::MenuRow row = m_source->menuRow(r);
+        if (row.groupId == 0 || row.productId == 0)
+            continue;
+        QJsonArray members;
+        for (int id : m_source->groupProducts(row.productId))
+            members.append(QJsonObject{{"productId", id}});
+        QJsonObject g{{vesk ? "productGroupId" : "groupId", row.productId},
+                      {"lidType", row.lidType},
+                      {"products", members}};
+        addNames(g, "productGroupNameEngUSA", "productGroupNameSpa", "groupName",
+                 [&](int lang) { return m_source->productName(lang, row.productId); });
+        addHoldingValues(g, row, vesk);
+        groups.append(g);
+    }
+    return groups;
+}
+
+void KrtVesk::handle_event_error(QString timeStamp, QString errorCode, QString errorDesc, QString value)
+{
+    const QStringList parts = errorCode.split(QLatin1Char('.'));
+    auto code = [&](int i) { return i < parts.size() ? parts.at(i).toInt() : 0; };
+    const int mainCode = code(0);
+    if (mainCode == 8 || !m_source) // the cloud link's own errors are not reported back
+        return;
+    const KrtVeskSource &src = *m_source;
+    QJsonObject doc{{"event", "error"},
+                    {"modelNumber", src.modelNumber()},
+                    {"serialNumber", src.serialNumber()},
+                    {"location", src.storeNumber()}};
+    if (!isVesk()) {
+        doc.insert("timestamp", timeStamp);
+        doc.insert("cabinetUuid", src.uuidNumber());
+        doc.insert("firmware", QJsonObject{{"firmwareVersion", UiPartNumber}});
+        doc.insert("menu", QJsonObject{{"menuVersion", QString()}, {"menuDescription", QString()}});
+        doc.insert("error", QJsonObject{{"errorCode", errorCode}, {"errorDesc", errorDesc}, {"errorValue", value}});
+        send(doc, true);
+        return;
+    }
+    bool ok = false;
+    const qint64 seconds = timeStamp.toLongLong(&ok, 10);
+    doc.insert("timestamp", ok ? seconds : 0);
+    doc.insert("errorCode", errorCode);
+    doc.insert("errorDesc", errorDesc);
+    int bin = -1;
+    bool hasBin = false;
+    if (mainCode == 2 && code(1) <= 3) {
+        bin = code(2);
+        hasBin = true;
+    } else if (mainCode == 3) {
+        bin = code(3) + code(2) * src.traysPerZone();
+        hasBin = true;
+    }
+    if (!hasBin) {
+        doc.insert("zoneNumber", -1);
+        doc.insert("temperatureMeasured", -1);
+        doc.insert("temperatureSetpoint", -1);
+        doc.insert("errorValue", "null");
+    } else {
+        int number = 0, actual = 0, target = 0;
+        if (bin >= 0 && bin < src.binCount() && src.binRecord(bin, &number, &actual, &target)) {
+            doc.insert("zoneNumber", number + 1);
+            doc.insert("temperatureMeasured", actual);
+            doc.insert("temperatureSetpoint", target);
+            doc.insert("errorValue", QStringLiteral("TC%1 = %2\u00B0F").arg(bin + 1).arg(actual));
+        } else {
+            qDebug() << "This should not happen. tempSensorIndex is out of range";
+        }
+    }
+    send(doc, true);
+}

@@ -1,7 +1,14 @@
 #pragma once
 #include <QDBusConnection>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class KrtVeskSource;
 
 // The cloud event bridge: cabinet events in, cloud event documents out as
 // `sendVeskInfo` (published by the D-Bus adaptor as `veskEvent`); cloud
@@ -22,6 +29,25 @@ public:
     // Subscribes to `veskCmd` on the application's path and interface, from
     // the configured cloud agent only (the bus filters on the owner of that name).
     bool subscribeCloudCommands(QDBusConnection bus);
+
+    // Where the documents take their values from; not owned.
+    void setSource(KrtVeskSource *source) { m_source = source; }
+    void adoptSource(std::unique_ptr<KrtVeskSource> source);
+
+    // The UI software part number that documents report.
+    static constexpr const char *UiPartNumber = "A7-8265";
+    // Held-back documents kept until "powerOn" at most; the oldest go first.
+    static constexpr int MaxPendingEvents = 256;
+    // The one bound for the performance-data period, in seconds, at every entry.
+    static constexpr int MaxPerformancePeriodSecs = 86400;
+
+    // Indented JSON, members sorted, final line break.
+    static QString serialise(const QJsonObject &doc);
+    // "Breakfast.KRT" -> "Breakfast"; names without ".krt"/".json" unchanged.
+    static QString menuName(const QString &importedMenu);
+
+    bool powerOnSent() const { return m_powerOnSent; }
+    const QStringList &pendingEvents() const { return m_pendingEvents; }
 
 public slots:
     void checkModelSerialUpdates();
@@ -55,10 +81,28 @@ public slots:
     void handle_event_performanceData();
     void handle_event_error(QString timeStamp, QString errorCode, QString errorDesc, QString value);
     void handle_event_iotSettings(QString iotType);
+    void handle_event_ecoModeSettings();
+
+    QJsonArray getHoldingLayout();
+    QJsonArray getProducts();
+    QJsonArray getGroups();
 
 signals:
     void sendVeskInfo(QString veskJson);
     void veskSdkErrorInfo(int mainCode, int subCode1, int subCode2, int subCode3);
     // A well-formed command document that reached the bridge.
     void cloudCommandReceived(QString event);
+    void sendEcoModeSettings();
+
+private:
+    bool isVesk() const;
+    // Serialises and emits, or holds the text back while "powerOn" is not out.
+    void send(const QJsonObject &doc, bool heldBack = false);
+    void addNames(QJsonObject &element, const char *engKey, const char *spaKey, const char *objectKey,
+                  const std::function<QString(int)> &nameOf) const;
+
+    KrtVeskSource *m_source = nullptr;
+    std::unique_ptr<KrtVeskSource> m_ownedSource;
+    bool m_powerOnSent = false;
+    QStringList m_pendingEvents;
 };

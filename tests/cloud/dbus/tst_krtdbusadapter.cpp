@@ -156,9 +156,9 @@ private slots:
         QTest::newRow("zero stops") << 0 << false << 5000;
         QTest::newRow("negative stops") << -5 << false << 5000;
         QTest::newRow("60 s restarts") << 60 << true << 60000;
-        QTest::newRow("largest that fits") << 2147483 << true << 2147483000;
-        // Its milliseconds would overflow: the running timer is kept.
-        QTest::newRow("too long refused") << 2147484 << true << 5000;
+        QTest::newRow("one day, the bound") << 86400 << true << 86400000;
+        // Longer than the settings file allows: the running timer is kept.
+        QTest::newRow("above the bound refused") << 86401 << true << 5000;
     }
     void performanceDataPeriod()
     {

@@ -1,0 +1,139 @@
+#include "krtveskcabinetsource.h"
+
+#include "configurationmanager.h"
+#include "daypartmanager.h"
+#include "masteriomanager.h"
+#include "menumanager.h"
+#include "translator.h"
+#include "trayinfo.h"
+
+#include <QMetaObject>
+
+KrtVeskCabinetSource::KrtVeskCabinetSource(QObject *cabinet, ConfigurationManager *config, MenuManager *menu,
+                                           DayPartManager *dayParts, Translator *translator, MasterIoManager *io,
+                                           QObject *errorController)
+    : m_cabinet(cabinet), m_config(config), m_menu(menu), m_dayParts(dayParts), m_translator(translator), m_io(io),
+      m_errorController(errorController)
+{
+}
+
+#define KRT_CONFIG_VALUE(T, name, getter)                                                          \
+    T KrtVeskCabinetSource::name() const { return m_config ? T(m_config->getter()) : T(); }
+KRT_CONFIG_VALUE(QString, iotType, get_iotType)
+KRT_CONFIG_VALUE(QString, modelNumber, get_modelNumber)
+KRT_CONFIG_VALUE(QString, serialNumber, get_serialNumber)
+KRT_CONFIG_VALUE(QString, storeNumber, get_storeNumber)
+KRT_CONFIG_VALUE(QString, uuidNumber, get_uuidNumber)
+KRT_CONFIG_VALUE(QString, languageId, get_languageId)
+KRT_CONFIG_VALUE(QString, macAddress, get_macAddress)
+KRT_CONFIG_VALUE(QString, importedMenu, get_importedMenu)
+KRT_CONFIG_VALUE(QString, ioBoardFirmwareVersion0, get_ioBoardFirmwareVersion0)
+KRT_CONFIG_VALUE(QString, readerFirmwareVersion1, get_readerFirmwareVersion1)
+KRT_CONFIG_VALUE(QString, iotSoftwareVersion, get_iotSoftwareVersion)
+KRT_CONFIG_VALUE(QString, iotSdkVersion, get_iotSdkVersion)
+KRT_CONFIG_VALUE(int, tempUnit, get_tempUnit)
+KRT_CONFIG_VALUE(int, ecoShelfHeatMode, get_ecoShelfHeatMode)
+KRT_CONFIG_VALUE(int, ecoShelfHeatTemp, get_ecoShelfHeatTemp)
+KRT_CONFIG_VALUE(int, ecoActivateMode, get_ecoActivateMode)
+KRT_CONFIG_VALUE(int, ecoActivateTimeout, get_ecoActivateTimeout)
+#undef KRT_CONFIG_VALUE
+
+void KrtVeskCabinetSource::checkFirmwareUpdateDone()
+{
+    if (m_config)
+        m_config->checkFirmwareUpdateDone();
+}
+
+int KrtVeskCabinetSource::cabinetInt(const char *name) const
+{
+    return m_cabinet ? m_cabinet->property(name).toInt() : 0;
+}
+
+int KrtVeskCabinetSource::customerId() const { return cabinetInt("customerId"); }
+int KrtVeskCabinetSource::traysPerZone() const { return cabinetInt("traysPerZone"); }
+int KrtVeskCabinetSource::trayCount() const { return cabinetInt("traysPerCabinet"); }
+int KrtVeskCabinetSource::poweredOnMinutes() const { return cabinetInt("pluggedInMinutes"); }
+
+int KrtVeskCabinetSource::errorLogCount() const
+{
+    int count = 0;
+    if (m_errorController)
+        QMetaObject::invokeMethod(m_errorController, "get_errorsLogListCount", Qt::DirectConnection,
+                                  Q_RETURN_ARG(int, count));
+    return count;
+}
+
+int KrtVeskCabinetSource::binCount() const { return m_io ? int(m_io->get_binInfoList().size()) : 0; }
+
+bool KrtVeskCabinetSource::binRecord(int index, int *binNumber, int *actualTemp, int *targetTemp) const
+{
+    const QList<QObject *> bins = m_io ? m_io->get_binInfoList() : QList<QObject *>();
+    auto *bin = index >= 0 && index < bins.size() ? qobject_cast<BinInfo *>(bins.at(index)) : nullptr;
+    if (!bin)
+        return false;
+    *binNumber = bin->get_binNumber();
+    *actualTemp = bin->get_actualTemp();
+    *targetTemp = bin->get_targetTemp();
+    return true;
+}
+
+QString KrtVeskCabinetSource::languageIdString(int language) const
+{
+    return m_translator ? m_translator->getLanguageIdString(language) : QString();
+}
+
+int KrtVeskCabinetSource::dayPartsCount() const { return m_dayParts ? m_dayParts->getDayPartsCount() : 0; }
+
+QString KrtVeskCabinetSource::dayPartName(int language, int dayPart) const
+{
+    return m_dayParts ? m_dayParts->getDayPartName(language, dayPart) : QString();
+}
+
+int KrtVeskCabinetSource::productOnBin(int dayPart, int bin) const
+{
+    return m_dayParts ? m_dayParts->getProdIdOnBin(dayPart, bin) : 0;
+}
+
+int KrtVeskCabinetSource::menuRowCount() const { return m_menu ? m_menu->getRowCount() : 0; }
+
+KrtVeskSource::MenuRow KrtVeskCabinetSource::menuRow(int row) const
+{
+    MenuRow r;
+    if (!m_menu)
+        return r;
+    r.productId = m_menu->getProductId(row).toInt();
+    r.groupId = m_menu->getProductGroupId(row).toInt();
+    r.upperTemp = m_menu->getProductUpperTemp(row).toInt();
+    r.lowerTemp = m_menu->getProductLowerTemp(row).toInt();
+    r.panSlots = m_menu->getProductPanSize(row).toInt();
+    r.panFraction = m_menu->getProductPanSizeX(row).toString();
+    r.holdTime = m_menu->getProductHoldTime(row).toInt();
+    r.warningTime = m_menu->getProductWarningTime(row).toInt();
+    r.lidType = m_menu->getProductLidType(row).toString();
+    r.bottomType = m_menu->getProductBottomType(row).toString();
+    return r;
+}
+
+QString KrtVeskCabinetSource::productName(int language, int productId) const
+{
+    return m_menu ? m_menu->getProductName(language, productId).toString() : QString();
+}
+
+QList<int> KrtVeskCabinetSource::groupProducts(int productId) const
+{
+    QList<int> ids;
+    if (!m_menu)
+        return ids;
+    const QVariant list = m_menu->getProductGroupPList(productId);
+    const QVariantList items = list.canConvert<QVariantList>() && list.userType() != QMetaType::QString
+                                   ? list.toList()
+                                   : QVariantList();
+    if (!items.isEmpty()) {
+        for (const QVariant &v : items)
+            ids << v.toInt();
+    } else {
+        for (const QString &part : list.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << part.trimmed().toInt();
+    }
+    return ids;
+}

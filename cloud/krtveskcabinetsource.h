@@ -1,0 +1,65 @@
+#pragma once
+#include "krtvesksource.h"
+
+#include <QPointer>
+
+class ConfigurationManager;
+class DayPartManager;
+class MasterIoManager;
+class MenuManager;
+class QObject;
+class Translator;
+
+// The bridge's values from the program's own stores; the cabinet manager's
+// values through its properties. A missing store reads as empty or 0.
+class KrtVeskCabinetSource : public KrtVeskSource
+{
+public:
+    KrtVeskCabinetSource(QObject *cabinet, ConfigurationManager *config, MenuManager *menu, DayPartManager *dayParts,
+                         Translator *translator, MasterIoManager *io, QObject *errorController);
+
+    QString iotType() const override;
+    QString modelNumber() const override;
+    QString serialNumber() const override;
+    QString storeNumber() const override;
+    QString uuidNumber() const override;
+    QString languageId() const override;
+    QString macAddress() const override;
+    QString importedMenu() const override;
+    QString ioBoardFirmwareVersion0() const override;
+    QString readerFirmwareVersion1() const override;
+    QString iotSoftwareVersion() const override;
+    QString iotSdkVersion() const override;
+    int tempUnit() const override;
+    int ecoShelfHeatMode() const override;
+    int ecoShelfHeatTemp() const override;
+    int ecoActivateMode() const override;
+    int ecoActivateTimeout() const override;
+    void checkFirmwareUpdateDone() override;
+    int customerId() const override;
+    int traysPerZone() const override;
+    int trayCount() const override;
+    int poweredOnMinutes() const override;
+    int errorLogCount() const override;
+    int binCount() const override;
+    bool binRecord(int index, int *binNumber, int *actualTemp, int *targetTemp) const override;
+    QString languageIdString(int language) const override;
+    int dayPartsCount() const override;
+    QString dayPartName(int language, int dayPart) const override;
+    int productOnBin(int dayPart, int bin) const override;
+    int menuRowCount() const override;
+    MenuRow menuRow(int row) const override;
+    QString productName(int language, int productId) const override;
+    QList<int> groupProducts(int productId) const override;
+
+private:
+    int cabinetInt(const char *name) const;
+
+    QPointer<QObject> m_cabinet;
+    ConfigurationManager *m_config;
+    MenuManager *m_menu;
+    DayPartManager *m_dayParts;
+    Translator *m_translator;
+    MasterIoManager *m_io;
+    QPointer<QObject> m_errorController;
+};

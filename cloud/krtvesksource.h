@@ -1,0 +1,70 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// What the cloud event bridge reads of the cabinet (settings, menu and
+// day-part stores, language table, bin records, cabinet manager). The cabinet
+// manager hands the bridge one of these; tests give a fixed one.
+class KrtVeskSource
+{
+public:
+    virtual ~KrtVeskSource() = default;
+
+    // settings
+    virtual QString iotType() const = 0;
+    virtual QString modelNumber() const = 0;
+    virtual QString serialNumber() const = 0;
+    virtual QString storeNumber() const = 0;
+    virtual QString uuidNumber() const = 0;
+    virtual QString languageId() const = 0;
+    virtual QString macAddress() const = 0;
+    virtual QString importedMenu() const = 0;
+    virtual QString ioBoardFirmwareVersion0() const = 0;
+    virtual QString readerFirmwareVersion1() const = 0;
+    virtual QString iotSoftwareVersion() const = 0;
+    virtual QString iotSdkVersion() const = 0;
+    virtual int tempUnit() const = 0;
+    virtual int ecoShelfHeatMode() const = 0;
+    virtual int ecoShelfHeatTemp() const = 0;
+    virtual int ecoActivateMode() const = 0;
+    virtual int ecoActivateTimeout() const = 0;
+    virtual void checkFirmwareUpdateDone() = 0;
+
+    // cabinet manager
+    virtual int customerId() const = 0;
+    virtual int traysPerZone() const = 0;
+    virtual int trayCount() const = 0; // whole cabinet
+    virtual int poweredOnMinutes() const = 0;
+    virtual int errorLogCount() const = 0;
+
+    // bin records: false when `index` is outside the list
+    virtual int binCount() const = 0;
+    virtual bool binRecord(int index, int *binNumber, int *actualTemp, int *targetTemp) const = 0;
+
+    // language table
+    virtual QString languageIdString(int language) const = 0;
+
+    // day-part store
+    virtual int dayPartsCount() const = 0;
+    virtual QString dayPartName(int language, int dayPart) const = 0;
+    virtual int productOnBin(int dayPart, int bin) const = 0;
+
+    // menu store, by row
+    struct MenuRow
+    {
+        int productId = 0;
+        int groupId = 0;
+        int upperTemp = 0;
+        int lowerTemp = 0;
+        int panSlots = 0;      // bin slots the pan takes
+        QString panFraction;   // such as "1/2"
+        int holdTime = 0;
+        int warningTime = 0;
+        QString lidType;
+        QString bottomType;
+    };
+    virtual int menuRowCount() const = 0;
+    virtual MenuRow menuRow(int row) const = 0;
+    virtual QString productName(int language, int productId) const = 0;
+    virtual QList<int> groupProducts(int productId) const = 0;
+};
