@@ -77,6 +77,15 @@ void CabinetManager::exportScreenShots()
     emit screenshotsExported();
 }
 
+void CabinetManager::set_flashDriveMounted(bool value)
+{
+    if (m_flashDriveMounted == value)
+        return;
+    qDebug() << "Flash Drive Mounted = " << value;
+    m_flashDriveMounted = value;
+    emit flashDriveMountedChanged(value);
+}
+
 void CabinetManager::exportKernelLog()
 {
     qDebug() << "CabinetManager::exportKernelLog() starting process /bin/dmesg ";
@@ -87,7 +96,7 @@ void CabinetManager::exportKernelLog()
             return; // a crashed dmesg writes no file
         const QString file = readFlashDrivePath()
             + QStringLiteral("kernelLog_%1.txt")
-                  .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss")));
+                  .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs(), Qt::UTC).toString(QStringLiteral("yyMMdd-HHmmss")));
         QString error;
         if (!KrtSafeFile::writeSynced(file, r.out, &error))
             qDebug().noquote() << "Unable to Open File !!!" << file << error;
@@ -130,11 +139,11 @@ void CabinetManager::screenShot()
     QImage image = window->grabWindow();
     if (m_configManager)
         image.setText(QStringLiteral("Description"),
-                      QStringLiteral("Serial: %1, Model: %2, Store: %3")
+                      QStringLiteral("serialNumber: %1 \nmodelNumber: %2\nstoreNumber: %3\n")
                           .arg(m_configManager->get_serialNumber(), m_configManager->get_modelNumber(),
                                m_configManager->get_storeNumber()));
     const QString file = dir.filePath(QStringLiteral("krt_%1.png").arg(
-        QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss"))));
+        QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs(), Qt::UTC).toString(QStringLiteral("yyMMdd-HHmmss"))));
     if (!image.isNull() && image.save(file, "PNG"))
         qInfo().noquote() << "Saved screenshot " << file;
     else
