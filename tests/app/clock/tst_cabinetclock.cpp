@@ -352,6 +352,16 @@ void TstCabinetClock::wifiRecordAndBackupAnswers()
     QVERIFY(QMetaObject::invokeMethod(m_app.cabinet.get(), "getSystemBackupPercentComplete", Q_RETURN_ARG(int, percent)));
     QVERIFY(!inProgress);
     QCOMPARE(percent, 0);
+
+    // Holding-log times: UTC-05:00 with daylight saving shows 12:00 UTC as 08:00.
+    settings()->set_timeZoneIndex(7);
+    settings()->set_dstEnabled(true);
+    QDateTime noon(QDate(2027, 1, 15), QTime(12, 0), Qt::UTC);
+    const QDateTime local = m_app.cabinet->adjustToLocalDateTime(noon);
+    QCOMPARE(local.time(), QTime(8, 0));
+    QCOMPARE(local.offsetFromUtc(), -5 * 3600);
+    QCOMPARE(noon.time(), QTime(12, 0));
+    settings()->set_dstEnabled(false);
 }
 
 int main(int argc, char **argv)
