@@ -59,6 +59,7 @@ private slots:
     void realServer();
     void jobsUnderUnevenTicks_data();
     void jobsUnderUnevenTicks();
+    void switchOffLeavesTheCycle();
     void performanceData();
     void wifiRecordAndBackupAnswers();
 
@@ -290,6 +291,19 @@ void TstCabinetClock::jobsUnderUnevenTicks()
     QCOMPARE(log.lines().filter("Max tries reached").size(), 1);
     QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), before + 20);
     QCOMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(before + 20));
+}
+
+// Switching time synchronisation off does not end a running cycle.
+void TstCabinetClock::switchOffLeavesTheCycle()
+{
+    endAnyCycle();
+    QSignalSpy tries(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead);
+    m_app.cabinet->requestSysTimeUpdate(true);
+    m_app.cabinet->requestSysTimeUpdate(false);
+    m_app.clock->setWallMs(utcMs(2027, 3, 1, 8, 40, 0));
+    m_app.cabinet->sysTimeUpdate();
+    QCOMPARE(tries.count(), 1);
+    endAnyCycle();
 }
 
 // The period on the test clock; 0 stops; a change restarts the count.
