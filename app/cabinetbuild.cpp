@@ -350,22 +350,11 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Step 36: time server; context.
     if (primary) {
-        m_ntpServerName = QStringLiteral("pool.ntp.org");
         m_ntpSocket = new QUdpSocket(this);
         wire(CabinetWiring::Group::Ntp);
-        if (m_configManager->get_ntpOn()) {
-            m_ntpRequestDue = true;
-            m_ntpRetries = 0;
-        }
-        const QString ntpFile = KrtPaths::path(QStringLiteral("/root/ntpServerInfo.txt"));
-        QFile f(ntpFile);
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            for (const QByteArray &line : f.readAll().split('\n')) {
-                const QList<QByteArray> kv = line.split('=');
-                if (kv.size() == 2 && kv.at(0).trimmed() == "ntpServerName" && !kv.at(1).trimmed().isEmpty())
-                    m_ntpServerName = QString::fromUtf8(kv.at(1).trimmed());
-            }
-        }
+        if (m_configManager->get_ntpOn())
+            startNtpCycle();
+        loadNtpServerInfo();
     }
     m_engine->setObjectName(QStringLiteral("mainQmlView"));
     publish(QStringLiteral("cabinetManager"), this);
@@ -424,14 +413,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Step 38: performance data.
     if (primary) {
-        m_performanceDataTimer = new QTimer(this);
+        m_performanceDataTimer = newTimer(this, 0, false);
         m_performanceDataTimer->setObjectName(QStringLiteral("performanceDataTimer"));
         wire(CabinetWiring::Group::Performance);
-        const int secs = m_configManager->get_performanceDataInterval();
-        if (secs > 0) {
-            m_performanceDataTimer->setInterval(secs * 1000);
-            m_performanceDataTimer->start();
-        }
+        setPerformanceDataInterval(m_configManager->get_performanceDataInterval());
     }
 
     // Step 39.

@@ -836,14 +836,6 @@ void CabinetManager::sendMirrorClick() {}
 void CabinetManager::sendMirrorCancelHolding() {}
 void CabinetManager::sendMirrorSelectSubProduct(int) {}
 
-void CabinetManager::requestSysTimeUpdate(bool on)
-{
-    m_ntpRequestDue = on;
-    m_ntpRetries = 0;
-}
-void CabinetManager::ntpServerTimeRequest() {}
-void CabinetManager::performanceData() {}
-void CabinetManager::setPerformanceDataInterval(int) {}
 void CabinetManager::updateBroadcastAddr()
 {
     if (!m_iAmMaster || !m_configManager)
@@ -880,4 +872,3 @@ void CabinetManager::updateMacAddress(QString mac)
         m_configManager->reconfigureNetworkDevices();
 }
 void CabinetManager::canIdConflictDetected(bool) {}
-void CabinetManager::processWifiState(int, int) {}

@@ -52,6 +52,7 @@ class QQuickView;
 class QSerialPort;
 class QTimer;
 class QUdpSocket;
+class QHostInfo;
 class SoundManager;
 class SystemNetworkManager;
 class TempProbeStateManager;
@@ -112,7 +113,6 @@ struct MasterIoCabinet;
     X(bool, tempRangeErrorDisable, false)                                                          \
     X(bool, pressGoBannerEnable, false)                                                            \
     X(int, pressGoDockPosition, 0)                                                                 \
-    X(bool, flashDriveMounted, false)                                                              \
     X(bool, linkedUseFirst, false)                                                                 \
     X(int, maxCurrent, 0)                                                                          \
     X(int, controlBoardType, 0)                                                                    \
@@ -446,6 +446,8 @@ public slots:
     void cancelSuggetCleanMode();
     void performanceData();
     void setPerformanceDataInterval(int seconds);
+    bool getSystemBackupInProgress() const { return false; } // this display runs no system backup
+    int getSystemBackupPercentComplete() const { return 0; }
     void updateBroadcastAddr();
     void updateMacAddress(QString mac);
     void canIdConflictDetected(bool conflict);
@@ -460,6 +462,8 @@ public slots:
     // The mount check answers later through flashDriveMounted; the call only
     // returns what is known now.
     bool isFlashDriveMounted();
+    bool get_flashDriveMounted() const { return m_flashDriveMounted; }
+    void set_flashDriveMounted(bool value); // logs each change
     QString readFlashDrivePath() const;
     void exportMenuFiles();
     bool importMenuFiles();
@@ -594,13 +598,12 @@ private:
     KRTnetwork *m_krtNetwork = nullptr;
     MasterIoManager *m_masterIoManager = nullptr;
     QUdpSocket *m_ntpSocket = nullptr;
-    QString m_ntpServerName;
     bool m_ntpRequestDue = false;
     int m_ntpRetries = 0;
     CartevaProxy *m_cartevaProxy = nullptr;
     UsbDrive *m_usbDrive = nullptr;
     KrtFileSaver *m_minutesSaver = nullptr;
-    QTimer *m_performanceDataTimer = nullptr;
+    KrtTimer *m_performanceDataTimer = nullptr;
     PlatformInfo *m_platformInfo = nullptr;
     EolTesting *m_eolTesting = nullptr;
     KrtDbusAdapter *m_dbusAdapter = nullptr;
@@ -690,6 +693,47 @@ private:
     HoldingNetLink *m_holdingNetLink = nullptr;
     BinTimerRouter *m_binTimerRouter = nullptr;
     HoldingLogger *m_holdingLogger = nullptr;
+
+    // --- Clock, time server, powered minutes, performance data (cabinetclock.cpp).
+    Q_PROPERTY(bool flashDriveMounted READ get_flashDriveMounted WRITE set_flashDriveMounted NOTIFY
+                   flashDriveMountedChanged)
+    Q_PROPERTY(QString ntpServerName READ get_ntpServerName WRITE set_ntpServerName NOTIFY ntpServerNameChanged)
+
+public:
+    // UDP port of the time server; tests use their own.
+    void setNtpServerPort(quint16 port) { m_ntpServerPort = port; }
+
+public slots:
+    QString get_ntpServerName() const { return m_ntpServerName; }
+    void set_ntpServerName(QString name);
+    void loadNtpServerInfo();
+    void lookedUpNtpHost(const QHostInfo &info);
+    void ntpConnectSuccess();
+    void ntpReadReceivedDatagrams();
+    void sendCurrentDateTimeDataChangeRequest(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute,
+                                              quint8 second);
+    QDateTime adjustToLocalDateTime(QDateTime &dt) const;
+
+signals:
+    void flashDriveMountedChanged(bool value);
+    void ntpServerNameChanged(QString name);
+    void performanceDataSignal(QString timeStamp, int zone, int setPoint, int temperature, QString operatingMode);
+    void wifiPerformanceData(QString timeStamp, int zone, int setPoint, int temperature, QString operatingMode);
+
+private:
+    void startNtpCycle();
+    // Checks one reply; the UTC seconds since the epoch, or -1 when it is not ours.
+    qint64 ntpReplySeconds(const QByteArray &reply) const;
+    bool m_flashDriveMounted = false;
+    QString m_ntpServerName;
+    quint16 m_ntpServerPort = 123;
+    bool m_ntpSocketWired = false;
+    quint64 m_ntpTransmitStamp = 0; // our request's transmit time; 0: none awaited
+    QHostAddress m_ntpAskedAddress;
+    // The jobs remember the last period they handled, so a late, skipped or
+    // doubled tick neither loses nor repeats one.
+    qint64 m_lastTickSecs = -1; // wall clock, s
+    qint64 m_lastTickMonoMs = 0;
 
     // --- Touch shell: clock, cleaning mode, screen events and the settings
     // messages the screens send (cabinetshell.cpp).

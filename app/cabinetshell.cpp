@@ -63,42 +63,6 @@ int CabinetManager::localOffsetSecs() const
            + (m_configManager->get_dstEnabled() ? 3600 : 0);
 }
 
-void CabinetManager::sysTimeUpdate()
-{
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);
-    set_sysTime(utc.addSecs(localOffsetSecs()).time());
-
-    // The minute and second tests read the system clock, which runs in UTC.
-    const int minute = utc.time().minute();
-    const int second = utc.time().second();
-    if (m_iAmMaster && m_configManager && m_configManager->get_ntpOn() && !m_ntpRequestDue && minute == 0
-        && second == 0) {
-        m_ntpRequestDue = true;
-        m_ntpRetries = 0;
-    }
-    // A cycle tries at :00 and :30, four times, then gives up.
-    if (m_ntpRequestDue && second % 30 == 0) {
-        if (m_ntpRetries > 3) {
-            m_ntpRequestDue = false;
-            qDebug() << "NTP server read failed. Max tries reached";
-        } else {
-            ++m_ntpRetries;
-            emit ntpServerTimeRead();
-        }
-    }
-    if (m_iAmMaster && minute % 10 == 0 && second == 0) {
-        set_pluggedInMinutes(m_pluggedInMinutes + 10);
-        // Power-safe and off the main thread: a cut leaves the old count, never 0.
-        if (!m_minutesSaver)
-            m_minutesSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this);
-        m_minutesSaver->save(KrtPaths::path(QStringLiteral("/root/pluggedInMinutes.txt")),
-                             QByteArray::number(m_pluggedInMinutes), [](bool ok, const QString &error) {
-                                 if (!ok)
-                                     qDebug() << "Unable to open the file pluggedInMinutes.txt" << error;
-                             });
-    }
-}
-
 QString CabinetManager::getSystemDateString() const
 {
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);

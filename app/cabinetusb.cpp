@@ -92,6 +92,15 @@ void CabinetManager::exportScreenShots()
         });
 }
 
+void CabinetManager::set_flashDriveMounted(bool value)
+{
+    if (m_flashDriveMounted == value)
+        return;
+    qDebug() << "Flash Drive Mounted = " << value;
+    m_flashDriveMounted = value;
+    emit flashDriveMountedChanged(value);
+}
+
 void CabinetManager::exportKernelLog()
 {
     qDebug() << "CabinetManager::exportKernelLog() starting process /bin/dmesg ";
@@ -102,7 +111,7 @@ void CabinetManager::exportKernelLog()
             return; // a crashed dmesg writes no file
         const QString file = readFlashDrivePath()
             + QStringLiteral("kernelLog_%1.txt")
-                  .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss")));
+                  .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs(), Qt::UTC).toString(QStringLiteral("yyMMdd-HHmmss")));
         const QByteArray text = r.out;
         KrtFileJobs::post(this, [file, text]() {
             KrtFileResult w;
@@ -150,7 +159,7 @@ void CabinetManager::screenShot()
                           .arg(m_configManager->get_serialNumber(), m_configManager->get_modelNumber(),
                                m_configManager->get_storeNumber()));
     const QString file = dir.filePath(QStringLiteral("krt_%1.png").arg(
-        QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString(QStringLiteral("yyMMdd-HHmmss"))));
+        QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs(), Qt::UTC).toString(QStringLiteral("yyMMdd-HHmmss"))));
     // The grab needs the main thread; encoding and writing do not.
     KrtFileJobs::post(
         this,

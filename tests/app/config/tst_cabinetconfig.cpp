@@ -202,7 +202,9 @@ void TestCabinetConfig::settersEmitOnChangeOnly()
     const QMetaObject *mo = cm.metaObject();
     // The configuration properties are the ones of the two property tables.
 #define KRT_TEST_NAME(T, N, D) #N,
-    const char *const names[] = {KRT_CABINET_PROPERTIES(KRT_TEST_NAME) KRT_CABINET_SILENT_PROPERTIES(KRT_TEST_NAME)};
+    // flashDriveMounted has a hand-written setter (it logs each change).
+    const char *const names[] = {KRT_CABINET_PROPERTIES(KRT_TEST_NAME) KRT_CABINET_SILENT_PROPERTIES(KRT_TEST_NAME)
+                                     "flashDriveMounted"};
 #undef KRT_TEST_NAME
     int checked = 0;
     for (const char *name : names) {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeZone>
+#include <QRegularExpression>
 #include <memory>
 
 class TstUsbFiles : public QObject
@@ -104,7 +106,16 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
     QCOMPARE(taken.count(), 1);
     const QStringList shots = QDir(m_root->path("/root/screenshots")).entryList({"krt_*.png"}, QDir::Files);
     QCOMPARE(shots.size(), 1);
-    QVERIFY(!QImage(m_root->path("/root/screenshots/") + shots.first()).isNull());
+    const QImage shot(m_root->path("/root/screenshots/") + shots.first());
+    QVERIFY(!shot.isNull());
+    QVERIFY2(QRegularExpression("^serialNumber: .* \nmodelNumber: .*\nstoreNumber: .*\n$")
+                 .match(shot.text("Description"))
+                 .hasMatch(),
+             qPrintable(shot.text("Description")));
+    // The name carries the system clock's UTC time.
+    QDateTime named = QDateTime::fromString(shots.first().mid(4, 13), "yyMMdd-HHmmss").addYears(100);
+    named.setTimeZone(QTimeZone::utc());
+    QVERIFY2(qAbs(named.secsTo(QDateTime::currentDateTimeUtc())) < 60, qPrintable(shots.first()));
 
     m_cabinet->exportScreenShots();
     QVERIFY(exported.wait(30000));
