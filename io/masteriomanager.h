@@ -231,6 +231,8 @@ public slots:
     int get_numOfNfcBoards() const { return numOfNfcBoards; }
     bool isNumPollsEqualToOne() { return m_cab.nfcPolls == 1; }
     bool isNumPollsNotEqualToOne() { return m_cab.nfcPolls != 1; }
+    void nfcTagReading_onEntry() {}
+    void nfcTagReading_onExit() {}
     void nfcIdleState_onEntry() {}
     void nfcIdleState_onExit() {}
     void nfcScanReaderPoll0_onEntry() { nfcScanReader(0); }
