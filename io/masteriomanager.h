@@ -327,6 +327,7 @@ private:
     void buildMachine();
     void buildNfcRegion(QState *s1);
     void readerCommError(int reader);
+    void goodTagRead(int reader);
 
     NFCmanager *m_nfcManager;
     QModbusMaster *m_modbusMaster;

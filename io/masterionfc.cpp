@@ -134,24 +134,18 @@ void MasterIoManager::requestTagInfo2()
         m_modbusMaster->holdingRegistersRead(3, 0, 43, 1, tagInfo2, realLine(true));
 }
 
-void MasterIoManager::processRequestTagInfo1()
-{
-    if (nfcReaderError1) {
-        nfcReaderError1 = false;
-        clear(5, 1, 0, 0);
-    }
-    readerFailCount1 = 0;
-    processTagInfo(1);
-}
+void MasterIoManager::processRequestTagInfo1() { goodTagRead(1); }
+void MasterIoManager::processRequestTagInfo2() { goodTagRead(2); }
 
-void MasterIoManager::processRequestTagInfo2()
+void MasterIoManager::goodTagRead(int reader)
 {
-    if (nfcReaderError2) {
-        nfcReaderError2 = false;
-        clear(5, 2, 0, 0);
+    bool &error = reader == 1 ? nfcReaderError1 : nfcReaderError2;
+    if (error) {
+        error = false;
+        clear(5, reader, 0, 0);
     }
-    readerFailCount2 = 0;
-    processTagInfo(2);
+    (reader == 1 ? readerFailCount1 : readerFailCount2) = 0;
+    processTagInfo(reader);
 }
 
 void MasterIoManager::processTagInfo(int reader)
