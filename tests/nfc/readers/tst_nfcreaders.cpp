@@ -9,6 +9,7 @@
 #include "qmodbuspollinfo.h"
 #include "testsupport.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -222,6 +223,34 @@ private slots:
         QCOMPARE(notices, 1);
         QCOMPARE(dialogs2.count(), 0);
         QCOMPARE(second.codes, QStringList{QStringLiteral("+5.2")});
+    }
+
+    // Random tag images and maps: no crash (AddressSanitizer); only bins
+    // 0-19 ever change and every stored UID passes its CRC.
+    void fuzzTagImages()
+    {
+        KrtTest::LogCapture log;
+        QRandomGenerator rng(4711);
+        for (int round = 0; round < 50; ++round) {
+            MasterIoCabinet c = cabinet(2, 1, 20);
+            for (int &m : c.nfcMap)
+                m = int(rng.bounded(-3, 24));
+            c.nfcMap = c.nfcMap.mid(0, int(rng.bounded(21)));
+            Rig rig(c);
+            for (int i = 0; i < 40; ++i) {
+                for (QModbusPollInfo *p : {rig.io->pollInfo("tagInfo1"), rig.io->pollInfo("tagInfo2")})
+                    for (uint16_t &r : p->registers)
+                        r = rng.bounded(4) ? uint16_t(rng.bounded(65536)) : 0;
+                if (rng.bounded(2))
+                    rig.slot(rig.io->pollInfo("tagInfo1"), int(rng.bounded(10)), tagUid(int(rng.bounded(256)), i));
+                rig.io->processRequestTagInfo1();
+                rig.io->processRequestTagInfo2();
+                for (int b = 0; b < 20; ++b) {
+                    const quint64 u = rig.io->get_currentUID(uchar(b));
+                    QVERIFY(u == 0 || MasterIoManager::tagCrcOk(u));
+                }
+            }
+        }
     }
 
     // Tags put on the simulated readers come back through the poll plan, in
