@@ -314,6 +314,11 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_nfcManager = new NFCmanager(m_dayPartManager, m_zoneList, m_menuManager, this);
     m_nfcManager->setObjectName(QStringLiteral("nfcManager"));
     m_nfcManager->configManager = m_configManager;
+    NFCmanager::CabinetAccess nfcAccess;
+    nfcAccess.productIdOfBin = [this](int bin) { return getProductIDfromBinNumber(bin); };
+    nfcAccess.panSizeOfBin = [this](int bin) { return getProductPanSizeFromBinNumber(bin); };
+    nfcAccess.setTagUidAtTrayTimer = [this](int bin, quint64 uid) { setTagUidAtTrayTimer(quint8(bin), uid); };
+    m_nfcManager->set_cabinetAccess(nfcAccess);
     wire(CabinetWiring::Group::Nfc);
 
     // Step 33: cabinet network.
@@ -330,6 +335,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_masterIoManager->set_tpsmList(m_probeList);
     m_masterIoManager->set_iosyscfg(m_isConfigured ? m_fileId->get_iosystemcfg() : -1);
     m_masterIoManager->menuManager = m_menuManager;
+    m_masterIoManager->configManager = m_configManager;
     m_masterIoManager->set_cabinet(masterIoCabinet());
     wire(CabinetWiring::Group::Io);
 

@@ -28,6 +28,22 @@ MasterIoCabinet CabinetManager::masterIoCabinet() const
     c.ui2mioZoneMap = ui2mioZoneMap;
     c.zoneMap = zoneMap;
     c.binTestTemps = binTestTemps;
+    c.nfcMap = nfcMap;
+    const FileID::NfcPollInfo *plan = m_nfcEnabled && m_fileId ? m_fileId->get_nfcPollingInfo() : nullptr;
+    if (plan && plan->readerCount >= 1 && plan->readerCount <= FileID::kMaxReaders) {
+        c.nfcPolls = qBound(0, plan->pollOrderCount, FileID::kMaxPollOrders);
+        for (int r = 0; r < plan->readerCount; ++r) {
+            MasterIoCabinet::NfcReader reader;
+            for (int p = 0; p < c.nfcPolls; ++p) {
+                const FileID::NfcPollSlot &slot = plan->pollSlots[r][p];
+                if (!reader.address)
+                    reader.address = slot.address;
+                for (int i = 0; i < qBound(0, slot.binCount, FileID::kMaxBinsPerSlot); ++i)
+                    reader.channels[p] << slot.bins[i].channel;
+            }
+            c.nfcReaders << reader;
+        }
+    }
     return c;
 }
 

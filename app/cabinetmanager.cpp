@@ -1,6 +1,7 @@
 #include "cabinetmanager.h"
 #include "etcCrc.h"
 #include "krtpaths.h"
+#include "masteriomanager.h"
 #include "programoptions.h"
 
 #include <QDebug>
@@ -285,7 +286,7 @@ void CabinetManager::setBinToTray(int binNum, int pid, int tid)
 {
     // The tag as the readers report it: product id from bit 40, tray id below.
     const quint64 tag = (quint64(qint64(pid)) << 40) | quint64(qint64(tid));
-    const int perReader = m_traysPerCabinet > 12 ? m_traysPerCabinet / 2 : m_traysPerCabinet;
+    const int perReader = MasterIoManager::traysPerReader(m_traysPerCabinet);
     QString reader;
     int position = 0;
     if (binNum >= 0 && binNum < perReader) {

@@ -58,6 +58,12 @@ MasterIoManager::MasterIoManager(NFCmanager *nfcManager, QModbusMaster *modbusMa
     m_ambientTemperatureInfo = newPoll("m_ambientTemperatureInfo", 5);
     m_ioBoardsStatusPollInfo = newPoll("ioBoardsStatusPollInfo", 5);
     m_ioSysConfigPollInfo = newPoll("ioSysConfigPollInfo", 1);
+    tagInfo1 = newPoll("tagInfo1", 83);
+    tagInfo2 = newPoll("tagInfo2", 83);
+    for (QModbusPollInfo *p : {tagInfo1, tagInfo2}) {
+        p->set_timeoutMs(200);
+        p->setHighPriority(true);
+    }
 
     m_allZonesMonitorTimer->setInterval(MonitorMs);
     ioBoardsStatusQueryTimer->setSingleShot(true);
@@ -120,6 +126,9 @@ QModbusPollInfo *MasterIoManager::pollInfo(const QString &name) const
 void MasterIoManager::set_cabinet(const MasterIoCabinet &cabinet)
 {
     m_cab = cabinet;
+    // The reading region joins the machine once, before it starts.
+    if (!m_cab.nfcReaders.isEmpty() && !m_tagScan_Timer && !isRunning())
+        buildNfcRegion(m_s1);
     if (!m_cab.iAmMaster)
         return;
     if (m_cab.hasFan && !m_fanActualTimer->isActive())
@@ -132,6 +141,7 @@ void MasterIoManager::buildMachine()
 {
     QState *s1 = newParallelState("s1");
     setInitialState(s1);
+    m_s1 = s1;
 
     QState *mphu = newState("mphu", s1, Quoted);
     QState *setCfg = newState("mphuSetSystemConfig", mphu);
@@ -541,4 +551,3 @@ void MasterIoManager::processIosGenStatusForError(int board, int value)
 void MasterIoManager::slowIntervalIosGenStatus() { ioBoardsStatusQueryTimer->setInterval(StatusSlowMs); }
 void MasterIoManager::normalIntervalIosGenStatus() { ioBoardsStatusQueryTimer->setInterval(StatusMs); }
 
-void MasterIoManager::initPreviousUIDs() {}

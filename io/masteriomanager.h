@@ -4,8 +4,10 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class BinInfo;
+class ConfigurationManager;
 class CanbusManager;
 class KrtTimer;
 class MbHrInfo;
@@ -38,6 +40,19 @@ struct MasterIoCabinet
     QList<int> ui2mioZoneMap;
     QList<int> zoneMap;
     QList<int> binTestTemps;
+    // NFC: the tray of each reader slot (board 1 slots first), the plan's
+    // readers and polls, and what the reader error asks of the cabinet.
+    QList<int> nfcMap;
+    struct NfcReader
+    {
+        int address = 0;
+        QList<int> channels[2]; // per poll
+    };
+    QList<NfcReader> nfcReaders; // empty: no NFC
+    int nfcPolls = 0;
+    std::function<bool(int)> mismatchAlertOfBin;            // getTrayAlertStatus: product mismatch shown
+    std::function<void(int, bool, int)> showProductMismatch; // (bin, on, reason)
+    std::function<void()> sendShowReaderError;                // board 2's notice to the secondary display
 };
 
 // Polls the I/O board (slave 1) on the primary display: zone monitoring and
@@ -95,6 +110,16 @@ public:
 
     // Set by the application object after construction.
     MenuManager *menuManager = nullptr;
+    ConfigurationManager *configManager = nullptr;
+
+    static constexpr int NfcSlots = 10; // tag slots in a reader's register map
+    static constexpr int NfcFailLimit = 10;
+    // Trays per reader board; two boards share an odd count with the extra on board 1.
+    static int traysPerReader(int traysPerCabinet)
+    {
+        return traysPerCabinet > 12 ? (traysPerCabinet + 1) / 2 : traysPerCabinet;
+    }
+    static bool tagCrcOk(quint64 uid);
 
     // The cabinet set-up; on the primary display it starts the fan-actual
     // (with fans) and control-temperature cycles.
@@ -184,7 +209,50 @@ public slots:
     int eolGetActualTemp(int zoneIndex, int heaterIndex);
     bool getIoCommErrorDetected() const;
 
+    // Bin tag memory ("previousUID.dat").
     void initPreviousUIDs();
+    void savePreviousUIDs();
+
+    // NFC readers.
+    void nfcScanReader(int poll);
+    void requestTagInfo1();
+    void requestTagInfo2();
+    void processRequestTagInfo1();
+    void processRequestTagInfo2();
+    void processTagInfo(int reader);
+    void reportReaderCommError1();
+    void reportReaderCommError2();
+    void analyzeTagInfo2();
+    bool isTagADuplicate(qulonglong uid) const;
+    qulonglong get_currentUID(uchar whichBin) const { return whichBin < kBinInfoCount ? m_currentUID[whichBin] : 0; }
+    void set_currentUID(uchar whichBin, qulonglong uid);
+    int getFirstChannel() const { return int((m_currentUID[0] >> 40) & 0xff); }
+    bool getNfcErrorDetected() const { return nfcReaderError1 || nfcReaderError2; }
+    int get_numOfNfcBoards() const { return numOfNfcBoards; }
+    bool isNumPollsEqualToOne() { return m_cab.nfcPolls == 1; }
+    bool isNumPollsNotEqualToOne() { return m_cab.nfcPolls != 1; }
+    void nfcTagReading_onEntry() {}
+    void nfcTagReading_onExit() {}
+    void nfcIdleState_onEntry() {}
+    void nfcIdleState_onExit() {}
+    void nfcScanReaderPoll0_onEntry() { nfcScanReader(0); }
+    void nfcScanReaderPoll0_onExit() {}
+    void nfcScanWaitPoll0_onEntry();
+    void nfcScanWaitPoll0_onExit() {}
+    void nfcScanReaderPoll1_onEntry() { nfcScanReader(1); }
+    void nfcScanReaderPoll1_onExit() {}
+    void nfcScanWaitPoll1_onEntry();
+    void nfcScanWaitPoll1_onExit() {}
+    void nfcPollReader1_onEntry() { requestTagInfo1(); }
+    void nfcPollReader1_onExit() {}
+    void nfcPollReader2_onEntry() { requestTagInfo2(); }
+    void nfcPollReader2_onExit() {}
+    quint64 get_previousUID(uchar whichBin) const { return whichBin < kBinInfoCount ? m_previousUID[whichBin] : 0; }
+    void set_previousUID(uchar whichBin, quint64 uid)
+    {
+        if (whichBin < kBinInfoCount)
+            m_previousUID[whichBin] = uid;
+    }
 
     // State entry and exit slots.
     void mphu_onEntry() {}
@@ -235,6 +303,8 @@ signals:
     // Inputs of the machine, also used as connection targets.
     void ttSendRequestSignal();
     void nfcReadingStart();
+    void gotoScanWait();
+    void currentUIDsChanged(uchar whichBin);
 
 private:
     BinInfo *bin(int b) const;
@@ -255,6 +325,9 @@ private:
     void releaseOverTempLatchIfDue();
     QModbusPollInfo *newPoll(const char *name, int count);
     void buildMachine();
+    void buildNfcRegion(QState *s1);
+    void readerCommError(int reader);
+    void goodTagRead(int reader);
 
     NFCmanager *m_nfcManager;
     QModbusMaster *m_modbusMaster;
@@ -306,4 +379,19 @@ private:
     KrtTimer *m_fanActualTimer;
     KrtTimer *m_ambientTimer;
     KrtTimer *m_preheatEventTimer = nullptr;
+
+    // NFC readers.
+    quint64 m_previousUID[kBinInfoCount] = {};
+    quint64 m_currentUID[kBinInfoCount] = {};
+    int numOfNfcBoards = 0;
+    bool nfcReaderError1 = false;
+    bool nfcReaderError2 = false;
+    int readerFailCount1 = 0;
+    int readerFailCount2 = 0;
+    QModbusPollInfo *tagInfo1 = nullptr;
+    QModbusPollInfo *tagInfo2 = nullptr;
+    QModbusPollInfo *m_TagScanInfo1 = nullptr;
+    QModbusPollInfo *m_TagScanInfo2 = nullptr;
+    KrtTimer *m_tagScan_Timer = nullptr;
+    QState *m_s1 = nullptr;
 };

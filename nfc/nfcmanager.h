@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class ConfigurationManager;
 class DayPartManager;
@@ -30,12 +31,27 @@ public:
     // Set by the application object right after construction.
     ConfigurationManager *configManager = nullptr;
 
+    // What the registry asks of the cabinet; unset entries read as "no".
+    struct CabinetAccess
+    {
+        std::function<bool()> systemBackupInProgress;             // getSystemBackupInProgress
+        std::function<int(int)> productIdOfBin;                   // getProductIDfromBinNumber
+        std::function<int(int)> panSizeOfBin;                     // getProductPanSizeFromBinNumber
+        std::function<void(int, quint64)> setTagUidAtTrayTimer;   // the tray of a bin gets the pan id
+        std::function<void(int, bool, int)> showProductMismatch;  // (bin, on, reason)
+    };
+    void set_cabinetAccess(const CabinetAccess &access) { m_access = access; }
+
     bool doWeOwnThisTag2(quint64 uid) const { return m_tagRegistry.contains(uid); }
     NfcTagItem2 *viewTagInfo2(quint64 uid) const { return m_tagRegistry.value(uid, nullptr); }
     void registerTag2(NfcTagItem2 *tag);
     void removeTag2(quint64 uid);
     quint64 getUidInBin(quint8 bin) const { return bin < NumBins ? m_binTagUid[bin] : 0; }
     int registrySize() const { return m_tagRegistry.size(); }
+    void setUidInBin(quint8 bin, quint64 uid);
+    int getProductID(quint8 bin) const;
+    // A peer cabinet's record of the UID; none until holding lists are exchanged.
+    NfcTagItem2 *getTagFromOthers(quint64 uid) const;
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }
@@ -47,8 +63,14 @@ public slots:
     quint64 getBinTagUid(int bin) const { return bin >= 0 && bin < NumBins ? m_binTagUid[bin] : 0; }
     void adjustTagExpirations(qint64 offsetMs);
     bool deregisterTag2(quint64 uid);
+    void removeTagAndStopTimer(quint64 uid);
+    void setAllTagExpirationsToInvalid();
+    void clearAllSeenInCabinet();
+    void setTagSeenInCabinet(quint64 uid);
     void userRequestsManualTimerStart(quint8 bin);
+    void saveNFC2();
     void restoreNFC2();
+    void resetNFC2();
     void rebuildTagsNotFoundInBins();
 
 signals:
@@ -67,6 +89,9 @@ signals:
     void panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
 
 private:
+    void broadcastHoldingList();
+
+    CabinetAccess m_access;
     DayPartManager *m_dayPartManager;
     QList<ZoneManager *> m_zones;
     MenuManager *m_menuManager;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDataStream>
 #include <QString>
 #include <QtGlobal>
 
@@ -50,3 +51,10 @@ private:
     qint64 lastSeenTimeStamp = 0;
     quint8 productId = 0;
 };
+
+// Stream form (35 + 2n bytes, big-endian): uid, status, position, expiry,
+// activation, crc32, batch id as a QString, product id. The reader fails the
+// stream (ReadCorruptData / ReadPastEnd) on a batch id longer than the data
+// left, without allocating it.
+QDataStream &operator<<(QDataStream &s, const NfcTagItem2 &t);
+QDataStream &operator>>(QDataStream &s, NfcTagItem2 &t);

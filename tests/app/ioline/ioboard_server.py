@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Slave 1 of the I/O board on a serial device, served by pymodbus.
+"""Slave 1 of the I/O board and the NFC readers (slaves 2 and 3) on a serial
+device, served by pymodbus.
 
 Prints one line per request: "R|W start count monotonic_ms [values]".
-Commands on stdin: "mute" (the board stops answering), "unmute".
+Commands on stdin: "mute" (no slave answers), "unmute".
 Writing 3 to register 12 moves register 13 (operating mode) to 3.
 """
 import asyncio
@@ -31,6 +32,26 @@ class Board(ModbusSequentialDataBlock):
             super().setValues(13, [3])
 
 
+class Reader(ModbusSequentialDataBlock):
+    """An NFC reader board (slaves 2 and 3): "N<slave> R|W start count ms"."""
+
+    def __init__(self, slave):
+        regs = [0] * 70
+        regs[0], regs[1] = 2, 0x0A05  # firmware 2.10.5
+        super().__init__(0, regs)
+        self.slave = slave
+
+    def getValues(self, address, count=1):
+        print("N%d R %d %d %d" % (self.slave, address, count, now_ms()), flush=True)
+        return super().getValues(address, count)
+
+    def setValues(self, address, values):
+        vals = list(values) if isinstance(values, (list, tuple)) else [values]
+        print("N%d W %d %d %d %s" % (self.slave, address, len(vals), now_ms(), ",".join(str(v) for v in vals)),
+              flush=True)
+        super().setValues(address, vals)
+
+
 def initial():
     regs = [0] * 122
     regs[13] = 2  # preheat
@@ -44,17 +65,22 @@ def initial():
 async def main(device):
     block = Board(0, initial())
     slave = ModbusSlaveContext(hr=block, zero_mode=True)
-    context = ModbusServerContext(slaves={1: slave}, single=False)
+    readers = {n: ModbusSlaveContext(hr=Reader(n), zero_mode=True) for n in (2, 3)}
+    context = ModbusServerContext(slaves={1: slave, **readers}, single=False)
 
     loop = asyncio.get_running_loop()
 
     def command():
         line = sys.stdin.readline().strip()
-        if line == "mute" and 1 in context:
-            del context[1]
+        if line == "mute":  # the whole line goes silent, readers included
+            for n in (1, 2, 3):
+                if n in context:
+                    del context[n]
             print("muted", flush=True)
         elif line == "unmute":
             context[1] = slave
+            for n, r in readers.items():
+                context[n] = r
             print("unmuted", flush=True)
         elif line == "":
             loop.stop()

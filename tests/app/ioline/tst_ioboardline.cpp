@@ -147,16 +147,30 @@ void TstIoBoardLine::pollPlan()
     QCOMPARE(exit.first().values, QList<int>{3});
     QTRY_COMPARE_WITH_TIMEOUT(m_io->get_operatingMode(), 3, 5000);
 
-    // Each block at its period; the tolerance covers the exchange and the
-    // event loop, never a shorter period.
+    // Each block at its period; the tolerance covers the exchange, the event
+    // loop and the readers' high-priority requests ahead of it, never a
+    // shorter period.
     struct Block { int start, count, period; };
     for (const Block &b : {Block{13, 51, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}}) {
         const QList<qint64> g = gaps(requests(b.start, b.count));
         QVERIFY2(g.size() >= 3, qPrintable(QString("block %1: %2 requests").arg(b.start).arg(g.size() + 1)));
         for (qint64 d : g)
-            QVERIFY2(d >= b.period - 5 && d <= b.period + 150,
+            QVERIFY2(d >= b.period - 5 && d <= b.period + 250,
                      qPrintable(QString("block %1 gap %2 ms").arg(b.start).arg(d)));
     }
+    // The reader: scan request (function 16, registers 51-64, count, channels,
+    // 1 in register 64) then the tag read (43 from 0), over and over.
+    QStringList reader;
+    for (const QString &l : qAsConst(m_serverLines))
+        if (l.startsWith(QLatin1String("N2 ")))
+            reader << l.section(' ', 1, 3);
+    QVERIFY2(reader.size() >= 6, qPrintable(reader.join("; ")));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(reader.at(i), i % 2 ? QStringLiteral("R 0 43") : QStringLiteral("W 51 14"));
+    QVERIFY(!m_serverLines.filter(QRegularExpression("^N3 ")).size());
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.cabinet->findChild<QObject *>("configManager")
+                                  ->property("readerFirmwareVersion1").toString(),
+                              QStringLiteral("2.10.5"), 5000);
     for (const Request &r : qAsConst(m_requests))
         QVERIFY2(!(r.start <= 74 && 74 < r.start + r.count) && !(r.start <= 100 && 100 < r.start + r.count),
                  qPrintable(QString("request from %1 for %2").arg(r.start).arg(r.count)));

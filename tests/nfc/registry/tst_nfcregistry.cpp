@@ -31,6 +31,7 @@ private slots:
     {
         QFETCH(qint64, offset);
         KrtTest::ClockScope clock;
+        KrtTest::TempRoot root;
         NFCmanager nfc(nullptr, {}, nullptr);
         const qint64 base = 1700000000000LL;
         nfc.registerTag2(tag(0x1001, 1, base));
@@ -63,6 +64,7 @@ private slots:
     void deregisterReleases()
     {
         KrtTest::ClockScope clock;
+        KrtTest::TempRoot root;
         NFCmanager nfc(nullptr, {}, nullptr);
         QVERIFY(!nfc.deregisterTag2(0x3001));
         NfcTagItem2 *t = tag(0x3001, 2, 10);
