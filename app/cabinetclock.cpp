@@ -22,7 +22,6 @@
 #include <limits>
 
 namespace {
-constexpr int kMsgDateTime = 15;
 constexpr int kNtpPacketSize = 48;
 constexpr qint64 kNtpEpochOffset = 2208988800LL; // 1900-01-01 to 1970-01-01, s
 constexpr qint64 kNtpEra = 1LL << 32;
@@ -239,21 +238,6 @@ void CabinetManager::ntpReadReceivedDatagrams()
     }
     m_ntpRequestDue = false;
     emit dateTimeUpdated();
-}
-
-void CabinetManager::sendCurrentDateTimeDataChangeRequest(quint16 year, quint8 month, quint8 day, quint8 hour,
-                                                          quint8 minute, quint8 second)
-{
-    quint8 hourByte = hour & 0x3f;
-    if (m_configManager && m_configManager->get_timeFormatAMPM())
-        hourByte |= 0x80;
-    if (m_configManager && m_configManager->get_dstEnabled())
-        hourByte |= 0x40;
-    QByteArray msg;
-    QDataStream s(&msg, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << quint8(kMsgDateTime) << year << month << day << hourByte << minute << second;
-    queueCanSingle(msg);
 }
 
 // --- Status records ---

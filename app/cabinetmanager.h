@@ -710,8 +710,6 @@ public slots:
     void lookedUpNtpHost(const QHostInfo &info);
     void ntpConnectSuccess();
     void ntpReadReceivedDatagrams();
-    void sendCurrentDateTimeDataChangeRequest(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute,
-                                              quint8 second);
     QDateTime adjustToLocalDateTime(QDateTime &dt) const;
 
 signals:
