@@ -290,7 +290,8 @@ void TstCabinetClock::jobsUnderUnevenTicks()
     QCOMPARE(tries, 4);
     QCOMPARE(log.lines().filter("Max tries reached").size(), 1);
     QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), before + 20);
-    QCOMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(before + 20));
+    // Written on the file thread.
+    QTRY_COMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(before + 20));
 }
 
 // Switching time synchronisation off does not end a running cycle.
