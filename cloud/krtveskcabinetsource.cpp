@@ -56,11 +56,8 @@ int KrtVeskCabinetSource::poweredOnMinutes() const { return cabinetInt("pluggedI
 
 int KrtVeskCabinetSource::errorLogCount() const
 {
-    int count = 0;
-    if (m_errorController)
-        QMetaObject::invokeMethod(m_errorController, "get_errorsLogListCount", Qt::DirectConnection,
-                                  Q_RETURN_ARG(int, count));
-    return count;
+    // The error controller's proxy publishes the count as a property.
+    return m_errorController ? m_errorController->property("errorsLogListCount").toInt() : 0;
 }
 
 int KrtVeskCabinetSource::binCount() const { return m_io ? int(m_io->get_binInfoList().size()) : 0; }
