@@ -504,7 +504,12 @@ void DayPartManager::startSave(bool import)
     if (!isSaving() && QFileInfo::exists(leftover)) {
         const QString backup = leftover + QStringLiteral(".backup");
         qDebug().noquote() << "Copying " << leftover << " as " << backup;
-        QFile::copy(leftover, backup);
+        // On the file thread, posted before the save's own steps, so it runs first.
+        KrtFileJobs::post(this, [leftover, backup]() {
+            KrtFileResult r;
+            r.ok = QFile::copy(leftover, backup);
+            return r;
+        });
     }
     qDebug() << "Saving day-parts json file.";
     // An import's result is its save's result; the callback runs just before
@@ -627,18 +632,28 @@ bool DayPartManager::readDayPartFile(QString dayPartFilename, int j)
 bool DayPartManager::saveDayPartFile(QString dayPartFilename, QString content)
 {
     const QString path = legacyFilePath(dayPartFilename);
-    if (QFileInfo::exists(path)) {
-        const QString backup = path + QStringLiteral(".backup");
-        qDebug().noquote() << "Copying " << path << " as " << backup;
-        QFile::remove(backup);
-        QFile::copy(path, backup);
-    }
-    QString error;
-    if (!KrtSafeFile::writeAtomic(path, content.toUtf8(), &error)) {
-        qDebug().noquote() << "Unable to Open File !!!" << path << error;
-        return false;
-    }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    const QByteArray data = content.toUtf8();
+    // The copy and the synced write block: they run on the file thread; true
+    // means queued, a failure is logged when it happens.
+    KrtFileJobs::post(
+        this,
+        [path, data]() {
+            if (QFileInfo::exists(path)) {
+                const QString backup = path + QStringLiteral(".backup");
+                qDebug().noquote() << "Copying " << path << " as " << backup;
+                QFile::remove(backup);
+                QFile::copy(path, backup);
+            }
+            KrtFileResult r;
+            r.ok = KrtSafeFile::writeAtomic(path, data, &r.error);
+            if (!r.ok)
+                qDebug().noquote() << "Unable to Open File !!!" << path << r.error;
+            return r;
+        },
+        [](const KrtFileResult &r) {
+            if (r.ok)
+                KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+        });
     return true;
 }
 
