@@ -355,6 +355,49 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>مسح جميع سجلات الأخطاء</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>متابعة أو إلغاء</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>التاريخ/الوقت</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>اسم الخطأ</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>عدد السجلات: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>السجل الأول: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>السجل الأخير: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>مسح الكل</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</source>
         <source>Store number</source>
         <translation>رقم المتجر</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>مراقب Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>المنطقة </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>سرعة المروحة %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>يجب أن تكون سرعة المروحة&lt;br&gt;من 0 إلى 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>نقطة الضبط</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>اختبار الحرارة معطّل
+أثناء الحفظ النشط.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;درجة حرارة التحكم:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>إلغاء
+الاختبار</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>اختبار
+الصيانة</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>السجلات
+الخام</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>إلغاء كل
+الحفظ</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>فقدان الاتصال بلوحة الإدخال/الإخراج الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>انتهت مهلة إعداد النظام للوحة الإدخال/الإخراج الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>خطأ في إعداد النظام للوحة الإدخال/الإخراج الرئيسية.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>دائرة قصر في حساس الحرارة \3.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>حساس الحرارة \3 مفتوح.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>السخان \3: خطأ انخفاض الحرارة.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>السخان \3: خطأ ارتفاع الحرارة.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>خطأ مرجعي في حساس الحرارة \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>خطأ في الوصلة الباردة \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>خطأ ارتفاع حرارة النظام.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>خطأ ارتفاع حرارة السخان \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>تم تعطيل المنطقة \3. درجة الحرارة منخفضة جدًا.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>تم تعطيل المنطقة \3. درجة الحرارة مرتفعة جدًا.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>انقطاع الاتصال بالواجهة الثانوية.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>انقطاع الاتصال بالواجهة الرئيسية.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>فقدان الاتصال بلوحة الإدخال/الإخراج \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>فقدان الاتصال بلوحة NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>خطأ: تم رفض الاتصال. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>خطأ: أغلق المضيف البعيد الاتصال. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>خطأ: لم يتم العثور على المضيف. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>خطأ في الوصول إلى المقبس. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>خطأ في موارد المقبس. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>خطأ: انتهت مهلة المقبس.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>خطأ: مخطط البيانات كبير جدًا. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>خطأ في الشبكة. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>خطأ: العنوان قيد الاستخدام. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>خطأ: عنوان المقبس غير متاح. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>خطأ: عملية مقبس غير مدعومة. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>خطأ: مطلوب مصادقة الوكيل. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>خطأ: فشل تأسيس اتصال SSL. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>خطأ: عملية مقبس غير مكتملة. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>خطأ: رفض الوكيل الاتصال. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>خطأ: أغلق الوكيل الاتصال. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>خطأ: انتهت مهلة الاتصال بالوكيل. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>خطأ: لم يتم العثور على الوكيل. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>خطأ في بروتوكول الوكيل. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>خطأ في العملية. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>خطأ SSL داخلي. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>خطأ: بيانات مستخدم SSL غير صالحة. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>خطأ مؤقت. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>خطأ في VESK SDK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>لم يتم تعيين معالج الأحداث.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>لم يتم تعيين اسم النطاق.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>ملف شهادة الجذر فارغ.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>اسم الشركة المصنعة مفقود.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>رقم الطراز مفقود.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>الرقم التسلسلي مفقود.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>واصف الجهاز مفقود.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>رقم الموقع مفقود.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>الرقم التسلسلي ليس أبجديًا رقميًا.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>تنسيق واصف الجهاز غير صحيح.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>معرّف برنامج الجهاز مفقود.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>فشل تهيئة Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>فشل النشر بسبب موضوع غير مصرّح به.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>فشل الاشتراك بسبب موضوع غير مصرّح به.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>انتهت صلاحية معرّف العميل والمفتاح السري أو تم إلغاؤهما.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>انتهت صلاحية رمز التحديث أو تم إلغاؤه.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>خطأ غير متوقع وغير مصنّف.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>خطأ عام في TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>خطأ في الاتصال بمقبس TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>خطأ في القراءة من مقبس TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>خطأ في الكتابة إلى مقبس TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>خطأ عام في HTTP.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>خطأ في طلب HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>خطأ في طلب HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>فشل اتصال MQTT بسبب خطأ في اسم مضيف SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>المجموع الاختباري للملف الذي تم تنزيله لا يطابق المجموع المحدد.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>لا يمكن التحقق من توقيع المجموع الاختباري.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>خطأ: معرّف المفتاح (kid) لا يشير إلى أي مفتاح.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>فشل النشر أو الاشتراك بسبب فشل طلب ping.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>فشلت تهيئة الجهاز.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>محاولة الاتصال بـ MQTT مع وجود اتصال قائم بالفعل.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>فشل النشر/الاشتراك في MQTT بسبب قطع الاتصال أو تعذّر الاتصال.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>خطأ MQTT غير معروف.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>خطأ غير معروف.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>انتهت مهلة ضبط إعدادات الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>خطأ في ضبط إعدادات الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;خطأ NFC!&lt;/b&gt;&lt;br&gt;تم تعطيل الكشف التلقائي عن الصواني!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>سجلات لوحة الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>إسكات الإنذار</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>عنوان IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>قناع الشبكة</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>البوابة الافتراضية</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>المس لإدخال الرقم السري</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ while actively holding.</source>
         <translation>الأرقام السرية غير متطابقة.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>تم تغيير الرقم السري للمدير.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ while actively holding.</source>
         <translation>يتكون الرقم السري من 4 إلى 8 أرقام.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>تغيير الرقم السري للمدير</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>مراقب Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>جودة Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>مستوى الإشارة: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>الضوضاء: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>متصل: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>عنوان MAC: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>الجودة: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>الإشارة: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>التاريخ والوقت: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>حفظ تلقائي</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>بدون حفظ</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>شبكات Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>عنوان MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>الإشارة</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>التردد (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>إعدادات Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(دون تغيير)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA مفعّل</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>الهوية</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>تم إلغاء الاختبارات. توجد مؤقتات نشطة.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</source>
     <message>
         <source>Clean Screen Now?</source>
         <translation>تنظيف الشاشة الآن؟</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>انقطاع الكهرباء</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>الإبقاء على المؤقتات النشطة</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>مسح المؤقتات النشطة</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</source>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>النسخ الاحتياطي للنظام جارٍ.&lt;br&gt;لا تفصل USB ولا تطفئ الوحدة</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>تم إلغاء جميع مؤقتات الحفظ!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Alle Fehlerprotokolle werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Fortfahren oder abbrechen</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Fehlername</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Anzahl der Einträge: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Erster Eintrag: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Letzter Eintrag: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ während des Warmhaltens.</translation>
         <source>Store number</source>
         <translation>Filialnummer</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>WLAN-Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zone </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Lüfterdrehzahl %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>Lüfterdrehzahl muss&lt;br&gt;0 bis 100% sein</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Temperaturtest gesperrt,
+während warmgehalten wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Regeltemperatur:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Test
+abbrechen</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Service-
+test</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Register
+(roh)</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Alles Warmhalten
+abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Verbindung zur Haupt-E/A-Platine verloren.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Zeitüberschreitung bei der Systemkonfiguration der Haupt-E/A-Platine.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Fehler bei der Systemkonfiguration der Haupt-E/A-Platine.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Temperaturfühler \3 kurzgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Temperaturfühler \3 unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Heizung \3: Temperatur zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Heizung \3: Temperatur zu hoch.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Referenzfehler Temperaturfühler \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Fehler Vergleichsstelle \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Übertemperatur im System.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Übertemperatur Heizung \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zone \3 abgeschaltet. Temperatur zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zone \3 abgeschaltet. Temperatur zu hoch.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Verbindung zum zweiten Bedienfeld verloren.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbindung zum Haupt-Bedienfeld verloren.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Verbindung zur E/A-Platine \3 verloren.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Verbindung zur NFC-Platine \2 verloren.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Fehler: Verbindung abgelehnt. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Fehler: Gegenstelle hat die Verbindung geschlossen. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Fehler: Host nicht gefunden. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Fehler: Socket-Zugriff verweigert. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Fehler: Socket-Ressourcen erschöpft. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Fehler: Zeitüberschreitung am Socket.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Fehler: Datagramm zu groß. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Netzwerkfehler. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Fehler: Adresse bereits belegt. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Fehler: Socket-Adresse nicht verfügbar. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Fehler: Socket-Vorgang nicht unterstützt. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Fehler: Proxy-Anmeldung erforderlich. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Fehler: SSL-Handshake fehlgeschlagen. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Fehler: Socket-Vorgang nicht abgeschlossen. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Fehler: Proxy hat die Verbindung abgelehnt. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Fehler: Proxy hat die Verbindung geschlossen. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Fehler: Zeitüberschreitung der Proxy-Verbindung. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Fehler: Proxy nicht gefunden. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Fehler im Proxy-Protokoll. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Fehler beim Vorgang. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Interner SSL-Fehler. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Fehler: ungültige SSL-Benutzerdaten. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Vorübergehender Fehler. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK-SDK-Fehler.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Ereignisbehandlung ist nicht festgelegt.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Domänenname ist nicht festgelegt.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Stammzertifikatsdatei (Root CA) fehlt.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Herstellername fehlt.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Modellnummer fehlt.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Seriennummer fehlt.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Gerätebeschreibung fehlt.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Standortnummer fehlt.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Seriennummer ist nicht alphanumerisch.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Format der Gerätebeschreibung ist falsch.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Software-ID des Geräts fehlt.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Vesk konnte nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Veröffentlichen fehlgeschlagen: Thema nicht berechtigt.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Abonnieren fehlgeschlagen: Thema nicht berechtigt.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>Client-ID und geheimer Client-Schlüssel sind abgelaufen oder widerrufen.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Aktualisierungstoken ist abgelaufen oder widerrufen.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Unerwarteter, nicht zugeordneter Fehler.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Allgemeiner TCP/IP-Fehler.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Fehler beim Verbinden mit dem TCP/IP-Socket.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Fehler beim Lesen vom TCP/IP-Socket.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Fehler beim Schreiben auf den TCP/IP-Socket.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Allgemeiner HTTP-Fehler.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Fehler bei HTTP-GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Fehler bei HTTP-POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>MQTT-Verbindung fehlgeschlagen: SSL-Hostname ungültig.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Prüfsumme der heruntergeladenen Datei stimmt nicht mit der angegebenen Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Signatur der Prüfsumme kann nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Fehler: Die Schlüssel-ID (kid) verweist auf keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Veröffentlichen oder Abonnieren fehlgeschlagen: Ping-Anfrage fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Geräteinitialisierung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Verbindungsversuch zu MQTT, obwohl bereits eine Verbindung besteht.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>MQTT-Veröffentlichen/Abonnieren fehlgeschlagen: Verbindung getrennt oder nicht hergestellt.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Unbekannter MQTT-Fehler.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Zeitüberschreitung beim Setzen der E/A-Konfiguration</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Fehler beim Setzen der E/A-Konfiguration</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFC-FEHLER!&lt;/b&gt;&lt;br&gt;Automatische Schalenerkennung deaktiviert!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Register der E/A-Platine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ während des Warmhaltens.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Alarm stumm</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Netzmaske</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tippen, um die PIN einzugeben</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ während des Warmhaltens.</translation>
         <translation>Die PINs stimmen nicht überein.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>Die Manager-PIN wurde geändert.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ während des Warmhaltens.</translation>
         <translation>Eine PIN hat 4 bis 8 Ziffern.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Manager-PIN ändern</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>WLAN-Monitor</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>WLAN-Qualität: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>Signalpegel: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>Rauschen: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>verbunden: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MAC-Adresse: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>Qualität: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>Signal: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>Datum-Uhrzeit: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>WLAN-Netze (SSIDs)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MAC-Adr.</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Freq. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>suchen</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unverändert)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA aktiviert</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identität</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Tests abgebrochen. Timer laufen.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ während des Warmhaltens.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Bildschirm jetzt reinigen?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Stromausfall</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Aktive Timer behalten</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Aktive Timer löschen</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ während des Warmhaltens.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Systemsicherung läuft.&lt;br&gt;USB NICHT abziehen und Gerät NICHT ausschalten</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Alle Warmhalte-Timer abgebrochen!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Clearing All Error Logs</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Continue or Cancel</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Error name</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Number of records: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>First record: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Last record: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</translation>
         <source>Store number</source>
         <translation>Store number</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wifi Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zone </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Fan speed %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>Fan speed must be&lt;br&gt;0 to 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Set-point</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Temperature test disabled
+while actively holding.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Control Temperature:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Cancel
+Test</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Service
+Test</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Raw
+Registers</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Cancel All
+Holding</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Master I/O communication loss.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Master I/O sys config timeout.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Master I/O sys config error.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Temperature sensor \3 shorted.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Temperature sensor \3 open.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Heater \3 low temp error.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Heater \3 high temp error.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Temperature sensor \3 reference error.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Cold junction \3 error.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>System over temperature error.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Heater \3 over temperature error.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zone \3 Disabled. Temperature too low.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zone \3 Disabled. Temperature too high.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Secondary UI communication loss.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Primary UI communication loss.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>I/O board \3 communication loss.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>NFC board \2 communication loss.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Connection refused error. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Remote host closed error. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Host not found error. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Socket access error. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Socket resource error. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Socket timeout error.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Datagram too large error. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Network error. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Address in use error. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Socket address not available error. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Unsupported socket operation error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Proxy authentication required error. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Ssl handshake failed error. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Unfinished socket operation error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Proxy connection refused error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Proxy connection closed error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Proxy connection timeout error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Proxy not found error. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Proxy protocol error. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Operation error. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Ssl internal error. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Ssl invalid user data error. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Temporary error. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK SDK Error.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Event handler is not set.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Domain name is not set.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Root CA file is  null.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Manufacturer name is missing.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Model number is missing.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Serial number is missing.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Device descriptor is missing.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Location number is missing.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Serial number is not alpha-numeric.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Device descriptor format is incorrect.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Device software Id is missing.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Failed to initialize Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Failed to publish due to unauthorized topic.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Failed to subscribe due to unauthorized topic.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>Client ID and client secret key is expired or revoked.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Refresh token is expired or revoked.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Unexpected unclassified error.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>General underlying TCP/IP error.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Error connecting to TCP/IP socket.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Error reading from TCP/IP socket.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Error writing to TCP/IP socket.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>General underlying HTTP error.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Error on HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Error on HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>MQTT connect failed due to SSL hostname error.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Checksum of the downloaded file does not match with the specified checksum.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Signature of the checksum cannot be validated.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Error is returned when the kid does not reference.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Publish or subscribe failed due ping request failure.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Device init return failed.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Trying to connect to MQTT when there is already a connection.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>MQTT publish/subscribe failed due to disconnection or failure to connect.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Unknown underlying MQTT error.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>I/O Configuration set timed out</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>I/O Configuration set error</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>I/O Board Registers</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silence Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Netmask</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Default Gateway</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tap to enter the PIN</translation>
     </message>
 </context>
 <context>
@@ -597,16 +1068,16 @@ while actively holding.</translation>
         <translation>PIN numbers do not match.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
-        <translation>Manager's PIN# was changed.</translation>
+        <source>Manager&apos;s PIN# was changed.</source>
+        <translation>Manager&apos;s PIN# was changed.</translation>
     </message>
     <message>
         <source>A PIN has 4 to 8 digits.</source>
         <translation>A PIN has 4 to 8 digits.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
-        <translation>Change Manager's PIN#</translation>
+        <source>Change Manager&apos;s PIN#</source>
+        <translation>Change Manager&apos;s PIN#</translation>
     </message>
 </context>
 <context>
@@ -755,6 +1226,65 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wifi Monitor</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Wifi quality: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>signal level: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>noise: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>connected: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>ssid: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>mac addr: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>quality: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>signal: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>date-time: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Auto save</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>No save</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Wifi SSIDs</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MacAddr</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Freq(GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi Settings</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unchanged)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA Enabled</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identity</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Tests cancelled. Active timers.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Clean Screen Now?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Power Interrupted</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Keep active timers</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Clear active timers</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>All holding timers canceled!</translation>
     </message>
 </context>
 </TS>

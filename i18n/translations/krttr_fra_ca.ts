@@ -6,7 +6,7 @@
     <message>
         <source>The configuration file is invalid:
 %1</source>
-        <translation>Le fichier de configuration n'est pas valide :
+        <translation>Le fichier de configuration n&apos;est pas valide :
 %1</translation>
     </message>
     <message>
@@ -18,7 +18,7 @@
     <message>
         <source>Invalid ID connector!
 %1</source>
-        <translation>Connecteur d'ID non valide !
+        <translation>Connecteur d&apos;ID non valide !
 %1</translation>
     </message>
 </context>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Screen cleaning reminder</source>
-        <translation>Rappel de nettoyage de l'écran</translation>
+        <translation>Rappel de nettoyage de l&apos;écran</translation>
     </message>
     <message>
         <source>Reminder after (min)</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Touchscreen location</source>
-        <translation>Emplacement de l'écran tactile</translation>
+        <translation>Emplacement de l&apos;écran tactile</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Cabinet Configuration</source>
-        <translation>Configuration de l'armoire</translation>
+        <translation>Configuration de l&apos;armoire</translation>
     </message>
     <message>
         <source>Model number</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Select touchscreen location</source>
-        <translation>Choisissez l'emplacement de l'écran tactile</translation>
+        <translation>Choisissez l&apos;emplacement de l&apos;écran tactile</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>DST enabled</source>
-        <translation>Heure d'été activée</translation>
+        <translation>Heure d&apos;été activée</translation>
     </message>
     <message>
         <source>Adjustments not allowed
@@ -304,11 +304,11 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Screen colors</source>
-        <translation>Couleurs de l'écran</translation>
+        <translation>Couleurs de l&apos;écran</translation>
     </message>
     <message>
         <source>Screen test</source>
-        <translation>Test de l'écran</translation>
+        <translation>Test de l&apos;écran</translation>
     </message>
     <message>
         <source>Sound test</source>
@@ -316,7 +316,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation>Captures d'écran</translation>
+        <translation>Captures d&apos;écran</translation>
     </message>
     <message>
         <source>Tap to enter the PIN</source>
@@ -355,6 +355,49 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Effacement de tous les journaux d&apos;erreurs</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Continuer ou annuler</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Nom de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Nombre d&apos;enregistrements : </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Premier enregistrement : </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Dernier enregistrement : </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -374,7 +417,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Export Screen-shots</source>
-        <translation>Exporter les captures d'écran</translation>
+        <translation>Exporter les captures d&apos;écran</translation>
     </message>
     <message>
         <source>Export Wifi Logs</source>
@@ -417,11 +460,11 @@ pendant le maintien au chaud.</translation>
     <name>FwVersionsItem</name>
     <message>
         <source>UI software</source>
-        <translation>Logiciel de l'interface</translation>
+        <translation>Logiciel de l&apos;interface</translation>
     </message>
     <message>
         <source>Other UI software</source>
-        <translation>Logiciel de l'autre interface</translation>
+        <translation>Logiciel de l&apos;autre interface</translation>
     </message>
     <message>
         <source>I/O board</source>
@@ -479,6 +522,74 @@ pendant le maintien au chaud.</translation>
         <source>Store number</source>
         <translation>Numéro du restaurant</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Moniteur Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zone </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Vitesse du ventilateur %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>La vitesse du ventilateur doit être&lt;br&gt;de 0 à 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Test de température désactivé
+pendant le maintien actif.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Température de régulation :&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Annuler
+le test</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Test de
+service</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Registres
+bruts</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Annuler tout
+le maintien</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,6 +615,309 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Perte de communication avec la carte E/S maître.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Délai dépassé pour la configuration système de la carte E/S maître.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Erreur de configuration système de la carte E/S maître.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Sonde de température \3 en court-circuit.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Sonde de température \3 ouverte.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Résistance \3 : erreur de température basse.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Résistance \3 : erreur de température élevée.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Erreur de référence de la sonde de température \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Erreur de soudure froide \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Erreur de surchauffe du système.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Erreur de surchauffe de la résistance \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zone \3 désactivée. Température trop basse.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zone \3 désactivée. Température trop élevée.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Perte de communication avec l&apos;interface secondaire.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Perte de communication avec l&apos;interface principale.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Perte de communication avec la carte E/S \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Perte de communication avec la carte NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Erreur : connexion refusée. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Erreur : l&apos;hôte distant a fermé la connexion. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Erreur : hôte introuvable. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Erreur d&apos;accès au socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Erreur de ressources du socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Erreur : délai du socket dépassé.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Erreur : datagramme trop volumineux. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Erreur réseau. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Erreur : adresse déjà utilisée. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Erreur : adresse du socket non disponible. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Erreur : opération de socket non prise en charge. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Erreur : authentification du proxy requise. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Erreur : échec de la négociation SSL. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Erreur : opération de socket inachevée. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Erreur : connexion au proxy refusée. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Erreur : connexion au proxy fermée. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Erreur : délai de connexion au proxy dépassé. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Erreur : proxy introuvable. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Erreur de protocole du proxy. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Erreur d&apos;opération. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Erreur SSL interne. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Erreur : données utilisateur SSL non valides. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Erreur temporaire. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Erreur du SDK VESK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Le gestionnaire d&apos;événements n&apos;est pas défini.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Le nom de domaine n&apos;est pas défini.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Le fichier de l&apos;autorité de certification racine est vide.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Le nom du fabricant est manquant.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Le numéro de modèle est manquant.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Le numéro de série est manquant.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Le descripteur de l&apos;appareil est manquant.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Le numéro d&apos;emplacement est manquant.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Le numéro de série n&apos;est pas alphanumérique.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Le format du descripteur de l&apos;appareil est incorrect.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>L&apos;identifiant logiciel de l&apos;appareil est manquant.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Échec de l&apos;initialisation de Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Échec de la publication : sujet non autorisé.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Échec de l&apos;abonnement : sujet non autorisé.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>L&apos;identifiant client et la clé secrète client ont expiré ou ont été révoqués.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Le jeton d&apos;actualisation a expiré ou a été révoqué.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Erreur inattendue non classée.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Erreur TCP/IP générale sous-jacente.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Erreur de connexion au socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Erreur de lecture du socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Erreur d&apos;écriture sur le socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Erreur HTTP générale sous-jacente.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Erreur lors du HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Erreur lors du HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Échec de la connexion MQTT : erreur de nom d&apos;hôte SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>La somme de contrôle du fichier téléchargé ne correspond pas à celle indiquée.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>La signature de la somme de contrôle ne peut pas être validée.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Erreur : l&apos;identifiant de clé (kid) ne référence aucune clé.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Échec de la publication ou de l&apos;abonnement : échec de la requête ping.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Échec de l&apos;initialisation de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Tentative de connexion MQTT alors qu&apos;une connexion existe déjà.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Échec de la publication/de l&apos;abonnement MQTT : déconnexion ou échec de connexion.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Erreur MQTT sous-jacente inconnue.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
@@ -511,10 +925,25 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Délai dépassé pour l&apos;envoi de la configuration E/S</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Erreur lors de l&apos;envoi de la configuration E/S</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;ERREUR NFC !&lt;/b&gt;&lt;br&gt;Détection automatique des bacs désactivée !</translation>
+    </message>
+</context>
+<context>
     <name>MasterSync</name>
     <message>
         <source>Communicating with Secondary UI</source>
-        <translation>Communication avec l'interface secondaire</translation>
+        <translation>Communication avec l&apos;interface secondaire</translation>
     </message>
     <message>
         <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
@@ -522,15 +951,15 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Secondary UI communication loss.</source>
-        <translation>Perte de communication avec l'interface secondaire.</translation>
+        <translation>Perte de communication avec l&apos;interface secondaire.</translation>
     </message>
     <message>
         <source>Primary UI communication loss.</source>
-        <translation>Perte de communication avec l'interface principale.</translation>
+        <translation>Perte de communication avec l&apos;interface principale.</translation>
     </message>
     <message>
         <source>Checking for Carteva import</source>
-        <translation>Recherche d'un import Carteva</translation>
+        <translation>Recherche d&apos;un import Carteva</translation>
     </message>
     <message>
         <source>Default Day-Part loading</source>
@@ -542,11 +971,22 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Waiting for Primary UI.</source>
-        <translation>En attente de l'interface principale.</translation>
+        <translation>En attente de l&apos;interface principale.</translation>
     </message>
     <message>
         <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
         <translation>&lt;b&gt;Erreur système&lt;/b&gt;&lt;br&gt;Interface secondaire INTROUVABLE !</translation>
+    </message>
+</context>
+<context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Registres de la carte E/S</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -557,14 +997,45 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Silence Alarm</source>
-        <translation>Couper l'alarme</translation>
+        <translation>Couper l&apos;alarme</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Masque de sous-réseau</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Touchez pour saisir le code PIN</translation>
     </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
     <message>
         <source>Invalid time value</source>
-        <translation>Valeur d'heure non valide</translation>
+        <translation>Valeur d&apos;heure non valide</translation>
     </message>
 </context>
 <context>
@@ -575,7 +1046,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Which way is up on the touchscreen?</source>
-        <translation>Quel côté de l'écran tactile est en haut ?</translation>
+        <translation>Quel côté de l&apos;écran tactile est en haut ?</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -597,7 +1068,7 @@ pendant le maintien au chaud.</translation>
         <translation>Les codes PIN ne correspondent pas.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>Le code PIN du gérant a été modifié.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ pendant le maintien au chaud.</translation>
         <translation>Un code PIN a de 4 à 8 chiffres.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Changer le code PIN du gérant</translation>
     </message>
 </context>
@@ -638,7 +1109,7 @@ pendant le maintien au chaud.</translation>
     <name>ResetConfigurationConfirmation</name>
     <message>
         <source>Reset the cabinet configuration?</source>
-        <translation>Réinitialiser la configuration de l'armoire ?</translation>
+        <translation>Réinitialiser la configuration de l&apos;armoire ?</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -755,6 +1226,65 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Moniteur Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Qualité Wi-Fi : </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>niveau du signal : </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>bruit : </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>connecté : </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID : </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>adresse MAC : </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>qualité : </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>signal : </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>date-heure : </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Pas d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -789,7 +1319,7 @@ pendant le maintien au chaud.</translation>
     <name>UiSkinItem</name>
     <message>
         <source>Dock-area background color</source>
-        <translation>Couleur de fond de la barre d'accueil</translation>
+        <translation>Couleur de fond de la barre d&apos;accueil</translation>
     </message>
     <message>
         <source>Page-dots border color</source>
@@ -829,7 +1359,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>UI customization</source>
-        <translation>Personnalisation de l'interface</translation>
+        <translation>Personnalisation de l&apos;interface</translation>
     </message>
 </context>
 <context>
@@ -844,7 +1374,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Carteva file import failed: </source>
-        <translation>Échec de l'import du fichier Carteva : </translation>
+        <translation>Échec de l&apos;import du fichier Carteva : </translation>
     </message>
     <message>
         <source>PIN #</source>
@@ -883,6 +1413,60 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Réseaux Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>Adr. MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Fréq. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Paramètres Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>rechercher</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inchangé)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA activé</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -910,7 +1494,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Primary UI communication loss.</source>
-        <translation>Perte de communication avec l'interface principale.</translation>
+        <translation>Perte de communication avec l&apos;interface principale.</translation>
     </message>
     <message>
         <source>Zone error: temperature sensor error</source>
@@ -952,6 +1536,13 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Tests annulés. Minuteries actives.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -959,19 +1550,7 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Clean Screen Now?</source>
-        <translation>Nettoyer l'écran maintenant ?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Coupure de courant</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Garder les minuteries actives</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Effacer les minuteries actives</translation>
+        <translation>Nettoyer l&apos;écran maintenant ?</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -979,11 +1558,11 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
-        <translation>Configuration de l'unité réussie.&lt;br&gt;Redémarrez l'unité.</translation>
+        <translation>Configuration de l&apos;unité réussie.&lt;br&gt;Redémarrez l&apos;unité.</translation>
     </message>
     <message>
         <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
-        <translation>Réinitialisation de la configuration réussie.&lt;br&gt;Redémarrez l'unité.</translation>
+        <translation>Réinitialisation de la configuration réussie.&lt;br&gt;Redémarrez l&apos;unité.</translation>
     </message>
     <message>
         <source>Save selected configuration?</source>
@@ -991,15 +1570,19 @@ pendant le maintien au chaud.</translation>
     </message>
     <message>
         <source>Reboot the unit</source>
-        <translation>Redémarrez l'unité</translation>
+        <translation>Redémarrez l&apos;unité</translation>
     </message>
     <message>
         <source>Invalid display selection</source>
-        <translation>Sélection d'écran non valide</translation>
+        <translation>Sélection d&apos;écran non valide</translation>
     </message>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
-        <translation>Sauvegarde du système en cours.&lt;br&gt;NE débranchez PAS l'USB et n'éteignez pas l'unité</translation>
+        <translation>Sauvegarde du système en cours.&lt;br&gt;NE débranchez PAS l&apos;USB et n&apos;éteignez pas l&apos;unité</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Toutes les minuteries de maintien sont annulées !</translation>
     </message>
 </context>
 </TS>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Cabinet Configuration</source>
-        <translation>Configurazione dell'armadio</translation>
+        <translation>Configurazione dell&apos;armadio</translation>
     </message>
     <message>
         <source>Model number</source>
@@ -355,6 +355,49 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Cancellazione di tutti i registri errori</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Continuare o annullare</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/ora</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Nome errore</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Numero di record: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Primo record: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Ultimo record: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -417,11 +460,11 @@ durante il mantenimento.</translation>
     <name>FwVersionsItem</name>
     <message>
         <source>UI software</source>
-        <translation>Software dell'interfaccia</translation>
+        <translation>Software dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>Other UI software</source>
-        <translation>Software dell'altra interfaccia</translation>
+        <translation>Software dell&apos;altra interfaccia</translation>
     </message>
     <message>
         <source>I/O board</source>
@@ -479,6 +522,74 @@ durante il mantenimento.</translation>
         <source>Store number</source>
         <translation>Numero del punto vendita</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACCESO</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zona </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Velocità ventola %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>La velocità ventola deve essere&lt;br&gt;da 0 a 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Test temperatura disattivato
+durante il mantenimento attivo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Temperatura di controllo:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Annulla
+test</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Test di
+assistenza</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Registri
+grezzi</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Annulla tutto
+il mantenimento</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,6 +615,309 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Perdita di comunicazione con la scheda I/O master.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Timeout configurazione di sistema della scheda I/O master.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Errore configurazione di sistema della scheda I/O master.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Sensore di temperatura \3 in cortocircuito.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Sensore di temperatura \3 aperto.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Riscaldatore \3: errore temperatura bassa.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Riscaldatore \3: errore temperatura alta.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Errore di riferimento del sensore di temperatura \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Errore giunto freddo \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Errore di sovratemperatura del sistema.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Errore di sovratemperatura del riscaldatore \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zona \3 disattivata. Temperatura troppo bassa.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zona \3 disattivata. Temperatura troppo alta.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Comunicazione persa con l&apos;interfaccia secondaria.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Comunicazione persa con l&apos;interfaccia principale.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Perdita di comunicazione con la scheda I/O \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Perdita di comunicazione con la scheda NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Errore: connessione rifiutata. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Errore: l&apos;host remoto ha chiuso la connessione. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Errore: host non trovato. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Errore di accesso al socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Errore di risorse del socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Errore: timeout del socket.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Errore: datagramma troppo grande. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Errore di rete. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Errore: indirizzo già in uso. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Errore: indirizzo del socket non disponibile. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Errore: operazione socket non supportata. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Errore: autenticazione proxy richiesta. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Errore: handshake SSL non riuscito. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Errore: operazione socket non completata. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Errore: connessione al proxy rifiutata. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Errore: connessione al proxy chiusa. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Errore: timeout della connessione al proxy. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Errore: proxy non trovato. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Errore di protocollo del proxy. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Errore di operazione. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Errore SSL interno. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Errore: dati utente SSL non validi. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Errore temporaneo. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Errore SDK VESK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Gestore eventi non impostato.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Nome di dominio non impostato.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Il file della CA radice è nullo.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Nome del produttore mancante.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Numero di modello mancante.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Numero di serie mancante.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Descrittore del dispositivo mancante.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Numero di sede mancante.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Il numero di serie non è alfanumerico.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Formato del descrittore del dispositivo errato.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>ID software del dispositivo mancante.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Inizializzazione di Vesk non riuscita.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Pubblicazione non riuscita: argomento non autorizzato.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Sottoscrizione non riuscita: argomento non autorizzato.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>ID client e chiave segreta client scaduti o revocati.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Token di aggiornamento scaduto o revocato.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Errore imprevisto non classificato.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Errore TCP/IP generico sottostante.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Errore di connessione al socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Errore di lettura dal socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Errore di scrittura sul socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Errore HTTP generico sottostante.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Errore durante HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Errore durante HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Connessione MQTT non riuscita: errore nome host SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Il checksum del file scaricato non corrisponde a quello indicato.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Impossibile convalidare la firma del checksum.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Errore: l&apos;ID chiave (kid) non fa riferimento ad alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Pubblicazione o sottoscrizione non riuscita: richiesta ping non riuscita.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Inizializzazione del dispositivo non riuscita.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Tentativo di connessione MQTT con una connessione già attiva.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Pubblicazione/sottoscrizione MQTT non riuscita: disconnessione o connessione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Errore MQTT sottostante sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
@@ -511,10 +925,25 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Timeout durante l&apos;impostazione della configurazione I/O</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Errore durante l&apos;impostazione della configurazione I/O</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;ERRORE NFC!&lt;/b&gt;&lt;br&gt;Rilevamento automatico vassoi disattivato!</translation>
+    </message>
+</context>
+<context>
     <name>MasterSync</name>
     <message>
         <source>Communicating with Secondary UI</source>
-        <translation>Comunicazione con l'interfaccia secondaria</translation>
+        <translation>Comunicazione con l&apos;interfaccia secondaria</translation>
     </message>
     <message>
         <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;</source>
@@ -522,11 +951,11 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>Secondary UI communication loss.</source>
-        <translation>Comunicazione persa con l'interfaccia secondaria.</translation>
+        <translation>Comunicazione persa con l&apos;interfaccia secondaria.</translation>
     </message>
     <message>
         <source>Primary UI communication loss.</source>
-        <translation>Comunicazione persa con l'interfaccia principale.</translation>
+        <translation>Comunicazione persa con l&apos;interfaccia principale.</translation>
     </message>
     <message>
         <source>Checking for Carteva import</source>
@@ -542,11 +971,22 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>Waiting for Primary UI.</source>
-        <translation>In attesa dell'interfaccia principale.</translation>
+        <translation>In attesa dell&apos;interfaccia principale.</translation>
     </message>
     <message>
         <source>&lt;b&gt;System Error&lt;/b&gt;&lt;br&gt;Secondary UI NOT FOUND!</source>
         <translation>&lt;b&gt;Errore di sistema&lt;/b&gt;&lt;br&gt;Interfaccia secondaria NON TROVATA!</translation>
+    </message>
+</context>
+<context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Registri della scheda I/O</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -561,10 +1001,41 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maschera di rete</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Gateway predefinito</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tocca per inserire il PIN</translation>
+    </message>
+</context>
+<context>
     <name>NumericInputEdit</name>
     <message>
         <source>Invalid time value</source>
-        <translation>Valore dell'ora non valido</translation>
+        <translation>Valore dell&apos;ora non valido</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ durante il mantenimento.</translation>
         <translation>I PIN non corrispondono.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>Il PIN del responsabile è stato cambiato.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ durante il mantenimento.</translation>
         <translation>Un PIN ha da 4 a 8 cifre.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Cambia PIN del responsabile</translation>
     </message>
 </context>
@@ -638,7 +1109,7 @@ durante il mantenimento.</translation>
     <name>ResetConfigurationConfirmation</name>
     <message>
         <source>Reset the cabinet configuration?</source>
-        <translation>Ripristinare la configurazione dell'armadio?</translation>
+        <translation>Ripristinare la configurazione dell&apos;armadio?</translation>
     </message>
     <message>
         <source>ERROR</source>
@@ -755,6 +1226,65 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Qualità Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>livello segnale: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>rumore: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>connesso: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>indirizzo MAC: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>qualità: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>segnale: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>data-ora: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Salvataggio automatico</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Nessun salvataggio</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -829,7 +1359,7 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>UI customization</source>
-        <translation>Personalizzazione dell'interfaccia</translation>
+        <translation>Personalizzazione dell&apos;interfaccia</translation>
     </message>
 </context>
 <context>
@@ -883,6 +1413,60 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Reti Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>Indir. MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Segnale</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Freq. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Impostazioni Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>cerca</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(invariato)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA attivato</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identità</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -910,7 +1494,7 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>Primary UI communication loss.</source>
-        <translation>Comunicazione persa con l'interfaccia principale.</translation>
+        <translation>Comunicazione persa con l&apos;interfaccia principale.</translation>
     </message>
     <message>
         <source>Zone error: temperature sensor error</source>
@@ -952,6 +1536,13 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Test annullati. Timer attivi.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -962,28 +1553,16 @@ durante il mantenimento.</translation>
         <translation>Pulire lo schermo ora?</translation>
     </message>
     <message>
-        <source>Power Interrupted</source>
-        <translation>Interruzione di corrente</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Mantieni i timer attivi</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Azzera i timer attivi</translation>
-    </message>
-    <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
         <translation>In attesa di conferma&lt;br&gt;del ripristino del mantenimento</translation>
     </message>
     <message>
         <source>Unit configuration successful.&lt;br&gt;Reboot the unit.</source>
-        <translation>Configurazione dell'unità riuscita.&lt;br&gt;Riavvia l'unità.</translation>
+        <translation>Configurazione dell&apos;unità riuscita.&lt;br&gt;Riavvia l&apos;unità.</translation>
     </message>
     <message>
         <source>Unit configuration reset successful.&lt;br&gt;Reboot the unit.</source>
-        <translation>Ripristino della configurazione riuscito.&lt;br&gt;Riavvia l'unità.</translation>
+        <translation>Ripristino della configurazione riuscito.&lt;br&gt;Riavvia l&apos;unità.</translation>
     </message>
     <message>
         <source>Save selected configuration?</source>
@@ -991,7 +1570,7 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>Reboot the unit</source>
-        <translation>Riavvia l'unità</translation>
+        <translation>Riavvia l&apos;unità</translation>
     </message>
     <message>
         <source>Invalid display selection</source>
@@ -999,7 +1578,11 @@ durante il mantenimento.</translation>
     </message>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
-        <translation>Backup del sistema in corso.&lt;br&gt;NON scollegare l'USB e NON spegnere l'unità</translation>
+        <translation>Backup del sistema in corso.&lt;br&gt;NON scollegare l&apos;USB e NON spegnere l&apos;unità</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Tutti i timer di mantenimento annullati!</translation>
     </message>
 </context>
 </TS>

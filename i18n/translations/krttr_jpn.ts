@@ -355,6 +355,49 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>すべてのエラーログを消去</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>続行またはキャンセル</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日付/時刻</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>エラー名</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>記録数: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>最初の記録: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>最後の記録: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</source>
         <source>Store number</source>
         <translation>店舗番号</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fiモニター</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>ゾーン </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>ファン速度 %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>ファン速度は&lt;br&gt;0～100%にしてください</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>設定値</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>保温中は
+温度テストを実行できません。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;制御温度:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>テスト
+中止</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>サービス
+テスト</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>生の
+レジスタ</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>保温を
+すべて中止</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>マスターI/Oボードとの通信が途絶えました。</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>マスターI/Oボードのシステム設定がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>マスターI/Oボードのシステム設定エラー。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>温度センサー \3 が短絡しています。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>温度センサー \3 が断線しています。</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>ヒーター \3 低温エラー。</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>ヒーター \3 高温エラー。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>温度センサー \3 の基準エラー。</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>冷接点 \3 エラー。</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>システム過熱エラー。</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>ヒーター \3 過熱エラー。</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>ゾーン \3 無効。温度が低すぎます。</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>ゾーン \3 無効。温度が高すぎます。</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>サブ UI との通信が途絶えました。</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>メイン UI との通信が途絶えました。</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>I/Oボード \3 との通信が途絶えました。</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>NFCボード \2 との通信が途絶えました。</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>エラー: 接続が拒否されました。\3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>エラー: リモートホストが接続を閉じました。\3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>エラー: ホストが見つかりません。\3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>ソケットアクセスエラー。\3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>ソケットリソースエラー。\3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>ソケットタイムアウトエラー。</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>エラー: データグラムが大きすぎます。\3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>ネットワークエラー。\3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>エラー: アドレスは使用中です。\3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>エラー: ソケットアドレスを使用できません。\3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>エラー: サポートされないソケット操作です。\3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>エラー: プロキシ認証が必要です。\3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>エラー: SSLハンドシェイクに失敗しました。\3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>エラー: ソケット操作が完了していません。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>エラー: プロキシ接続が拒否されました。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>エラー: プロキシ接続が閉じられました。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>エラー: プロキシ接続がタイムアウトしました。\3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>エラー: プロキシが見つかりません。\3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>プロキシプロトコルエラー。\3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>操作エラー。\3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>SSL内部エラー。\3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>エラー: SSLユーザーデータが無効です。\3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>一時的なエラー。\3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK SDKエラー。</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>イベントハンドラーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>ドメイン名が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>ルートCAファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>メーカー名がありません。</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>型番がありません。</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>シリアル番号がありません。</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>デバイス記述子がありません。</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>店舗番号がありません。</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>シリアル番号が英数字ではありません。</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>デバイス記述子の形式が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>デバイスのソフトウェアIDがありません。</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Veskを初期化できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>許可されていないトピックのため公開できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>許可されていないトピックのため購読できませんでした。</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>クライアントIDとクライアントシークレットキーが期限切れか失効しています。</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>リフレッシュトークンが期限切れか失効しています。</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>予期しない未分類のエラー。</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>TCP/IPの一般エラー。</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>TCP/IPソケットへの接続エラー。</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>TCP/IPソケットからの読み取りエラー。</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>TCP/IPソケットへの書き込みエラー。</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>HTTPの一般エラー。</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>HTTP GETでエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>HTTP POSTでエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>SSLホスト名エラーのためMQTT接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>ダウンロードしたファイルのチェックサムが指定値と一致しません。</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>チェックサムの署名を検証できません。</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>エラー: キーID (kid) が参照先を持ちません。</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>pingリクエストの失敗により公開または購読できませんでした。</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>既に接続済みのMQTTに接続しようとしました。</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>切断または接続失敗のためMQTTの公開/購読に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>不明なMQTTエラー。</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>不明なエラー。</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>I/O設定の書き込みがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>I/O設定の書き込みエラー</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFCエラー！&lt;/b&gt;&lt;br&gt;トレイの自動検出は無効です！</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>I/Oボードのレジスタ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>アラームを止める</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>タップして PIN を入力</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ while actively holding.</source>
         <translation>PIN が一致しません。</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>マネージャー PIN を変更しました。</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ while actively holding.</source>
         <translation>PIN は 4～8 桁です。</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>マネージャー PIN を変更</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fiモニター</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Wi-Fi品質: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>信号レベル: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>ノイズ: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>接続: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MACアドレス: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>品質: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>信号: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>日時: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>自動保存</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>保存しない</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Wi-Fiネットワーク (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>周波数 (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi設定</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>スキャン</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(変更なし)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA有効</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>ID (アイデンティティ)</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>テストを中止しました。タイマー作動中です。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</source>
     <message>
         <source>Clean Screen Now?</source>
         <translation>今すぐ画面を清掃しますか？</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>停電がありました</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>作動中のタイマーを保持</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>作動中のタイマーを消去</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</source>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>システムのバックアップ中です。&lt;br&gt;USB を抜いたり電源を切ったりしないでください</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>すべての保温タイマーを中止しました！</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>모든 오류 기록 지우기</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>계속 또는 취소</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>날짜/시간</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>오류 이름</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>기록 수: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>첫 기록: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>마지막 기록: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</source>
         <source>Store number</source>
         <translation>매장 번호</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fi 모니터</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>켜짐</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>구역 </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>팬 속도 %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>팬 속도는&lt;br&gt;0~100%여야 합니다</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>설정값</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>보관 중에는
+온도 테스트를 할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;제어 온도:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>테스트
+취소</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>서비스
+테스트</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>원시
+레지스터</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>보관
+모두 취소</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>마스터 I/O 보드와 통신이 끊겼습니다.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>마스터 I/O 보드 시스템 설정 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>마스터 I/O 보드 시스템 설정 오류.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>온도 센서 \3 단락.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>온도 센서 \3 단선.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>히터 \3 저온 오류.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>히터 \3 고온 오류.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>온도 센서 \3 기준 오류.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>냉접점 \3 오류.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>시스템 과열 오류.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>히터 \3 과열 오류.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>구역 \3 비활성화. 온도가 너무 낮습니다.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>구역 \3 비활성화. 온도가 너무 높습니다.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>보조 UI 통신 끊김.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>주 UI 통신 끊김.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>I/O 보드 \3 와 통신이 끊겼습니다.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>NFC 보드 \2 와 통신이 끊겼습니다.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>오류: 연결이 거부되었습니다. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>오류: 원격 호스트가 연결을 닫았습니다. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>오류: 호스트를 찾을 수 없습니다. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>소켓 접근 오류. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>소켓 자원 오류. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>소켓 시간 초과 오류.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>오류: 데이터그램이 너무 큽니다. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>네트워크 오류. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>오류: 주소가 이미 사용 중입니다. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>오류: 소켓 주소를 사용할 수 없습니다. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>오류: 지원되지 않는 소켓 작업입니다. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>오류: 프록시 인증이 필요합니다. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>오류: SSL 핸드셰이크 실패. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>오류: 소켓 작업이 완료되지 않았습니다. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>오류: 프록시 연결이 거부되었습니다. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>오류: 프록시 연결이 닫혔습니다. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>오류: 프록시 연결 시간 초과. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>오류: 프록시를 찾을 수 없습니다. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>프록시 프로토콜 오류. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>작업 오류. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>SSL 내부 오류. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>오류: 잘못된 SSL 사용자 데이터. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>일시적 오류. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK SDK 오류.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>이벤트 처리기가 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>도메인 이름이 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>루트 CA 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>제조업체 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>모델 번호가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>일련번호가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>장치 설명자가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>매장 번호가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>일련번호가 영숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>장치 설명자 형식이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>장치 소프트웨어 ID가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Vesk를 초기화하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>허가되지 않은 토픽이라 게시하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>허가되지 않은 토픽이라 구독하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>클라이언트 ID와 클라이언트 비밀 키가 만료되었거나 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>새로 고침 토큰이 만료되었거나 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>예기치 않은 미분류 오류.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>일반 TCP/IP 오류.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>TCP/IP 소켓 연결 오류.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>TCP/IP 소켓 읽기 오류.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>TCP/IP 소켓 쓰기 오류.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>일반 HTTP 오류.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>HTTP GET 오류.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>HTTP POST 오류.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>SSL 호스트 이름 오류로 MQTT 연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>다운로드한 파일의 체크섬이 지정된 체크섬과 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>체크섬 서명을 검증할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>오류: 키 ID(kid)가 참조하는 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>ping 요청 실패로 게시 또는 구독에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>장치 초기화에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>이미 연결된 상태에서 MQTT 연결을 시도했습니다.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>연결 끊김 또는 연결 실패로 MQTT 게시/구독에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>알 수 없는 MQTT 오류.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>알 수 없는 오류.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>I/O 설정 적용 시간 초과</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>I/O 설정 적용 오류</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFC 오류!&lt;/b&gt;&lt;br&gt;트레이 자동 감지가 꺼졌습니다!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>I/O 보드 레지스터</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>알람 끄기</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>기본 게이트웨이</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>눌러서 PIN 입력</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ while actively holding.</source>
         <translation>PIN이 일치하지 않습니다.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>관리자 PIN이 변경되었습니다.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ while actively holding.</source>
         <translation>PIN은 4~8자리입니다.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>관리자 PIN 변경</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fi 모니터</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Wi-Fi 품질: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>신호 레벨: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>잡음: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>연결됨: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MAC 주소: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>품질: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>신호: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>날짜-시간: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>자동 저장</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>저장 안 함</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Wi-Fi 네트워크(SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>신호</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>주파수(GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi 설정</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(변경 없음)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA 사용</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>ID(아이덴티티)</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>테스트가 취소되었습니다. 타이머 작동 중.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</source>
     <message>
         <source>Clean Screen Now?</source>
         <translation>지금 화면을 청소할까요?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>정전 발생</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>작동 중인 타이머 유지</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>작동 중인 타이머 지우기</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</source>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>시스템 백업 중입니다.&lt;br&gt;USB를 뽑거나 장치 전원을 끄지 마세요</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>모든 보관 타이머가 취소되었습니다!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Alle foutlogboeken wissen</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Doorgaan of annuleren</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/tijd</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Foutnaam</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Aantal records: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Eerste record: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Laatste record: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ tijdens het warmhouden.</translation>
         <source>Store number</source>
         <translation>Filiaalnummer</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wifi-monitor</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>UIT</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AAN</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zone </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Ventilatorsnelheid %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>Ventilatorsnelheid moet&lt;br&gt;0 tot 100% zijn</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Instelwaarde</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Temperatuurtest uitgeschakeld
+tijdens actief warmhouden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Regeltemperatuur:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Test
+annuleren</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Service-
+test</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Ruwe
+registers</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Al het warmhouden
+annuleren</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Communicatie met hoofd-I/O-kaart verloren.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Time-out bij systeemconfiguratie van hoofd-I/O-kaart.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Fout bij systeemconfiguratie van hoofd-I/O-kaart.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Temperatuursensor \3 kortgesloten.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Temperatuursensor \3 onderbroken.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Verwarming \3: fout lage temperatuur.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Verwarming \3: fout hoge temperatuur.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Referentiefout temperatuursensor \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Fout koude las \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Fout: systeem oververhit.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Fout: verwarming \3 oververhit.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zone \3 uitgeschakeld. Temperatuur te laag.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zone \3 uitgeschakeld. Temperatuur te hoog.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Verbinding met tweede scherm verbroken.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Verbinding met hoofdscherm verbroken.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Communicatie met I/O-kaart \3 verloren.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Communicatie met NFC-kaart \2 verloren.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Fout: verbinding geweigerd. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Fout: externe host heeft de verbinding gesloten. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Fout: host niet gevonden. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Fout: geen toegang tot socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Fout: socketbronnen. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Fout: time-out van socket.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Fout: datagram te groot. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Netwerkfout. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Fout: adres al in gebruik. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Fout: socketadres niet beschikbaar. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Fout: socketbewerking niet ondersteund. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Fout: proxyverificatie vereist. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Fout: SSL-handshake mislukt. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Fout: socketbewerking niet voltooid. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Fout: proxyverbinding geweigerd. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Fout: proxyverbinding gesloten. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Fout: time-out van proxyverbinding. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Fout: proxy niet gevonden. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Fout in proxyprotocol. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Bewerkingsfout. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Interne SSL-fout. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Fout: ongeldige SSL-gebruikersgegevens. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Tijdelijke fout. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK SDK-fout.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Gebeurtenisafhandeling is niet ingesteld.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Domeinnaam is niet ingesteld.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Root-CA-bestand ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Naam van fabrikant ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Modelnummer ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Serienummer ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Apparaatbeschrijving ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Locatienummer ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Serienummer is niet alfanumeriek.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Indeling van apparaatbeschrijving is onjuist.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Software-ID van apparaat ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Vesk kan niet worden geïnitialiseerd.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Publiceren mislukt: onderwerp niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Abonneren mislukt: onderwerp niet toegestaan.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>Client-ID en geheime clientsleutel zijn verlopen of ingetrokken.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Vernieuwingstoken is verlopen of ingetrokken.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Onverwachte, niet-geclassificeerde fout.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Algemene onderliggende TCP/IP-fout.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Fout bij verbinden met TCP/IP-socket.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Fout bij lezen van TCP/IP-socket.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Fout bij schrijven naar TCP/IP-socket.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Algemene onderliggende HTTP-fout.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Fout bij HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Fout bij HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>MQTT-verbinding mislukt: fout in SSL-hostnaam.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Controlesom van het gedownloade bestand komt niet overeen met de opgegeven controlesom.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Handtekening van de controlesom kan niet worden gevalideerd.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Fout: de sleutel-ID (kid) verwijst naar geen sleutel.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Publiceren of abonneren mislukt: ping-verzoek mislukt.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Initialisatie van apparaat mislukt.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Poging tot MQTT-verbinding terwijl er al een verbinding is.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>MQTT publiceren/abonneren mislukt: verbinding verbroken of niet tot stand gebracht.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Onbekende onderliggende MQTT-fout.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Onbekende fout.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Time-out bij instellen van I/O-configuratie</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Fout bij instellen van I/O-configuratie</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFC-FOUT!&lt;/b&gt;&lt;br&gt;Automatische bakherkenning uitgeschakeld!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Registers van I/O-kaart</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Alarm dempen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Ingeschakeld</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Netmasker</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Standaardgateway</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Tik om de pincode in te voeren</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ tijdens het warmhouden.</translation>
         <translation>De pincodes komen niet overeen.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>De pincode van de manager is gewijzigd.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ tijdens het warmhouden.</translation>
         <translation>Een pincode heeft 4 tot 8 cijfers.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Pincode van de manager wijzigen</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wifi-monitor</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Wifi-kwaliteit: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>signaalniveau: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>ruis: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>verbonden: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MAC-adres: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>kwaliteit: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>signaal: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>datum-tijd: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Automatisch opslaan</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Niet opslaan</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Wifi-netwerken (SSID&apos;s)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signaal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Freq. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wifi-instellingen</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>zoeken</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(ongewijzigd)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA ingeschakeld</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identiteit</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Tests geannuleerd. Actieve timers.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Scherm nu reinigen?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Stroomonderbreking</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Actieve timers behouden</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Actieve timers wissen</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ tijdens het warmhouden.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Systeemback-up bezig.&lt;br&gt;Koppel de USB NIET los en zet het apparaat NIET uit</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Alle warmhoudtimers geannuleerd!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Usuwanie wszystkich dzienników błędów</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Kontynuuj lub anuluj</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/godzina</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Nazwa błędu</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Liczba wpisów: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Pierwszy wpis: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Ostatni wpis: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ podczas przechowywania.</translation>
         <source>Store number</source>
         <translation>Numer restauracji</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>WYŁ.</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>WŁ.</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Strefa </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Prędkość wentylatora %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>Prędkość wentylatora musi wynosić&lt;br&gt;od 0 do 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Wartość zadana</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Test temperatury wyłączony
+podczas aktywnego utrzymywania.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Temperatura regulacji:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Anuluj
+test</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Test
+serwisowy</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Surowe
+rejestry</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Anuluj całe
+utrzymywanie</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Utrata komunikacji z główną płytą we/wy.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Przekroczono czas konfiguracji systemu głównej płyty we/wy.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Błąd konfiguracji systemu głównej płyty we/wy.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Czujnik temperatury \3 zwarty.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Przerwa w czujniku temperatury \3.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Grzałka \3: błąd zbyt niskiej temperatury.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Grzałka \3: błąd zbyt wysokiej temperatury.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Błąd odniesienia czujnika temperatury \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Błąd zimnego złącza \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Błąd przegrzania systemu.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Błąd przegrzania grzałki \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Strefa \3 wyłączona. Zbyt niska temperatura.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Strefa \3 wyłączona. Zbyt wysoka temperatura.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Utrata łączności z drugim panelem.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Utrata łączności z panelem głównym.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Utrata komunikacji z płytą we/wy \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Utrata komunikacji z płytą NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Błąd: połączenie odrzucone. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Błąd: zdalny host zamknął połączenie. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Błąd: nie znaleziono hosta. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Błąd dostępu do gniazda. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Błąd zasobów gniazda. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Błąd: przekroczono czas gniazda.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Błąd: zbyt duży datagram. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Błąd sieci. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Błąd: adres jest już używany. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Błąd: adres gniazda niedostępny. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Błąd: nieobsługiwana operacja gniazda. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Błąd: wymagane uwierzytelnienie proxy. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Błąd: uzgadnianie SSL nie powiodło się. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Błąd: niezakończona operacja gniazda. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Błąd: proxy odrzucił połączenie. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Błąd: proxy zamknął połączenie. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Błąd: przekroczono czas połączenia z proxy. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Błąd: nie znaleziono proxy. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Błąd protokołu proxy. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Błąd operacji. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Wewnętrzny błąd SSL. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Błąd: nieprawidłowe dane użytkownika SSL. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Błąd tymczasowy. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Błąd VESK SDK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Nie ustawiono obsługi zdarzeń.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Nie ustawiono nazwy domeny.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Brak pliku głównego urzędu certyfikacji.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Brak nazwy producenta.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Brak numeru modelu.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Brak numeru seryjnego.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Brak deskryptora urządzenia.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Brak numeru lokalizacji.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Numer seryjny nie jest alfanumeryczny.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Nieprawidłowy format deskryptora urządzenia.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Brak identyfikatora oprogramowania urządzenia.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Nie udało się zainicjować Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Publikacja nie powiodła się: nieautoryzowany temat.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Subskrypcja nie powiodła się: nieautoryzowany temat.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>Identyfikator klienta i tajny klucz klienta wygasły lub zostały unieważnione.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Token odświeżania wygasł lub został unieważniony.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Nieoczekiwany, niesklasyfikowany błąd.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Ogólny błąd warstwy TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Błąd łączenia z gniazdem TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Błąd odczytu z gniazda TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Błąd zapisu do gniazda TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Ogólny błąd warstwy HTTP.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Błąd żądania HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Błąd żądania HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Połączenie MQTT nie powiodło się: błąd nazwy hosta SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Suma kontrolna pobranego pliku nie zgadza się z podaną sumą kontrolną.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Nie można zweryfikować podpisu sumy kontrolnej.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Błąd: identyfikator klucza (kid) nie wskazuje żadnego klucza.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Publikacja lub subskrypcja nie powiodła się: błąd żądania ping.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Inicjalizacja urządzenia nie powiodła się.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Próba połączenia z MQTT, gdy połączenie już istnieje.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Publikacja/subskrypcja MQTT nie powiodła się: rozłączenie lub brak połączenia.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Nieznany błąd warstwy MQTT.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Przekroczono czas ustawiania konfiguracji we/wy</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Błąd ustawiania konfiguracji we/wy</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;BŁĄD NFC!&lt;/b&gt;&lt;br&gt;Automatyczne wykrywanie tac wyłączone!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Rejestry płyty we/wy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ podczas przechowywania.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Wycisz alarm</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maska sieci</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Brama domyślna</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Dotknij, aby wpisać PIN</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ podczas przechowywania.</translation>
         <translation>Numery PIN nie są zgodne.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>PIN kierownika został zmieniony.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ podczas przechowywania.</translation>
         <translation>PIN ma od 4 do 8 cyfr.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Zmień PIN kierownika</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Jakość Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>poziom sygnału: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>szum: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>połączono: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>adres MAC: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>jakość: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>sygnał: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>data-godzina: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Autozapis</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Bez zapisu</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Sieci Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>Adres MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Sygnał</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Częst. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Ustawienia Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>skanuj</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(bez zmian)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA włączone</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Tożsamość</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Testy anulowane. Aktywne timery.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ podczas przechowywania.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Wyczyścić ekran teraz?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Przerwa w zasilaniu</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Zachowaj aktywne minutniki</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Usuń aktywne minutniki</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ podczas przechowywania.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Trwa kopia zapasowa systemu.&lt;br&gt;NIE odłączaj USB i NIE wyłączaj urządzenia</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Wszystkie timery utrzymywania anulowane!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Limpando todos os registros de erros</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Continuar ou cancelar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/hora</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Nome do erro</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Número de registros: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Primeiro registro: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Último registro: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ durante a conservação.</translation>
         <source>Store number</source>
         <translation>Número da loja</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zona </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Velocidade do ventilador %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>A velocidade do ventilador deve ser&lt;br&gt;de 0 a 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Ponto de ajuste</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Teste de temperatura desativado
+durante a conservação ativa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Temperatura de controle:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Cancelar
+teste</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Teste de
+assistência</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Registos
+brutos</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Cancelar toda
+a conservação</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Perda de comunicação com a placa E/S principal.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Tempo limite esgotado na configuração do sistema da placa E/S principal.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Erro na configuração do sistema da placa E/S principal.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Sensor de temperatura \3 em curto-circuito.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Sensor de temperatura \3 em circuito aberto.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Resistência \3: erro de temperatura baixa.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Resistência \3: erro de temperatura alta.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Erro de referência do sensor de temperatura \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Erro da junção fria \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Erro de sobreaquecimento do sistema.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Erro de sobreaquecimento da resistência \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zona \3 desativada. Temperatura muito baixa.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zona \3 desativada. Temperatura muito alta.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Perda de comunicação com a interface secundária.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Perda de comunicação com a interface principal.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Perda de comunicação com a placa E/S \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Perda de comunicação com a placa NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Erro: conexão recusada. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Erro: o host remoto fechou a conexão. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Erro: host não encontrado. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Erro de acesso ao socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Erro de recursos do socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Erro: tempo limite do socket esgotado.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Erro: datagrama muito grande. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Erro de rede. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Erro: endereço já em uso. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Erro: endereço do socket indisponível. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Erro: operação de socket não suportada. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Erro: autenticação do proxy necessária. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Erro: falha no handshake SSL. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Erro: operação de socket não concluída. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Erro: conexão ao proxy recusada. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Erro: conexão ao proxy fechada. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Erro: tempo limite da conexão ao proxy esgotado. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Erro: proxy não encontrado. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Erro de protocolo do proxy. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Erro de operação. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Erro interno de SSL. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Erro: dados de usuário SSL inválidos. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Erro temporário. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Erro do SDK VESK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>O processador de eventos não está definido.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>O nome de domínio não está definido.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>O arquivo da CA raiz é nulo.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Falta o nome do fabricante.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Falta o número do modelo.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Falta o número de série.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Falta o descritor do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Falta o número do local.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>O número de série não é alfanumérico.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>O formato do descritor do dispositivo está incorreto.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Falta o ID de software do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Falha ao inicializar o Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Falha ao publicar: tópico não autorizado.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Falha ao assinar: tópico não autorizado.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>O ID de cliente e a chave secreta de cliente expiraram ou foram revogados.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>O token de atualização expirou ou foi revogado.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Erro inesperado não classificado.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Erro geral subjacente de TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Erro ao conectar ao socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Erro ao ler do socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Erro ao escrever no socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Erro geral subjacente de HTTP.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Erro no HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Erro no HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Falha na conexão MQTT: erro no nome de host SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>A soma de verificação do arquivo baixado não corresponde à indicada.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Não foi possível validar a assinatura da soma de verificação.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Erro: o ID de chave (kid) não referencia nenhuma chave.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Falha ao publicar ou assinar: falha no pedido de ping.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Falha na inicialização do dispositivo.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Tentativa de conexão ao MQTT quando já existe uma conexão.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Falha ao publicar/assinar MQTT: conexão perdida ou falha ao ligar.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Erro MQTT subjacente desconhecido.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Tempo limite esgotado ao definir a configuração de E/S</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Erro ao definir a configuração de E/S</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;ERRO NFC!&lt;/b&gt;&lt;br&gt;Detecção automática de bandejas desativada!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Registos da placa E/S</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ durante a conservação.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silenciar alarme</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Máscara de rede</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Gateway predefinido</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Toque para digitar o PIN</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ durante a conservação.</translation>
         <translation>Os PINs não coincidem.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>O PIN do gerente foi alterado.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ durante a conservação.</translation>
         <translation>Um PIN tem de 4 a 8 dígitos.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Alterar o PIN do gerente</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Qualidade Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>nível do sinal: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>ruído: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>conectado: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>endereço MAC: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>qualidade: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>sinal: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>data-hora: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Salvar automaticamente</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Não salvar</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Redes Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>End. MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Sinal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Freq. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Configurações de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>procurar</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(inalterado)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA ativado</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identidade</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Testes cancelados. Temporizadores ativos.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ durante a conservação.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Limpar a tela agora?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Queda de energia</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Manter temporizadores ativos</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Apagar temporizadores ativos</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ durante a conservação.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Backup do sistema em andamento.&lt;br&gt;NÃO desconecte o USB nem desligue a unidade</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Todos os temporizadores de conservação cancelados!</translation>
     </message>
 </context>
 </TS>

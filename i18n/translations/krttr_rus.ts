@@ -355,6 +355,49 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Очистка всех журналов ошибок</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Продолжить или отменить</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Дата/время</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ИД</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Название ошибки</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Число записей: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Первая запись: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Последняя запись: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Очистить все</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</source>
         <source>Store number</source>
         <translation>Номер ресторана</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Монитор Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Зона </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Скорость вентилятора, %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>Скорость вентилятора должна быть&lt;br&gt;от 0 до 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Уставка</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Тест температуры недоступен
+во время активного хранения.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Температура регулирования:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Отменить
+тест</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Сервисный
+тест</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Сырые
+регистры</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Отменить всё
+хранение</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Потеря связи с главной платой ввода-вывода.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Тайм-аут системной настройки главной платы ввода-вывода.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Ошибка системной настройки главной платы ввода-вывода.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Короткое замыкание датчика температуры \3.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Обрыв датчика температуры \3.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Нагреватель \3: ошибка низкой температуры.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Нагреватель \3: ошибка высокой температуры.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Ошибка опорного сигнала датчика температуры \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Ошибка холодного спая \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Ошибка перегрева системы.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Ошибка перегрева нагревателя \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Зона \3 отключена. Слишком низкая температура.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Зона \3 отключена. Слишком высокая температура.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Потеря связи со второй панелью.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Потеря связи с главной панелью.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Потеря связи с платой ввода-вывода \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Потеря связи с платой NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Ошибка: в соединении отказано. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Ошибка: удалённый узел закрыл соединение. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Ошибка: узел не найден. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Ошибка доступа к сокету. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Ошибка ресурсов сокета. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Ошибка: тайм-аут сокета.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Ошибка: слишком большая датаграмма. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Ошибка сети. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Ошибка: адрес уже используется. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Ошибка: адрес сокета недоступен. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Ошибка: операция с сокетом не поддерживается. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Ошибка: требуется аутентификация прокси. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Ошибка: сбой согласования SSL. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Ошибка: операция с сокетом не завершена. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Ошибка: прокси отказал в соединении. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Ошибка: прокси закрыл соединение. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Ошибка: тайм-аут соединения с прокси. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Ошибка: прокси не найден. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Ошибка протокола прокси. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Ошибка операции. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Внутренняя ошибка SSL. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Ошибка: неверные данные пользователя SSL. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Временная ошибка. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Ошибка VESK SDK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>Обработчик событий не задан.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>Имя домена не задано.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>Файл корневого сертификата отсутствует.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Отсутствует название производителя.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Отсутствует номер модели.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Отсутствует серийный номер.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Отсутствует дескриптор устройства.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Отсутствует номер точки.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>Серийный номер содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>Неверный формат дескриптора устройства.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Отсутствует программный ИД устройства.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Не удалось инициализировать Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>Не удалось опубликовать: тема не разрешена.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>Не удалось подписаться: тема не разрешена.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>Срок действия ИД клиента и секретного ключа истёк или они отозваны.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>Срок действия токена обновления истёк или он отозван.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Непредвиденная неклассифицированная ошибка.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Общая ошибка TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Ошибка подключения к сокету TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Ошибка чтения из сокета TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Ошибка записи в сокет TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Общая ошибка HTTP.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Ошибка запроса HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Ошибка запроса HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Не удалось подключиться к MQTT: ошибка имени узла SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>Контрольная сумма загруженного файла не совпадает с указанной.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>Не удаётся проверить подпись контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Ошибка: идентификатор ключа (kid) не ссылается на ключ.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Не удалось опубликовать или подписаться: сбой ping-запроса.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Сбой инициализации устройства.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Попытка подключиться к MQTT при уже существующем подключении.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Сбой публикации/подписки MQTT: соединение разорвано или не установлено.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Неизвестная ошибка MQTT.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Тайм-аут установки конфигурации ввода-вывода</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Ошибка установки конфигурации ввода-вывода</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;ОШИБКА NFC!&lt;/b&gt;&lt;br&gt;Автоопределение лотков отключено!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Регистры платы ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>Отключить сигнал</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Маска сети</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Основной шлюз</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Нажмите, чтобы ввести PIN-код</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ while actively holding.</source>
         <translation>PIN-коды не совпадают.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>PIN-код менеджера изменён.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ while actively holding.</source>
         <translation>PIN-код содержит от 4 до 8 цифр.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Изменить PIN-код менеджера</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Монитор Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Качество Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>уровень сигнала: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>шум: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>подключено: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MAC-адрес: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>качество: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>сигнал: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>дата-время: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Автосохранение</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>Не сохранять</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Сети Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Частота (ГГц)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>поиск</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(без изменений)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA включено</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Удостоверение</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Тесты отменены. Активные таймеры.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</source>
     <message>
         <source>Clean Screen Now?</source>
         <translation>Очистить экран сейчас?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Перебой питания</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Сохранить активные таймеры</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Сбросить активные таймеры</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</source>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Идёт резервное копирование системы.&lt;br&gt;НЕ отключайте USB и НЕ выключайте устройство</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>Все таймеры хранения отменены!</translation>
     </message>
 </context>
 </TS>

@@ -355,6 +355,49 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>Borrando todos los registros de errores</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>Continuar o cancelar</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/hora</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>Nombre del error</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Número de registros: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>Primer registro: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>Último registro: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ mientras se conserva producto.</translation>
         <source>Store number</source>
         <translation>Número de tienda</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor de Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ENCENDIDO</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zona </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>Velocidad del ventilador %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>La velocidad del ventilador debe ser&lt;br&gt;de 0 a 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>Punto de ajuste</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>Prueba de temperatura desactivada
+durante la conservación activa.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Temperatura de control:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>Cancelar
+prueba</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>Prueba de
+servicio</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>Registros
+sin procesar</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>Cancelar toda
+la conservación</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>Pérdida de comunicación con la placa E/S maestra.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>Tiempo agotado en la configuración del sistema de la placa E/S maestra.</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>Error en la configuración del sistema de la placa E/S maestra.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>Sensor de temperatura \3 en cortocircuito.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>Sensor de temperatura \3 abierto.</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>Calentador \3: error de temperatura baja.</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>Calentador \3: error de temperatura alta.</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>Error de referencia del sensor de temperatura \3.</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>Error de unión fría \3.</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>Error de sobretemperatura del sistema.</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>Error de sobretemperatura del calentador \3.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>Zona \3 desactivada. Temperatura demasiado baja.</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>Zona \3 desactivada. Temperatura demasiado alta.</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>Pérdida de comunicación con la interfaz secundaria.</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>Pérdida de comunicación con la interfaz principal.</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>Pérdida de comunicación con la placa E/S \3.</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>Pérdida de comunicación con la placa NFC \2.</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>Error: conexión rechazada. \3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>Error: el host remoto cerró la conexión. \3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>Error: host no encontrado. \3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>Error de acceso al socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>Error de recursos del socket. \3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>Error: tiempo de espera del socket agotado.</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>Error: datagrama demasiado grande. \3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>Error de red. \3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>Error: dirección en uso. \3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>Error: dirección del socket no disponible. \3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>Error: operación de socket no admitida. \3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>Error: se requiere autenticación del proxy. \3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>Error: falló el protocolo de enlace SSL. \3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>Error: operación de socket sin terminar. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>Error: conexión con el proxy rechazada. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>Error: conexión con el proxy cerrada. \3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>Error: tiempo de conexión con el proxy agotado. \3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>Error: proxy no encontrado. \3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>Error de protocolo del proxy. \3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>Error de operación. \3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>Error interno de SSL. \3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>Error: datos de usuario SSL no válidos. \3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>Error temporal. \3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>Error del SDK VESK.</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>El controlador de eventos no está definido.</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>El nombre de dominio no está definido.</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>El archivo de la CA raíz es nulo.</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>Falta el nombre del fabricante.</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>Falta el número de modelo.</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>Falta el número de serie.</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>Falta el descriptor del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>Falta el número de ubicación.</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>El número de serie no es alfanumérico.</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>El formato del descriptor del dispositivo es incorrecto.</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>Falta el ID de software del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>No se pudo inicializar Vesk.</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>No se pudo publicar: tema no autorizado.</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>No se pudo suscribir: tema no autorizado.</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>El ID de cliente y la clave secreta de cliente han caducado o se han revocado.</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>El token de actualización ha caducado o se ha revocado.</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>Error inesperado sin clasificar.</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>Error general subyacente de TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>Error al conectar con el socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>Error al leer del socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>Error al escribir en el socket TCP/IP.</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>Error general subyacente de HTTP.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>Error en HTTP GET.</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>Error en HTTP POST.</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>Falló la conexión MQTT: error de nombre de host SSL.</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>La suma de comprobación del archivo descargado no coincide con la indicada.</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>No se puede validar la firma de la suma de comprobación.</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>Error: el ID de clave (kid) no hace referencia a ninguna clave.</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>Falló la publicación o suscripción: error en la solicitud de ping.</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>Falló la inicialización del dispositivo.</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>Intento de conexión a MQTT cuando ya existe una conexión.</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>Falló la publicación/suscripción MQTT: desconexión o error al conectar.</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>Error MQTT subyacente desconocido.</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>Tiempo agotado al establecer la configuración de E/S</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>Error al establecer la configuración de E/S</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;¡ERROR DE NFC!&lt;/b&gt;&lt;br&gt;¡Detección automática de bandejas desactivada!</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>Registros de la placa E/S</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ mientras se conserva producto.</translation>
     <message>
         <source>Silence Alarm</source>
         <translation>Silenciar alarma</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Máscara de red</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>Puerta de enlace predeterminada</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>Toque para introducir el PIN</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ mientras se conserva producto.</translation>
         <translation>Los PIN no coinciden.</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>Se cambió el PIN del gerente.</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ mientras se conserva producto.</translation>
         <translation>Un PIN tiene de 4 a 8 dígitos.</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>Cambiar el PIN del gerente</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Monitor de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Calidad de Wi-Fi: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>nivel de señal: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>ruido: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>conectado: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>dirección MAC: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>calidad: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>señal: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>fecha-hora: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>Guardado automático</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>No guardar</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Redes Wi-Fi (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>Dir. MAC</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>Frec. (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Configuración de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>buscar</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(sin cambios)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>WPA activado</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>Identidad</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>Pruebas canceladas. Temporizadores activos.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ mientras se conserva producto.</translation>
     <message>
         <source>Clean Screen Now?</source>
         <translation>¿Limpiar la pantalla ahora?</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>Corte de energía</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>Conservar temporizadores activos</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>Borrar temporizadores activos</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ mientras se conserva producto.</translation>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>Copia de seguridad del sistema en curso.&lt;br&gt;NO desconecte el USB ni apague la unidad</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>¡Todos los temporizadores de conservación cancelados!</translation>
     </message>
 </context>
 </TS>

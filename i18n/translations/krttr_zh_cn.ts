@@ -355,6 +355,49 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ErrorLogPanel</name>
+    <message>
+        <source>Clearing All Error Logs</source>
+        <translation>正在清除所有错误日志</translation>
+    </message>
+    <message>
+        <source>Continue or Cancel</source>
+        <translation>继续或取消</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日期/时间</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Error name</source>
+        <translation>错误名称</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>记录数: </translation>
+    </message>
+    <message>
+        <source>First record: </source>
+        <translation>首条记录: </translation>
+    </message>
+    <message>
+        <source>Last record: </source>
+        <translation>末条记录: </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+</context>
+<context>
     <name>FilesImportExportItem</name>
     <message>
         <source>Holding Log files exported!</source>
@@ -479,6 +522,74 @@ while actively holding.</source>
         <source>Store number</source>
         <translation>门店编号</translation>
     </message>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fi 监视器</translation>
+    </message>
+</context>
+<context>
+    <name>HeaterDiagnosticBox</name>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>区域 </translation>
+    </message>
+</context>
+<context>
+    <name>HeatersDiagnosticsItem</name>
+    <message>
+        <source>Fan speed %</source>
+        <translation>风扇转速 %</translation>
+    </message>
+    <message>
+        <source>Fan speed must be&lt;br&gt;0 to 100%</source>
+        <translation>风扇转速必须为&lt;br&gt;0 到 100%</translation>
+    </message>
+    <message>
+        <source>Set-point</source>
+        <translation>设定值</translation>
+    </message>
+    <message>
+        <source>Temperature test disabled
+while actively holding.</source>
+        <translation>正在保温时
+温度测试已禁用。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Control Temperature:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;控制温度：&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel
+Test</source>
+        <translation>取消
+测试</translation>
+    </message>
+    <message>
+        <source>Service
+Test</source>
+        <translation>维修
+测试</translation>
+    </message>
+    <message>
+        <source>Raw
+Registers</source>
+        <translation>原始
+寄存器</translation>
+    </message>
+    <message>
+        <source>Cancel All
+Holding</source>
+        <translation>取消全部
+保温</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreen</name>
@@ -504,10 +615,328 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>KrtErrorController</name>
+    <message>
+        <source>Master I/O communication loss.</source>
+        <translation>与主 I/O 板的通信中断。</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config timeout.</source>
+        <translation>主 I/O 板系统配置超时。</translation>
+    </message>
+    <message>
+        <source>Master I/O sys config error.</source>
+        <translation>主 I/O 板系统配置错误。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 shorted.</source>
+        <translation>温度传感器 \3 短路。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 open.</source>
+        <translation>温度传感器 \3 开路。</translation>
+    </message>
+    <message>
+        <source>Heater \3 low temp error.</source>
+        <translation>加热器 \3 低温错误。</translation>
+    </message>
+    <message>
+        <source>Heater \3 high temp error.</source>
+        <translation>加热器 \3 高温错误。</translation>
+    </message>
+    <message>
+        <source>Temperature sensor \3 reference error.</source>
+        <translation>温度传感器 \3 基准错误。</translation>
+    </message>
+    <message>
+        <source>Cold junction \3 error.</source>
+        <translation>冷端 \3 错误。</translation>
+    </message>
+    <message>
+        <source>System over temperature error.</source>
+        <translation>系统过温错误。</translation>
+    </message>
+    <message>
+        <source>Heater \3 over temperature error.</source>
+        <translation>加热器 \3 过温错误。</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too low.</source>
+        <translation>区域 \3 已禁用。温度过低。</translation>
+    </message>
+    <message>
+        <source>Zone \3 Disabled. Temperature too high.</source>
+        <translation>区域 \3 已禁用。温度过高。</translation>
+    </message>
+    <message>
+        <source>Secondary UI communication loss.</source>
+        <translation>与副界面的通信中断。</translation>
+    </message>
+    <message>
+        <source>Primary UI communication loss.</source>
+        <translation>与主界面的通信中断。</translation>
+    </message>
+    <message>
+        <source>I/O board \3 communication loss.</source>
+        <translation>与 I/O 板 \3 的通信中断。</translation>
+    </message>
+    <message>
+        <source>NFC board \2 communication loss.</source>
+        <translation>与 NFC 板 \2 的通信中断。</translation>
+    </message>
+    <message>
+        <source>Connection refused error. \3</source>
+        <translation>错误：连接被拒绝。\3</translation>
+    </message>
+    <message>
+        <source>Remote host closed error. \3</source>
+        <translation>错误：远程主机关闭了连接。\3</translation>
+    </message>
+    <message>
+        <source>Host not found error. \3</source>
+        <translation>错误：找不到主机。\3</translation>
+    </message>
+    <message>
+        <source>Socket access error. \3</source>
+        <translation>套接字访问错误。\3</translation>
+    </message>
+    <message>
+        <source>Socket resource error. \3</source>
+        <translation>套接字资源错误。\3</translation>
+    </message>
+    <message>
+        <source>Socket timeout error.</source>
+        <translation>套接字超时错误。</translation>
+    </message>
+    <message>
+        <source>Datagram too large error. \3</source>
+        <translation>错误：数据报过大。\3</translation>
+    </message>
+    <message>
+        <source>Network error. \3</source>
+        <translation>网络错误。\3</translation>
+    </message>
+    <message>
+        <source>Address in use error. \3</source>
+        <translation>错误：地址已被占用。\3</translation>
+    </message>
+    <message>
+        <source>Socket address not available error. \3</source>
+        <translation>错误：套接字地址不可用。\3</translation>
+    </message>
+    <message>
+        <source>Unsupported socket operation error. \3</source>
+        <translation>错误：不支持的套接字操作。\3</translation>
+    </message>
+    <message>
+        <source>Proxy authentication required error. \3</source>
+        <translation>错误：需要代理身份验证。\3</translation>
+    </message>
+    <message>
+        <source>Ssl handshake failed error. \3</source>
+        <translation>错误：SSL 握手失败。\3</translation>
+    </message>
+    <message>
+        <source>Unfinished socket operation error. \3</source>
+        <translation>错误：套接字操作未完成。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection refused error. \3</source>
+        <translation>错误：代理拒绝连接。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection closed error. \3</source>
+        <translation>错误：代理连接已关闭。\3</translation>
+    </message>
+    <message>
+        <source>Proxy connection timeout error. \3</source>
+        <translation>错误：代理连接超时。\3</translation>
+    </message>
+    <message>
+        <source>Proxy not found error. \3</source>
+        <translation>错误：找不到代理。\3</translation>
+    </message>
+    <message>
+        <source>Proxy protocol error. \3</source>
+        <translation>代理协议错误。\3</translation>
+    </message>
+    <message>
+        <source>Operation error. \3</source>
+        <translation>操作错误。\3</translation>
+    </message>
+    <message>
+        <source>Ssl internal error. \3</source>
+        <translation>SSL 内部错误。\3</translation>
+    </message>
+    <message>
+        <source>Ssl invalid user data error. \3</source>
+        <translation>错误：SSL 用户数据无效。\3</translation>
+    </message>
+    <message>
+        <source>Temporary error. \3</source>
+        <translation>临时错误。\3</translation>
+    </message>
+    <message>
+        <source>VESK SDK Error.</source>
+        <translation>VESK SDK 错误。</translation>
+    </message>
+    <message>
+        <source>Event handler is not set.</source>
+        <translation>未设置事件处理程序。</translation>
+    </message>
+    <message>
+        <source>Domain name is not set.</source>
+        <translation>未设置域名。</translation>
+    </message>
+    <message>
+        <source>Root CA file is  null.</source>
+        <translation>根 CA 文件为空。</translation>
+    </message>
+    <message>
+        <source>Manufacturer name is missing.</source>
+        <translation>缺少制造商名称。</translation>
+    </message>
+    <message>
+        <source>Model number is missing.</source>
+        <translation>缺少型号。</translation>
+    </message>
+    <message>
+        <source>Serial number is missing.</source>
+        <translation>缺少序列号。</translation>
+    </message>
+    <message>
+        <source>Device descriptor is missing.</source>
+        <translation>缺少设备描述符。</translation>
+    </message>
+    <message>
+        <source>Location number is missing.</source>
+        <translation>缺少门店编号。</translation>
+    </message>
+    <message>
+        <source>Serial number is not alpha-numeric.</source>
+        <translation>序列号不是字母数字。</translation>
+    </message>
+    <message>
+        <source>Device descriptor format is incorrect.</source>
+        <translation>设备描述符格式不正确。</translation>
+    </message>
+    <message>
+        <source>Device software Id is missing.</source>
+        <translation>缺少设备软件 ID。</translation>
+    </message>
+    <message>
+        <source>Failed to initialize Vesk.</source>
+        <translation>Vesk 初始化失败。</translation>
+    </message>
+    <message>
+        <source>Failed to publish due to unauthorized topic.</source>
+        <translation>主题未授权，发布失败。</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe due to unauthorized topic.</source>
+        <translation>主题未授权，订阅失败。</translation>
+    </message>
+    <message>
+        <source>Client ID and client secret key is expired or revoked.</source>
+        <translation>客户端 ID 和客户端密钥已过期或被吊销。</translation>
+    </message>
+    <message>
+        <source>Refresh token is expired or revoked.</source>
+        <translation>刷新令牌已过期或被吊销。</translation>
+    </message>
+    <message>
+        <source>Unexpected unclassified error.</source>
+        <translation>意外的未分类错误。</translation>
+    </message>
+    <message>
+        <source>General underlying TCP/IP error.</source>
+        <translation>常规底层 TCP/IP 错误。</translation>
+    </message>
+    <message>
+        <source>Error connecting to TCP/IP socket.</source>
+        <translation>连接 TCP/IP 套接字时出错。</translation>
+    </message>
+    <message>
+        <source>Error reading from TCP/IP socket.</source>
+        <translation>从 TCP/IP 套接字读取时出错。</translation>
+    </message>
+    <message>
+        <source>Error writing to TCP/IP socket.</source>
+        <translation>写入 TCP/IP 套接字时出错。</translation>
+    </message>
+    <message>
+        <source>General underlying HTTP error.</source>
+        <translation>常规底层 HTTP 错误。</translation>
+    </message>
+    <message>
+        <source>Error on HTTP GET.</source>
+        <translation>HTTP GET 出错。</translation>
+    </message>
+    <message>
+        <source>Error on HTTP POST.</source>
+        <translation>HTTP POST 出错。</translation>
+    </message>
+    <message>
+        <source>MQTT connect failed due to SSL hostname error.</source>
+        <translation>SSL 主机名错误，MQTT 连接失败。</translation>
+    </message>
+    <message>
+        <source>Checksum of the downloaded file does not match with the specified checksum.</source>
+        <translation>下载文件的校验和与指定的校验和不符。</translation>
+    </message>
+    <message>
+        <source>Signature of the checksum cannot be validated.</source>
+        <translation>无法验证校验和的签名。</translation>
+    </message>
+    <message>
+        <source>Error is returned when the kid does not reference.</source>
+        <translation>错误：密钥 ID (kid) 未引用任何密钥。</translation>
+    </message>
+    <message>
+        <source>Publish or subscribe failed due ping request failure.</source>
+        <translation>ping 请求失败，发布或订阅失败。</translation>
+    </message>
+    <message>
+        <source>Device init return failed.</source>
+        <translation>设备初始化失败。</translation>
+    </message>
+    <message>
+        <source>Trying to connect to MQTT when there is already a connection.</source>
+        <translation>已存在连接时尝试连接 MQTT。</translation>
+    </message>
+    <message>
+        <source>MQTT publish/subscribe failed due to disconnection or failure to connect.</source>
+        <translation>因断开或连接失败，MQTT 发布/订阅失败。</translation>
+    </message>
+    <message>
+        <source>Unknown underlying MQTT error.</source>
+        <translation>未知的底层 MQTT 错误。</translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation>未知错误。</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPanel</name>
     <message>
         <source>Language</source>
         <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>MasterIoManager</name>
+    <message>
+        <source>I/O Configuration set timed out</source>
+        <translation>I/O 配置设置超时</translation>
+    </message>
+    <message>
+        <source>I/O Configuration set error</source>
+        <translation>I/O 配置设置错误</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;NFC ERROR!&lt;/b&gt;&lt;br&gt;Auto tray detection disabled!</source>
+        <translation>&lt;b&gt;NFC 错误！&lt;/b&gt;&lt;br&gt;托盘自动检测已禁用！</translation>
     </message>
 </context>
 <context>
@@ -550,6 +979,17 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>MbRawRegistersView</name>
+    <message>
+        <source>I/O Board Registers</source>
+        <translation>I/O 板寄存器</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -558,6 +998,37 @@ while actively holding.</source>
     <message>
         <source>Silence Alarm</source>
         <translation>静音报警</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsItem</name>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default Gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>Tap to enter the PIN</source>
+        <translation>点击输入 PIN</translation>
     </message>
 </context>
 <context>
@@ -597,7 +1068,7 @@ while actively holding.</source>
         <translation>PIN 不一致。</translation>
     </message>
     <message>
-        <source>Manager's PIN# was changed.</source>
+        <source>Manager&apos;s PIN# was changed.</source>
         <translation>经理 PIN 已更改。</translation>
     </message>
     <message>
@@ -605,7 +1076,7 @@ while actively holding.</source>
         <translation>PIN 为 4 到 8 位数字。</translation>
     </message>
     <message>
-        <source>Change Manager's PIN#</source>
+        <source>Change Manager&apos;s PIN#</source>
         <translation>更改经理 PIN</translation>
     </message>
 </context>
@@ -755,6 +1226,65 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>SystemMonitorPanel</name>
+    <message>
+        <source>Wifi Monitor</source>
+        <translation>Wi-Fi 监视器</translation>
+    </message>
+    <message>
+        <source>Wifi quality: </source>
+        <translation>Wi-Fi 质量: </translation>
+    </message>
+    <message>
+        <source>signal level: </source>
+        <translation>信号电平: </translation>
+    </message>
+    <message>
+        <source>noise: </source>
+        <translation>噪声: </translation>
+    </message>
+    <message>
+        <source>connected: </source>
+        <translation>已连接: </translation>
+    </message>
+    <message>
+        <source>ssid: </source>
+        <translation>SSID: </translation>
+    </message>
+    <message>
+        <source>mac addr: </source>
+        <translation>MAC 地址: </translation>
+    </message>
+    <message>
+        <source>quality: </source>
+        <translation>质量: </translation>
+    </message>
+    <message>
+        <source>signal: </source>
+        <translation>信号: </translation>
+    </message>
+    <message>
+        <source>date-time: </source>
+        <translation>日期时间: </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Auto save</source>
+        <translation>自动保存</translation>
+    </message>
+    <message>
+        <source>No save</source>
+        <translation>不保存</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -883,6 +1413,60 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>WifiApSelectDialog</name>
+    <message>
+        <source>Wifi SSIDs</source>
+        <translation>Wi-Fi 网络 (SSID)</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>MacAddr</source>
+        <translation>MAC 地址</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Freq(GHz)</source>
+        <translation>频率 (GHz)</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsDialog</name>
+    <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi 设置</translation>
+    </message>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(未更改)</translation>
+    </message>
+    <message>
+        <source>WPA Enabled</source>
+        <translation>已启用 WPA</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+</context>
+<context>
     <name>ZoneManager</name>
     <message>
         <source>Zone error: temperature too low.</source>
@@ -952,6 +1536,13 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>ZonesHeatersServiceItem</name>
+    <message>
+        <source>Tests cancelled. Active timers.</source>
+        <translation>测试已取消。计时器正在运行。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Enter Cleaning Mode?</source>
@@ -960,18 +1551,6 @@ while actively holding.</source>
     <message>
         <source>Clean Screen Now?</source>
         <translation>现在清洁屏幕？</translation>
-    </message>
-    <message>
-        <source>Power Interrupted</source>
-        <translation>电源中断</translation>
-    </message>
-    <message>
-        <source>Keep active timers</source>
-        <translation>保留运行中的计时器</translation>
-    </message>
-    <message>
-        <source>Clear active timers</source>
-        <translation>清除运行中的计时器</translation>
     </message>
     <message>
         <source>Waiting for hold&lt;br&gt;restoration confirmation</source>
@@ -1000,6 +1579,10 @@ while actively holding.</source>
     <message>
         <source>System backup in progress.&lt;br&gt;DO NOT unplug USB or power off the unit</source>
         <translation>正在进行系统备份。&lt;br&gt;请勿拔出 USB 或关闭设备电源</translation>
+    </message>
+    <message>
+        <source>All holding timers canceled!</source>
+        <translation>所有保温计时器已取消！</translation>
     </message>
 </context>
 </TS>
