@@ -33,13 +33,17 @@ public:
         newTransition(a, b, "t_ping_pong", "this", this, SIGNAL(hit()));
         newTransition(b, a, "t_pong_ping", "this", this, SIGNAL(hit()));
     }
+    // Entries and exits seen, so the bench can tell the machine really stepped;
+    // the slots are there as in every machine of the program (newState wires them).
+    int entries = 0;
+    int exits = 0;
 signals:
     void hit();
 public slots:
-    void ping_onEntry() {}
-    void ping_onExit() {}
-    void pong_onEntry() {}
-    void pong_onExit() {}
+    void ping_onEntry() { ++entries; }
+    void ping_onExit() { ++exits; }
+    void pong_onEntry() { ++entries; }
+    void pong_onExit() { ++exits; }
 };
 
 static double cpuNow()
@@ -63,11 +67,15 @@ static double stepCost(bool traced)
     QCoreApplication::processEvents();
     const int steps = 20000;
     const double c0 = cpuNow();
+    const int entriesBefore = m.entries;
     for (int i = 0; i < steps; ++i) {
         emit m.hit();
         QCoreApplication::processEvents();
     }
-    return (cpuNow() - c0) / steps;
+    const double cost = (cpuNow() - c0) / steps;
+    if (m.entries - entriesBefore != steps || m.exits != steps)
+        fprintf(stderr, "machine took %d of %d steps: figure not valid\n", m.entries - entriesBefore, steps);
+    return cost;
 }
 
 int main(int argc, char **argv)
