@@ -58,6 +58,8 @@ public slots:
     void wlan0Ifup();
     void wpaReconfigure();
     void wlan0Ifdown();
+    // The signal level comes with the iwconfig check; this step and its
+    // wrap-up are kept in the chain and do nothing.
     void wlan0SignalStrength() {}
     void evalWpaNotConnectedError();
 

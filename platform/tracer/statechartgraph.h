@@ -21,6 +21,8 @@ public:
     void addTransitionsToGraph(QObject *obj);
     void relayoutTransitions();
     void scaleView(double factor);
+    // Named members of the chart's interface (Ctrl+P calls printGraph); the
+    // chart draws itself through its items and has no printer, so both do nothing.
     void drawGraph() {}
     void printGraph() {}
 
