@@ -94,7 +94,8 @@ private slots:
         snm->set_wifiMacAddr("AA:BB:CC:DD:EE:01");
         QVERIFY(m_app.runUntil([&]() { return asked.count() == 1; }, 2000));
         QCOMPARE(settings->get_macAddress(), QString("AA:BB:CC:DD:EE:01"));
-        QVERIFY(m_app.runUntil([&]() { return m_app.root->read("/root/config.txt").contains("macAddress=AA:BB:CC:DD:EE:01\n"); }, 2000));
+        // Written on the file thread, which runs in real time.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.root->read("/root/config.txt").contains("macAddress=AA:BB:CC:DD:EE:01\n"), 10000);
         cab->updateMacAddress("AA:BB:CC:DD:EE:01");
         QCOMPARE(asked.count(), 1);
     }
