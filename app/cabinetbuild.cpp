@@ -46,6 +46,8 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QWidget>
+#include "fakemodbuswidget.h"
 #include <memory>
 #include <QDBusConnection>
 #include <QDebug>
@@ -246,6 +248,9 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     if ((m_simulationMask & 3) && primary) {
         m_modbusMaster->set_fakeModeOn(true);
         m_mioSimulator->showView();
+        // Beside the cabinet's screen, below the NFC window, never over the trays.
+        if (QWidget *v = m_mioSimulator->registerView())
+            v->setGeometry(simulatorColumnX(), 370, 520, 430);
     }
 
     // Step 24: settings.
@@ -494,6 +499,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         if (m_nfcSimView->rootContext()->contextProperty(QStringLiteral("cabinetManager")).value<QObject *>() != this)
             m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
         m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
+        m_nfcSimView->setPosition(simulatorColumnX(), 0);
         m_nfcSimView->show();
         wire(CabinetWiring::Group::NfcSimView);
     }
@@ -845,4 +851,10 @@ void CabinetManager::refreshHoldingMenu()
     }
     for (ZoneManager *z : qAsConst(m_zoneList))
         z->set_holdingMenu(menu);
+}
+
+// Simulator windows stand right of the cabinet's screen (a wider VNC screen in scripts/run).
+int CabinetManager::simulatorColumnX() const
+{
+    return qRound(800 * m_uiScalingX);
 }

@@ -534,6 +534,7 @@ private:
     void applyNetworkConfiguration(const QByteArray &data);
     void setZoneFlag(int zoneNumber, uint flag, bool on);
     void openRs485();
+    int simulatorColumnX() const;
     void createZones(const HoldingConfig &config);
     void connectZoneInputs(ZoneManager *zone);
     void wire(CabinetWiring::Group group);
