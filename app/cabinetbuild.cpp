@@ -404,6 +404,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_usbDrive->setObjectName(QStringLiteral("usbDrive"));
     m_usbDrive->setMenuManager(m_menuManager);
     connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::set_flashDriveMounted);
+    connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::flashDriveChecked);
+    connect(m_usbDrive, &UsbDrive::menuFilesImported, this, &CabinetManager::menuFilesImportFinished);
     connect(m_usbDrive, &UsbDrive::cvUpdateReloadFiles, this, &CabinetManager::cvUpdateReloadFiles);
     connect(m_usbDrive, &UsbDrive::sendFileViaCanbus, this, &CabinetManager::sendFileViaCanbus);
     connect(m_usbDrive, &UsbDrive::sendCvUpdate, this, &CabinetManager::sendCvUpdate);

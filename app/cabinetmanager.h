@@ -515,6 +515,10 @@ signals:
     void screenshotTaken();
     void screenshotsExported();
     void noScreenShotsToExport();
+    // The USB screen shows what really happened, once the file thread is done.
+    void menuFilesExportFinished(bool ok);
+    void menuFilesImportFinished(bool ok);
+    void flashDriveChecked(bool mounted);
 
 private:
     bool scanPersonalityFile(int idConnectorValue);

@@ -63,7 +63,10 @@ void CabinetManager::exportMenuFiles()
         files.append({KrtPaths::path(QStringLiteral("/root/")) + name, drive + name});
     KrtFileJobs::post(
         this, [files]() { return copyAll(files, UsbDrive::MaxMenuFileSize, false); },
-        [](const KrtFileResult &) { KrtProcess::startDetached(QStringLiteral("/bin/sync"), {}); });
+        [this](const KrtFileResult &r) {
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            emit menuFilesExportFinished(r.ok);
+        });
 }
 
 bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importMenuFiles() : false; }

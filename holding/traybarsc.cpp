@@ -301,7 +301,12 @@ HoldingProduct TrayBarSc::rowAt(int np) const
 
 int TrayBarSc::currentLanguageName(const HoldingProduct &row, QString *name) const
 {
-    *name = m_language >= 0 && m_language < row.namesList.size() ? row.namesList.at(m_language) : row.name;
+    *name = m_language >= 0 && m_language < row.namesList.size() ? row.namesList.at(m_language) : QString();
+    // A menu without this language's name shows the English one, never a blank tray.
+    if (name->isEmpty())
+        *name = row.namesList.value(0);
+    if (name->isEmpty())
+        *name = row.name;
     return m_language;
 }
 

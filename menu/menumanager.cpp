@@ -309,8 +309,11 @@ QVariant MenuManager::getProductName(int languageId, int productId) const
 {
     const int r = getProductIndex(productId);
     const QStringList names = roleAt(r, NamesListRole).toStringList();
-    if (languageId >= 0 && languageId < names.size())
+    // A menu without this language's name gives the English one.
+    if (languageId >= 0 && languageId < names.size() && !names.at(languageId).isEmpty())
         return names.at(languageId);
+    if (!names.value(0).isEmpty())
+        return names.at(0);
     return roleAt(r, NameRole);
 }
 

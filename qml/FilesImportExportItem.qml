@@ -13,9 +13,31 @@ Item {
         target: haccpController
         function onExportHaccpLogDone() { bwi.stop(); fie.done(qsTr("Holding Log files exported!") + tro.emptyStr) }
     }
+    // Set while a menu copy or a drive check of this screen waits for its answer.
+    property bool menuExporting: false
+    property bool menuImporting: false
+    property bool driveChecking: false
     Connections {
         target: cabinetManager
         function onNoUserInteraction() { if (!krtDisplay.ignoreNoUserInteraction) fie.closeButtonPressed() }
+        function onMenuFilesExportFinished(ok) {
+            if (!fie.menuExporting) return
+            fie.menuExporting = false; bwi.stop()
+            fie.done(ok ? qsTr("Menu files exported!") + tro.emptyStr
+                        : qsTr("Menu files not exported.<br>Check the flash drive.") + tro.emptyStr)
+        }
+        function onMenuFilesImportFinished(ok) {
+            if (!fie.menuImporting) return
+            fie.menuImporting = false; bwi.stop()
+            fie.done(ok ? qsTr("Menu files imported!") + tro.emptyStr
+                        : qsTr("No menu file imported.<br>The cabinet's menu is unchanged.") + tro.emptyStr)
+        }
+        function onFlashDriveChecked(mounted) {
+            if (!fie.driveChecking) return
+            fie.driveChecking = false
+            fie.done(mounted ? qsTr("Flash drive found.") + tro.emptyStr
+                             : qsTr("No flash drive found.") + tro.emptyStr)
+        }
     }
     Rectangle {
         anchors.fill: parent; anchors.margins: 20; radius: 10
@@ -49,7 +71,7 @@ Item {
             autoWidth: true; height: 50; labelSize: 18
             anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 10; anchors.bottomMargin: 20
             label: qsTr("Check Flash Drive") + tro.emptyStr
-            onClicked: cabinetManager.set_flashDriveMounted(cabinetManager.isFlashDriveMounted())
+            onClicked: { fie.driveChecking = true; cabinetManager.set_flashDriveMounted(cabinetManager.isFlashDriveMounted()) }
         }
         NumericKeyboardButton {
             objectName: "filesCloseButton"
@@ -62,8 +84,8 @@ Item {
     }
     function run(a) {
         switch (a) {
-        case 0: cabinetManager.exportMenuFiles(); done(qsTr("Menu files exported!") + tro.emptyStr); break
-        case 1: cabinetManager.importMenuFiles(); done(qsTr("Menu files imported!") + tro.emptyStr); break
+        case 0: menuExporting = true; bwi.start(120000); cabinetManager.exportMenuFiles(); break
+        case 1: menuImporting = true; bwi.start(120000); cabinetManager.importMenuFiles(); break
         case 2: bwi.start(3000); cabinetManager.exportScreenShots(); break
         case 3: bwi.start(3000); wifiMon.exportWifiLogs(); break
         case 4: bwi.start(3000); cabinetManager.exportKernelLog(); break

@@ -455,6 +455,22 @@ while actively holding.</source>
         <source>Menu files imported!</source>
         <translation>تم استيراد ملفات القائمة!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>لم يتم تصدير ملفات القائمة.&lt;br&gt;افحص ذاكرة USB.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>لم يتم استيراد أي ملف قائمة.&lt;br&gt;قائمة الخزانة دون تغيير.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>تم العثور على ذاكرة USB.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>لم يتم العثور على ذاكرة USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

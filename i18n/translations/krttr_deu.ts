@@ -455,6 +455,22 @@ während des Warmhaltens.</translation>
         <source>Menu files imported!</source>
         <translation>Menüdateien importiert!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Menüdateien nicht exportiert.&lt;br&gt;USB-Stick prüfen.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Keine Menüdatei importiert.&lt;br&gt;Das Menü des Schranks ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>USB-Stick gefunden.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Kein USB-Stick gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

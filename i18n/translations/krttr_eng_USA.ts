@@ -455,6 +455,22 @@ while actively holding.</translation>
         <source>Menu files imported!</source>
         <translation>Menu files imported!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Menu files not exported.&lt;br&gt;Check the flash drive.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Flash drive found.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>No flash drive found.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ pendant le maintien au chaud.</translation>
         <source>Menu files imported!</source>
         <translation>Fichiers de menu importés !</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Fichiers de menu non exportés.&lt;br&gt;Vérifiez la clé USB.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Aucun fichier de menu importé.&lt;br&gt;Le menu de l&apos;armoire est inchangé.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Clé USB détectée.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Aucune clé USB détectée.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ durante il mantenimento.</translation>
         <source>Menu files imported!</source>
         <translation>File di menu importati!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>File del menu non esportati.&lt;br&gt;Controllare la chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Nessun file del menu importato.&lt;br&gt;Il menu dell&apos;armadio è invariato.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Chiavetta USB trovata.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Nessuna chiavetta USB trovata.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ while actively holding.</source>
         <source>Menu files imported!</source>
         <translation>メニューファイルをインポートしました！</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>メニューファイルをエクスポートできませんでした。&lt;br&gt;USBメモリを確認してください。</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>メニューファイルはインポートされませんでした。&lt;br&gt;キャビネットのメニューは変更されていません。</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>USBメモリが見つかりました。</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>USBメモリが見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ while actively holding.</source>
         <source>Menu files imported!</source>
         <translation>메뉴 파일을 가져왔습니다!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>메뉴 파일을 내보내지 못했습니다.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>가져온 메뉴 파일이 없습니다.&lt;br&gt;캐비닛 메뉴는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>USB 드라이브를 찾았습니다.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>USB 드라이브가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ tijdens het warmhouden.</translation>
         <source>Menu files imported!</source>
         <translation>Menubestanden geïmporteerd!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Menubestanden niet geëxporteerd.&lt;br&gt;Controleer de USB-stick.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Geen menubestand geïmporteerd.&lt;br&gt;Het menu van de kast is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>USB-stick gevonden.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Geen USB-stick gevonden.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

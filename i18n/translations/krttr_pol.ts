@@ -455,6 +455,22 @@ podczas przechowywania.</translation>
         <source>Menu files imported!</source>
         <translation>Pliki menu zaimportowane!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Pliki menu nie zostały wyeksportowane.&lt;br&gt;Sprawdź pamięć USB.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Nie zaimportowano żadnego pliku menu.&lt;br&gt;Menu szafy bez zmian.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Znaleziono pamięć USB.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Nie znaleziono pamięci USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ durante a conservação.</translation>
         <source>Menu files imported!</source>
         <translation>Arquivos de menu importados!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Arquivos do menu não exportados.&lt;br&gt;Verifique o pendrive.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Nenhum arquivo de menu importado.&lt;br&gt;O menu do gabinete não mudou.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Pendrive encontrado.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>Nenhum pendrive encontrado.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ while actively holding.</source>
         <source>Menu files imported!</source>
         <translation>Файлы меню импортированы!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Файлы меню не экспортированы.&lt;br&gt;Проверьте USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>Файлы меню не импортированы.&lt;br&gt;Меню шкафа не изменилось.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>USB-накопитель найден.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>USB-накопитель не найден.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

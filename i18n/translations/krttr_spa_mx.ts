@@ -455,6 +455,22 @@ mientras se conserva producto.</translation>
         <source>Menu files imported!</source>
         <translation>¡Archivos de menú importados!</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>Archivos de menú no exportados.&lt;br&gt;Revisa la memoria USB.</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>No se importó ningún archivo de menú.&lt;br&gt;El menú del gabinete no cambió.</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>Memoria USB encontrada.</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>No se encontró memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -455,6 +455,22 @@ while actively holding.</source>
         <source>Menu files imported!</source>
         <translation>菜单文件已导入！</translation>
     </message>
+    <message>
+        <source>Menu files not exported.&lt;br&gt;Check the flash drive.</source>
+        <translation>菜单文件未导出。&lt;br&gt;请检查U盘。</translation>
+    </message>
+    <message>
+        <source>No menu file imported.&lt;br&gt;The cabinet&apos;s menu is unchanged.</source>
+        <translation>未导入菜单文件。&lt;br&gt;保温柜菜单未更改。</translation>
+    </message>
+    <message>
+        <source>Flash drive found.</source>
+        <translation>已找到U盘。</translation>
+    </message>
+    <message>
+        <source>No flash drive found.</source>
+        <translation>未找到U盘。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -159,6 +159,12 @@ void TstTrayRecord::productLoading()
     QCOMPARE(t->get_productName(), QStringLiteral("es-Patty"));
     t->languageChanged(9);
     QCOMPARE(t->get_productName(), QStringLiteral("Patty"));
+    // A language the menu left blank shows the English name, not an empty tray.
+    m.rows[1].namesList = QStringList{QStringLiteral("Patty"), QString(), QStringLiteral("fr-Patty")};
+    m.rows[1].name = QString();
+    z.zone->set_holdingMenu(m);
+    t->languageChanged(1);
+    QCOMPARE(t->get_productName(), QStringLiteral("Patty"));
 }
 
 void TstTrayRecord::groupMembers()

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The USB import/export dialog says what the file thread really did.
+ShellTestCase {
+    name: "UsbFilesScreen"
+
+    function openDialog() {
+        var slv = part("settingsPanel")
+        var utilities = slv.pageAt(slv.pageIndex("UtilitiesPanel"))
+        verify(utilities !== null)
+        utilities.openFiles()
+        verify(utilities.filesDialog !== null)
+        return utilities.filesDialog
+    }
+
+    function test_result_data() {
+        return [ { tag: "export ok", button: 0, call: "exportMenuFiles", signal: "menuFilesExportFinished", ok: true,
+                   text: "Menu files exported!" },
+                 { tag: "export failed", button: 0, call: "exportMenuFiles", signal: "menuFilesExportFinished", ok: false,
+                   text: "Menu files not exported.<br>Check the flash drive." },
+                 { tag: "import ok", button: 1, call: "importMenuFiles", signal: "menuFilesImportFinished", ok: true,
+                   text: "Menu files imported!" },
+                 { tag: "import refused", button: 1, call: "importMenuFiles", signal: "menuFilesImportFinished", ok: false,
+                   text: "No menu file imported.<br>The cabinet's menu is unchanged." } ]
+    }
+    function test_result(data) {
+        var d = openDialog()
+        var msg = part("messageDialog")
+        var busy = part("bwi")
+        findChild(d, "filesButton" + data.button).clicked()
+        compare(cabinetManager.calls.map(function(c) { return c.name }).indexOf(data.call) >= 0, true)
+        verify(!msg.visible, "no message before the file thread answers")
+        verify(busy.visible)
+        cabinetManager[data.signal](data.ok)
+        verify(msg.visible)
+        compare(msg.theText, data.text)
+        verify(!busy.visible, "the busy overlay ends with the work")
+    }
+
+    // An answer nobody on this screen asked for shows nothing.
+    function test_unaskedAnswer() {
+        openDialog()
+        cabinetManager.menuFilesImportFinished(true)
+        cabinetManager.flashDriveChecked(true)
+        verify(!part("messageDialog").visible)
+    }
+
+    function test_checkDrive_data() {
+        return [ { tag: "found", mounted: true, text: "Flash drive found." },
+                 { tag: "missing", mounted: false, text: "No flash drive found." } ]
+    }
+    function test_checkDrive(data) {
+        var d = openDialog()
+        findChild(d, "checkFlashDriveButton").clicked()
+        cabinetManager.flashDriveChecked(data.mounted)
+        compare(part("messageDialog").theText, data.text)
+        verify(part("messageDialog").visible)
+    }
+}
