@@ -1,4 +1,5 @@
 #include "cabinetmanager.h"
+#include "krtdetails.h"
 #include "etcCrc.h"
 #include "krtpaths.h"
 #include "masteriomanager.h"
@@ -135,7 +136,7 @@ void CabinetManager::applyPersonality()
 #define KRT_COPY(N) set_##N(f->get_##N());
 #define KRT_COPY_LOG(N)                                                                            \
     set_##N(f->get_##N());                                                                         \
-    qDebug().noquote() << "get_" #N << m_##N;
+    qCDebug(krtDetails).noquote() << "get_" #N << m_##N;
     KRT_COPY_LOG(orientationId)
     KRT_COPY_LOG(cabinetConfiguration)
     KRT_COPY_LOG(uiRole)
@@ -195,11 +196,11 @@ void CabinetManager::applyPersonality()
     set_haccpEnabled(f->get_haccpDataCollection());
     set_productIdDisplayEnable(f->get_productIDDisplayEnable());
     m_syncNeeded = f->get_syncNeeded();
-    qDebug().noquote() << "get_startingShelfNumber" << m_startingShelfNumber;
-    qDebug().noquote() << "get_discardOption" << m_discardFlash;
-    qDebug().noquote() << "get_discardOptionType" << m_discardText;
-    qDebug().noquote() << "get_haccp" << m_haccpEnabled;
-    qDebug().noquote() << "get_productIdDisplayEnable" << m_productIdDisplayEnable;
+    qCDebug(krtDetails).noquote() << "get_startingShelfNumber" << m_startingShelfNumber;
+    qCDebug(krtDetails).noquote() << "get_discardOption" << m_discardFlash;
+    qCDebug(krtDetails).noquote() << "get_discardOptionType" << m_discardText;
+    qCDebug(krtDetails).noquote() << "get_haccp" << m_haccpEnabled;
+    qCDebug(krtDetails).noquote() << "get_productIdDisplayEnable" << m_productIdDisplayEnable;
 
     // Map lists. The record was validated: lengths and entries fit the cabinet.
     const QList<int> &positions = *f->get_productLocationMap();

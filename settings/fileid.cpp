@@ -1,4 +1,5 @@
 #include "fileid.h"
+#include "krtdetails.h"
 #include "krtjson.h"
 #include "krtpaths.h"
 
@@ -222,7 +223,7 @@ bool FileID::readFileID(const QString &filename)
     // The checksum is only logged: files in the field carry stale ones.
     qDebug().noquote() << "headerChecksum" << header.value(QLatin1String("checksum")).toString();
     const QByteArray buffer = QJsonDocument(pers).toJson(QJsonDocument::Indented);
-    qDebug().noquote() << "buffer" << QString::fromUtf8(buffer);
+    qCDebug(krtDetails).noquote() << "buffer" << QString::fromUtf8(buffer);
     qDebug().noquote() << "calcChecksum"
                        << QString::fromLatin1(QCryptographicHash::hash(buffer, QCryptographicHash::Md5).toHex());
 

@@ -450,7 +450,12 @@ void QModbusMaster::pollRequestSend()
     m_requestLength = ModbusFrames::buildRequest(*m_current, info->registers, buf, ModbusFrames::MaxAdu);
     m_expectedSlave = m_current->slaveId;
     if (m_requestLength > 0) {
-        if (usePort) {
+        if (usePort && !(m_port && m_port->isOpen())) {
+            // No line (a simulation without a pty): the request times out like an unanswered one.
+            if (!m_closedPortLogged)
+                qInfo() << "Modbus: the RS-485 port is not open; requests for the real line get no answer";
+            m_closedPortLogged = true;
+        } else if (usePort) {
             m_port->write(m_request.constData(), m_requestLength);
             // Out now rather than on the next loop pass: no extra wake-up and
             // no added gap on the line.

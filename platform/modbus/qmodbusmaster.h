@@ -205,6 +205,7 @@ private:
 
     QIODevice *m_port;
     QSerialPort *m_serial;
+    bool m_closedPortLogged = false;
     QByteArray m_request;
     QByteArray m_reply;
     int m_requestLength = 0;

@@ -1,0 +1,3 @@
+#include "krtdetails.h"
+
+Q_LOGGING_CATEGORY(krtDetails, "krt.details", QtInfoMsg)
