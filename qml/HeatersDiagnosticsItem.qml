@@ -168,9 +168,13 @@ Item {
         width: beside ? parent.width - 380 : parent.width - x - 10
         // From the right in portrait: the lock key sits in the bottom-left corner.
         layoutDirection: diag.portrait ? Qt.RightToLeft : Qt.LeftToRight
+        // Under two columns of zones in landscape all four fit on one line.
+        readonly property bool oneLine: !beside && !diag.portrait
+        readonly property int buttonWidth: oneLine ? 100 : 120
         Rectangle {
             objectName: "controlTempBox"
-            width: 320; height: 56; radius: 6; color: "#303030"; border.color: "#808080"
+            width: footerRow.oneLine ? footerRow.width - 3 * (footerRow.buttonWidth + footerRow.spacing) : 320
+            height: 56; radius: 6; color: "#303030"; border.color: "#808080"
             Text {
                 anchors.centerIn: parent
                 objectName: "controlTempText"
@@ -181,14 +185,14 @@ Item {
         }
         PushButton {
             objectName: "serviceTestButton"
-            width: 120; height: 56
+            width: footerRow.buttonWidth; height: 56
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: (diag.panel && diag.panel.itemModified ? qsTr("Cancel\nTest") : qsTr("Service\nTest")) + tro.emptyStr
             onClicked: diag.testPressed()
         }
         PushButton {
             objectName: "rawRegistersButton"
-            width: 120; height: 56
+            width: footerRow.buttonWidth; height: 56
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: qsTr("Raw\nRegisters") + tro.emptyStr
             onClicked: diag.showRaw = true
@@ -196,7 +200,7 @@ Item {
         // Stops every tray of the cabinet, then clears the saved holding state.
         PushButton {
             objectName: "cancelAllHoldingButton"
-            width: 120; height: 56
+            width: footerRow.buttonWidth; height: 56
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: qsTr("Cancel All\nHolding") + tro.emptyStr
             onClicked: cabinetManager.serviceCancelAllHolding()

@@ -34,7 +34,9 @@ Item {
         }
         Text {
             objectName: "descText"
-            width: row.width / 2; height: row.height; clip: true
+            // About half the row: what the other two columns leave, so it ends inside the row.
+            width: row.width - row.width / 3.5 - row.width / 4.5; height: row.height; clip: true
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignVCenter
             font.pixelSize: 12; text: "  " + row.desc
         }

@@ -43,7 +43,7 @@ GenericSettingsItem {
                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
             Text { width: header.width / 4.5; height: 40; text: qsTr("ID") + tro.emptyStr
                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
-            Text { width: header.width / 2; height: 40; text: qsTr("Error name") + tro.emptyStr
+            Text { width: header.width - header.width / 3.5 - header.width / 4.5; height: 40; text: qsTr("Error name") + tro.emptyStr
                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
         }
     }

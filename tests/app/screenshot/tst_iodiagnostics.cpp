@@ -167,6 +167,12 @@ void TstIoDiagnostics::cancelAllHolding()
     QQuickItem *button = find(m_page, "cancelAllHoldingButton");
     QVERIFY(button);
     QVERIFY(button->isVisible());
+    // On the page, not wrapped below its bottom edge.
+    auto *page = qobject_cast<QQuickItem *>(m_page);
+    QVERIFY(page);
+    const QRectF at = button->mapRectToItem(page, QRectF(0, 0, button->width(), button->height()));
+    QVERIFY2(QRectF(0, 0, page->width(), page->height()).contains(at),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
     QSignalSpy done(m_app.cabinet.get(), &CabinetManager::allHoldingCanceled);
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     QCOMPARE(done.count(), 0);

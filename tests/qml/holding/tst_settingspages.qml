@@ -477,14 +477,31 @@ ShellTestCase {
         compare(page.width, data.portrait ? 480 : 710)
         if (data.names) compare(findChild(page, "dayPartRow9").visible, true)
         var flicks = []
-        compare(layoutFaults(page, flicks), [])
         var name = "page-" + data.tag.replace(/ /g, "-")
-        pageShot(name, page)
+        pageShot(name, page) // before the check, so a faulty page can be looked at
+        compare(layoutFaults(page, flicks), [])
         for (var f = 0; f < flicks.length; ++f) {
             flicks[f].contentY = Math.max(0, flicks[f].contentHeight - flicks[f].height)
             compare(layoutFaults(page, []), [], "at the end of the list")
             pageShot(name + "-end", page)
             flicks[f].contentY = 0
+        }
+    }
+
+    // With two columns of zones the four service controls stay on the page.
+    function test_zoneDiagnosticsFooter_data() {
+        return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
+    }
+    function test_zoneDiagnosticsFooter(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        var page = showServicePage("ZoneDiagnosticsPanel", 2)
+        var names = ["controlTempBox", "serviceTestButton", "rawRegistersButton", "cancelAllHoldingButton"]
+        for (var i = 0; i < names.length; ++i) {
+            var b = findChild(page, names[i])
+            verify(b !== null && b.visible, names[i])
+            var p = b.mapToItem(page, 0, 0)
+            verify(p.x >= 0 && p.y >= 0 && p.x + b.width <= page.width && p.y + b.height <= page.height,
+                   names[i] + " at " + p.x + "," + p.y)
         }
     }
 
