@@ -309,11 +309,8 @@ QVariant MenuManager::getProductName(int languageId, int productId) const
 {
     const int r = getProductIndex(productId);
     const QStringList names = roleAt(r, NamesListRole).toStringList();
-    // A menu without this language's name gives the English one.
-    if (languageId >= 0 && languageId < names.size() && !names.at(languageId).isEmpty())
+    if (languageId >= 0 && languageId < names.size())
         return names.at(languageId);
-    if (!names.value(0).isEmpty())
-        return names.at(0);
     return roleAt(r, NameRole);
 }
 

@@ -75,7 +75,9 @@ Item {
     }
     function memberName(i) {
         if (i < 0 || i >= groupPList.length) return ""
-        return menuManager.getProductName(parseInt(groupPList[i]))
+        var id = parseInt(groupPList[i])
+        // A member without a name in this language shows its English one.
+        return menuManager.getProductName(id) || menuManager.getProductName(0, id)
     }
     readonly property color backColour: {
         switch (trayState) {
