@@ -20,22 +20,55 @@ StateTreeItem::~StateTreeItem() = default;
 void StateTreeItem::highlight()
 {
     ++hitCount;
-    setText(3, StateTracer::timeText());
-    setText(4, QString::number(hitCount));
+    m_lastHitMs = KrtClock::instance()->wallMs();
+    const bool shown = treeWidget() && treeWidget()->isVisible();
     // A transition's flash is only seen in a shown window; hidden (as "-trace"
     // leaves it) it would only wake the program 200 ms after every trigger.
-    if (isState || (treeWidget() && treeWidget()->isVisible()))
-        setForeground(0, QBrush(Qt::red));
-    if (!isState && treeWidget() && treeWidget()->isVisible())
+    if (isState || shown)
+        m_lit = m_litEver = true;
+    if (!isState && shown)
         flashTimer.start(200);
+    changed();
 }
 
-void StateTreeItem::deHighlight() { setForeground(0, QBrush(Qt::black)); }
-void StateTreeItem::setValue(int value) { setText(2, QString::number(value)); }
-void StateTreeItem::setValue(uint value) { setText(2, QString::number(value)); }
-void StateTreeItem::setValue(bool value) { setText(2, value ? QStringLiteral("true") : QStringLiteral("false")); }
-void StateTreeItem::setValue(QTime value) { setText(2, value.toString(QStringLiteral("hh:mm:ss:zzz"))); }
-void StateTreeItem::setValue(QString value) { setText(2, value); }
+void StateTreeItem::deHighlight()
+{
+    m_lit = false;
+    m_litEver = true;
+    changed();
+}
+
+void StateTreeItem::changed()
+{
+    if (treeWidget() && treeWidget()->isVisible())
+        emitDataChanged();
+}
+
+QVariant StateTreeItem::data(int column, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (column == 2 && m_hasValue)
+            return m_value;
+        if (column == 3 && hitCount > 0)
+            return StateTracer::timeText(m_lastHitMs);
+        if (column == 4 && hitCount > 0)
+            return QString::number(hitCount);
+    }
+    if (role == Qt::ForegroundRole && column == 0 && m_litEver)
+        return QBrush(m_lit ? Qt::red : Qt::black);
+    return QTreeWidgetItem::data(column, role);
+}
+
+void StateTreeItem::setValue(int value) { setValue(QString::number(value)); }
+void StateTreeItem::setValue(uint value) { setValue(QString::number(value)); }
+void StateTreeItem::setValue(bool value) { setValue(value ? QStringLiteral("true") : QStringLiteral("false")); }
+void StateTreeItem::setValue(QTime value) { setValue(value.toString(QStringLiteral("hh:mm:ss:zzz"))); }
+void StateTreeItem::setValue(QString value)
+{
+    m_value = value;
+    m_hasValue = true;
+    changed();
+}
 
 // ---- StateTracer ----
 
@@ -73,12 +106,13 @@ StateTracer::~StateTracer() { delete windowSplitter; }
 
 QWidget *StateTracer::window() const { return windowSplitter; }
 
-QString StateTracer::timeText()
+QString StateTracer::timeText() { return timeText(KrtClock::instance()->wallMs()); }
+
+QString StateTracer::timeText(qint64 ms)
 {
     // The local "hh:mm:ss" is worked out once a second: most lines share it.
     thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
     thread_local QString cachedHms;
-    const qint64 ms = KrtClock::instance()->wallMs();
     const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
     if (second != cachedSecond) {
         cachedSecond = second;
@@ -94,6 +128,7 @@ void StateTracer::registration(QObject *obj, bool on)
 {
     if (!obj)
         return;
+    lineNames.clear(); // a tree registered again may sit under other parents
     if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
         if (on)
             connect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger, Qt::DirectConnection);
@@ -104,6 +139,8 @@ void StateTracer::registration(QObject *obj, bool on)
     auto *s = qobject_cast<QState *>(obj);
     if (!s)
         return;
+    // A freed sender's address may come back as another state.
+    connect(s, &QObject::destroyed, this, &StateTracer::forgetLineNames, Qt::UniqueConnection);
     if (on) {
         connect(s, &QState::entered, this, &StateTracer::logStateEntered, Qt::DirectConnection);
         connect(s, &QState::exited, this, &StateTracer::logStateExited, Qt::DirectConnection);
@@ -126,8 +163,17 @@ QString StateTracer::prefixOf(const QObject *obj) const
 
 void StateTracer::writeLine(const char *kind, const QString &name)
 {
-    qDebug() << QStringLiteral("%1 - %2 : %3%4")
-                    .arg(timeText(), QLatin1String(kind), prefixOf(sender()).remove(QLatin1Char('"')), name);
+    // The ancestry of a sender is walked once; each line then only adds the time.
+    const QObject *from = sender();
+    auto it = lineNames.constFind(from);
+    if (it == lineNames.constEnd() || it->first != name)
+        it = lineNames.insert(from, {name, prefixOf(from).remove(QLatin1Char('"')) + name});
+    QString line = timeText();
+    line += QLatin1String(" - ");
+    line += QLatin1String(kind);
+    line += QLatin1String(" : ");
+    line += it->second;
+    qDebug() << line;
 }
 
 void StateTracer::logTransitionTrigger()

@@ -5,7 +5,9 @@
 // properties and the state chart.
 #include "krtclock.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QStringList>
 #include <QTime>
@@ -27,6 +29,10 @@ public:
     bool isState = false;
     int hitCount = 0;
 
+    // The live columns (value, last time, count, lit) are kept here and read
+    // through data(): a hidden window costs no model signal per event.
+    QVariant data(int column, int role) const override;
+
 public slots:
     void highlight();
     void deHighlight();
@@ -35,6 +41,14 @@ public slots:
     void setValue(bool value);
     void setValue(QTime value);
     void setValue(QString value);
+
+private:
+    void changed(); // repaints a shown row
+    QString m_value;
+    bool m_hasValue = false;
+    qint64 m_lastHitMs = 0;
+    bool m_lit = false;
+    bool m_litEver = false;
 };
 
 class StateTracer : public QObject
@@ -53,8 +67,9 @@ public:
     // Attaches a tracer to every state machine below `root` named in `names`,
     // tracing on and window hidden; the tracers live as long as the process.
     static QList<StateTracer *> attachTracers(QObject *root, const QStringList &names);
-    // "hh:mm:ss:zzz" of the clock seam's local time.
+    // "hh:mm:ss:zzz" of the clock seam's local time (now, or at `ms`).
     static QString timeText();
+    static QString timeText(qint64 ms);
 
     QWidget *window() const;
     QTreeWidget *states() const { return stateTree; }
@@ -74,11 +89,16 @@ public slots:
     void closeView();
     void toggleTraceView();
 
+private slots:
+    void forgetLineNames() { lineNames.clear(); }
+
 private:
     void registration(QObject *obj, bool on);
     QString prefixOf(const QObject *obj) const;
     void writeLine(const char *kind, const QString &name);
 
+    // Per sender: its name when cached, and its name with the ancestry.
+    QHash<const QObject *, QPair<QString, QString>> lineNames;
     bool titleSet = false;
     bool traceOn = false;
     bool nameAncestry = true;
