@@ -71,6 +71,10 @@ int main(int argc, char **argv)
     std::printf("  (the Part's three rewrites per cycle would write %.1f MB)\n",
                 3.0 * QFileInfo(FileLogWorker::logPath()).size() / 1e6);
 
+    QDir().mkpath(KrtPaths::path(QStringLiteral("/media/sda1")));
+    t.restart();
+    w.doHaccpFileExport(FileLogWorker::exportBlock(QStringLiteral("BENCH"), 4, 1));
+    std::printf("CSV export of %d entries: %.0f ms\n", w.entryCount(), t.nsecsElapsed() / 1e6);
     t.restart();
     w.doRemoveOldHaccpDataLogs(FileLogWorker::cutOffBlock(QStringLiteral("2024/03/02"))); // drops the year
     w.flushNow();

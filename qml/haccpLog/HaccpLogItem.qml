@@ -3,7 +3,7 @@ import QtQuick 2.15
 // One row of the holding log.
 Item {
     id: row
-    property var widths: [0.30, 0.15, 0.22, 0.14, 0.19]
+    property var widths: [0.28, 0.14, 0.22, 0.17, 0.19]
     property string name: ""
     property int shelf: 0
     property string start: ""

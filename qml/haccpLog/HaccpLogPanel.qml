@@ -10,7 +10,11 @@ GenericSettingsItem {
     LayoutMirroring.childrenInherit: true
     allowInteraction: true
     readonly property bool loading: haccpController.haccpLoading
-    readonly property var widths: [0.30, 0.15, 0.22, 0.14, 0.19]
+    readonly property var widths: [0.28, 0.14, 0.22, 0.17, 0.19]
+    readonly property bool statusShown: haccpList.count === 0
+    // More entries than loaded, and the user has scrolled to the last row.
+    readonly property bool showAllOffered: !loading && haccpList.count > 0 && haccpList.atYEnd
+                                           && haccpController.totalHaccpLogListCount > haccpController.haccpLogListCount
 
     function refresh() { haccpController.retrieveAllHaccpData(false) }
     function showAll() { haccpController.retrieveAllHaccpData(true) }
@@ -35,7 +39,9 @@ GenericSettingsItem {
                 Text {
                     width: (header.width - 18) * panel.widths[index]; height: 40
                     text: qsTr(modelData) + tro.emptyStr
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.WordWrap; leftPadding: 2; rightPadding: 2
+                    // Long titles (and long words of other languages) shrink to their column.
+                    fontSizeMode: Text.Fit; minimumPixelSize: 9
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                     font.bold: true; font.pixelSize: 14
                 }
@@ -66,7 +72,7 @@ GenericSettingsItem {
     Text {
         objectName: "haccpStatus"
         anchors.centerIn: haccpList
-        visible: haccpList.count === 0
+        visible: panel.statusShown
         font.pixelSize: 18; color: "#606060"
         text: (panel.loading ? qsTr("Loading...") : qsTr("No records")) + tro.emptyStr
     }
@@ -122,8 +128,7 @@ GenericSettingsItem {
                 objectName: "showAllButton"
                 width: 130; height: 50
                 label: qsTr("Show All") + tro.emptyStr
-                visible: !panel.loading && haccpList.count > 0 && haccpList.atYEnd
-                         && haccpController.totalHaccpLogListCount > haccpController.haccpLogListCount
+                visible: panel.showAllOffered
                 onClicked: panel.showAll()
             }
             PushButton {

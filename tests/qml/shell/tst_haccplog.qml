@@ -25,7 +25,7 @@ ShellTestCase {
         compare(findChild(third, "discardedText").text, "Yes")
         compare(findChild(third, "durationText").text, "26:15")
         compare(findChild(l.itemAtIndex(1), "discardedText").text, "No")
-        verify(!findChild(panel(), "haccpStatus").visible)
+        verify(!panel().statusShown)
     }
 
     // 4 trays per zone, 1 zone per row, start 0, 5 rows: both numbering orders.
@@ -60,20 +60,26 @@ ShellTestCase {
         haccpController.haccpLoading = data.loading
         var p = panel()
         var s = findChild(p, "haccpStatus")
-        verify(s.visible)
+        verify(p.statusShown)
         compare(s.text, data.text)
         compare(findChild(p, "refreshButton").enabled, !data.loading)
         for (var j = 0; j < rows.length; ++j) model.append(rows[j])
-        verify(!s.visible)
+        compare(model.count, 3)
+        compare(list(p).count, 3)
+        verify(!p.statusShown)
     }
 
     function test_showAllAndRefresh() {
         var p = panel()
+        list(p)
         var showAll = findChild(p, "showAllButton")
         haccpController.totalHaccpLogListCount = 3
-        verify(!showAll.visible)
+        verify(!p.showAllOffered)
         haccpController.totalHaccpLogListCount = 400
-        verify(showAll.visible, "three rows fit: the list is at its end")
+        verify(p.showAllOffered, "three rows fit: the list is at its end")
+        haccpController.haccpLoading = true
+        verify(!p.showAllOffered, "not while loading")
+        haccpController.haccpLoading = false
         haccpController.reset()
         showAll.clicked()
         findChild(p, "refreshButton").clicked()

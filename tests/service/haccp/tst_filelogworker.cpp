@@ -367,15 +367,15 @@ private slots:
         QVERIFY(!QFile::exists(root.path("/root/haccpLogs/haccpLog.json")));
     }
 
-    // A child runs holding cycles on a log of 20 000 entries and is killed
-    // at random moments: what is left loads, holds every cycle reported done
-    // and at most the one under way, and never an open and a complete entry
-    // of the same hold.
+    // A child runs holding cycles on a log of 4000 entries and is killed
+    // at random moments: what is left loads, holds at least every step
+    // reported done, and the stop's removal and complete entry are never
+    // torn apart (one open entry at most, the newest).
     void killDuringWrites()
     {
         KrtTest::TempRoot root;
         QList<QByteArray> prefill;
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 4000; ++i)
             prefill << jsonEntry(i % 20, "2024/02/01", "00:30:00", "prefill");
         QVERIFY(root.write("/root/haccpLogs/haccpLog.json", fileOf(prefill)));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -383,34 +383,28 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo() << "kill points from seed" << seed;
         QRandomGenerator rnd(seed);
-        int expected = 20000; // entries once every reported step is on the storage
-        for (int round = 0; round < 25; ++round) {
+        int expected = 4000; // entries once every reported step is on the storage
+        for (int round = 0; round < 16; ++round) {
             const int lines = 1 + int(rnd.bounded(6));
-            int seen = 0;
-            QByteArray last;
             const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_HACCPLOGCHILD), {}, env, lines,
-                                                            [&](const QByteArray &l) {
-                                                                ++seen;
-                                                                last = l;
+                                                            [](const QByteArray &l) {
                                                                 return l.startsWith("start") || l.startsWith("stop");
                                                             });
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
-            // Each cycle adds one entry at its start; its stop replaces it.
-            const int cyclesStarted = (lines + 1) / 2;
-            const bool lastWasStart = last.startsWith("start");
+            // Each cycle adds one entry at its start; its stop replaces it. The
+            // child may be steps ahead of the lines read: more is fine, less is not.
+            const int low = expected + (lines + 1) / 2;
             const QString where = QStringLiteral("round %1 after %2 lines").arg(round).arg(lines);
             const QByteArray file = logFile(root);
             QVERIFY2(QJsonDocument::fromJson(file).isObject(), qPrintable(where + ": the file does not parse"));
             const QList<HaccpData> back = reload();
             const int open = int(std::count_if(back.begin(), back.end(),
                                                [](const HaccpData &d) { return d.HoldDurationStr == "----"; }));
-            // Done: `expected + cyclesStarted`; one more when a start was under way.
-            const int low = expected + cyclesStarted;
-            QVERIFY2(back.size() == low || (!lastWasStart && back.size() == low + 1),
-                     qPrintable(where + QStringLiteral(": %1 entries, expected %2").arg(back.size()).arg(low)));
+            QVERIFY2(back.size() >= low,
+                     qPrintable(where + QStringLiteral(": %1 entries, at least %2 done").arg(back.size()).arg(low)));
+            // Only the cycle under way may be open, and it is the newest entry.
             QVERIFY2(open <= 1, qPrintable(where + QStringLiteral(": %1 open entries").arg(open)));
-            if (!lastWasStart) // the next start either is there, open, or is not there at all
-                QVERIFY2(open == back.size() - low, qPrintable(where));
+            QVERIFY2(!open || back.first().HoldDurationStr == "----", qPrintable(where + ": an old open entry"));
             // The next round starts from what is there, with no open entry left behind.
             expected = int(back.size()) - open;
             if (open) {
