@@ -124,6 +124,16 @@ QByteArray FileLogWorker::exportBlock(const QString &serialNumber, int traysPerZ
     return b;
 }
 
+bool FileLogWorker::decodeEntry(const QByteArray &block, HaccpData *d)
+{
+    QDataStream s(block);
+    bigEndian(s);
+    qint32 bin = 0;
+    s >> d->ProductName >> d->DateStr >> d->TimeStr >> d->HoldDurationStr >> d->IsExpired >> bin;
+    d->BinNumber = bin;
+    return s.status() == QDataStream::Ok;
+}
+
 // ---- texts ----
 
 QString FileLogWorker::screenDate(const QString &d)
@@ -440,13 +450,8 @@ void FileLogWorker::flushNow()
 
 void FileLogWorker::doAddHaccpDataLog(QByteArray block)
 {
-    QDataStream s(block);
-    bigEndian(s);
     HaccpData d;
-    qint32 bin = 0;
-    s >> d.ProductName >> d.DateStr >> d.TimeStr >> d.HoldDurationStr >> d.IsExpired >> bin;
-    d.BinNumber = bin;
-    if (s.status() != QDataStream::Ok) {
+    if (!decodeEntry(block, &d)) {
         qWarning() << "Holding log: a bad add request is ignored";
         emit addHaccpDone(QStringLiteral("FAILED: bad request"));
         return;
@@ -460,12 +465,8 @@ void FileLogWorker::doAddHaccpDataLog(QByteArray block)
 
 void FileLogWorker::doRemoveHaccpDataLog(QByteArray block)
 {
-    QDataStream s(block);
-    bigEndian(s);
     HaccpData d;
-    qint32 bin = 0;
-    s >> d.ProductName >> d.DateStr >> d.TimeStr >> d.HoldDurationStr >> d.IsExpired >> bin;
-    if (s.status() != QDataStream::Ok) {
+    if (!decodeEntry(block, &d)) {
         qWarning() << "Holding log: a bad remove request is ignored";
         emit removeHaccpDone(QStringLiteral("FAILED: bad request"));
         return;
@@ -478,7 +479,7 @@ void FileLogWorker::doRemoveHaccpDataLog(QByteArray block)
         if (!e.complete) {
             m_entries.remove(i);
             changed = true;
-        } else if (e.bin == bin && e.open) {
+        } else if (e.bin == d.BinNumber && e.open) {
             m_entries.remove(i);
             changed = true;
             break;

@@ -31,6 +31,7 @@ public:
     static QByteArray cutOffBlock(const QString &cutOff);
     static QByteArray loadBlock(int traysPerZone, int zonesPerRow, bool retrieveAll);
     static QByteArray exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow);
+    static bool decodeEntry(const QByteArray &block, HaccpData *d);
 
     // Screen and CSV forms of the logged texts.
     static QString screenDate(const QString &d);     // "yyyy/MM/dd" -> "MM/dd"
