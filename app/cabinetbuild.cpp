@@ -203,6 +203,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::Errors);
     m_haccpController = new HaccpController(this);
     m_haccpController->setObjectName(QStringLiteral("haccpController"));
+    m_haccpController->setLocalTimeSource([this](const QDateTime &t) {
+        QDateTime copy = t;
+        return adjustToLocalDateTime(copy);
+    });
     publish(QStringLiteral("haccpController"), m_haccpController);
 
     CabinetProfile profile;

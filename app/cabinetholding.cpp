@@ -9,6 +9,7 @@
 #include "cansendrequest.h"
 #include "configurationmanager.h"
 #include "daypartmanager.h"
+#include "haccpcontroller.h"
 #include "holdinglogrecords.h"
 #include "holdingnetlink.h"
 #include "holdingrecords.h"
@@ -60,12 +61,6 @@ void callIfPresent(QObject *o, const char *slot)
         qInfo().noquote() << "holding:" << slot << "not available on" << (o ? o->objectName() : QStringLiteral("-"));
 }
 
-QString recordText(const HoldingLogRecord &r)
-{
-    return QStringLiteral("bin %1 \"%2\" %3 %4 %5%6")
-        .arg(r.BinNumber)
-        .arg(r.ProductName, r.DateStr, r.TimeStr, r.HoldDurationStr, r.IsExpired ? QStringLiteral(" expired") : QString());
-}
 } // namespace
 
 void CabinetManager::buildHolding()
@@ -184,11 +179,10 @@ void CabinetManager::buildHolding()
     la.toLocal = [](qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs); };
     m_holdingLogger = new HoldingLogger(layout, la, this);
     m_holdingLogger->setObjectName(QStringLiteral("holdingLogger"));
-    // The holding log keeps the records; until its entry points exist they are logged here.
-    connect(m_holdingLogger, &HoldingLogger::logDataEntry, this,
-            [](const HoldingLogRecord &r) { qInfo().noquote() << "holding log entry:" << recordText(r); });
-    connect(m_holdingLogger, &HoldingLogger::removeStartDataLogEntry, this,
-            [](const HoldingLogRecord &r) { qInfo().noquote() << "holding log open entry removed:" << recordText(r); });
+    // Direct: the controller turns each record into a queued request, in call order.
+    connect(m_holdingLogger, &HoldingLogger::logDataEntry, m_haccpController, &HaccpController::logDataEntry);
+    connect(m_holdingLogger, &HoldingLogger::removeStartDataLogEntry, m_haccpController,
+            &HaccpController::removeStartDataLogEntry);
 
     // Product transfer.
     m_productTransfer = new ProductTransfer(m_holdingRecords, m_useFirst, this);

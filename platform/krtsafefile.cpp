@@ -181,6 +181,26 @@ bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QStri
     return true;
 }
 
+bool KrtSafeFile::appendSynced(const QString &path, const QByteArray &line, QString *error, int mode)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const bool existed = ::access(p.constData(), F_OK) == 0;
+    const int fd = ::open(p.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
+    if (fd < 0)
+        return setErr(error, QStringLiteral("cannot open %1: %2").arg(path, sysErr(errno)));
+    QByteArray out;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
+        out += '\n';
+    out += line;
+    if (!finishFd(fd, path, out, error))
+        return false;
+    if (!existed)
+        syncDir(QFileInfo(path).absolutePath());
+    return true;
+}
+
 bool KrtSafeFile::readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error)
 {
     QFile f(path);

@@ -18,6 +18,10 @@ enum : int { DefaultMode = 0644, OwnerOnly = 0600 };
 bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr, int mode = DefaultMode);
 // Writes and fsyncs exactly `path` (used for the ".New" files).
 bool writeSynced(const QString &path, const QByteArray &data, QString *error = nullptr, int mode = DefaultMode);
+// Appends `line` to an append-only file and fsyncs it (the folder too when
+// the file is new). A line cut by an earlier power loss is ended first, so a
+// reader loses at most that torn line, never an earlier one.
+bool appendSynced(const QString &path, const QByteArray &line, QString *error = nullptr, int mode = DefaultMode);
 // Reads at most `maxSize` bytes; false when unreadable or larger.
 bool readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error = nullptr);
 // Copies `from` to `to` power-safely (writeAtomic); with `removeSource` the

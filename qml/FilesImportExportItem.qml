@@ -11,7 +11,10 @@ Item {
     function done(text) { krtDisplay.showMessage(text, true) }
     Connections {
         target: haccpController
-        function onExportHaccpLogDone() { bwi.stop(); fie.done(qsTr("Holding Log files exported!") + tro.emptyStr) }
+        function onExportHaccpLogDone(result) {
+            bwi.stop()
+            fie.done((result === "OK" ? qsTr("Holding Log files exported!") : qsTr("Holding Log export failed!")) + tro.emptyStr)
+        }
     }
     // Set while a menu copy or a drive check of this screen waits for its answer.
     property bool menuExporting: false

@@ -41,7 +41,7 @@ Rectangle {
         t.push(["NetworkSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? -1 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
         t.push(["ZonesHeatersServiceItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])
         t.push(["errorControl/ErrorLogPanel.qml", "ErrorsLogPanel", "errorLogPanel", lockFor(2), QT_TR_NOOP("Errors Log")])
-        if (cabinetManager.haccpEnabled) t.push(["PlaceholderSettingsItem.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
+        if (cabinetManager.haccpEnabled) t.push(["haccpLog/HaccpLogPanel.qml", "HaccpLogPanel", "haccpLogPanel", 0, QT_TR_NOOP("Holding Log")])
         t.push(["PasswordsServiceItem.qml", "PasswordPanel", "passwordPanel", lockFor(1), QT_TR_NOOP("Password")])
         t.push(["FwVersionsItem.qml", "SystemInformationPanel", "systemInformationPanel", lockFor(2), QT_TR_NOOP("System Information")])
         t.push(["DemoModeItem.qml", "UtilitiesPanel", "utilitiesPanel", lockFor(2), QT_TR_NOOP("Utilities")])
@@ -134,9 +134,9 @@ Rectangle {
         krtErrorController.clearErrorLogList()
         krtErrorController.retrieveAllErrorLogs()
     }
+    // No busy indicator: the panel shows its rows as they arrive, or that there are none.
     function requestHaccp(p) {
         haccpController.retrieveAllHaccpData(false)
-        bwi.start(120000)
         p.itemModified = false
     }
     function clearHaccpModified() {

@@ -471,6 +471,10 @@ while actively holding.</source>
         <source>No flash drive found.</source>
         <translation>لم يتم العثور على ذاكرة USB.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>فشل تصدير سجل الحفظ!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>مراقب Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>اسم المنتج</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>رقم الرف</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>وقت البدء</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>تم التخلص منه</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>مدة الحفظ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>لا توجد سجلات</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>عدد السجلات: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>عرض الكل</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>

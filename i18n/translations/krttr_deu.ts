@@ -471,6 +471,10 @@ während des Warmhaltens.</translation>
         <source>No flash drive found.</source>
         <translation>Kein USB-Stick gefunden.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Export des Warmhalteprotokolls fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ während des Warmhaltens.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>WLAN-Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Regalnummer</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Verworfen</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Warmhaltedauer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Anzahl der Einträge: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>

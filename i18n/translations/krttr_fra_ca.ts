@@ -471,6 +471,10 @@ pendant le maintien au chaud.</translation>
         <source>No flash drive found.</source>
         <translation>Aucune clé USB détectée.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Échec de l&apos;exportation du journal de maintien!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ pendant le maintien au chaud.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Moniteur Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Numéro de tablette</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Jeté</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Durée de maintien</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Nombre d&apos;enregistrements : </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
 </context>
 <context>

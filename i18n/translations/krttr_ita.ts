@@ -471,6 +471,10 @@ durante il mantenimento.</translation>
         <source>No flash drive found.</source>
         <translation>Nessuna chiavetta USB trovata.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Esportazione del registro di mantenimento non riuscita!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ durante il mantenimento.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome prodotto</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Numero ripiano</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Scartato</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Durata mantenimento</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Nessun record</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Numero di record: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,10 @@ while actively holding.</source>
         <source>No flash drive found.</source>
         <translation>USBメモリが見つかりません。</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>保温記録のエクスポートに失敗しました！</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fiモニター</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>商品名</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>棚番号</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>廃棄</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>保温時間</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>記録がありません</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>記録数：</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>

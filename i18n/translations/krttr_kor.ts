@@ -471,6 +471,10 @@ while actively holding.</source>
         <source>No flash drive found.</source>
         <translation>USB 드라이브가 없습니다.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>보관 기록 내보내기에 실패했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 모니터</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>제품 이름</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>선반 번호</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>폐기됨</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>보관 시간</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>기록 없음</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>기록 수: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,10 @@ tijdens het warmhouden.</translation>
         <source>No flash drive found.</source>
         <translation>Geen USB-stick gevonden.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Exporteren van het warmhoudlogboek mislukt!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wifi-monitor</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Productnaam</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Schapnummer</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Starttijd</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Weggegooid</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Warmhoudduur</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Geen records</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Aantal records: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,10 @@ podczas przechowywania.</translation>
         <source>No flash drive found.</source>
         <translation>Nie znaleziono pamięci USB.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Eksport dziennika przechowywania nie powiódł się!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ podczas przechowywania.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Numer półki</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Czas rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Wyrzucono</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Czas przechowywania</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Brak wpisów</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Liczba wpisów: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,10 @@ durante a conservação.</translation>
         <source>No flash drive found.</source>
         <translation>Nenhum pendrive encontrado.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Falha ao exportar o registo de conservação!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ durante a conservação.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Nome do produto</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Número da prateleira</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Descartado</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Duração da conservação</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Sem registos</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Número de registos: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar tudo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>

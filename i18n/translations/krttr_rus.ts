@@ -471,6 +471,10 @@ while actively holding.</source>
         <source>No flash drive found.</source>
         <translation>USB-накопитель не найден.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>Не удалось экспортировать журнал хранения!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Монитор Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Название продукта</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Номер полки</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Утилизировано</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Длительность хранения</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Нет записей</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Количество записей: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>

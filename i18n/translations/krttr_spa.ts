@@ -471,6 +471,10 @@ mientras se conserva producto.</translation>
         <source>No flash drive found.</source>
         <translation>No se encontró memoria USB.</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>¡Error al exportar el registro de conservación!</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ mientras se conserva producto.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor de Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>Número de estante</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>Desechado</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>Duración de conservación</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Sin registros</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>Número de registros: </translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,10 @@ while actively holding.</source>
         <source>No flash drive found.</source>
         <translation>未找到U盘。</translation>
     </message>
+    <message>
+        <source>Holding Log export failed!</source>
+        <translation>保温记录导出失败！</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -541,6 +545,57 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 监视器</translation>
+    </message>
+</context>
+<context>
+    <name>HaccpLogPanel</name>
+    <message>
+        <source>Product Name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Shelf Number</source>
+        <translation>层架编号</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Discarded</source>
+        <translation>已丢弃</translation>
+    </message>
+    <message>
+        <source>Holding Duration</source>
+        <translation>保温时长</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>无记录</translation>
+    </message>
+    <message>
+        <source>Number of records: </source>
+        <translation>记录数：</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>全部显示</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "inprocess.h"
 #include "cabinetmanager.h"
+#include "haccpcontroller.h"
 #include "krtclock.h"
 #include "krtsafefile.h"
 #include "testsupport.h"
@@ -157,7 +158,7 @@ void TstHoldChoice::otherDisplayMessages_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("refusal"); // warning expected; empty: taken
     QTest::addColumn<bool>("stored"); // the record of bin 2 changed; else no record did
-    QTest::addColumn<QString>("taken");     // info line of a message taken
+    QTest::addColumn<QString>("taken");     // info line of a message taken, or "haccpDataLog": a holding-log request
 
     trayInfo ti;
     ti.binNumber = 2;
@@ -183,7 +184,7 @@ void TstHoldChoice::otherDisplayMessages_data()
         s << QStringLiteral("1") << QStringLiteral("Prod s1") << QStringLiteral("ab") << qint32(40)
           << QStringLiteral("auto");
     }) << "holding-log notice from the other display refused" << false << QString();
-    QTest::newRow("log start") << true << 30 << start << QString() << false << "holding log entry: bin 2 \"Prod s1\"";
+    QTest::newRow("log start") << true << 30 << start << QString() << false << "haccpDataLog";
     QTest::newRow("block flag cut short") << false << 40 << QByteArray(1, char(40))
                                           << "restoration dialog block message cut short" << false << QString();
     QTest::newRow("use-first mask cut short") << false << 35 << QByteArray::fromHex("2301")
@@ -211,13 +212,16 @@ void TstHoldChoice::otherDisplayMessages()
     const QByteArray before = records();
     if (!refusal.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(refusal)));
-    if (!taken.isEmpty())
+    QSignalSpy logged(m_app.cabinet->findChild<HaccpController *>(QStringLiteral("haccpController")),
+                      &HaccpController::haccpDataLog);
+    if (!taken.isEmpty() && taken != QLatin1String("haccpDataLog"))
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(taken)));
     if (multi)
         m_app.cabinet->processMpm(id, new QByteArray(payload));
     else
         m_app.cabinet->processSinglePacket(new QByteArray(payload));
     QCoreApplication::processEvents();
+    QCOMPARE(logged.size(), taken == QLatin1String("haccpDataLog") ? 1 : 0);
     if (stored) {
         QCOMPARE(int(m_app.cabinet->getTrayInfo(2).holdActivity), 2);
         QCOMPARE(int(m_app.cabinet->getTrayInfo(2).groupId), Product);

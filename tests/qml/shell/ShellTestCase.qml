@@ -24,6 +24,8 @@ TestCase {
         configManager.advancedZoneOptionsEnable = false; configManager.iotType = ""
         syncMgr.syncStatus = ""; syncMgr.showCloseButton = true
         krtErrorController.sibLinkBroken = false
+        haccpController.haccpLoading = false; haccpController.haccpLogListCount = 3; haccpController.totalHaccpLogListCount = 3
+        cm.startingShelfNumber = 0; cm.shelfNumberingOrder = 0; cm.traysPerZone = 2; cm.zonesPerRow = 1; cm.numberOfRows = 4
         cbm.canIdRecError = false; cbm.fileTxfrActive = false; cbm.fileTxfrName = ""
         krtIot.systemBackupActive = false; krtIot.forcedPackageActive = false
         tro.languageId = 0

@@ -48,6 +48,8 @@ QtObject {
         property int zonesPerRow: 1
         property int traysPerZone: 2
         property int numberOfRows: 4
+        property int startingShelfNumber: 0
+        property int shelfNumberingOrder: 0
         property int orientationId: 33
         property int numberOfZones: 8
         property bool singleColumnUnit: false
@@ -474,7 +476,17 @@ QtObject {
         function exportErrorLog() { record("exportErrorLog", arguments) }
     }
     property QtObject haccpController: CallLog {
-        signal exportHaccpLogDone()
+        signal exportHaccpLogDone(string result)
+        signal retrieveHaccpDataDone(string result)
+        property bool haccpLoading: false
+        property int haccpLogListCount: 0
+        property int totalHaccpLogListCount: 0
+        // Rows as the controller's model holds them after a load, newest first.
+        property ListModel haccpDataModel: ListModel {
+            ListElement { name: "Chicken, \"fried\""; date: "03/01"; time: "09:05"; duration: "----"; expired: false; binNumber: 0 }
+            ListElement { name: "Fries"; date: "03/01"; time: "08:40"; duration: "00:25"; expired: false; binNumber: 5 }
+            ListElement { name: "Nuggets"; date: "02/29"; time: "22:10"; duration: "26:15"; expired: true; binNumber: 7 }
+        }
         function retrieveAllHaccpData(all) { record("retrieveAllHaccpData", arguments) }
         function exportHaccpLog() { record("exportHaccpLog", arguments) }
     }

@@ -138,6 +138,9 @@ int main(int argc, char **argv)
         { "service-sysinfo-landscape", false, false, "settingsPanel", "SystemInformationPanel", true },
         { "service-errorlog-landscape", false, false, "settingsPanel", "ErrorsLogPanel", true },
         { "service-errorlog-portrait", true, false, "settingsPanel", "ErrorsLogPanel", true },
+        { "service-haccplog-landscape", false, false, "settingsPanel", "HaccpLogPanel", false },
+        { "service-haccplog-portrait", true, false, "settingsPanel", "HaccpLogPanel", false },
+        { "service-haccplog-empty", false, false, "settingsPanel", "HaccpLogPanel", false },
         { "service-chooser", false, false, "settingsPanel", "chooser", false },
         { "service-pin-entry", false, false, "settingsPanel", "pin", false },
         { "service-chooser-portrait", true, false, "settingsPanel", "chooser", false },
@@ -166,6 +169,16 @@ int main(int argc, char **argv)
         if (!qstrncmp(s.name, "service-errorlog", 16))
             engine.rootContext()->contextProperty("krtErrorController").value<QObject *>()->setProperty(
                 "errorsLogListCount", 6);
+        if (!qstrncmp(s.name, "service-haccplog", 16)) {
+            QObject *hc = engine.rootContext()->contextProperty("haccpController").value<QObject *>();
+            hc->setProperty("haccpLogListCount", 3);
+            hc->setProperty("totalHaccpLogListCount", 400);
+            if (!qstrcmp(s.name, "service-haccplog-empty")) {
+                QMetaObject::invokeMethod(hc->property("haccpDataModel").value<QObject *>(), "clear");
+                hc->setProperty("haccpLogListCount", 0);
+                hc->setProperty("totalHaccpLogListCount", 0);
+            }
+        }
         if (!qstrcmp(s.name, "cleaning-done")) {
             cm->setProperty("coolingDone", true);
             cm->setProperty("coolingTemp", 118);

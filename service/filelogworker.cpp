@@ -1,0 +1,564 @@
+#include "filelogworker.h"
+
+#include "krtclock.h"
+#include "krtpaths.h"
+#include "krtsafefile.h"
+
+#include <QDataStream>
+#include <QDate>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+const qint64 MaxLogBytes = 256LL * 1024 * 1024;
+const qint64 MaxJournalBytes = 256 * 1024; // beyond this the next flush folds it in
+const int RowsPerChunk = 1000;
+const int ScreenRows = 250;
+const QString Open = QStringLiteral("----");
+
+QDataStream &bigEndian(QDataStream &s)
+{
+    s.setByteOrder(QDataStream::BigEndian);
+    return s;
+}
+
+// JSON string as Qt's compact writer escapes it.
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text.toUtf8()) {
+        const uchar u = uchar(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 15];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+QByteArray compact(const QJsonValue &v)
+{
+    QByteArray a = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2);
+}
+
+QDateTime nowLocal() { return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()); }
+
+const QRegularExpression &durationRe()
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{2,}):([0-5][0-9]):([0-5][0-9])$"));
+    return re;
+}
+} // namespace
+
+FileLogWorker::FileLogWorker(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<QList<HaccpData>>("QList<HaccpData>");
+}
+
+FileLogWorker::~FileLogWorker()
+{
+    // Requests still waiting for their write get it now.
+    if (m_flushPosted || !m_journalOut.isEmpty() || m_rewrite)
+        flushNow();
+}
+
+QString FileLogWorker::logPath() { return KrtPaths::path(QStringLiteral("/root/haccpLogs/haccpLog.json")); }
+QString FileLogWorker::journalPath() { return KrtPaths::path(QStringLiteral("/root/haccpLogs/haccpLog.journal")); }
+
+// ---- parameter blocks ----
+
+QByteArray FileLogWorker::entryBlock(const HaccpData &d)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    bigEndian(s) << d.ProductName << d.DateStr << d.TimeStr << d.HoldDurationStr << d.IsExpired << qint32(d.BinNumber);
+    return b;
+}
+
+QByteArray FileLogWorker::cutOffBlock(const QString &cutOff)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    bigEndian(s) << cutOff;
+    return b;
+}
+
+QByteArray FileLogWorker::loadBlock(int traysPerZone, int zonesPerRow, bool retrieveAll)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    bigEndian(s) << qint32(traysPerZone) << qint32(zonesPerRow) << retrieveAll;
+    return b;
+}
+
+QByteArray FileLogWorker::exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow)
+{
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    bigEndian(s) << serialNumber << qint32(traysPerZone) << qint32(zonesPerRow);
+    return b;
+}
+
+bool FileLogWorker::decodeEntry(const QByteArray &block, HaccpData *d)
+{
+    QDataStream s(block);
+    bigEndian(s);
+    qint32 bin = 0;
+    s >> d->ProductName >> d->DateStr >> d->TimeStr >> d->HoldDurationStr >> d->IsExpired >> bin;
+    d->BinNumber = bin;
+    return s.status() == QDataStream::Ok;
+}
+
+// ---- texts ----
+
+QString FileLogWorker::screenDate(const QString &d)
+{
+    const QDate date = QDate::fromString(d, QStringLiteral("yyyy/MM/dd"));
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd")) : QString();
+}
+
+QString FileLogWorker::screenTime(const QString &t)
+{
+    const QTime time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString FileLogWorker::screenDuration(const QString &h)
+{
+    if (h == Open)
+        return h;
+    // A duration, not a time of day: 24 hours and more stay visible.
+    const auto m = durationRe().match(h);
+    return m.hasMatch() ? m.captured(1) + QLatin1Char(':') + m.captured(2) : QString();
+}
+
+QByteArray FileLogWorker::csvField(const QString &text, bool neutralise)
+{
+    QString t = text;
+    // A spreadsheet would run a cell starting with these as a formula.
+    if (neutralise && !t.isEmpty()
+        && (t.at(0) == QLatin1Char('=') || t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')
+            || t.at(0) == QLatin1Char('@') || t.at(0) == QLatin1Char('\t') || t.at(0) == QLatin1Char('\r')))
+        t.prepend(QLatin1Char('\''));
+    QByteArray u = t.toUtf8();
+    if (u.contains(',') || u.contains('"') || u.contains('\n') || u.contains('\r') || u.startsWith(' ')
+        || u.endsWith(' ')) {
+        u.replace("\"", "\"\"");
+        u = '"' + u + '"';
+    }
+    return u;
+}
+
+QByteArray FileLogWorker::csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow)
+{
+    // RFC 4180: CRLF line ends, fields with separators or quotes quoted.
+    QByteArray out = "Product Name, Shelf Number, Start Time, Discarded, Total Holding Duration,\r\n";
+    const int perShelf = traysPerZone * zonesPerRow;
+    for (const HaccpData &d : newestFirst) {
+        const int shelf = perShelf > 0 ? d.BinNumber / perShelf + 1 : 1;
+        const QString start = screenDate(d.DateStr) + QLatin1Char(' ') + screenTime(d.TimeStr);
+        const bool open = d.HoldDurationStr == Open;
+        out += csvField(d.ProductName, true) + ',' + QByteArray::number(shelf) + ',' + csvField(start, false) + ','
+               + (open ? "----" : d.IsExpired ? "Yes" : "No") + ',' + csvField(screenDuration(d.HoldDurationStr), false)
+               + ",\r\n";
+    }
+    return out;
+}
+
+// ---- entries ----
+
+FileLogWorker::Entry FileLogWorker::fromJson(const QJsonObject &o)
+{
+    // Only the six keys of an entry, each of its own type, are kept.
+    Entry e;
+    QByteArray &j = e.json;
+    j = "{";
+    auto key = [&j](const char *k) {
+        if (j.size() > 1)
+            j += ',';
+        j += '"';
+        j += k;
+        j += "\":";
+    };
+    const QJsonValue b = o.value(QLatin1String("b")), d = o.value(QLatin1String("d")),
+                     ex = o.value(QLatin1String("e")), h = o.value(QLatin1String("h")),
+                     p = o.value(QLatin1String("p")), t = o.value(QLatin1String("t"));
+    if (b.isDouble()) {
+        key("b");
+        e.bin = b.toInt();
+        j += QByteArray::number(e.bin);
+    }
+    if (d.isString()) {
+        key("d");
+        appendJsonString(j, d.toString());
+        const QDate date = QDate::fromString(d.toString(), QStringLiteral("yyyy/MM/dd"));
+        e.date = date.isValid() ? int(date.toJulianDay()) : 0;
+    }
+    if (ex.isBool()) {
+        key("e");
+        j += ex.toBool() ? "true" : "false";
+    }
+    if (h.isString()) {
+        key("h");
+        appendJsonString(j, h.toString());
+        e.open = h.toString() == Open;
+    }
+    if (p.isString()) {
+        key("p");
+        appendJsonString(j, p.toString());
+    }
+    if (t.isString()) {
+        key("t");
+        appendJsonString(j, t.toString());
+    }
+    j += '}';
+    e.complete = b.isDouble() && d.isString() && t.isString();
+    return e;
+}
+
+FileLogWorker::Entry FileLogWorker::fromData(const HaccpData &d)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("p"), d.ProductName);
+    o.insert(QLatin1String("d"), d.DateStr);
+    o.insert(QLatin1String("t"), d.TimeStr);
+    o.insert(QLatin1String("h"), d.HoldDurationStr);
+    o.insert(QLatin1String("e"), d.IsExpired);
+    o.insert(QLatin1String("b"), d.BinNumber);
+    return fromJson(o);
+}
+
+HaccpData FileLogWorker::toData(const Entry &e)
+{
+    const QJsonObject o = QJsonDocument::fromJson(e.json).object();
+    HaccpData d;
+    d.ProductName = o.value(QLatin1String("p")).toString();
+    d.DateStr = o.value(QLatin1String("d")).toString();
+    d.TimeStr = o.value(QLatin1String("t")).toString();
+    d.HoldDurationStr = o.value(QLatin1String("h")).toString();
+    d.IsExpired = o.value(QLatin1String("e")).toBool();
+    d.BinNumber = e.bin;
+    return d;
+}
+
+QList<HaccpData> FileLogWorker::newestFirst(int limit) const
+{
+    QList<HaccpData> out;
+    const int n = limit < 0 ? int(m_entries.size()) : qMin(limit, int(m_entries.size()));
+    out.reserve(n);
+    for (int i = int(m_entries.size()) - 1; i >= 0 && out.size() < n; --i)
+        out.append(toData(m_entries.at(i)));
+    return out;
+}
+
+// ---- the file ----
+
+void FileLogWorker::moveAside(const QString &why)
+{
+    const QString aside = logPath() + QStringLiteral(".bad-")
+                          + nowLocal().toString(QStringLiteral("yyMMdd-HHmmss"));
+    if (QFile::rename(logPath(), aside)) {
+        m_fileExists = false;
+        qWarning().noquote() << "Holding log:" << why << "- moved aside to" << aside << "and a new log started";
+    } else {
+        // Never replaced: nothing is written until someone looks at it.
+        m_usable = false;
+        m_loadError = why;
+        qWarning().noquote() << "Holding log:" << why << "- cannot move it aside; the log is not written";
+    }
+}
+
+bool FileLogWorker::ensureLoaded()
+{
+    if (m_loaded)
+        return m_usable;
+    m_loaded = true;
+    const QString dir = QFileInfo(logPath()).absolutePath();
+    if (!QDir().mkpath(dir)) {
+        m_usable = false;
+        m_loadError = QStringLiteral("cannot create %1").arg(dir);
+        qWarning().noquote() << "Holding log:" << m_loadError;
+        return false;
+    }
+    if (QFile::exists(logPath())) {
+        m_fileExists = true;
+        QByteArray data;
+        QString why;
+        if (!KrtSafeFile::readLimited(logPath(), MaxLogBytes, &data, &why)) {
+            moveAside(why);
+        } else {
+            QJsonParseError err{};
+            const QJsonDocument doc = QJsonDocument::fromJson(data, &err);
+            if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+                moveAside(err.error != QJsonParseError::NoError
+                              ? QStringLiteral("%1 does not parse: %2").arg(logPath(), err.errorString())
+                              : QStringLiteral("%1 is not a JSON object").arg(logPath()));
+            } else {
+                QJsonObject root = doc.object();
+                const QJsonArray list = root.value(QLatin1String("haccpInfo")).toArray();
+                m_seq = qint64(root.value(QLatin1String("seq")).toDouble());
+                root.remove(QLatin1String("haccpInfo"));
+                root.remove(QLatin1String("desc"));
+                root.remove(QLatin1String("seq"));
+                m_otherKeys = root;
+                m_entries.reserve(list.size() + 64);
+                for (int i = int(list.size()) - 1; i >= 0; --i) // the file is newest first
+                    m_entries.append(fromJson(list.at(i).toObject()));
+            }
+        }
+    }
+    if (!m_usable)
+        return false;
+    m_nextSeq = m_seq + 1;
+    loadJournal();
+    return true;
+}
+
+void FileLogWorker::loadJournal()
+{
+    QByteArray data;
+    if (!QFile::exists(journalPath()) || !KrtSafeFile::readLimited(journalPath(), MaxLogBytes, &data))
+        return;
+    m_journalBytes = data.size();
+    int folded = 0;
+    for (const QByteArray &line : data.split('\n')) {
+        // A line torn by a power cut does not parse and is skipped.
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        const qint64 s = qint64(o.value(QLatin1String("s")).toDouble());
+        if (s <= m_seq || !o.value(QLatin1String("a")).isObject())
+            continue; // already in the file
+        m_entries.append(fromJson(o.value(QLatin1String("a")).toObject()));
+        m_nextSeq = qMax(m_nextSeq, s + 1);
+        ++folded;
+    }
+    if (folded)
+        qInfo().noquote() << "Holding log:" << folded << "entries taken from" << journalPath();
+}
+
+QByteArray FileLogWorker::wholeFile() const
+{
+    QByteArray out;
+    qint64 size = 64;
+    for (const Entry &e : m_entries)
+        size += e.json.size() + 1;
+    out.reserve(size);
+    out += "{\"desc\":\"HACCP Data Log\",\"haccpInfo\":[";
+    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+        out += m_entries.at(i).json;
+        if (i)
+            out += ',';
+    }
+    out += ']';
+    for (auto it = m_otherKeys.constBegin(); it != m_otherKeys.constEnd(); ++it) {
+        out += ',';
+        appendJsonString(out, it.key());
+        out += ':';
+        out += compact(it.value());
+    }
+    out += ",\"seq\":" + QByteArray::number(m_nextSeq - 1) + '}';
+    return out;
+}
+
+void FileLogWorker::schedule(Pending kind, bool rewrite)
+{
+    m_rewrite = m_rewrite || rewrite;
+    m_pending.append(kind);
+    if (!m_flushPosted) {
+        m_flushPosted = true;
+        // Behind the requests already queued: those of one stop share the write.
+        QMetaObject::invokeMethod(this, &FileLogWorker::flushNow, Qt::QueuedConnection);
+    }
+}
+
+void FileLogWorker::flushNow()
+{
+    m_flushPosted = false;
+    QString why;
+    bool ok = m_usable;
+    if (!ok)
+        why = m_loadError;
+    QElapsedTimer t;
+    t.start();
+    // The first write makes the file; later lone additions go to the journal.
+    if (ok && (m_rewrite || !m_fileExists || m_journalBytes + m_journalOut.size() > MaxJournalBytes)) {
+        const QByteArray file = wholeFile();
+        ok = KrtSafeFile::writeAtomic(logPath(), file, &why);
+        if (ok) {
+            ++m_stats.fileWrites;
+            m_fileExists = true;
+            m_stats.bytes += file.size();
+            m_seq = m_nextSeq - 1;
+            m_journalOut.clear();
+            // Its lines are in the file now ("seq"): a journal left by a cut here is skipped.
+            if (m_journalBytes > 0 && QFile::remove(journalPath()))
+                m_journalBytes = 0;
+        }
+    } else if (ok && !m_journalOut.isEmpty()) {
+        ok = KrtSafeFile::appendSynced(journalPath(), m_journalOut, &why);
+        if (ok) {
+            ++m_stats.journalWrites;
+            m_stats.bytes += m_journalOut.size();
+            m_journalBytes += m_journalOut.size();
+            m_journalOut.clear();
+        }
+    }
+    m_stats.lastWriteNs = t.nsecsElapsed();
+    if (ok) {
+        m_rewrite = false;
+    } else {
+        // Kept in memory: the next request tries the write again.
+        m_rewrite = true;
+        qWarning().noquote() << "Holding log: write failed:" << why;
+    }
+    const QString result = ok ? QStringLiteral("OK") : QStringLiteral("FAILED: ") + why;
+    const QList<Pending> done = std::exchange(m_pending, {});
+    for (Pending p : done) {
+        switch (p) {
+        case Added: emit addHaccpDone(result); break;
+        case Removed: emit removeHaccpDone(result); break;
+        case Purged: emit removeOldDataDone(result); break;
+        }
+    }
+}
+
+// ---- requests ----
+
+void FileLogWorker::doAddHaccpDataLog(QByteArray block)
+{
+    HaccpData d;
+    if (!decodeEntry(block, &d)) {
+        qWarning() << "Holding log: a bad add request is ignored";
+        emit addHaccpDone(QStringLiteral("FAILED: bad request"));
+        return;
+    }
+    ensureLoaded();
+    const Entry e = fromData(d);
+    m_entries.append(e);
+    m_journalOut += "{\"s\":" + QByteArray::number(m_nextSeq++) + ",\"a\":" + e.json + "}\n";
+    schedule(Added, false);
+}
+
+void FileLogWorker::doRemoveHaccpDataLog(QByteArray block)
+{
+    HaccpData d;
+    if (!decodeEntry(block, &d)) {
+        qWarning() << "Holding log: a bad remove request is ignored";
+        emit removeHaccpDone(QStringLiteral("FAILED: bad request"));
+        return;
+    }
+    ensureLoaded();
+    // From the newest: incomplete entries passed on the way go, the bin's open entry ends the walk.
+    bool changed = false;
+    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+        const Entry &e = m_entries.at(i);
+        if (!e.complete) {
+            m_entries.remove(i);
+            changed = true;
+        } else if (e.bin == d.BinNumber && e.open) {
+            m_entries.remove(i);
+            changed = true;
+            break;
+        }
+    }
+    schedule(Removed, changed);
+}
+
+void FileLogWorker::doRemoveOldHaccpDataLogs(QByteArray block)
+{
+    QDataStream s(block);
+    bigEndian(s);
+    QString cut;
+    s >> cut;
+    const QDate cutOff = QDate::fromString(cut, QStringLiteral("yyyy/MM/dd"));
+    if (s.status() != QDataStream::Ok || !cutOff.isValid()) {
+        qWarning() << "Holding log: a purge with the cut-off" << cut << "is ignored";
+        emit removeOldDataDone(QStringLiteral("FAILED: bad cut-off"));
+        return;
+    }
+    ensureLoaded();
+    const int day = int(cutOff.toJulianDay());
+    const qsizetype before = m_entries.size();
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [day](const Entry &e) { return e.date < day; }),
+                    m_entries.end());
+    schedule(Purged, m_entries.size() != before);
+}
+
+void FileLogWorker::retrieveAllHaccpData(QByteArray block)
+{
+    QDataStream s(block);
+    bigEndian(s);
+    qint32 traysPerZone = 0, zonesPerRow = 0;
+    bool all = false;
+    s >> traysPerZone >> zonesPerRow >> all;
+    emit retrieveHaccpDataStarted();
+    if (!ensureLoaded()) {
+        emit retrievAllHaccpDataDone(QStringLiteral("FAILED: ") + m_loadError, 0);
+        return;
+    }
+    const int total = int(m_entries.size());
+    const int n = all ? total : qMin(total, ScreenRows);
+    QList<HaccpData> chunk;
+    for (int i = total - 1; i >= total - n; --i) {
+        HaccpData d = toData(m_entries.at(i));
+        d.DateStr = screenDate(d.DateStr);
+        d.TimeStr = screenTime(d.TimeStr);
+        d.HoldDurationStr = screenDuration(d.HoldDurationStr);
+        chunk.append(d);
+        if (chunk.size() == RowsPerChunk)
+            emit haccpDataRows(std::exchange(chunk, {}));
+    }
+    if (!chunk.isEmpty())
+        emit haccpDataRows(chunk);
+    emit retrievAllHaccpDataDone(QStringLiteral("OK"), total);
+}
+
+void FileLogWorker::doHaccpFileExport(QByteArray block)
+{
+    QDataStream s(block);
+    bigEndian(s);
+    QString serial;
+    qint32 traysPerZone = 0, zonesPerRow = 0;
+    s >> serial >> traysPerZone >> zonesPerRow;
+    // Only [A-Za-z0-9-] of the serial reach the file name.
+    serial.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")));
+    const QString path = KrtPaths::path(QStringLiteral("/media/sda1/holdingLog_%1_%2.csv")
+                                            .arg(serial, nowLocal().toString(QStringLiteral("yyMMdd-HHmmss"))));
+    QString why;
+    bool ok = ensureLoaded();
+    if (!ok)
+        why = m_loadError;
+    else if (!QDir(KrtPaths::path(QStringLiteral("/media/sda1"))).exists())
+        ok = false, why = QStringLiteral("no drive");
+    else
+        // Written beside and renamed: a pulled stick leaves no half file under the name.
+        ok = KrtSafeFile::writeAtomic(path, csv(newestFirst(-1), traysPerZone, zonesPerRow), &why);
+    if (!ok)
+        qDebug().noquote() << "Unable to Open File !!!" << path << why;
+    emit fileExportComplete(ok ? QStringLiteral("OK") : QStringLiteral("FAILED: ") + why);
+}

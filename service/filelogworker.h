@@ -1,0 +1,109 @@
+#pragma once
+#include "haccpdatamodel.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+// The holding log's file work, on "HaccpWorkerThread": "haccpLog.json" in
+// "haccpLogs" under the data root, loaded once and kept in memory.
+// Writes are coalesced: the requests queued together (the removal of an open
+// entry and the complete entry of a stop, a purge) end in one whole-file
+// write through the power-safe writer. Entries added alone (the open entry of
+// a start) go to the append-only "haccpLog.journal" beside it and are folded
+// into the next whole-file write; "seq" in the file says which journal lines
+// it already holds. So a holding cycle costs one whole-file write.
+class FileLogWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileLogWorker(QObject *parent = nullptr);
+    ~FileLogWorker() override;
+
+    static QString logPath();
+    static QString journalPath();
+
+    // Parameter blocks of the requests (data stream, big-endian).
+    static QByteArray entryBlock(const HaccpData &d);
+    static QByteArray cutOffBlock(const QString &cutOff);
+    static QByteArray loadBlock(int traysPerZone, int zonesPerRow, bool retrieveAll);
+    static QByteArray exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow);
+    static bool decodeEntry(const QByteArray &block, HaccpData *d);
+
+    // Screen and CSV forms of the logged texts.
+    static QString screenDate(const QString &d);     // "yyyy/MM/dd" -> "MM/dd"
+    static QString screenTime(const QString &t);     // "HH:mm:ss" -> "HH:mm"
+    static QString screenDuration(const QString &h); // "HHH:mm:ss" -> "HHH:mm", "----" stays
+    static QByteArray csvField(const QString &text, bool neutralise);
+    static QByteArray csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow);
+
+    // Figures for the bench: whole-file writes, journal appends, bytes written.
+    struct Stats
+    {
+        int fileWrites = 0;
+        int journalWrites = 0;
+        qint64 bytes = 0;
+        qint64 lastWriteNs = 0;
+    };
+    Stats stats() const { return m_stats; }
+    int entryCount() const { return int(m_entries.size()); }
+    // Runs the coalesced write now (tests and the bench call it directly).
+    void flushNow();
+
+public slots:
+    void doAddHaccpDataLog(QByteArray block);
+    void doRemoveHaccpDataLog(QByteArray block);
+    void doRemoveOldHaccpDataLogs(QByteArray block);
+    void retrieveAllHaccpData(QByteArray block);
+    void doHaccpFileExport(QByteArray block);
+
+signals:
+    void addHaccpDone(QString result);
+    void removeHaccpDone(QString result);
+    void removeOldDataDone(QString result);
+    // A load: the start (the model empties), the rows newest first in chunks,
+    // then the end with the number of entries in the log.
+    void retrieveHaccpDataStarted();
+    void haccpDataRows(QList<HaccpData> rows);
+    void retrievAllHaccpDataDone(QString result, int totalCount);
+    void fileExportComplete(QString result);
+
+private:
+    struct Entry
+    {
+        QByteArray json; // the entry as written, compact
+        int bin = 0;
+        int date = -1; // Julian day; -1 without "d", 0 when it does not parse
+        bool open = false;
+        bool complete = false; // has "d", "t" and "b"
+    };
+    enum Pending { Added, Removed, Purged };
+
+    bool ensureLoaded();
+    void moveAside(const QString &why);
+    void loadJournal();
+    static Entry fromJson(const QJsonObject &o);
+    static Entry fromData(const HaccpData &d);
+    static HaccpData toData(const Entry &e);
+    QByteArray wholeFile() const;
+    void schedule(Pending kind, bool rewrite);
+    QList<HaccpData> newestFirst(int limit) const;
+
+    QVector<Entry> m_entries; // oldest first: the newest is appended
+    QJsonObject m_otherKeys; // root keys besides "desc", "haccpInfo", "seq", kept as they are
+    bool m_loaded = false;
+    bool m_usable = true;  // false when a bad file could not be moved aside
+    QString m_loadError;
+    qint64 m_seq = 0;      // the last journal line the file holds
+    qint64 m_nextSeq = 1;
+    QByteArray m_journalOut; // journal lines of added entries not yet on storage
+    bool m_rewrite = false;
+    bool m_fileExists = false;
+    bool m_flushPosted = false;
+    qint64 m_journalBytes = 0;
+    QList<Pending> m_pending;
+    Stats m_stats;
+};

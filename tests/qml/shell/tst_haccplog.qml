@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The "Holding Log" service panel and the holding-log export on the mock controller.
+ShellTestCase {
+    name: "HaccpLog"
+
+    function panel() {
+        var slv = part("settingsPanel")
+        var p = slv.pageAt(slv.pageIndex("HaccpLogPanel"))
+        verify(p !== null && p.objectName === "haccpLogPanel")
+        return p
+    }
+    function list(p) { var l = findChild(p, "haccpList"); l.forceLayout(); return l }
+
+    function test_rows() {
+        var l = list(panel())
+        compare(l.count, 3)
+        var first = l.itemAtIndex(0)
+        compare(findChild(first, "nameText").text, "Chicken, \"fried\"")
+        compare(findChild(first, "startText").text, "03/01 09:05")
+        compare(findChild(first, "discardedText").text, "----")
+        compare(findChild(first, "durationText").text, "----")
+        var third = l.itemAtIndex(2)
+        compare(findChild(third, "discardedText").text, "Yes")
+        compare(findChild(third, "durationText").text, "26:15")
+        compare(findChild(l.itemAtIndex(1), "discardedText").text, "No")
+        verify(!panel().statusShown)
+    }
+
+    // 4 trays per zone, 1 zone per row, start 0, 5 rows: both numbering orders.
+    function test_shelves_data() {
+        return [ { tag: "ascending", order: 0, shelves: [1, 2, 2] },
+                 { tag: "descending", order: 1, shelves: [5, 4, 4] } ]
+    }
+    function test_shelves(data) {
+        cabinetManager.traysPerZone = 4; cabinetManager.zonesPerRow = 1; cabinetManager.numberOfRows = 5
+        cabinetManager.shelfNumberingOrder = data.order
+        var p = panel()
+        compare(p.shelfOf(0), data.order ? 5 : 1)
+        compare(p.shelfOf(3), data.order ? 5 : 1)
+        var l = list(p)
+        for (var i = 0; i < 3; ++i)
+            compare(findChild(l.itemAtIndex(i), "shelfText").text, String(data.shelves[i]))
+    }
+
+    function test_statusWhenEmpty_data() {
+        return [ { tag: "loading", loading: true, text: "Loading..." },
+                 { tag: "no records", loading: false, text: "No records" } ]
+    }
+    function test_statusWhenEmpty(data) {
+        var model = haccpController.haccpDataModel
+        var rows = []
+        for (var k = 0; k < model.count; ++k) {
+            var r = model.get(k)
+            rows.push({ name: r.name, date: r.date, time: r.time, duration: r.duration, expired: r.expired,
+                        binNumber: r.binNumber })
+        }
+        model.clear()
+        haccpController.haccpLoading = data.loading
+        var p = panel()
+        var s = findChild(p, "haccpStatus")
+        verify(p.statusShown)
+        compare(s.text, data.text)
+        compare(findChild(p, "refreshButton").enabled, !data.loading)
+        for (var j = 0; j < rows.length; ++j) model.append(rows[j])
+        compare(model.count, 3)
+        compare(list(p).count, 3)
+        verify(!p.statusShown)
+    }
+
+    function test_showAllAndRefresh() {
+        var p = panel()
+        list(p)
+        var showAll = findChild(p, "showAllButton")
+        haccpController.totalHaccpLogListCount = 3
+        verify(!p.showAllOffered)
+        haccpController.totalHaccpLogListCount = 400
+        verify(p.showAllOffered, "three rows fit: the list is at its end")
+        haccpController.haccpLoading = true
+        verify(!p.showAllOffered, "not while loading")
+        haccpController.haccpLoading = false
+        haccpController.reset()
+        showAll.clicked()
+        findChild(p, "refreshButton").clicked()
+        compare(haccpController.calls.map(function(c) { return c.args[0] }), [true, false])
+    }
+
+    // Opening the panel loads the log without a busy indicator.
+    function test_openingLoads() {
+        var slv = part("settingsPanel")
+        haccpController.reset()
+        slv.showPage(slv.pageIndex("HaccpLogPanel"))
+        slv.pageChanged()
+        compare(haccpController.last("retrieveAllHaccpData"), [false])
+        verify(!part("bwi").visible)
+    }
+
+    function test_exportMessage_data() {
+        return [ { tag: "ok", result: "OK", text: "Holding Log files exported!" },
+                 { tag: "failed", result: "FAILED: no drive", text: "Holding Log export failed!" } ]
+    }
+    function test_exportMessage(data) {
+        var slv = part("settingsPanel")
+        var util = slv.pageAt(slv.pageIndex("UtilitiesPanel"))
+        util.openFiles()
+        haccpController.exportHaccpLogDone(data.result)
+        var m = part("messageDialog")
+        verify(m.visible)
+        compare(m.theText, data.text)
+        util.filesDialog.closeButtonPressed()
+    }
+}
