@@ -29,7 +29,7 @@ Rectangle {
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
                 boundsBehavior: Flickable.StopAtBounds
-                highlightMoveDuration: 250
+                highlightMoveDuration: 0
                 interactive: sct.visible
                 clip: true
                 model: ["images/flowerGarden.png", "images/colorbands.png", "images/gradient-h.png"]

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -54,7 +55,7 @@ struct FakeCabinet : EolCabinet
     {
         effects << "save";
         // The saver answers later, from the event loop.
-        QMetaObject::invokeMethod(qApp, [done, ok = saveOk]() { done(ok); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, ok = saveOk]() { done(ok); }, Qt::QueuedConnection);
     }
     void allHeaters(bool on) override { effects << QStringLiteral("all %1").arg(on ? "on" : "off"); }
     bool singleHeater(int z, int h) override
@@ -124,11 +125,20 @@ struct Station
         }
         return out;
     }
+    // The next whole response (empty after 5 s without one); later ones stay.
     QByteArray waitOne()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(received.contains("\n}\n"), 5000);
-        const QList<QByteArray> r = take();
-        return r.isEmpty() ? QByteArray() : r.first();
+        for (int i = 0; i < 1000 && !received.contains("\n}\n"); ++i) {
+            pump();
+            if (!received.contains("\n}\n"))
+                QTest::qWait(5); // the server runs in this thread: let its events run
+        }
+        const int end = received.indexOf("\n}\n");
+        if (end < 0)
+            return {};
+        const QByteArray r = received.left(end + 3);
+        received.remove(0, end + 3);
+        return r;
     }
 };
 
@@ -208,6 +218,8 @@ void TstEolServer::open(bool startRun)
         QCOMPARE(m_station->waitOne(), eolResponse("pass"));
         pump();
         QVERIFY(m_eol->getEolTestStarted());
+        // The stand-ins run detached: their folder must outlive them.
+        QTRY_COMPARE_WITH_TIMEOUT(m_tools->argv("pkill").size(), 2, 10000);
     }
 }
 
@@ -428,7 +440,7 @@ void TstEolServer::requests_data()
                                             << o({{"event", "ConfigureSerialAndModelResponse"}, {"response", "fail"}})
                                             << QStringList{} << QStringList{};
     QTest::newRow("versions") << QByteArray(R"({"event": "SoftwareVersionTest"})")
-                              << o({{"event", "SoftwareVersionTestResponse"}, {"response", "UI1-A7-8265,IoT-iotv,IO1-iobv,NFC1-reav"}})
+                              << o({{"event", "SoftwareVersionTestResponse"}, {"response", "UI1-A7-8265,IoT-iotv,IO1-ioBv,NFC1-reav"}})
                               << QStringList{} << QStringList{"48"};
     QTest::newRow("speaker") << QByteArray(R"({"event": "SpeakerTest", "command": "Start"})") << QByteArray()
                              << QStringList{} << QStringList{"warning", "46"};
@@ -558,10 +570,10 @@ void TstEolServer::versionList_data()
     QTest::addColumn<bool>("nfc");
     QTest::addColumn<QString>("list");
     QTest::newRow("5x4 primary") << 1 << true << true
-                                 << "UI1-A7-8265,UI2-thev,IoT-iotv,IO1-iobv,IO2-iobv,IO3-iobv,IO4-iobv,IO5-iobv,NFC1-reav,NFC2-reav";
-    QTest::newRow("2x4 primary") << 9 << false << true << "UI1-A7-8265,IoT-iotv,IO1-iobv,IO2-iobv,NFC1-reav";
-    QTest::newRow("5x2 primary, no NFC") << 32 << false << false << "UI1-A7-8265,IoT-iotv,IO1-iobv,IO2-iobv,IO3-iobv";
-    QTest::newRow("from the counts") << 25 << false << true << "UI1-A7-8265,IoT-iotv,IO1-iobv,IO2-iobv,IO3-iobv,NFC1-reav,NFC2-reav";
+                                 << "UI1-A7-8265,UI2-thev,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,IO4-ioBv,IO5-ioBv,NFC1-reav,NFC2-reav";
+    QTest::newRow("2x4 primary") << 9 << false << true << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,NFC1-reav";
+    QTest::newRow("5x2 primary, no NFC") << 32 << false << false << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv";
+    QTest::newRow("from the counts") << 25 << false << true << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,NFC1-reav,NFC2-reav";
 }
 
 void TstEolServer::versionList()

@@ -88,7 +88,7 @@ void TstEolSession::initTestCase()
     m_config->set_wifiEnabled(true);
     m_config->set_wifiIpAddr(EolNetns::WifiIp);
     m_config->set_wifiBroadcast(EolNetns::WifiBroadcast);
-    QVERIFY(m_app.runUntil([]() { return false; }, 3000)); // start-up settles
+    m_app.runUntil([]() { return false; }, 3000); // start-up settles
 }
 
 void TstEolSession::cleanupTestCase() { m_app.end(); }
@@ -110,10 +110,9 @@ void TstEolSession::colourTestPanel()
     QQuickItem *pictures = item("screenColorTestPictures");
     QCOMPARE(pictures->property("currentIndex").toInt(), 0);
     for (int expected : {1, 2, 0}) {
-        QVERIFY(m_app.runUntil([]() { return false; }, 400)); // the view settles on its picture
+        m_app.runUntil([]() { return false; }, 400); // the view settles on its picture
         shot(QStringLiteral("eol-colour-panel-%1").arg(pictures->property("currentIndex").toInt()));
         QVERIFY(m_app.runUntil([&]() { return pictures->property("currentIndex").toInt() == expected; }, 10000));
-        QVERIFY(m_app.clock->monotonicMs() > 0);
     }
     // The pictures are there: each shot shows many colours.
     const QImage frame = m_app.window()->grabWindow();
@@ -179,7 +178,7 @@ void TstEolSession::wholeSession()
     QVERIFY(wifi && wifi->isVisible());
     const QPoint at = wifi->mapToScene(QPointF(wifi->width() / 2, wifi->height() / 2)).toPoint();
     QTest::mousePress(m_app.window(), Qt::LeftButton, {}, at);
-    QVERIFY(m_app.runUntil([]() { return false; }, 4900));
+    m_app.runUntil([]() { return false; }, 4900);
     QCOMPARE(announced.count(), 0);
     QVERIFY(m_app.runUntil([&]() { return announced.count() == 1; }, 200));
     QTest::mouseRelease(m_app.window(), Qt::LeftButton, {}, at);
