@@ -30,7 +30,7 @@ class Display:
     def __init__(self, address):
         self.sock = socket.create_connection((address, 10000), timeout=WAIT)
         self.buf = b""
-        self.reports = []  # (event, raw text) of periodic reports, in order
+        self.reports = []  # (event, raw text) of reports read ahead, in order
 
     def send(self, obj_or_bytes):
         data = obj_or_bytes if isinstance(obj_or_bytes, bytes) else json.dumps(obj_or_bytes).encode()
@@ -49,15 +49,13 @@ class Display:
             self.buf += chunk
 
     def answer(self):
-        """The next answer that is not a periodic report."""
+        """The next answer that is not a periodic report; reports until then are dropped."""
         deadline = time.monotonic() + WAIT
         while True:
             raw = self._next_raw(deadline)
-            event = json.loads(raw).get("event")
-            if event in REPORTS:
-                self.reports.append((event, raw))
-                continue
-            return raw
+            if json.loads(raw).get("event") not in REPORTS:
+                self.reports.clear()
+                return raw
 
     def settle(self):
         """Lets two status reports pass that were sent after everything read so far."""

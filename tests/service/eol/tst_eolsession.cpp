@@ -74,7 +74,7 @@ void TstEolSession::initTestCase()
         QSKIP("needs root and unshare -n for a network namespace of its own");
     QVERIFY(m_app.prepare());
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
-    for (const char *tool : {"pkill", "route", "sync", "nmcli"})
+    for (const char *tool : {"pkill", "route", "sync", "nmcli", "amixer", "aplay", "gst-launch-0.10"})
         m_app.tools->addTool(tool);
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QVERIFY(m_app.runUntil([this]() { return m_app.window() && m_app.window()->isVisible(); }, 30000));
@@ -153,7 +153,7 @@ void TstEolSession::wholeSession()
     QStringList versions{"UI1-A7-8265", "IoT-" + m_config->get_iotSoftwareVersion(),
                          "IO1-" + m_config->get_ioBoardFirmwareVersion0()};
     QVERIFY(!cab->get_hasSecondaryDisplay() && !cab->get_hasMirrorDisplay());
-    QVERIFY(!QList<int>{1, 9, 17, 32}.contains(cab->get_orientationId()));
+    QVERIFY(!(QList<int>{1, 9, 17, 32}.contains(cab->get_orientationId())));
     for (int n = 2; n <= cab->get_numIOBoards() && n <= 5; ++n)
         versions << QStringLiteral("IO%1-").arg(n)
                         + m_config->property(QStringLiteral("ioBoardFirmwareVersion%1").arg(n - 1).toLatin1()).toString();
