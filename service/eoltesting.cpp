@@ -225,9 +225,12 @@ void EolTesting::sendUdpbroadcast()
     const int traysPerRow = zpr != 1 ? zpr * tpz : (m_cab->singleColumnUnit() ? tpz : tpz * 2);
     const QHostAddress to(broadcast);
     if (to.isNull() || to.protocol() != QAbstractSocket::IPv4Protocol) {
-        qDebug().noquote() << "EOL announcement: no valid broadcast address:" << broadcast;
+        if (broadcast != m_badBroadcast) // once per address, not every tick
+            qDebug().noquote() << "EOL announcement: no valid broadcast address:" << broadcast;
+        m_badBroadcast = broadcast;
         return;
     }
+    m_badBroadcast.clear();
     m_udpSocket->writeDatagram(announcement(ip, m_cab->numberOfRows(), traysPerRow), to, AnnouncePort);
 }
 

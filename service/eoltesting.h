@@ -147,6 +147,7 @@ private:
     QTcpServer *m_tcpServer = nullptr;
     QPointer<QTcpSocket> m_tcpClient;
     QByteArray m_rxData;
+    QString m_badBroadcast; // last unusable broadcast address, logged once
     KrtTimer *m_timerUdpBroadcast = nullptr;
     KrtTimer *m_timerTcpReqTimeout = nullptr;
     KrtTimer *m_timerNfcTest = nullptr;

@@ -277,6 +277,14 @@ void TstEolServer::announcement()
 
 void TstEolServer::portOpenOnlyAfterGestureWhenConfigured()
 {
+    // A configured secondary or mirror display never starts the machine:
+    // the gesture opens nothing there.
+    {
+        EolTesting other(new FakeCabinet);
+        other.startUdpbroadcast();
+        pump();
+        QVERIFY(!other.isListening());
+    }
     m_cab = new FakeCabinet;
     m_eol.reset(new EolTesting(m_cab));
     m_eol->start();
