@@ -184,10 +184,13 @@ def main():
     expect(d.answer(), golden({"event": "HeaterTestResponse", "response": "fail"}), "zone as a number")
     d.send({"event": "TurnOnAllZones", "command": "Stop"})
     expect(d.answer(), golden({"event": "TurnOnAllZonesResponse", "response": "fail"}), "all on with Stop")
+    before = temps(d.report("StatusResponse"))
     d.send({"event": "TurnOnAllZones", "command": "Start"})
     expect(d.answer(), golden({"event": "TurnOnAllZonesResponse", "response": "pass"}), "all heaters on")
-    before = temps(d.report("StatusResponse"))
-    d.report("StatusResponse", lambda r: all(temps(r)[(z, 0)] >= before[(z, 0)] + 10 for z in range(1, ZONES + 1)))
+    # A zone that passes its product's band gets the product's set-point back
+    # from its trays, so the rise is looked for only below that band.
+    d.report("StatusResponse", lambda r: all(temps(r)[(z, 0)] >= min(before[(z, 0)] + 10, 170)
+                                             for z in range(1, ZONES + 1)))
     step("every zone warms: ok")
 
     # 7. Tag reads every second until stopped.

@@ -13,9 +13,11 @@
 #include "eolnetns.h"
 #include "eoltesting.h"
 #include "inprocess.h"
+#include "masteriomanager.h"
 #include "masteriosimuilator.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -145,6 +147,16 @@ void TstEolSession::wholeSession()
     QSignalSpy heating(m_eol, &EolTesting::heatingTestCommand);
     QSignalSpy tags(m_eol, &EolTesting::nfcTestStart);
     QSignalSpy sysInfo(m_eol, &EolTesting::systemInfoTestStart);
+    // The bins' heater targets as each heater request left them.
+    auto *io = cab->findChild<MasterIoManager *>();
+    QVERIFY(io);
+    QList<QList<int>> targets;
+    connect(m_eol, &EolTesting::heatingTestCommand, this, [&]() {
+        QList<int> t;
+        for (QObject *b : io->get_binInfoList())
+            t << b->property("targetTemp").toInt();
+        targets << t.mid(0, cab->get_traysPerCabinet());
+    });
 
     // What the station must hear: the cabinet's shape and version list.
     const int zpr = cab->get_zonesPerRow();
@@ -186,12 +198,24 @@ void TstEolSession::wholeSession()
     shot("eol-announcement-dialog");
 
     // The station runs the session while the cabinet's time goes on.
-    QVERIFY(m_app.runUntil(
-        [&]() {
-            log += station.readAll();
-            return station.state() == QProcess::NotRunning;
-        },
-        3600000));
+    // The station runs in real time, the cabinet on the test clock: the clock
+    // is paced at 20 times the station's time, so the station's requests
+    // meet the cabinet's states as they would at the factory, only faster.
+    QElapsedTimer real;
+    real.start();
+    qint64 advanced = 0;
+    while (station.state() != QProcess::NotRunning && advanced < 3600000) {
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
+        log += station.readAll();
+        if (advanced < real.elapsed() * 20) {
+            m_app.clock->advance(20);
+            advanced += 20;
+        } else {
+            QTest::qWait(1); // events of the sockets and the station go on
+        }
+    }
+    QVERIFY2(station.state() == QProcess::NotRunning, log.constData());
     station.waitForFinished(10000);
     log += station.readAll();
     QVERIFY2(station.exitStatus() == QProcess::NormalExit && station.exitCode() == 0, log.constData());
@@ -201,6 +225,15 @@ void TstEolSession::wholeSession()
     QCOMPARE(screen.count(), 1);
     QCOMPARE(sound.count(), 1);
     QCOMPARE(heating.count(), 3); // all off, one heater, all on
+    const int bins = cab->get_traysPerCabinet();
+    QCOMPARE(targets.value(0), QList<int>(bins, 0));
+    QList<int> one(bins, 0);
+    // Zone 1 of the test is the first zone as the cabinet numbers them
+    // (the last one when numbered from the top); averaged: both its bins.
+    const int first = m_app.cabinet->get_zoneNumberingOrder() == 1 ? bins - 2 : 0;
+    one[first] = one[first + 1] = 300;
+    QCOMPARE(targets.value(1), one);
+    QCOMPARE(targets.value(2), QList<int>(bins, 300));
     QCOMPARE(tags.count(), 1);
     QCOMPARE(sysInfo.count(), 2); // identity and versions
 
