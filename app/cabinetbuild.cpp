@@ -64,6 +64,7 @@
 #include <QUdpSocket>
 
 static void initAppResources() { Q_INIT_RESOURCE(appqml); }
+EolCabinet *newCabinetEol(CabinetManager *cab); // cabineteol.cpp
 
 namespace {
 KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
@@ -439,7 +440,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Step 39.
     m_platformInfo = new PlatformInfo(nullptr);
     publish(QStringLiteral("platformInfo"), m_platformInfo);
-    m_eolTesting = new EolTesting(this);
+    m_eolTesting = new EolTesting(newCabinetEol(this), this);
     m_eolTesting->setObjectName(QStringLiteral("eolTest"));
     publish(QStringLiteral("eolTest"), m_eolTesting);
 

@@ -163,6 +163,7 @@ struct MasterIoCabinet;
 class CabinetManager : public QObject, public QDBusContext
 {
     Q_OBJECT
+    friend class CabinetEol; // the factory test's view of the cabinet
     KRT_CABINET_PROPERTIES(KRT_CM_PROPERTY)
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_PROPERTY)
     Q_PROPERTY(QList<QObject *> zonesModelList READ get_zonesModelList NOTIFY zonesModelListChanged)

@@ -100,16 +100,18 @@ QList<int> MasterIoManager::factoryZoneOrder() const
 }
 
 // The bin of probe (zoneIndex, heaterIndex), or -1 when out of range. The
-// zone's bins start at t z (t trays per zone), not at 2 z.
-int MasterIoManager::factoryBin(int zoneIndex, int heaterIndex, bool reverse) const
+// zone's bins start at t z (t trays per zone), not at 2 z. The zone
+// numbering order applies as in the single-heater test, so a probe is read
+// from the zone that test switches.
+int MasterIoManager::factoryBin(int zoneIndex, int heaterIndex) const
 {
     const int nz = m_cab.numberOfZones;
     if (zoneIndex < 0 || zoneIndex >= nz || heaterIndex < 0 || heaterIndex > 1)
         return -1;
     const int t = m_cab.traysPerZone;
+    if (m_cab.zoneNumberingOrder == 1)
+        zoneIndex = std::max(0, nz - zoneIndex - 1);
     if (m_iosyscfg == Linear20) {
-        if (reverse && m_cab.zoneNumberingOrder == 1)
-            zoneIndex = std::max(0, nz - zoneIndex - 1);
         const int u = mapAt(m_cab.ui2mioZoneMap, zoneIndex);
         const int b = t * u + parity(t * zoneIndex + heaterIndex);
         return u < 0 || b < 0 || b >= kBinInfoCount ? -1 : b;
@@ -167,7 +169,7 @@ bool MasterIoManager::eolTempTestSingleHeater(int zoneIndex, int heaterIndex)
 
 QString MasterIoManager::eolGetTempErrorDescription(int zoneIndex, int heaterIndex)
 {
-    const int b = factoryBin(zoneIndex, heaterIndex, false);
+    const int b = factoryBin(zoneIndex, heaterIndex);
     if (b < 0)
         return QStringLiteral("NO ERROR");
     const int t = bin(b)->get_actualTemp();
@@ -181,6 +183,6 @@ QString MasterIoManager::eolGetTempErrorDescription(int zoneIndex, int heaterInd
 int MasterIoManager::eolGetActualTemp(int zoneIndex, int heaterIndex)
 {
     // Out-of-range indexes answer -1 rather than reading past the bins.
-    const int b = factoryBin(zoneIndex, heaterIndex, true);
+    const int b = factoryBin(zoneIndex, heaterIndex);
     return b < 0 ? -1 : bin(b)->get_actualTemp();
 }

@@ -316,7 +316,7 @@ private:
     void writeFanTargets();
     bool realLine(bool marked) const { return marked && !m_cab.allRequestsSimulated; }
     QList<int> factoryZoneOrder() const;
-    int factoryBin(int zoneIndex, int heaterIndex, bool reverse) const;
+    int factoryBin(int zoneIndex, int heaterIndex) const;
     void sendCanMulti(int multiId, const QByteArray &payload);
     void sendBinsTargetTemps();
     void raise(int a, int b, int c, int d) { emit errorInfo(a, b, c, d); }

@@ -165,7 +165,7 @@ Window {
         function onNfcTestStart() { krtDisplay.hideTestScreens() }
         function onEolTestStartedChanged() { krtDisplay.hideTestScreens() }
         function onUdpBroadcastStarted() {
-            if (!krtDisplay.broadcastDialog) krtDisplay.broadcastDialog = krtDisplay.makeMessage(qsTr(Msg.udpBroadcastStarted) + tro.emptyStr, true, false)
+            if (!krtDisplay.broadcastDialog) krtDisplay.broadcastDialog = krtDisplay.makeMessage(qsTr("<b>EOL Address Detection Started</b>") + tro.emptyStr, true, false)
             else krtDisplay.broadcastDialog.visible = true
         }
     }

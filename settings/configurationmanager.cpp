@@ -389,7 +389,7 @@ void ConfigurationManager::loadCabinetSerialModelNumbers()
     }
 }
 
-bool ConfigurationManager::saveCabinetSerialModelNumbers()
+bool ConfigurationManager::saveCabinetSerialModelNumbers(std::function<void(bool ok)> done)
 {
     const QString path = KrtPaths::path(kIdentityFile);
     QByteArray out;
@@ -398,11 +398,15 @@ bool ConfigurationManager::saveCabinetSerialModelNumbers()
     ok = KrtConfigFile::appendLine(&out, QStringLiteral("uuidNumber"), m_uuidNumber) && ok;
     if (!ok) {
         qWarning().noquote() << "Unable to Open File for writing:" << path << "a value holds a line break";
+        if (done)
+            done(false);
         return false;
     }
-    m_identitySaver->save(path, out, [path](bool done, const QString &err) {
-        if (!done)
+    m_identitySaver->save(path, out, [path, done](bool saved, const QString &err) {
+        if (!saved)
             qWarning().noquote() << "Unable to Open File for writing:" << path << err;
+        if (done)
+            done(saved);
     });
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <functional>
 
 class KrtTimer;
 class QFileSystemWatcher;
@@ -233,6 +234,8 @@ public:
     Q_PROPERTY(QString passwdZorVesk READ get_passwdZorVesk NOTIFY passwdZorVeskChanged SCRIPTABLE false)
 
 public:
+    // `done` gets whether the identity file reached the storage.
+    bool saveCabinetSerialModelNumbers(std::function<void(bool ok)> done);
     // Passcode digests: compared in C++, never handed to QML for comparison.
     QString get_passwdL1() const { return m_passwd[1]; }
     QString get_passwdL2() const { return m_passwd[2]; }
@@ -272,7 +275,7 @@ public Q_SLOTS:
 
     // identity file and cabinet name
     void loadCabinetSerialModelNumbers();
-    bool saveCabinetSerialModelNumbers();
+    bool saveCabinetSerialModelNumbers() { return saveCabinetSerialModelNumbers(std::function<void(bool)>()); }
     int getCabinetIndex() const { return m_cabinetIndex; }
     void setCabinetIndex(int index) { set_cabinetIndex(index); }
     int getCabinetNameIndex() const { return m_cabinetNameIndex; }

@@ -1655,5 +1655,9 @@ Holding</source>
         <source>All holding timers canceled!</source>
         <translation>تم إلغاء جميع مؤقتات الحفظ!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;بدأ اكتشاف عنوان EOL&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

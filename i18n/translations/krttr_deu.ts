@@ -1655,5 +1655,9 @@ abbrechen</translation>
         <source>All holding timers canceled!</source>
         <translation>Alle Warmhalte-Timer abgebrochen!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOL-Adresserkennung gestartet&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1655,5 +1655,9 @@ Holding</translation>
         <source>All holding timers canceled!</source>
         <translation>All holding timers canceled!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1655,5 +1655,9 @@ le maintien</translation>
         <source>All holding timers canceled!</source>
         <translation>Toutes les minuteries de maintien sont annulées !</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Détection de l&apos;adresse EOL lancée&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

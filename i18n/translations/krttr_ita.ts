@@ -1655,5 +1655,9 @@ il mantenimento</translation>
         <source>All holding timers canceled!</source>
         <translation>Tutti i timer di mantenimento annullati!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Rilevamento indirizzo EOL avviato&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1655,5 +1655,9 @@ Holding</source>
         <source>All holding timers canceled!</source>
         <translation>すべての保温タイマーを中止しました！</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOLアドレス検出を開始しました&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

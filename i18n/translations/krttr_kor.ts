@@ -1655,5 +1655,9 @@ Holding</source>
         <source>All holding timers canceled!</source>
         <translation>모든 보관 타이머가 취소되었습니다!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOL 주소 감지 시작됨&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1655,5 +1655,9 @@ annuleren</translation>
         <source>All holding timers canceled!</source>
         <translation>Alle warmhoudtimers geannuleerd!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOL-adresdetectie gestart&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

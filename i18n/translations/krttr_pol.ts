@@ -1655,5 +1655,9 @@ utrzymywanie</translation>
         <source>All holding timers canceled!</source>
         <translation>Wszystkie timery utrzymywania anulowane!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Rozpoczęto wykrywanie adresu EOL&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

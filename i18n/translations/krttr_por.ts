@@ -1655,5 +1655,9 @@ a conservação</translation>
         <source>All holding timers canceled!</source>
         <translation>Todos os temporizadores de conservação cancelados!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Detecção de endereço EOL iniciada&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

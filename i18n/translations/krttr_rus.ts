@@ -1655,5 +1655,9 @@ Holding</source>
         <source>All holding timers canceled!</source>
         <translation>Все таймеры хранения отменены!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Обнаружение адреса EOL запущено&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

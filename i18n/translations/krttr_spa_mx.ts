@@ -1655,5 +1655,9 @@ la conservación</translation>
         <source>All holding timers canceled!</source>
         <translation>¡Todos los temporizadores de conservación cancelados!</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Detección de dirección EOL iniciada&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -1655,5 +1655,9 @@ Holding</source>
         <source>All holding timers canceled!</source>
         <translation>所有保温计时器已取消！</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EOL 地址检测已启动&lt;/b&gt;</translation>
+    </message>
 </context>
 </TS>

@@ -442,6 +442,22 @@ void TstMasterIoManager::factoryOperations()
     for (int b = 0; b < 8; ++b)
         QCOMPARE(rig.bin(b)->get_targetTemp(), 300);
     QCOMPARE(rig.bin(8)->get_targetTemp(), 0);
+
+    // Zones numbered the other way round: the heater switched and the probe
+    // read for the test's zone 0 are those of the same zone.
+    MasterIoCabinet r = cabinet(1, 4, 2, 4);
+    r.zoneNumberingOrder = 1;
+    Rig reversed(r, 33);
+    reversed.io->set_iosyscfg(4);
+    QVERIFY(reversed.io->eolTempTestSingleHeater(0, 1));
+    int switched = -1;
+    for (int b = 0; b < 20; ++b)
+        if (reversed.bin(b)->get_targetTemp() == 300)
+            switched = b;
+    QCOMPARE(switched, 7);
+    reversed.bin(7)->set_actualTemp(3300);
+    QCOMPARE(reversed.io->eolGetActualTemp(0, 1), 3300);
+    QCOMPARE(reversed.io->eolGetTempErrorDescription(0, 1), "TC OPEN");
 }
 
 QTEST_MAIN(TstMasterIoManager)
