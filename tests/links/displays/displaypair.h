@@ -93,10 +93,14 @@ public:
     {
         if (proc.state() == QProcess::NotRunning)
             return;
+        resume();
         proc.terminate();
         if (!proc.waitForFinished(20000))
             kill9();
     }
+    // Stopped and continued as a whole: it neither reads nor sends meanwhile.
+    void pause() { ::kill(pid_t(proc.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(proc.processId()), SIGCONT); }
     void kill9()
     {
         ::kill(pid_t(proc.processId()), SIGKILL);
