@@ -140,4 +140,12 @@ private:
 inline const char *primaryFinished() { return "slaveUIfound is:  true"; }
 inline const char *secondaryFinished() { return "slaveUIfound is:  false"; }
 
+// Starts both programs on the bus and waits until both have finished their start-up.
+inline bool startPair(DisplayProgram &primary, DisplayProgram &secondary, const QString &busPath)
+{
+    return primary.start(busPath) && secondary.start(busPath) &&
+           primary.waitFor(QRegularExpression::escape(primaryFinished())).hasMatch() &&
+           secondary.waitFor(QRegularExpression::escape(secondaryFinished())).hasMatch();
+}
+
 } // namespace DisplayPair

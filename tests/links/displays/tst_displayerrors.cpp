@@ -43,10 +43,7 @@ void TstDisplayErrors::raiseAndClearReachTheOtherDisplay()
     QVERIFY(hub.start(dir.path() + "/can.sock"));
     DisplayProgram primary("primary", DisplayPair::primaryEdits());
     DisplayProgram secondary("secondary", DisplayPair::secondaryEdits());
-    QVERIFY(primary.start(hub.path()));
-    QVERIFY(secondary.start(hub.path()));
-    QVERIFY(primary.waitFor(QRegularExpression::escape(DisplayPair::primaryFinished())).hasMatch());
-    QVERIFY(secondary.waitFor(QRegularExpression::escape(DisplayPair::secondaryFinished())).hasMatch());
+    QVERIFY(DisplayPair::startPair(primary, secondary, hub.path()));
     QCOMPARE(linkLossLines(primary), 0);
     QCOMPARE(linkLossLines(secondary), 0);
 
