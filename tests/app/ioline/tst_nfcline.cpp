@@ -27,8 +27,9 @@ quint64 tagUid(int product, int serial)
     return quint64(etcCrc(bytes, 6)) << 48 | low;
 }
 
-// Two boards of 10 trays; with two polls the even channels go first.
-MasterIoCabinet twoBoards(int polls)
+// Two boards of 10 trays; with two polls the even channels go first. The
+// plan names the boards' addresses for the scans (`firstAddress` first).
+MasterIoCabinet twoBoards(int polls, int firstAddress = 2)
 {
     MasterIoCabinet c;
     c.traysPerZone = 2;
@@ -41,7 +42,7 @@ MasterIoCabinet twoBoards(int polls)
     c.nfcPolls = polls;
     for (int r = 0; r < 2; ++r) {
         MasterIoCabinet::NfcReader reader;
-        reader.address = 2 + r;
+        reader.address = r ? 5 - firstAddress : firstAddress;
         for (int ch = 0; ch < 10; ++ch)
             reader.channels[polls == 2 ? ch % 2 : 0] << ch;
         c.nfcReaders << reader;
@@ -175,18 +176,23 @@ QStringList TstNfcLine::readerLines(int from) const
 void TstNfcLine::requestSequences_data()
 {
     QTest::addColumn<int>("polls");
+    QTest::addColumn<int>("firstAddress");
     QTest::addColumn<QStringList>("cycle");
-    QTest::newRow("one poll") << 1 << QStringList{"N2 W 51 14", "N3 W 51 14", "N2 R 0 43", "N3 R 0 43"};
-    QTest::newRow("two polls") << 2
+    QTest::newRow("one poll") << 1 << 2 << QStringList{"N2 W 51 14", "N3 W 51 14", "N2 R 0 43", "N3 R 0 43"};
+    // Scans go where the plan says; tag reads always to 2, then 3.
+    QTest::newRow("plan addresses 3, 2") << 1 << 3
+                                         << QStringList{"N3 W 51 14", "N2 W 51 14", "N2 R 0 43", "N3 R 0 43"};
+    QTest::newRow("two polls") << 2 << 2
                                << QStringList{"N2 W 51 14", "N3 W 51 14", "N2 W 51 14", "N3 W 51 14", "N2 R 0 43",
                                               "N3 R 0 43"};
 }
 void TstNfcLine::requestSequences()
 {
     QFETCH(int, polls);
+    QFETCH(int, firstAddress);
     QFETCH(QStringList, cycle);
     const int from = m_lines.size();
-    QVERIFY(startManager(twoBoards(polls)));
+    QVERIFY(startManager(twoBoards(polls, firstAddress)));
     QTRY_VERIFY_WITH_TIMEOUT(readerLines(from).size() >= 3 * cycle.size(), 20000);
     const QStringList lines = readerLines(from);
     QList<qint64> scanToScan, lastScanToRead;
@@ -208,8 +214,10 @@ void TstNfcLine::requestSequences()
             QCOMPARE(v.at(0), QString::number(channels.size()));
             QCOMPARE(v.mid(1, channels.size()), channels);
             QCOMPARE(v.at(13), QStringLiteral("1"));
-            if (f.at(0) == QLatin1String("N2")) {
-                if (lastScan >= 0 && (i % cycle.size()) != 0)
+            // The first scan of each poll starts the wait.
+            const int step = i % cycle.size();
+            if (step == 0 || (polls == 2 && step == 2)) {
+                if (step == 2)
                     scanToScan << ms - lastScan;
                 lastScan = ms;
             }
