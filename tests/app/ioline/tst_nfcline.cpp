@@ -193,14 +193,20 @@ void TstNfcLine::requestSequences()
     QFETCH(QStringList, cycle);
     const int from = m_lines.size();
     QVERIFY(startManager(twoBoards(polls, firstAddress)));
+    // The scan wait as the program keeps it, from the queued scans on (the
+    // server sees requests late when a slave-1 exchange holds the line).
+    QElapsedTimer clock;
+    clock.start();
+    QList<QPair<QString, qint64>> events;
+    auto note = [&](const char *what) { return [&events, &clock, what] { events.append({what, clock.elapsed()}); }; };
+    connect(m_io.get(), &MasterIoManager::gotoScanWait, this, note("wait"));
+    connect(m_io->pollInfo("m_TagScanInfo1"), &QModbusPollInfo::pollRequestIssued, this, note("scan"));
+    connect(m_io->pollInfo("tagInfo1"), &QModbusPollInfo::pollRequestIssued, this, note("read"));
     QTRY_VERIFY_WITH_TIMEOUT(readerLines(from).size() >= 3 * cycle.size(), 20000);
     const QStringList lines = readerLines(from);
-    QList<qint64> scanToScan, lastScanToRead;
-    qint64 lastScan = -1;
     for (int i = 0; i < 3 * cycle.size(); ++i) {
         const QStringList f = lines.at(i).split(QLatin1Char(' '));
         QCOMPARE(f.mid(0, 4).join(QLatin1Char(' ')), cycle.at(i % cycle.size()));
-        const qint64 ms = f.at(4).toLongLong();
         if (f.at(1) == QLatin1String("W")) {
             // Count, the poll's channels (places after the count as an
             // earlier request left them), 1 in register 64.
@@ -214,24 +220,29 @@ void TstNfcLine::requestSequences()
             QCOMPARE(v.at(0), QString::number(channels.size()));
             QCOMPARE(v.mid(1, channels.size()), channels);
             QCOMPARE(v.at(13), QStringLiteral("1"));
-            // The first scan of each poll starts the wait.
-            const int step = i % cycle.size();
-            if (step == 0 || (polls == 2 && step == 2)) {
-                if (step == 2)
-                    scanToScan << ms - lastScan;
-                lastScan = ms;
-            }
-        } else if (f.at(0) == QLatin1String("N2")) {
-            lastScanToRead << ms - lastScan;
         }
     }
-    // The scan wait of two boards, 250 ms, before each next step. The wait
-    // starts when the scan is queued; the server sees the scan later when
-    // a slave-1 exchange was on the line, hence the lower margin (one board
-    // waits 500 ms).
-    for (qint64 d : scanToScan + lastScanToRead)
-        QVERIFY2(d >= 150 && d <= 450, qPrintable(QStringLiteral("%1 ms after the scan").arg(d)));
-    QCOMPARE(scanToScan.size(), polls == 2 ? 3 : 0);
+    // Two boards wait 250 ms (one board 500 ms) after each scan before the
+    // next poll's scans are queued or board 1 is read.
+    QStringList next;
+    for (int i = 0; i < events.size(); ++i) {
+        if (events[i].first != QLatin1String("wait"))
+            continue;
+        int j = i + 1;
+        while (j < events.size() && events[j].first == QLatin1String("scan"))
+            ++j;
+        if (j == events.size())
+            break;
+        const qint64 d = events[j].second - events[i].second;
+        next << events[j].first;
+        QVERIFY2(d >= 245 && d <= 450, qPrintable(QStringLiteral("%1 %2 ms after the scan").arg(events[j].first).arg(d)));
+    }
+    QVERIFY2(next.size() >= 2 * polls, qPrintable(next.join(",")));
+    // Two polls: the first scan's wait ends in the second scan, that one's
+    // in the read.
+    for (int i = 0; i < next.size(); ++i)
+        QVERIFY2(polls == 2 ? i == 0 || next[i] != next[i - 1] : next[i] == QLatin1String("read"),
+                 qPrintable(next.join(QLatin1Char(','))));
     QVERIFY(m_codes.isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 namespace DisplayPair {
@@ -85,6 +86,10 @@ public:
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::MergedChannels);
+        // A group of its own, whose parent (this test) is outside it: the
+        // group is never orphaned, so the kernel sends no SIGHUP while the
+        // program is paused (ctest may run the test in a session of its own).
+        proc.setChildProcessModifier([] { ::setpgid(0, 0); });
         out.clear();
         proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
         return proc.waitForStarted(10000);
