@@ -323,6 +323,16 @@ private slots:
         QTRY_COMPARE(root.read(file), newest);
         QVERIFY(KrtTest::drainFileThread());
         QCOMPARE(root.read(file), newest);
+
+        // A save still waiting when its owner goes is written all the same.
+        {
+            KrtTest::FileThreadHold hold;
+            auto *gone = new NFCmanager(nullptr, {}, nullptr);
+            gone->setUidInBin(9, 9);
+            delete gone;
+        }
+        QVERIFY(KrtTest::drainFileThread());
+        QCOMPARE(root.read("/root/SavedHash2.dat").mid(4 + 9 * 8, 8), hex("0000000000000009"));
     }
 
     // Random and mutated images: no crash (AddressSanitizer), no allocation
