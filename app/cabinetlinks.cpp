@@ -277,6 +277,9 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
         return true;
     case CM::KRTMSGSINGLE_ERROR_INFO:
     case CM::KRTMSGSINGLE_ERROR_CLEAR_INFO:
+        qInfo().noquote() << QStringLiteral("error %1.%2.%3.%4 %5 by the other display")
+                                 .arg(b(1)).arg(b(2)).arg(b(3)).arg(b(4))
+                                 .arg(id == CM::KRTMSGSINGLE_ERROR_INFO ? "raised" : "cleared");
         if (m_errorController) {
             if (id == CM::KRTMSGSINGLE_ERROR_INFO)
                 m_errorController->errorCodesDataProcess(b(1), b(2), b(3), b(4));

@@ -8,7 +8,7 @@
 
 void MasterIoManager::savePreviousUIDs()
 {
-    NfcTagFiles::save(NfcTagFiles::previousUidPath(), NfcTagFiles::encodePreviousUids(m_previousUID));
+    NfcTagFiles::saveInBackground(this, NfcTagFiles::previousUidPath(), NfcTagFiles::encodePreviousUids(m_previousUID));
 }
 
 void MasterIoManager::initPreviousUIDs()

@@ -154,7 +154,8 @@ void NFCmanager::saveNFC2()
 {
     if (m_access.systemBackupInProgress && m_access.systemBackupInProgress())
         return;
-    NfcTagFiles::save(NfcTagFiles::registryPath(), NfcTagFiles::encodeRegistry(m_tagRegistry, m_binTagUid));
+    NfcTagFiles::saveInBackground(this, NfcTagFiles::registryPath(),
+                                  NfcTagFiles::encodeRegistry(m_tagRegistry, m_binTagUid));
 }
 
 void NFCmanager::resetNFC2()

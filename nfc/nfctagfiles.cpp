@@ -2,6 +2,7 @@
 
 #include "krtpaths.h"
 #include "krtsafefile.h"
+#include "krttools.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -100,6 +101,20 @@ bool NfcTagFiles::save(const QString &datPath, const QByteArray &image)
         return false;
     }
     return true;
+}
+
+void NfcTagFiles::saveInBackground(QObject *owner, const QString &datPath, const QByteArray &image)
+{
+    // Every save is its own job on the one file thread: saves keep their
+    // order, and those still waiting when the program ends are written
+    // before it exits, even when the owner has gone.
+    KrtFileJobs::post(
+        owner,
+        [datPath, image]() { return KrtFileResult{save(datPath, image), {}, {}}; },
+        [](const KrtFileResult &r) {
+            if (r.ok)
+                KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+        });
 }
 
 bool NfcTagFiles::load(const QString &datPath, QByteArray *image)

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+class QObject;
+
 namespace NfcTagFiles {
 constexpr int NumBins = 20;
 constexpr int RecordMinBytes = 35;
@@ -37,8 +39,14 @@ struct RegistryImage
 RegistryImage decodeRegistry(const QByteArray &image);
 
 // Writes atomically (temporary file, fsync, rename over the target, fsync of
-// the folder); false leaves the old file untouched.
+// the folder); false leaves the old file untouched. Blocks: the program
+// calls it only on the file thread, through saveInBackground.
 bool save(const QString &datPath, const QByteArray &image);
+// The same write on the program's file thread, so the caller (the main
+// thread) does not wait for the storage; the image is made by the caller.
+// Saves run one after another in the order asked, so the last state wins;
+// the closing "/bin/sync" is started while `owner` lives.
+void saveInBackground(QObject *owner, const QString &datPath, const QByteArray &image);
 // The ".dat" file, else its ".bak"; false when neither opens.
 bool load(const QString &datPath, QByteArray *image);
 } // namespace NfcTagFiles

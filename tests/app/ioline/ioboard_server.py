@@ -3,7 +3,9 @@
 device, served by pymodbus.
 
 Prints one line per request: "R|W start count monotonic_ms [values]".
-Commands on stdin: "mute" (no slave answers), "unmute".
+Commands on stdin: "mute" (no slave answers), "mute 2" (only the listed
+slaves go silent), "unmute", "set <slave> <start> v,v,..." (holding
+registers of a slave, answered "set").
 Writing 3 to register 12 moves register 13 (operating mode) to 3.
 """
 import asyncio
@@ -72,11 +74,17 @@ async def main(device):
 
     def command():
         line = sys.stdin.readline().strip()
-        if line == "mute":  # the whole line goes silent, readers included
-            for n in (1, 2, 3):
+        words = line.split()
+        if words and words[0] == "mute":  # the whole line, or the listed slaves, go silent
+            for n in [int(w) for w in words[1:]] or (1, 2, 3):
                 if n in context:
                     del context[n]
             print("muted", flush=True)
+        elif words and words[0] == "set" and len(words) == 4:
+            n, start = int(words[1]), int(words[2])
+            block = slave if n == 1 else readers[n]
+            ModbusSequentialDataBlock.setValues(block.store["h"], start, [int(v) for v in words[3].split(",")])
+            print("set", flush=True)
         elif line == "unmute":
             context[1] = slave
             for n, r in readers.items():

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 namespace DisplayPair {
@@ -85,6 +86,10 @@ public:
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::MergedChannels);
+        // A group of its own, whose parent (this test) is outside it: the
+        // group is never orphaned, so the kernel sends no SIGHUP while the
+        // program is paused (ctest may run the test in a session of its own).
+        proc.setChildProcessModifier([] { ::setpgid(0, 0); });
         out.clear();
         proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
         return proc.waitForStarted(10000);
@@ -93,10 +98,14 @@ public:
     {
         if (proc.state() == QProcess::NotRunning)
             return;
+        resume();
         proc.terminate();
         if (!proc.waitForFinished(20000))
             kill9();
     }
+    // Stopped and continued as a whole: it neither reads nor sends meanwhile.
+    void pause() { ::kill(pid_t(proc.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(proc.processId()), SIGCONT); }
     void kill9()
     {
         ::kill(pid_t(proc.processId()), SIGKILL);
@@ -135,5 +144,13 @@ private:
 // secondary answered it.
 inline const char *primaryFinished() { return "slaveUIfound is:  true"; }
 inline const char *secondaryFinished() { return "slaveUIfound is:  false"; }
+
+// Starts both programs on the bus and waits until both have finished their start-up.
+inline bool startPair(DisplayProgram &primary, DisplayProgram &secondary, const QString &busPath)
+{
+    return primary.start(busPath) && secondary.start(busPath) &&
+           primary.waitFor(QRegularExpression::escape(primaryFinished())).hasMatch() &&
+           secondary.waitFor(QRegularExpression::escape(secondaryFinished())).hasMatch();
+}
 
 } // namespace DisplayPair

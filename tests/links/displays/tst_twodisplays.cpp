@@ -108,10 +108,7 @@ void TstTwoDisplays::killedPartner()
     QVERIFY(hub.start(busPath(dir)));
     DisplayProgram primary("primary", DisplayPair::primaryEdits());
     DisplayProgram secondary("secondary", DisplayPair::secondaryEdits());
-    QVERIFY(primary.start(hub.path()));
-    QVERIFY(secondary.start(hub.path()));
-    QVERIFY(primary.waitFor(QRegularExpression::escape(DisplayPair::primaryFinished())).hasMatch());
-    QVERIFY(secondary.waitFor(QRegularExpression::escape(DisplayPair::secondaryFinished())).hasMatch());
+    QVERIFY(DisplayPair::startPair(primary, secondary, hub.path()));
 
     // More than 30 counts of the one-second silence counter break the link;
     // the last frame came up to a second before the kill, and the counter's

@@ -2,6 +2,7 @@
 #include "nfcmanager.h"
 #include "nfctagfiles.h"
 #include "nfctagitem2.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -109,11 +110,13 @@ private slots:
     void previousUidFile()
     {
         KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
         KrtTest::ClockScope clock;
         MasterIoManager io(nullptr, nullptr, nullptr, 0, {}, {}, 0);
         io.set_previousUID(0, 0x1234000000000001ULL);
         io.savePreviousUIDs();
-        QCOMPARE(root.read("/root/previousUID.dat"), hex("1234000000000001") + QByteArray(152, '\0'));
+        QTRY_COMPARE(root.read("/root/previousUID.dat"), hex("1234000000000001") + QByteArray(152, '\0'));
 
         MasterIoManager again(nullptr, nullptr, nullptr, 0, {}, {}, 0);
         again.initPreviousUIDs();
@@ -132,6 +135,7 @@ private slots:
 
         // The ".dat" file wins over the ".bak" copy.
         io.savePreviousUIDs();
+        QTRY_VERIFY(QFile::exists(root.path("/root/previousUID.dat")));
         again.initPreviousUIDs();
         QCOMPARE(again.get_previousUID(0), 0x1234000000000001ULL);
         QCOMPARE(again.get_previousUID(9), quint64(0));
@@ -140,14 +144,17 @@ private slots:
     void failedSaveKeepsTheOldFile()
     {
         KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
         KrtTest::ClockScope clock;
         NFCmanager nfc(nullptr, {}, nullptr);
         nfc.saveNFC2();
+        QTRY_COMPARE(root.read("/root/SavedHash2.dat"), QByteArray(164, '\0'));
         const QByteArray before = root.read("/root/SavedHash2.dat");
-        QCOMPARE(before, QByteArray(164, '\0'));
         // The temporary file's place is taken by a folder: the save cannot start.
         QVERIFY(QDir().mkpath(root.path("/root/.SavedHash2.dat.tmp")));
         nfc.setUidInBin(3, 77);
+        QVERIFY(KrtTest::drainFileThread());
         QCOMPARE(root.read("/root/SavedHash2.dat"), before);
     }
 
@@ -155,6 +162,8 @@ private slots:
     void registryRoundTrip()
     {
         KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
         KrtTest::ClockScope clock;
         const QByteArray image = twoRecordImage();
         QVERIFY(root.write("/root/SavedHash2.dat", image));
@@ -178,7 +187,7 @@ private slots:
         QCOMPARE(trays, (QList<QPair<int, quint64>>{{4, 0x1234000000000001ULL}}));
         QVERIFY(QFile::remove(root.path("/root/SavedHash2.dat")));
         nfc.saveNFC2();
-        QCOMPARE(root.read("/root/SavedHash2.dat"), image);
+        QTRY_COMPARE(root.read("/root/SavedHash2.dat"), image);
     }
 
     void registryRestoreOfDamagedFiles_data()
@@ -222,6 +231,8 @@ private slots:
     void registryOperationsSave()
     {
         KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
         KrtTest::ClockScope clock;
         NFCmanager nfc(nullptr, {}, nullptr);
         bool backup = false;
@@ -245,7 +256,7 @@ private slots:
         clock->advance(1000);
         QVERIFY(nfc.deregisterTag2(0x11));
         QCOMPARE(nfc.viewTagInfo2(0x11)->getActivationTimeStamp(), clock->wallMs());
-        QCOMPARE(root.read("/root/SavedHash2.dat").size(), 164 + 35);
+        QTRY_COMPARE(root.read("/root/SavedHash2.dat").size(), 164 + 35);
 
         nfc.setAllTagExpirationsToInvalid();
         QCOMPARE(nfc.viewTagInfo2(0x11)->getExpTime(), clock->wallMs() - 86400000);
@@ -260,13 +271,68 @@ private slots:
         QCOMPARE(stops.count(), 1);
         QCOMPARE(stops.at(0).at(0).toInt(), 6);
 
+        QVERIFY(KrtTest::drainFileThread());
         backup = true; // a system backup: no writes
         nfc.setUidInBin(7, 0x77);
+        QVERIFY(KrtTest::drainFileThread());
         QCOMPARE(root.read("/root/SavedHash2.dat").mid(4 + 7 * 8, 8), QByteArray(8, '\0'));
         backup = false;
         nfc.resetNFC2();
         QCOMPARE(mismatchCleared.size(), 20);
-        QCOMPARE(root.read("/root/SavedHash2.dat"), QByteArray(164, '\0'));
+        QTRY_COMPARE(root.read("/root/SavedHash2.dat"), QByteArray(164, '\0'));
+    }
+
+    // Saves run on the file thread: while it is held the main thread goes
+    // on and nothing is written; released, the newest state is on disk.
+    void savesWaitForTheFileThread_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("registry") << QStringLiteral("registry");
+        QTest::newRow("previousUID") << QStringLiteral("previous");
+    }
+    void savesWaitForTheFileThread()
+    {
+        QFETCH(QString, which);
+        const bool registry = which == QLatin1String("registry");
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
+        KrtTest::ClockScope clock;
+        NFCmanager nfc(nullptr, {}, nullptr);
+        MasterIoManager io(nullptr, nullptr, nullptr, 0, {}, {}, 0);
+        const QString file = registry ? QStringLiteral("/root/SavedHash2.dat") : QStringLiteral("/root/previousUID.dat");
+        QByteArray newest;
+        {
+            KrtTest::FileThreadHold hold;
+            for (quint64 v = 1; v <= 5; ++v) {
+                if (registry) {
+                    nfc.setUidInBin(uchar(v), v);
+                } else {
+                    io.set_previousUID(uchar(v), v);
+                    io.savePreviousUIDs();
+                }
+            }
+            quint64 bins[20] = {};
+            for (int b = 1; b <= 5; ++b)
+                bins[b] = quint64(b);
+            newest = registry ? NfcTagFiles::encodeRegistry({}, bins) : NfcTagFiles::encodePreviousUids(bins);
+            KrtTest::TimerTicks ticks;
+            QTRY_VERIFY(ticks.count() >= 5);
+            QVERIFY(!QFile::exists(root.path(file)));
+        }
+        QTRY_COMPARE(root.read(file), newest);
+        QVERIFY(KrtTest::drainFileThread());
+        QCOMPARE(root.read(file), newest);
+
+        // A save still waiting when its owner goes is written all the same.
+        {
+            KrtTest::FileThreadHold hold;
+            auto *gone = new NFCmanager(nullptr, {}, nullptr);
+            gone->setUidInBin(9, 9);
+            delete gone;
+        }
+        QVERIFY(KrtTest::drainFileThread());
+        QCOMPARE(root.read("/root/SavedHash2.dat").mid(4 + 9 * 8, 8), hex("0000000000000009"));
     }
 
     // Random and mutated images: no crash (AddressSanitizer), no allocation
