@@ -1,4 +1,5 @@
 #include "canbusmanager.h"
+#include "canframe.h"
 #include "canthread.h"
 #include "crc32.h"
 #include "krtclock.h"
@@ -6,6 +7,8 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {

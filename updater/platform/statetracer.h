@@ -5,8 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <QTreeWidget>
 
 class StateTracer : public QObject
 {

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using Lines = QMap<int, QByteArray>;
+
 class TstQuskPlusIdReader : public QObject
 {
     Q_OBJECT
@@ -15,22 +17,22 @@ private slots:
 
 void TstQuskPlusIdReader::reads_data()
 {
-    QTest::addColumn<QMap<int, QByteArray>>("lines");
+    QTest::addColumn<Lines>("lines");
     QTest::addColumn<int>("displayId");
     QTest::addColumn<int>("orientationId");
     QTest::addColumn<int>("missing");
-    QMap<int, QByteArray> a{{22, "0\n"}, {27, "0"}, {23, "1\n"}, {26, "1"}};
+    Lines a{{22, "0\n"}, {27, "0"}, {23, "1\n"}, {26, "1"}};
     QTest::newRow("display 9") << a << 9 << 0 << 6;
-    QMap<int, QByteArray> b{{44, "1"}, {45, "1"}, {46, "1"}, {47, "1"}, {63, "0\n"}, {62, "0"}};
+    Lines b{{44, "1"}, {45, "1"}, {46, "1"}, {47, "1"}, {63, "0\n"}, {62, "0"}};
     QTest::newRow("orientation 48") << b << 0 << 48 << 4;
-    QTest::newRow("no files") << QMap<int, QByteArray>() << 0 << 0 << 10;
-    QMap<int, QByteArray> c{{22, "junk"}, {23, ""}, {26, "-1"}, {27, " 0 trailing"}, {44, "0"}};
+    QTest::newRow("no files") << Lines() << 0 << 0 << 10;
+    Lines c{{22, "junk"}, {23, ""}, {26, "-1"}, {27, " 0 trailing"}, {44, "0"}};
     QTest::newRow("words") << c << 12 << 1 << 5;
 }
 
 void TstQuskPlusIdReader::reads()
 {
-    QFETCH(QMap<int, QByteArray>, lines);
+    QFETCH(Lines, lines);
     QFETCH(int, displayId);
     QFETCH(int, orientationId);
     QFETCH(int, missing);

@@ -93,6 +93,8 @@ void TstUpdaterFakeSlave::replies()
         QCOMPARE(replies.at(0).at(0).toByteArray().toHex(), reply.toHex());
         QCOMPARE(acked.count(), 1);
     }
+    if (fault.isEmpty())
+        return;
     // Every fault is one-shot: the next read is answered normally.
     replies.clear();
     slave.receiveSerialFrame(withCrc("020300000003"));

@@ -37,7 +37,7 @@ public slots:
 
 QStringList traceLines(const QStringList &lines)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d - (Entered   |Triggered) - "));
+    static const QRegularExpression re(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d - (Entered   |Triggered )- "));
     QStringList out;
     for (const QString &l : lines)
         if (re.match(l).hasMatch())
