@@ -222,4 +222,30 @@ Check checkReply(const uint8_t *req, int reqLen, const uint8_t *reply, int recei
     return c;
 }
 
+void decodeReadReply(const QModbusPollDesc_struct &d, const uint8_t *r, QVector<uint16_t> &values)
+{
+    switch (d.functionCode) {
+    case 1:
+    case 2:
+        // The byte count was matched against the request by checkReply.
+        for (int j = 0; j < r[2]; ++j) {
+            for (int b = 0; b < 8; ++b) {
+                const int idx = 8 * j + b;
+                if (idx >= d.count)
+                    break;
+                if (idx < values.size())
+                    values[idx] = (r[3 + j] >> b) & 1;
+            }
+        }
+        break;
+    case 3:
+    case 4:
+        for (int i = 0; i < r[2] / 2 && i < values.size(); ++i)
+            values[i] = uint16_t((r[3 + 2 * i] << 8) | r[4 + 2 * i]);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace ModbusFrames

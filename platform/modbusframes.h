@@ -68,4 +68,8 @@ Check checkReply(const uint8_t *request, int requestLen, const uint8_t *reply, i
 
 bool isHopeless(Verdict v);
 
+// Stores what a good read reply (functions 1 to 4) carries in values, no more
+// than the request asked for and values holds; other functions store nothing.
+void decodeReadReply(const QModbusPollDesc_struct &d, const uint8_t *reply, QVector<uint16_t> &values);
+
 } // namespace ModbusFrames
