@@ -10,7 +10,7 @@
 #include <QVector>
 #include <cstdint>
 
-class FakeModbusWidget;
+#include "fakemodbuswidget.h"
 class KrtTimer;
 
 class ModbusFakeSlave : public Qz7StateMachine

@@ -2,6 +2,7 @@
 // server on a socat pty pair; its one time-out and the line supervision
 // against a scripted pty peer on the test clock.
 #include "etcCrc.h"
+#include "modbusfakeslave.h"
 #include "modbustestpeers.h"
 #include "qmodbusmaster.h"
 #include "testsupport.h"
@@ -33,6 +34,7 @@ private slots:
     void requestFrames_data();
     void requestFrames();
     void refusedAndCanceled();
+    void againstSimulatedSlave();
 };
 
 void TstUpdaterModbus::fifoAgainstLibmodbus()
@@ -203,6 +205,36 @@ void TstUpdaterModbus::refusedAndCanceled()
     QCoreApplication::processEvents();
     QVERIFY(peer.received().isEmpty()); // never sent
     QCOMPARE(master.queuedRequests(), 0);
+}
+
+// Simulation mode: frames go to the updater's simulated slave and back.
+void TstUpdaterModbus::againstSimulatedSlave()
+{
+    KrtTest::ClockScope clock;
+    QModbusMaster master(nullptr);
+    master.set_fakeModeOn(true);
+    ModbusFakeSlave slave(1);
+    slave.setHoldingRegister(98, 0x0102);
+    slave.setHoldingRegister(99, 0x0304);
+    connect(&master, &QModbusMaster::pollRequestMessage, &slave, &ModbusFakeSlave::receiveSerialFrame);
+    connect(&slave, &ModbusFakeSlave::pollResponse, &master, &QModbusMaster::fakeResponseReceive);
+    QSignalSpy slaveUp(&slave, &QStateMachine::started);
+    slave.start();
+    QVERIFY(slaveUp.wait());
+    master.start();
+    QModbusPollInfo good(2), beyond(2);
+    QSignalSpy goodSpy(&good, &QModbusPollInfo::pollReplyGood);
+    QSignalSpy errorSpy(&beyond, &QModbusPollInfo::pollReplyError);
+    QCOMPARE(master.holdingRegistersRead(1, 98, 2, 0, &good), int8_t(0));
+    QCOMPARE(master.holdingRegistersRead(1, 99, 2, 0, &beyond), int8_t(0));
+    QVERIFY(QTest::qWaitFor([&] {
+        clock->advance(1); // the slave's 5 ms and the master's pause after a poll
+        return errorSpy.count() == 1;
+    }, 5000));
+    QCOMPARE(goodSpy.count(), 1);
+    QCOMPARE(good.registers, (QVector<uint16_t>{0x0102, 0x0304}));
+    QCOMPARE(master.get_errorsCount(), 1); // exception 02 for register 100
+    QCOMPARE(master.get_timeoutsCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstUpdaterModbus)
