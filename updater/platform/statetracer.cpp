@@ -1,5 +1,6 @@
 #include "statetracer.h"
 #include "krtclock.h"
+#include "statechartgraph.h"
 
 #include <QAbstractTransition>
 #include <QDateTime>
@@ -14,7 +15,23 @@ StateTracer::StateTracer(QObject *parent) : QObject(parent)
     m_tree->setHeaderLabels({QStringLiteral("State")});
 }
 
-StateTracer::~StateTracer() { delete m_tree; }
+StateTracer::~StateTracer()
+{
+    delete m_tree;
+    delete m_graph;
+}
+
+void StateTracer::viewGraph(QObject *object)
+{
+    if (!m_graph) {
+        m_graph = new StateChartGraph;
+        m_graph->setFollowActiveState(true);
+    }
+    m_graph->viewGraph(object, nullptr);
+    m_graph->addTransitionsToGraph(object);
+    m_graph->relayoutTransitions();
+    m_graph->show();
+}
 
 void StateTracer::objectRegistration(QObject *object, bool on)
 {

@@ -7,6 +7,8 @@
 
 #include <QTreeWidget>
 
+class StateChartGraph;
+
 class StateTracer : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,11 @@ public:
     void objectRegistration(QObject *object, bool on);
     // Adds the object's states to the window's tree (rows under parentRow).
     void viewObject(QObject *object, QTreeWidgetItem *parentRow = nullptr);
+    // Draws the object's states into the tracer's chart, which follows the
+    // active state, and shows it.
+    void viewGraph(QObject *object);
     QTreeWidget *view() const { return m_tree; }
+    StateChartGraph *chart() const { return m_graph; }
     bool isTracing() const { return traceOn; }
 
 public slots:
@@ -35,4 +41,5 @@ private:
     bool traceOn = false;
     bool nameAncestry = false;
     QPointer<QTreeWidget> m_tree;
+    StateChartGraph *m_graph = nullptr;
 };

@@ -2,6 +2,8 @@
 // manager.
 #include "canbusmanager.h"
 #include "canthread.h"
+#include "statechartgraph.h"
+#include "statechartitems.h"
 #include "statetracer.h"
 #include "testsupport.h"
 #include "updatertrace.h"
@@ -54,6 +56,7 @@ private slots:
     void traceOption();
     void tracesEntriesAndTriggers();
     void canManagerNames();
+    void chart();
 };
 
 void TstUpdaterTracer::traceOption_data()
@@ -142,6 +145,21 @@ void TstUpdaterTracer::canManagerNames()
     // The idle state, quotes kept, behind its parent state and machine.
     QVERIFY(traceLines(log.lines()).contains(QStringLiteral(" - Entered   - app.cbm.\"enabled\".\"idle\"")));
     qDeleteAll(made);
+}
+
+void TstUpdaterTracer::chart()
+{
+    QObject app;
+    auto *probe = new Probe(&app);
+    StateTracer tracer;
+    tracer.viewGraph(probe);
+    QVERIFY(tracer.chart());
+    QStringList names;
+    for (const StateNodeGraphicsItem *n : tracer.chart()->nodes())
+        names << n->getName();
+    QCOMPARE(names, (QStringList{"upd", "\"idleState\"", "\"busyState\""}));
+    probe->start();
+    QTRY_VERIFY(tracer.chart()->nodes().at(1)->get_active());
 }
 
 QTEST_MAIN(TstUpdaterTracer)
