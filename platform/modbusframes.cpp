@@ -248,4 +248,25 @@ void decodeReadReply(const QModbusPollDesc_struct &d, const uint8_t *r, QVector<
     }
 }
 
+int finishSlaveReply(uint8_t *r, int len, ReplyFaults &f)
+{
+    if (f.nack) {
+        r[1] |= 0x80;
+        f.nack = false;
+    }
+    len = appendCrc(r, len);
+    if (f.badCrc) {
+        r[len - 1] = uint8_t(~r[len - 1]);
+        f.badCrc = false;
+    } else if (f.wrongNode) {
+        r[0] ^= 0x7F;
+        f.wrongNode = false;
+    } else if (f.timeout) {
+        if (f.timeoutOneShot)
+            f.timeout = false;
+        return 0;
+    }
+    return len;
+}
+
 } // namespace ModbusFrames

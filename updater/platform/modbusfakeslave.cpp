@@ -153,28 +153,15 @@ void ModbusFakeSlave::exceptionReply(uint8_t fc, uint8_t code)
     m_reply[0] = char(m_slaveId);
     m_reply[1] = char(fc | 0x80);
     m_reply[2] = char(code);
-    m_nack = false; // the reply is an exception already
+    m_faults.nack = false; // the reply is an exception already
     finishReply(3);
 }
 
 void ModbusFakeSlave::finishReply(int len)
 {
-    auto *r = reinterpret_cast<uint8_t *>(m_reply.data());
-    if (m_nack) {
-        r[1] |= 0x80;
-        m_nack = false;
-    }
-    len = ModbusFrames::appendCrc(r, len);
-    if (m_badCrc) {
-        r[len - 1] = uint8_t(~r[len - 1]);
-        m_badCrc = false;
-    } else if (m_wrongNode) {
-        r[0] ^= 127;
-        m_wrongNode = false;
-    } else if (m_timeout) {
-        m_timeout = false;
+    len = ModbusFrames::finishSlaveReply(reinterpret_cast<uint8_t *>(m_reply.data()), len, m_faults);
+    if (len == 0)
         return;
-    }
     emit pollResponse(QByteArray(m_reply.constData(), len));
     emit frameAcked();
 }

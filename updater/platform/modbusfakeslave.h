@@ -3,6 +3,7 @@
 // for functions 3, 6 and 16 five milliseconds after a request, with one-shot
 // faults (bad CRC, Nack, wrong node, time-out). Registers beyond 99 get
 // exception 02.
+#include "modbusframes.h"
 #include "qz7statemachine.h"
 
 #include <QByteArray>
@@ -44,10 +45,10 @@ public slots:
     void userSetHoldingRegister(int reg, uint16_t value);
     uint16_t getHoldingRegister(int reg);
     void enableSm(bool on);
-    void fakeCrcErrorSetTrue() { m_badCrc = true; }
-    void fakeNackErrorSetTrue() { m_nack = true; }
-    void fakeWrongNodeErrorSetTrue() { m_wrongNode = true; }
-    void fakeTimeoutErrorSetTrue() { m_timeout = true; }
+    void fakeCrcErrorSetTrue() { m_faults.badCrc = true; }
+    void fakeNackErrorSetTrue() { m_faults.nack = true; }
+    void fakeWrongNodeErrorSetTrue() { m_faults.wrongNode = true; }
+    void fakeTimeoutErrorSetTrue() { m_faults.timeout = true; }
     void showView();
     void simulationUpdate() {}
 
@@ -88,10 +89,7 @@ private:
     int m_startAddr = 0;
     int m_numOfRegs = 0;
     int m_mbOperation = 0;
-    bool m_badCrc = false;
-    bool m_nack = false;
-    bool m_wrongNode = false;
-    bool m_timeout = false;
+    ModbusFrames::ReplyFaults m_faults; // each one-shot
     KrtTimer *scTimer;
     KrtTimer *m_updateTimer;
     QPointer<FakeModbusWidget> m_view;
