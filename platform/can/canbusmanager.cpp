@@ -1,4 +1,5 @@
 #include "canbusmanager.h"
+#include "cansendmachine.h"
 #include "canthread.h"
 #include "crc32.h"
 #include "krtclock.h"
@@ -128,46 +129,10 @@ void CanbusManager::computeIdMasks()
 
 void CanbusManager::buildMachine()
 {
-    QState *disabled = newState("disabled", this, Quoted);
-    QState *enabled = newState("enabled", this, Quoted);
-    QState *idle = newState("idle", enabled, Quoted);
-    QState *sending = newState("sending", enabled, Quoted);
-    QState *sendingN = newState("sendingN", sending, Quoted);
-    QState *sendingRecordStart = newState("sendingRecordStart", sending, Quoted);
-    QState *sendingOne = newState("sendingOne", sending, Quoted);
-    QState *sendingGap = newState("sendingGap", sending, Quoted);
-    QState *sendingRecordEnd = newState("sendingRecordEnd", sending, Quoted);
-    QState *lastPacket = newState("lastPacket", enabled, Quoted);
-    QState *silenceGap = newState("silenceGap", enabled, Quoted);
-    Q_UNUSED(disabled)
-    setInitialState(enabled);
-    enabled->setInitialState(idle);
-    sending->setInitialState(sendingN);
-
-    const char *rw = SIGNAL(readyWrite(int));
-    const char *to = SIGNAL(timeout());
-    newTransition(idle, sending, "t_msgEnqueued", "this", this, SIGNAL(canRequestEnqueued()));
-    newTransition(sendingN, silenceGap, "t_singleMsgSent", "m_canThread", m_canThread, rw, "currentSendNotMulti");
-    newTransition(sendingN, sendingRecordStart, "t_multiMsgSent", "m_canThread", m_canThread, rw, "currentSendMulti");
-    newTransition(sendingRecordStart, sendingGap, "t_startRecordSending", "m_canThread", m_canThread, rw);
-    newTransition(sendingGap, sendingOne, "t_gap2sendOne", "&silenceTimer", silenceTimer, to, "isNotRecordSendComplete");
-    newTransition(sendingGap, sendingRecordEnd, "t_gap2RecordEnd", "&silenceTimer", silenceTimer, to, "isRecordSendComplete");
-    newTransition(sendingOne, sendingGap, "t_sendOne2gap", "m_canThread", m_canThread, rw);
-    auto *ack = newTransition(sendingRecordEnd, sendingRecordStart, "t_recordResRcvd", "this", this,
-                              SIGNAL(canFileRecordSuccess()), "isNotLastPacket");
-    addSlotAction(ack, "this", this, SLOT(initRecordSendData()));
-    newTransition(sendingRecordEnd, lastPacket, "t_recordResRcvdMsgEnd", "this", this,
-                  SIGNAL(canFileRecordSuccess()), "isLastPacket");
-    auto *resend = newTransition(sendingRecordEnd, sendingRecordStart, "t_recordResNotRcvd", "&silenceTimer",
-                                 silenceTimer, to, "isRecordRetryAllowed");
-    addSlotAction(resend, "this", this, SLOT(incRecordRetryCount()));
-    newTransition(sendingRecordEnd, lastPacket, "t_recordResNotRcvdNoRetry", "&silenceTimer", silenceTimer, to,
-                  "isNotRecordRetryAllowed");
-    newTransition(lastPacket, silenceGap, "t_multiMsgLast", "m_canThread", m_canThread, rw);
-    newTransition(lastPacket, idle, "t_multiMsgLast_tooLong", "&recoverLockupTimer", recoverLockupTimer, to);
-    newTransition(silenceGap, idle, "t_silenceTo", "&silenceTimer", silenceTimer, to);
+    const CanSendStates st = buildCanSendMachine(this, m_canThread, silenceTimer, recoverLockupTimer);
     // Way out of any other state that waits for a write report.
-    auto *guard = newTransition(sending, idle, "t_writeTimeout", "&writeGuardTimer", writeGuardTimer, to);
+    auto *guard = newTransition(st.sending, st.idle, "t_writeTimeout", "&writeGuardTimer", writeGuardTimer,
+                                SIGNAL(timeout()));
     addSlotAction(guard, "this", this, SLOT(writeTimedOut()));
 }
 

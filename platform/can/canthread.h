@@ -3,6 +3,9 @@
 // the name it never runs a thread: everything is served by the main loop.
 #include "cantransport.h"
 
+// The application's name for the raw SocketCAN backend.
+using QSocketCAN = CanRawSocket;
+
 #include <QQueue>
 #include <QThread>
 

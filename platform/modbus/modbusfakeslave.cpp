@@ -165,21 +165,9 @@ void ModbusFakeSlave::processMultiWriteHoldingRegisters(QByteArray data)
 
 void ModbusFakeSlave::finishReply(int len)
 {
-    auto *r = reinterpret_cast<uint8_t *>(m_reply.data());
-    if (m_nack) {
-        r[1] |= 0x80;
-        m_nack = false;
-    }
-    len = ModbusFrames::appendCrc(r, len);
-    if (m_badCrc) {
-        r[len - 1] = uint8_t(~r[len - 1]);
-        m_badCrc = false;
-    } else if (m_wrongNode) {
-        r[0] ^= 0x7F;
-        m_wrongNode = false;
-    } else if (m_timeout) {
+    len = ModbusFrames::finishSlaveReply(reinterpret_cast<uint8_t *>(m_reply.data()), len, m_faults);
+    if (len == 0)
         return;
-    }
     emit pollResponse(m_reply.left(len));
     emit frameAcked();
 }

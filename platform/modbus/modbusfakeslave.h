@@ -1,4 +1,5 @@
 #pragma once
+#include "modbusframes.h"
 #include "qz7statemachine.h"
 
 #include <QByteArray>
@@ -39,11 +40,11 @@ public slots:
     void userSetHoldingRegister(int reg, uint16_t value);
     uint16_t getHoldingRegister(int reg);
     void enableSm(bool on);
-    void fakeCrcErrorSetTrue() { m_badCrc = true; }
-    void fakeNackErrorSetTrue() { m_nack = true; }
-    void fakeWrongNodeErrorSetTrue() { m_wrongNode = true; }
-    void fakeTimeoutErrorSetTrue() { m_timeout = true; }
-    void fakeTimeoutErrorToggle() { m_timeout = !m_timeout; }
+    void fakeCrcErrorSetTrue() { m_faults.badCrc = true; }
+    void fakeNackErrorSetTrue() { m_faults.nack = true; }
+    void fakeWrongNodeErrorSetTrue() { m_faults.wrongNode = true; }
+    void fakeTimeoutErrorSetTrue() { m_faults.timeout = true; }
+    void fakeTimeoutErrorToggle() { m_faults.timeout = !m_faults.timeout; }
     void setSimulationOnOff(bool on) { m_simulationOnOff = on; }
     bool get_simulationOnOff() { return m_simulationOnOff; }
     void showView();
@@ -97,8 +98,5 @@ private:
     QByteArray m_requestData;
     int m_requestLength = 0;
     KrtTimer *m_scTimer;
-    bool m_badCrc = false;
-    bool m_nack = false;
-    bool m_wrongNode = false;
-    bool m_timeout = false;
+    ModbusFrames::ReplyFaults m_faults{false, false, false, false, false}; // the time-out stays until toggled
 };

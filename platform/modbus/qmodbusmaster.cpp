@@ -636,30 +636,7 @@ void QModbusMaster::pollProcessResponse()
         info->pollResolved(QModbusPollInfo::QMBS_ERROR_RETURNED);
         return;
     }
-    switch (m_current->functionCode) {
-    case 1:
-    case 2:
-        // The byte count was matched against the request by the check.
-        for (int j = 0; j < r[2]; ++j) {
-            for (int b = 0; b < 8; ++b) {
-                const int idx = 8 * j + b;
-                if (idx >= m_current->count)
-                    break;
-                if (idx < info->registers.size())
-                    info->registers[idx] = (r[3 + j] >> b) & 1;
-            }
-        }
-        break;
-    case 3:
-    case 4: {
-        const int n = r[2] / 2;
-        for (int i = 0; i < n && i < info->registers.size(); ++i)
-            info->registers[i] = uint16_t((r[3 + 2 * i] << 8) | r[4 + 2 * i]);
-        break;
-    }
-    default:
-        break;
-    }
+    ModbusFrames::decodeReadReply(*m_current, r, info->registers);
     info->pollResolved(QModbusPollInfo::QMBS_GOOD_REPLY_FOUND);
 }
 

@@ -40,6 +40,8 @@ void StateChartGraph::viewGraph(QObject *obj, QGraphicsItem *parentItem)
     nodeItems.append(node);
     connect(state, &QState::entered, node, &StateNodeGraphicsItem::activate);
     connect(state, &QState::exited, node, &StateNodeGraphicsItem::deactivate);
+    if (followNodes)
+        connect(node, &StateNodeGraphicsItem::followMe, this, &StateChartGraph::followActiveState);
     if (parentItem)
         node->setParentItem(parentItem);
     else

@@ -18,6 +18,9 @@ public:
     ~StateChartGraph() override;
 
     void viewGraph(QObject *obj, QGraphicsItem *parentItem = nullptr);
+    // With it on, the view keeps each state node that becomes active in sight
+    // (the updater's chart); set before viewGraph.
+    void setFollowActiveState(bool on) { followNodes = on; }
     void addTransitionsToGraph(QObject *obj);
     void relayoutTransitions();
     void scaleView(double factor);
@@ -46,6 +49,7 @@ private:
     QList<TransitionGraphicsWidget *> transitionItems;
     QList<StateNodeGraphicsItem *> nodeItems;
     BigPointerGraphicsWidget *pointerItem;
+    bool followNodes = false;
 };
 
 // A graphics view with two-finger pinch zoom, for touch screens.

@@ -1,4 +1,4 @@
-#include "cansendrequest.h"
+#include "multipacketmsg.h"
 
 #include <algorithm>
 #include <cstring>

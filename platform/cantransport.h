@@ -1,7 +1,7 @@
 #pragma once
-// Frame transport of the display link. Two backends share one descriptor
-// loop: the SocketCAN raw socket (QSocketCAN) and the project's local bus
-// (CanLocalBus, a Unix SOCK_SEQPACKET client of krt_canhub).
+// CAN frame transport shared by both programs' CAN managers. Two backends
+// share one descriptor loop: the SocketCAN raw socket (CanRawSocket) and the
+// project's local bus (CanLocalBus, a Unix SOCK_SEQPACKET client of krt_canhub).
 #include "canframe.h"
 
 #include <QByteArray>
@@ -63,7 +63,10 @@ public slots:
     void baToRcvdCanFrame(QByteArray ba);
 
 signals:
+    // Emitted only while something is connected to it (the receiver owns the frame).
     void rcvdCanFrame(CanFrame *frame);
+    // Every frame read, length code kept.
+    void rcvdFrameImage(can_frame_t frame);
     void readyWrite(int socket);
     void canSocketRcvdByteArray(QByteArray frame);
     void canSend2Dbus(uint id, QByteArray data);
@@ -104,12 +107,12 @@ private:
 };
 
 // The raw SocketCAN socket: standard ids, no loopback, non-blocking.
-class QSocketCAN : public CanTransport
+class CanRawSocket : public CanTransport
 {
     Q_OBJECT
 public:
-    explicit QSocketCAN(QObject *parent = nullptr) : CanTransport(parent) {}
-    ~QSocketCAN() override;
+    explicit CanRawSocket(QObject *parent = nullptr) : CanTransport(parent) {}
+    ~CanRawSocket() override;
     QString backendName() const override { return QStringLiteral("socketcan"); }
 protected:
     int openSocket(const QString &name) override;

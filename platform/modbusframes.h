@@ -68,4 +68,23 @@ Check checkReply(const uint8_t *request, int requestLen, const uint8_t *reply, i
 
 bool isHopeless(Verdict v);
 
+// Faults a simulated slave can put into its next reply. Each is cleared
+// when used, the time-out only when it is one-shot.
+struct ReplyFaults
+{
+    bool badCrc = false;
+    bool nack = false;
+    bool wrongNode = false;
+    bool timeout = false;
+    bool timeoutOneShot = true;
+};
+// Finishes the reply of len bytes in buf: the exception bit (Nack), the CRC,
+// then at most one of bad CRC, wrong node or silence. Returns the frame
+// length, or 0 when the reply is to be kept back.
+int finishSlaveReply(uint8_t *buf, int len, ReplyFaults &faults);
+
+// Stores what a good read reply (functions 1 to 4) carries in values, no more
+// than the request asked for and values holds; other functions store nothing.
+void decodeReadReply(const QModbusPollDesc_struct &d, const uint8_t *reply, QVector<uint16_t> &values);
+
 } // namespace ModbusFrames

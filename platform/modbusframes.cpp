@@ -222,4 +222,51 @@ Check checkReply(const uint8_t *req, int reqLen, const uint8_t *reply, int recei
     return c;
 }
 
+void decodeReadReply(const QModbusPollDesc_struct &d, const uint8_t *r, QVector<uint16_t> &values)
+{
+    switch (d.functionCode) {
+    case 1:
+    case 2:
+        // The byte count was matched against the request by checkReply.
+        for (int j = 0; j < r[2]; ++j) {
+            for (int b = 0; b < 8; ++b) {
+                const int idx = 8 * j + b;
+                if (idx >= d.count)
+                    break;
+                if (idx < values.size())
+                    values[idx] = (r[3 + j] >> b) & 1;
+            }
+        }
+        break;
+    case 3:
+    case 4:
+        for (int i = 0; i < r[2] / 2 && i < values.size(); ++i)
+            values[i] = uint16_t((r[3 + 2 * i] << 8) | r[4 + 2 * i]);
+        break;
+    default:
+        break;
+    }
+}
+
+int finishSlaveReply(uint8_t *r, int len, ReplyFaults &f)
+{
+    if (f.nack) {
+        r[1] |= 0x80;
+        f.nack = false;
+    }
+    len = appendCrc(r, len);
+    if (f.badCrc) {
+        r[len - 1] = uint8_t(~r[len - 1]);
+        f.badCrc = false;
+    } else if (f.wrongNode) {
+        r[0] ^= 0x7F;
+        f.wrongNode = false;
+    } else if (f.timeout) {
+        if (f.timeoutOneShot)
+            f.timeout = false;
+        return 0;
+    }
+    return len;
+}
+
 } // namespace ModbusFrames

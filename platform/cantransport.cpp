@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -254,7 +255,9 @@ void CanTransport::readMsgFromSocket(int socket)
             qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
             continue;
         }
-        emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
+        emit rcvdFrameImage(f);
+        if (isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame)))
+            emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
     }
 }
 
@@ -278,12 +281,12 @@ CanTransport *CanTransport::createFromEnvironment(QObject *parent)
         return new CanLocalBus(sel.mid(5), parent);
     if (!sel.isEmpty())
         qWarning() << "KRT_CAN" << sel << "not understood; using SocketCAN";
-    return new QSocketCAN(parent);
+    return new CanRawSocket(parent);
 }
 
-QSocketCAN::~QSocketCAN() = default;
+CanRawSocket::~CanRawSocket() = default;
 
-int QSocketCAN::openSocket(const QString &name)
+int CanRawSocket::openSocket(const QString &name)
 {
     const int fd = ::socket(PF_CAN, SOCK_RAW, CAN_RAW);
     if (fd < 0) {

@@ -1,0 +1,3 @@
+#include "cansendrequest.h"
+
+quint32 CanSendRequest::requestId = 0;
