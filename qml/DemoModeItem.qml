@@ -34,6 +34,11 @@ GenericSettingsItem {
         filesDialog = c.createObject(settingsPanel, { z: 10000, visible: true })
         filesDialog.closeButtonPressed.connect(function() { filesDialog.destroy(); filesDialog = null })
     }
+    function openRfidAccsTesting() {
+        masterIOmanager.nfcAccsTestEnabled = true
+        var c = Qt.createComponent("RfidAccsTesting.qml")
+        c.createObject(dmi.Window.window.contentItem, { z: 10000 })
+    }
     function showPlatformInfo() {
         vki.aKeyWasPressed()
         platformInfo.getOsKernelInformation()
@@ -170,6 +175,13 @@ GenericSettingsItem {
             width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
             label: qsTr("Sound test") + tro.emptyStr
             onClicked: soundManager.playWarningAlarm()
+        }
+        NumericKeyboardButton {
+            objectName: "rfidAccsTestButton"
+            visible: cabinetManager.nfcEnabled
+            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            label: qsTr("RFID ACCS. TESTING") + tro.emptyStr
+            onClicked: dmi.openRfidAccsTesting()
         }
         CheckBox {
             objectName: "screenshotsCheck"

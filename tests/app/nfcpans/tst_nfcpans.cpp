@@ -1,0 +1,260 @@
+// Tagged pans in the simulated cabinet, on the test clock: trays dragged in
+// the NFC simulator window onto bins reach the trays through the simulated
+// reader and the poll plan; a pan of another product shows the mismatch and
+// sounds alarm 3; hold start and expiry reach the cloud bridge; a pan taken
+// away shows in the hidden-tags view, which deregisters it; the accessory
+// test shows bin 0's tag. KRT_SHOTS_DIR keeps a picture of each screen.
+#include "appfixture.h"
+#include "inprocess.h"
+#include "masteriomanager.h"
+#include "nfcmanager.h"
+#include "traybarsc.h"
+
+#include <QApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+quint64 simTag(int product, int tray)
+{
+    const quint64 low = (quint64(product) << 40) | quint64(tray);
+    unsigned char b[6];
+    for (int i = 0; i < 6; ++i)
+        b[i] = uchar(low >> (8 * (5 - i)));
+    quint16 crc = 0xFFFF;
+    for (unsigned char c : b) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return (quint64(crc) << 48) | low;
+}
+
+// Counts the queued slot calls the cloud bridge receives.
+class CallCounter : public QObject
+{
+public:
+    int calls = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MetaCall)
+            ++calls;
+        return false;
+    }
+};
+} // namespace
+
+class TstNfcPans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dragStartsTheTimer();
+    void otherProductMismatch();
+    void holdExpiresToTheCloud();
+    void hiddenTagDeregistered();
+    void accessoryTest();
+    void cleanupTestCase() { m_app.end(); }
+
+private:
+    QQuickWindow *mainWindow() const { return m_app.window(); }
+    QQuickView *simView() const { return qobject_cast<QQuickView *>(m_app.cabinet->wiringObject("nfcSimView")); }
+    QQuickItem *simItem(const QString &name) const
+    {
+        return AppFixture::findItem(simView()->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
+    }
+    void drag(const QString &trayName, const QString &binName);
+    QImage shot(QQuickWindow *window, const QString &name);
+
+    AppFixture::InProcessCabinet m_app;
+    MasterIoManager *m_io = nullptr;
+    NFCmanager *m_nfc = nullptr;
+};
+
+QImage TstNfcPans::shot(QQuickWindow *window, const QString &name)
+{
+    const QImage image = window->grabWindow();
+    const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
+    if (!dir.isEmpty() && !image.isNull())
+        image.save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    return image;
+}
+
+// Press on the tray, move in steps past the drag threshold, release on the bin.
+void TstNfcPans::drag(const QString &trayName, const QString &binName)
+{
+    QQuickView *view = simView();
+    QQuickItem *tray = simItem(trayName);
+    QVERIFY2(tray, qPrintable(trayName));
+    const QPoint from = tray->mapToScene(QPointF(tray->width() / 2, tray->height() / 2)).toPoint();
+    QPoint to(view->width() - 40, 20); // home column when no bin is named
+    if (!binName.isEmpty()) {
+        QQuickItem *bin = simItem(binName);
+        QVERIFY2(bin, qPrintable(binName));
+        to = bin->mapToScene(QPointF(bin->width() / 2, bin->height() / 2)).toPoint();
+    } else {
+        to = QPoint(int(view->width()) - 40, int(view->height()) - 20);
+    }
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(view, from + (to - from) * i / 10);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    QCoreApplication::processEvents();
+}
+
+void TstNfcPans::initTestCase()
+{
+    QVERIFY(m_app.prepare());
+    m_app.tools->addTool("sync");
+    m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
+    QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
+    MasterIoManager::numberOfScansToIgnore = 2;
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
+    QVERIFY(simView());
+    m_io = qobject_cast<MasterIoManager *>(m_app.cabinet->wiringObject("masterIoManager"));
+    m_nfc = qobject_cast<NFCmanager *>(m_app.cabinet->wiringObject("nfcManager"));
+    QVERIFY(m_io && m_nfc);
+    QObject *sync = m_app.cabinet->findChild<QObject *>("syncMgr");
+    QVERIFY(m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
+    // The first reads after start-up only settle.
+    QVERIFY(m_app.runUntil([] { return false; }, 10000, 100) || true);
+}
+
+void TstNfcPans::dragStartsTheTimer()
+{
+    TrayBarSc *tray = m_app.cabinet->getTrayPtr(0);
+    QVERIFY(tray);
+    QSignalSpy started(m_app.cabinet.get(), &CabinetManager::event_holdStarted);
+    CallCounter bridge;
+    QObject *vesk = m_app.cabinet->wiringObject("krtVesk");
+    QVERIFY(vesk);
+    vesk->installEventFilter(&bridge);
+    drag("simTray1", "bin0"); // product 1 onto bin 0, which holds product 1
+    const quint64 uid = simTag(1, 1);
+    QVERIFY2(m_app.runUntil([&] { return tray->get_panId() == uid && tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; },
+                            10000),
+             qPrintable(QStringLiteral("pan %1 state %2").arg(tray->get_panId(), 0, 16).arg(tray->get_trayState())));
+    QVERIFY(qAbs(tray->get_remainingTime() - 1800) <= 2);
+    QCOMPARE(m_io->get_previousUID(0), uid);
+    QVERIFY(m_nfc->doWeOwnThisTag2(uid));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().at(2).toString(), QString::number(uid, 16));
+    QCOMPARE(started.first().at(4).toString(), QStringLiteral("auto"));
+    vesk->removeEventFilter(&bridge);
+    QVERIFY2(bridge.calls >= 1, "the hold start did not reach the cloud bridge");
+    shot(simView(), "nfcsim-tray-on-bin0");
+}
+
+void TstNfcPans::otherProductMismatch()
+{
+    TrayBarSc *tray = m_app.cabinet->getTrayPtr(2); // product 3
+    QVERIFY(tray);
+    QSignalSpy alarms(tray, &TrayBarSc::requestAlarm);
+    QSignalSpy alerts(m_app.cabinet.get(), &CabinetManager::notifyBinMismatchAlert);
+    drag("simTray4", "bin2"); // product 2
+    QVERIFY(m_app.runUntil([&] { return tray->get_warningReason() == 1; }, 10000));
+    QVERIFY(m_app.cabinet->getTrayAlertStatus(2));
+    QVERIFY(alarms.count() >= 1);
+    QCOMPARE(alarms.last().at(0).toInt(), 3);
+    QVERIFY(alarms.last().at(1).toBool());
+    QCOMPARE(alerts.count(), 1);
+    QVERIFY(!m_app.cabinet->get_misMatchId(2).isEmpty());
+    QVERIFY(m_app.runUntil([] { return false; }, 300) || true); // the alert drawn
+    shot(mainWindow(), "mismatch-alert");
+    // Taken away: the alert and the alarm stop.
+    drag("simTray4", QString());
+    QVERIFY(m_app.runUntil([&] { return tray->get_warningReason() == 0; }, 10000));
+    QVERIFY(!alarms.last().at(1).toBool());
+    QVERIFY(!m_app.cabinet->getTrayAlertStatus(2));
+}
+
+void TstNfcPans::holdExpiresToTheCloud()
+{
+    QSignalSpy expired(m_app.cabinet.get(), &CabinetManager::event_holdExpired);
+    QVERIFY(m_app.runUntil([&] { return expired.count() >= 1; }, 1900000, 1000));
+    QCOMPARE(expired.first().at(2).toString(), QString::number(simTag(1, 1), 16));
+    QCOMPARE(expired.first().at(3).toInt(), 0);
+    QCOMPARE(int(m_nfc->viewTagInfo2(simTag(1, 1))->getHoldStatus()), 3);
+}
+
+void TstNfcPans::hiddenTagDeregistered()
+{
+    const quint64 uid = simTag(1, 1);
+    drag("simTray1", QString()); // taken out: registered, in no bin
+    QVERIFY(m_app.runUntil([&] { return m_io->get_previousUID(0) == 0; }, 10000));
+    QObject *view = m_app.shellObject("tagsNotInCabinet");
+    QVERIFY(view);
+    m_nfc->rebuildTagsNotFoundInBins();
+    view->setProperty("visible", true);
+    QVERIFY(m_nfc->get_tagsNotFoundInBins().contains(QString::number(uid, 16) + " @ 0 : "));
+    QQuickItem *row = nullptr;
+    QVERIFY(m_app.runUntil([&] {
+        row = AppFixture::findItem(mainWindow()->contentItem(),
+                                   [](QQuickItem *i) { return i->objectName() == "hiddenTagRow0" && i->isVisible(); });
+        return row != nullptr;
+    }, 3000));
+    shot(mainWindow(), "hidden-tags");
+    const QPoint centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->property("selectedTag").toString(), "0x" + QString::number(uid, 16));
+    QQuickItem *button = AppFixture::findItem(mainWindow()->contentItem(), [](QQuickItem *i) {
+        return i->objectName() == "deregisterTagButton" && i->isVisible();
+    });
+    QVERIFY(button);
+    shot(mainWindow(), "hidden-tags-selected");
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QVERIFY(m_app.runUntil([&] { return !m_nfc->doWeOwnThisTag2(uid); }, 3000));
+    QVERIFY(m_app.runUntil([&] { return m_nfc->get_tagsNotFoundInBins().isEmpty(); }, 3000));
+    view->setProperty("visible", false);
+}
+
+void TstNfcPans::accessoryTest()
+{
+    QQmlComponent component(m_app.cabinet->engine(), QUrl(QStringLiteral("qrc:/qml/RfidAccsTesting.qml")));
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    auto *screen = qobject_cast<QQuickItem *>(component.create(m_app.cabinet->engine()->rootContext()));
+    QVERIFY(screen);
+    QQmlEngine::setObjectOwnership(screen, QQmlEngine::JavaScriptOwnership); // its Close destroys it
+    screen->setParentItem(mainWindow()->contentItem());
+    screen->setZ(10000);
+    m_io->set_nfcAccsTestEnabled(true);
+    drag("simTray10", "bin0"); // product 6 (Sausage)
+    QQuickItem *text = nullptr;
+    QVERIFY(m_app.runUntil([&] {
+        text = AppFixture::findItem(screen, [](QQuickItem *i) { return i->objectName() == "rfidTagText"; });
+        return text && !text->property("text").toString().isEmpty();
+    }, 10000));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Sausage"));
+    shot(mainWindow(), "rfid-accessory-test");
+    // Detection rested: the pan started nothing on bin 0.
+    QVERIFY(m_app.cabinet->getTrayPtr(0)->get_panId() != simTag(6, 10));
+    QQuickItem *close = AppFixture::findItem(screen, [](QQuickItem *i) { return i->objectName() == "rfidCloseButton"; });
+    QVERIFY(close);
+    QPointer<QQuickItem> guard(screen);
+    QTest::mouseClick(mainWindow(), Qt::LeftButton, {},
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    QVERIFY(m_app.runUntil([&] { return guard.isNull(); }, 2000));
+    QVERIFY(!m_io->get_nfcAccsTestEnabled());
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TstNfcPans t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_nfcpans.moc"
