@@ -42,9 +42,9 @@ Rectangle {
                 Row {
                     id: header
                     x: 20; y: 60
-                    Text { width: 150; font.pixelSize: 18; color: uiSkin.generalFontColor; text: qsTr("Tag #") + tro.emptyStr }
-                    Text { width: 60; font.pixelSize: 18; color: uiSkin.generalFontColor; text: qsTr("Bin #") + tro.emptyStr }
-                    Text { width: 200; font.pixelSize: 18; color: uiSkin.generalFontColor; text: qsTr("Product") + tro.emptyStr }
+                    Text { width: 150; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Tag #") + tro.emptyStr }
+                    Text { width: 60; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Bin #") + tro.emptyStr }
+                    Text { width: 200; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Product") + tro.emptyStr }
                 }
                 Rectangle { x: 20; y: header.y + header.height + 2; width: header.width; height: 1; color: "#505050" }
                 ListView {
@@ -62,9 +62,11 @@ Rectangle {
                         readonly property bool selected: htv.selectedRow === index
                         color: selected ? "#505050" : "transparent"
                         Row {
-                            Text { width: 150; font.pixelSize: 18; color: selected ? "white" : uiSkin.generalFontColor; text: tagnum }
-                            Text { width: 60; font.pixelSize: 18; color: selected ? "white" : uiSkin.generalFontColor; text: binNum }
-                            Text { width: 200; font.pixelSize: 18; color: selected ? "white" : uiSkin.generalFontColor; text: prodName; elide: Text.ElideRight }
+                            // A whole 64-bit number in the column: the text shrinks rather than overflow.
+                            Text { width: 150; height: 24; font.pixelSize: 18; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                                   verticalAlignment: Text.AlignVCenter; color: selected ? "white" : uiSkin.servicePageTitleFontColor; text: tagnum }
+                            Text { width: 60; font.pixelSize: 18; color: selected ? "white" : uiSkin.servicePageTitleFontColor; text: binNum }
+                            Text { width: 200; font.pixelSize: 18; color: selected ? "white" : uiSkin.servicePageTitleFontColor; text: prodName; elide: Text.ElideRight }
                         }
                         MouseArea {
                             anchors.fill: parent

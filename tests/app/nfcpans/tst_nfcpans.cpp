@@ -8,6 +8,7 @@
 #include "inprocess.h"
 #include "masteriomanager.h"
 #include "nfcmanager.h"
+#include "nfctagitem2.h"
 #include "traybarsc.h"
 
 #include <QApplication>
@@ -71,6 +72,13 @@ private:
         return AppFixture::findItem(simView()->contentItem(), [&](QQuickItem *i) { return i->objectName() == name; });
     }
     void drag(const QString &trayName, const QString &binName);
+    quint64 readerTag(int position) const
+    {
+        quint64 uid = 0;
+        QMetaObject::invokeMethod(m_app.cabinet->wiringObject("nfcSim1"), "tagAt", Qt::DirectConnection,
+                                  Q_RETURN_ARG(quint64, uid), Q_ARG(int, position));
+        return uid;
+    }
     QImage shot(QQuickWindow *window, const QString &name);
 
     AppFixture::InProcessCabinet m_app;
@@ -103,8 +111,9 @@ void TstNfcPans::drag(const QString &trayName, const QString &binName)
         to = QPoint(int(view->width()) - 40, int(view->height()) - 20);
     }
     QTest::mousePress(view, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i) {
-        QTest::mouseMove(view, from + (to - from) * i / 10);
+    // Spaced moves: a drag needs a plausible pointer speed.
+    for (int i = 1; i <= 20; ++i) {
+        QTest::mouseMove(view, from + (to - from) * i / 20, 20);
         QCoreApplication::processEvents();
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, to);
@@ -143,7 +152,9 @@ void TstNfcPans::dragStartsTheTimer()
     const quint64 uid = simTag(1, 1);
     QVERIFY2(m_app.runUntil([&] { return tray->get_panId() == uid && tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; },
                             10000),
-             qPrintable(QStringLiteral("pan %1 state %2").arg(tray->get_panId(), 0, 16).arg(tray->get_trayState())));
+             qPrintable(QStringLiteral("pan %1 state %2; reader %3, current %4, previous %5")
+                            .arg(tray->get_panId(), 0, 16).arg(tray->get_trayState()).arg(readerTag(0), 0, 16)
+                            .arg(m_io->get_currentUID(0), 0, 16).arg(m_io->get_previousUID(0), 0, 16)));
     QVERIFY(qAbs(tray->get_remainingTime() - 1800) <= 2);
     QCOMPARE(m_io->get_previousUID(0), uid);
     QVERIFY(m_nfc->doWeOwnThisTag2(uid));
@@ -157,25 +168,26 @@ void TstNfcPans::dragStartsTheTimer()
 
 void TstNfcPans::otherProductMismatch()
 {
-    TrayBarSc *tray = m_app.cabinet->getTrayPtr(2); // product 3
+    // Bin 7 (product 8): the simulated reader's slot 7 is bin 7 in this cabinet's reader map.
+    TrayBarSc *tray = m_app.cabinet->getTrayPtr(7);
     QVERIFY(tray);
     QSignalSpy alarms(tray, &TrayBarSc::requestAlarm);
     QSignalSpy alerts(m_app.cabinet.get(), &CabinetManager::notifyBinMismatchAlert);
-    drag("simTray4", "bin2"); // product 2
+    drag("simTray4", "bin7"); // product 2
     QVERIFY(m_app.runUntil([&] { return tray->get_warningReason() == 1; }, 10000));
-    QVERIFY(m_app.cabinet->getTrayAlertStatus(2));
+    QVERIFY(m_app.cabinet->getTrayAlertStatus(7));
     QVERIFY(alarms.count() >= 1);
     QCOMPARE(alarms.last().at(0).toInt(), 3);
     QVERIFY(alarms.last().at(1).toBool());
     QCOMPARE(alerts.count(), 1);
-    QVERIFY(!m_app.cabinet->get_misMatchId(2).isEmpty());
+    QVERIFY(!m_app.cabinet->get_misMatchId(7).isEmpty());
     QVERIFY(m_app.runUntil([] { return false; }, 300) || true); // the alert drawn
     shot(mainWindow(), "mismatch-alert");
     // Taken away: the alert and the alarm stop.
     drag("simTray4", QString());
     QVERIFY(m_app.runUntil([&] { return tray->get_warningReason() == 0; }, 10000));
     QVERIFY(!alarms.last().at(1).toBool());
-    QVERIFY(!m_app.cabinet->getTrayAlertStatus(2));
+    QVERIFY(!m_app.cabinet->getTrayAlertStatus(7));
 }
 
 void TstNfcPans::holdExpiresToTheCloud()
@@ -216,7 +228,8 @@ void TstNfcPans::hiddenTagDeregistered()
     QTest::mouseClick(mainWindow(), Qt::LeftButton, {},
                       button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     QVERIFY(m_app.runUntil([&] { return !m_nfc->doWeOwnThisTag2(uid); }, 3000));
-    QVERIFY(m_app.runUntil([&] { return m_nfc->get_tagsNotFoundInBins().isEmpty(); }, 3000));
+    m_nfc->rebuildTagsNotFoundInBins(); // the view's own refresh runs on the real clock
+    QVERIFY(m_nfc->get_tagsNotFoundInBins().isEmpty());
     view->setProperty("visible", false);
 }
 
