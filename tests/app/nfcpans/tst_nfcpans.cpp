@@ -148,6 +148,8 @@ void TstNfcPans::dragStartsTheTimer()
     QObject *vesk = m_app.cabinet->wiringObject("krtVesk");
     QVERIFY(vesk);
     vesk->installEventFilter(&bridge);
+    int callsAtEvent = -1;
+    connect(m_app.cabinet.get(), &CabinetManager::event_holdStarted, this, [&] { callsAtEvent = bridge.calls; });
     drag("simTray1", "bin0"); // product 1 onto bin 0, which holds product 1
     const quint64 uid = simTag(1, 1);
     QVERIFY2(m_app.runUntil([&] { return tray->get_panId() == uid && tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; },
@@ -162,7 +164,8 @@ void TstNfcPans::dragStartsTheTimer()
     QCOMPARE(started.first().at(2).toString(), QString::number(uid, 16));
     QCOMPARE(started.first().at(4).toString(), QStringLiteral("auto"));
     vesk->removeEventFilter(&bridge);
-    QVERIFY2(bridge.calls >= 1, "the hold start did not reach the cloud bridge");
+    // The queued call to the bridge's slot followed the event.
+    QVERIFY2(callsAtEvent >= 0 && bridge.calls > callsAtEvent, "the hold start did not reach the cloud bridge");
     shot(simView(), "nfcsim-tray-on-bin0");
 }
 
@@ -193,7 +196,15 @@ void TstNfcPans::otherProductMismatch()
 void TstNfcPans::holdExpiresToTheCloud()
 {
     QSignalSpy expired(m_app.cabinet.get(), &CabinetManager::event_holdExpired);
+    CallCounter bridge;
+    QObject *vesk = m_app.cabinet->wiringObject("krtVesk");
+    vesk->installEventFilter(&bridge);
+    int callsAtEvent = -1;
+    connect(m_app.cabinet.get(), &CabinetManager::event_holdExpired, this, [&] { callsAtEvent = bridge.calls; });
     QVERIFY(m_app.runUntil([&] { return expired.count() >= 1; }, 1900000, 1000));
+    QCoreApplication::processEvents();
+    vesk->removeEventFilter(&bridge);
+    QVERIFY2(callsAtEvent >= 0 && bridge.calls > callsAtEvent, "the hold expiry did not reach the cloud bridge");
     QCOMPARE(expired.first().at(2).toString(), QString::number(simTag(1, 1), 16));
     QCOMPARE(expired.first().at(3).toInt(), 0);
     QCOMPARE(int(m_nfc->viewTagInfo2(simTag(1, 1))->getHoldStatus()), 3);
@@ -237,7 +248,9 @@ void TstNfcPans::accessoryTest()
 {
     QQmlComponent component(m_app.cabinet->engine(), QUrl(QStringLiteral("qrc:/qml/RfidAccsTesting.qml")));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-    auto *screen = qobject_cast<QQuickItem *>(component.create(m_app.cabinet->engine()->rootContext()));
+    // Made in the main view's context, as the service page makes it.
+    QObject *mainView = m_app.cabinet->engine()->rootObjects().first();
+    auto *screen = qobject_cast<QQuickItem *>(component.create(qmlContext(mainView)));
     QVERIFY(screen);
     QQmlEngine::setObjectOwnership(screen, QQmlEngine::JavaScriptOwnership); // its Close destroys it
     screen->setParentItem(mainWindow()->contentItem());
