@@ -62,6 +62,9 @@ private slots:
     void holdExpiresToTheCloud();
     void hiddenTagDeregistered();
     void accessoryTest();
+    void mismatchAndEventStamps();
+    void trayRowHeight_data();
+    void trayRowHeight();
     void cleanupTestCase() { m_app.end(); }
 
 private:
@@ -149,7 +152,8 @@ void TstNfcPans::dragStartsTheTimer()
     QVERIFY(vesk);
     vesk->installEventFilter(&bridge);
     int callsAtEvent = -1;
-    connect(m_app.cabinet.get(), &CabinetManager::event_holdStarted, this, [&] { callsAtEvent = bridge.calls; });
+    const QMetaObject::Connection atEvent =
+        connect(m_app.cabinet.get(), &CabinetManager::event_holdStarted, this, [&] { callsAtEvent = bridge.calls; });
     drag("simTray1", "bin0"); // product 1 onto bin 0, which holds product 1
     const quint64 uid = simTag(1, 1);
     QVERIFY2(m_app.runUntil([&] { return tray->get_panId() == uid && tray->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; },
@@ -164,6 +168,7 @@ void TstNfcPans::dragStartsTheTimer()
     QCOMPARE(started.first().at(2).toString(), QString::number(uid, 16));
     QCOMPARE(started.first().at(4).toString(), QStringLiteral("auto"));
     vesk->removeEventFilter(&bridge);
+    disconnect(atEvent);
     // The queued call to the bridge's slot followed the event.
     QVERIFY2(callsAtEvent >= 0 && bridge.calls > callsAtEvent, "the hold start did not reach the cloud bridge");
     shot(simView(), "nfcsim-tray-on-bin0");
@@ -200,10 +205,12 @@ void TstNfcPans::holdExpiresToTheCloud()
     QObject *vesk = m_app.cabinet->wiringObject("krtVesk");
     vesk->installEventFilter(&bridge);
     int callsAtEvent = -1;
-    connect(m_app.cabinet.get(), &CabinetManager::event_holdExpired, this, [&] { callsAtEvent = bridge.calls; });
+    const QMetaObject::Connection atEvent =
+        connect(m_app.cabinet.get(), &CabinetManager::event_holdExpired, this, [&] { callsAtEvent = bridge.calls; });
     QVERIFY(m_app.runUntil([&] { return expired.count() >= 1; }, 1900000, 1000));
     QCoreApplication::processEvents();
     vesk->removeEventFilter(&bridge);
+    disconnect(atEvent);
     QVERIFY2(callsAtEvent >= 0 && bridge.calls > callsAtEvent, "the hold expiry did not reach the cloud bridge");
     QCOMPARE(expired.first().at(2).toString(), QString::number(simTag(1, 1), 16));
     QCOMPARE(expired.first().at(3).toInt(), 0);
@@ -273,6 +280,81 @@ void TstNfcPans::accessoryTest()
                       close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
     QVERIFY(m_app.runUntil([&] { return guard.isNull(); }, 2000));
     QVERIFY(!m_io->get_nfcAccsTestEnabled());
+}
+
+// Shown twice: the second does nothing; cleared: alarm 3 stops. The alert's
+// id is the time, the serial number and the bin. Hold events round their time
+// stamps as the cloud expects.
+void TstNfcPans::mismatchAndEventStamps()
+{
+    CabinetManager *c = m_app.cabinet.get();
+    TrayBarSc *tray = c->getTrayPtr(3);
+    QVERIFY(tray);
+    QSignalSpy alarms(tray, &TrayBarSc::requestAlarm);
+    QSignalSpy alerts(c, &CabinetManager::notifyBinMismatchAlert);
+    QSignalSpy clears(c, &CabinetManager::notifyBinMismatchClear);
+    m_app.clock->setWallMs(5000000);
+    c->showProductMismatch(3, true, 2);
+    c->showProductMismatch(3, true, 1);
+    QCOMPARE(alerts.count(), 1);
+    QCOMPARE(tray->get_warningReason(), 2);
+    QCOMPARE(alarms.count(), 1);
+    QObject *settings = c->wiringObject("configManager");
+    QCOMPARE(c->get_misMatchId(3), QStringLiteral("5000:%1:3").arg(settings->property("serialNumber").toString()));
+    c->showProductMismatch(3, false, 0);
+    QCOMPARE(clears.count(), 1);
+    QCOMPARE(tray->get_warningReason(), 0);
+    QCOMPARE(alarms.last().at(0).toInt(), 3);
+    QVERIFY(!alarms.last().at(1).toBool());
+
+    QSignalSpy started(c, &CabinetManager::event_holdStarted);
+    QSignalSpy stopped(c, &CabinetManager::event_holdStopped);
+    QSignalSpy expired(c, &CabinetManager::event_holdExpired);
+    m_app.clock->setWallMs(999600);
+    c->sendHoldStartedEventToDbus(3, 0xab, QStringLiteral("manual"));
+    c->sendHoldStoppedEventToDbus(3, 0xab, QStringLiteral("auto"), 12);
+    c->sendHoldExpiredEventToDbus(3, 0xab);
+    c->sendHoldStartedEventToDbus(8, 0xab, QStringLiteral("manual")); // outside the cabinet
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().at(0).toString(), QStringLiteral("1000"));
+    QCOMPARE(started.first().at(1).toString(), QStringLiteral("Bacon"));
+    QCOMPARE(started.first().at(2).toString(), QStringLiteral("ab"));
+    QCOMPARE(stopped.first().at(0).toString(), QStringLiteral("999"));
+    QCOMPARE(stopped.first().at(5).toInt(), 12);
+    QCOMPARE(expired.first().at(0).toString(), QStringLiteral("999"));
+}
+
+void TstNfcPans::trayRowHeight_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<bool>("banner");
+    QTest::addColumn<int>("height");
+    QTest::newRow("5 landscape") << 5 << false << false << 90;
+    QTest::newRow("5 portrait") << 5 << true << false << 135;
+    QTest::newRow("4 landscape") << 4 << false << false << 113;
+    QTest::newRow("4 portrait") << 4 << true << false << 140;
+    QTest::newRow("3 portrait") << 3 << true << false << 153;
+    QTest::newRow("2 landscape") << 2 << false << false << 140;
+    QTest::newRow("2 portrait") << 2 << true << false << 150;
+    QTest::newRow("3 landscape") << 3 << false << false << 155;
+    QTest::newRow("3 landscape, banner") << 3 << false << true << 115;
+    QTest::newRow("1 portrait") << 1 << true << false << 461;
+    QTest::newRow("5 landscape, banner") << 5 << false << true << 67;
+    QTest::newRow("no rows") << 0 << false << false << 0;
+}
+
+void TstNfcPans::trayRowHeight()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, portrait);
+    QFETCH(bool, banner);
+    QFETCH(int, height);
+    CabinetManager c; // the configuration alone
+    c.set_numberOfRows(rows);
+    c.set_orientationPortrait(portrait);
+    c.set_pressGoBannerEnable(banner);
+    QCOMPARE(c.getUiTrayHeight(), height);
 }
 
 int main(int argc, char **argv)
