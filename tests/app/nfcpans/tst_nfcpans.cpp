@@ -5,6 +5,7 @@
 // away shows in the hidden-tags view, which deregisters it; the accessory
 // test shows bin 0's tag. KRT_SHOTS_DIR keeps a picture of each screen.
 #include "appfixture.h"
+#include "etcCrc.h"
 #include "inprocess.h"
 #include "masteriomanager.h"
 #include "nfcmanager.h"
@@ -23,19 +24,14 @@
 #include <QTest>
 
 namespace {
+// The tag the simulator writes for a tray: CRC-16 of the lower 48 bits on top.
 quint64 simTag(int product, int tray)
 {
     const quint64 low = (quint64(product) << 40) | quint64(tray);
     unsigned char b[6];
     for (int i = 0; i < 6; ++i)
         b[i] = uchar(low >> (8 * (5 - i)));
-    quint16 crc = 0xFFFF;
-    for (unsigned char c : b) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return (quint64(crc) << 48) | low;
+    return (quint64(etcCrc(b, 6)) << 48) | low;
 }
 
 // Counts the queued slot calls the cloud bridge receives.

@@ -2,6 +2,7 @@
 // with the real tag registry and menu, and the application object's holding
 // operations recorded. Each case is a script of pans placed, taken and
 // waited for, and the holding actions it must (or must not) cause.
+#include "etcCrc.h"
 #include "masteriomanager.h"
 #include "menumanager.h"
 #include "nfcmanager.h"
@@ -16,16 +17,6 @@
 #include <memory>
 
 namespace {
-quint16 crc16(const unsigned char *p, int n)
-{
-    quint16 crc = 0xFFFF;
-    for (int i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int b = 0; b < 8; ++b)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
-}
 // A tag as the readers report it: the CRC over product code and serial.
 quint64 tag(int product, int serial)
 {
@@ -33,7 +24,7 @@ quint64 tag(int product, int serial)
     unsigned char b[6];
     for (int i = 0; i < 6; ++i)
         b[i] = uchar(low >> (8 * (5 - i)));
-    return (quint64(crc16(b, 6)) << 48) | low;
+    return (quint64(etcCrc(b, 6)) << 48) | low;
 }
 QString tagText(quint64 uid) { return QStringLiteral("%1:%2").arg((uid >> 40) & 0xff).arg(uid & 0xffffffffffULL); }
 
