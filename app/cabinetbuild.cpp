@@ -324,11 +324,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_nfcManager = new NFCmanager(m_dayPartManager, m_zoneList, m_menuManager, this);
     m_nfcManager->setObjectName(QStringLiteral("nfcManager"));
     m_nfcManager->configManager = m_configManager;
-    NFCmanager::CabinetAccess nfcAccess;
-    nfcAccess.productIdOfBin = [this](int bin) { return getProductIDfromBinNumber(bin); };
-    nfcAccess.panSizeOfBin = [this](int bin) { return getProductPanSizeFromBinNumber(bin); };
-    nfcAccess.setTagUidAtTrayTimer = [this](int bin, quint64 uid) { setTagUidAtTrayTimer(quint8(bin), uid); };
-    m_nfcManager->set_cabinetAccess(nfcAccess);
+    m_nfcManager->set_cabinetAccess(nfcCabinetAccess());
     wire(CabinetWiring::Group::Nfc);
 
     // Step 33: cabinet network.

@@ -459,20 +459,7 @@ void CabinetManager::emitHoldStoppedEvent(QString, QString, QString panId, int, 
     const int bin = t->get_binNumber();
     if (bin < 0 || bin >= m_traysPerCabinet)
         return;
-    const qulonglong pan = panId.toULongLong(nullptr, 16);
-    const int remaining = t->get_remainingTime();
-    if (m_iAmMaster) {
-        const QString stamp = QString::number(KrtClock::instance()->wallMs() / 1000);
-        const QString product =
-            m_menuManager ? m_menuManager->getProductName(getProductIDfromBinNumber(bin)).toString() : QString();
-        emit event_holdStopped(stamp, product, QString::number(pan, 16), bin, method, remaining);
-        return;
-    }
-    QByteArray payload;
-    QDataStream s(&payload, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << quint8(bin) << quint64(pan) << method << qint32(remaining);
-    queueHoldingCan(payload, MultiHoldStopEvent, 2);
+    sendHoldStoppedEventToDbus(quint8(bin), panId.toULongLong(nullptr, 16), method, t->get_remainingTime());
 }
 
 void CabinetManager::logHaccpTimerStartInfo(QString timeStamp, QString productType, QString panId, int zone,

@@ -29,6 +29,7 @@ MasterIoCabinet CabinetManager::masterIoCabinet() const
     c.zoneMap = zoneMap;
     c.binTestTemps = binTestTemps;
     c.nfcMap = nfcMap;
+    fillTagDetection(c);
     const FileID::NfcPollInfo *plan = m_nfcEnabled && m_fileId ? m_fileId->get_nfcPollingInfo() : nullptr;
     if (plan && plan->readerCount >= 1 && plan->readerCount <= FileID::kMaxReaders) {
         c.nfcPolls = qBound(0, plan->pollOrderCount, FileID::kMaxPollOrders);

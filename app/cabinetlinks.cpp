@@ -206,27 +206,14 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
         return true;
     }
     case CM::KRTMSGSINGLE_NFC_UPDATE_EXP:
-        if (b(1) < int(m_tiList.size()) && m_nfcManager)
-            m_nfcManager->userRequestsManualTimerStart(quint8(b(1)));
-        else
-            qDebug() << "processUserRequestsManualTimerStart - Invalid bin index " << b(1);
+        processUserRequestsManualTimerStart(m);
         return true;
     case CM::KRTMSGSINGLE_NFC_SHOW_READER_ERROR:
-        for (int i = 1; i < 8; ++i)
-            if (b(i))
-                return true;
-        if (m_configManager && m_uiRole == 2)
-            emit m_configManager->invokeSimpleDialog(QStringLiteral("<b>NFC ERROR!</b><br>Auto tray detection disabled!"),
-                                                     true);
+        processSendShowReaderError(m);
         return true;
-    case CM::KRTMSGSINGLE_NFC_SHOW_PRODUCT_MISMATCH: {
-        TrayBarSc *t = isBinOnThisUI(b(1)) ? getTrayPtr(b(1)) : nullptr;
-        if (!t || b(2) > 1)
-            return true;
-        t->set_warningReason(b(2) ? b(3) : 0);
-        emit t->requestAlarm(3, b(2) != 0);
+    case CM::KRTMSGSINGLE_NFC_SHOW_PRODUCT_MISMATCH:
+        processShowProductMismatch(m);
         return true;
-    }
     case CM::KRTMSGSINGLE_BIN_TARGET_TEMP: {
         StreamReader r(m, 1);
         const quint8 bin = r.read<quint8>();
@@ -461,11 +448,8 @@ bool CabinetManager::processLinkMpm(int id, const QByteArray &data)
             qWarning() << "hold-expired event refused";
             return true;
         }
-        if (m_iAmMaster) {
-            const QString product =
-                m_menuManager ? m_menuManager->getProductName(getProductIDfromBinNumber(bin)).toString() : QString();
-            emit event_holdExpired(nowSecsText(), product, QString::number(uid, 16), bin);
-        }
+        if (m_iAmMaster)
+            sendHoldExpiredEventToDbus(bin, uid);
         return true;
     }
     default:

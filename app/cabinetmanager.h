@@ -3,6 +3,7 @@
 #include "canlinkrules.h"
 #include "fileid.h"
 #include "krtproperty.h"
+#include "nfcmanager.h"
 #include "trayinfo.h"
 
 #include <QByteArray>
@@ -787,4 +788,29 @@ private:
     void applyConfigSettings(const QByteArray &msg);
     void applyDateTime(const QByteArray &msg);
     QTime m_sysTime;
+
+    // --- Tagged pans on the bins: tag lookups, mismatch alerts, hold events
+    // and the tag messages of the other display (cabinettags.cpp).
+public slots:
+    qulonglong getTagUidAtBin(quint8 bin) const;
+    bool getTrayAlertStatus(uchar bin) const;
+    QString get_misMatchId(int binIndex) const;
+    void showProductMismatch(quint8 bin, bool show, int reason);
+    void soundNfcChime();
+    void sendHoldStartedEventToDbus(quint8 bin, qulonglong panId, QString method);
+    void sendHoldStoppedEventToDbus(quint8 bin, qulonglong panId, QString method, int remaining);
+    void sendHoldExpiredEventToDbus(int bin, qulonglong panId);
+    void sendShowReaderError();
+    void sendShowProductMismatch(quint8 bin, bool show, int reason);
+    void sendHoldStoppedEventToMaster(quint8 bin, qulonglong panId, QString method, int remaining);
+    void sendHoldExpiredEventToMaster(quint8 bin, qulonglong panId);
+    int getUiTrayHeight() const;
+
+private:
+    void fillTagDetection(MasterIoCabinet &c) const;
+    NFCmanager::CabinetAccess nfcCabinetAccess();
+    void processUserRequestsManualTimerStart(const QByteArray &msg);
+    void processSendShowReaderError(const QByteArray &msg);
+    void processShowProductMismatch(const QByteArray &msg);
+    QString productNameOfBin(int bin) const;
 };

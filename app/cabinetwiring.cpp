@@ -111,6 +111,7 @@ const QVector<Row> &rows()
         {8, G::Preheat, "tray", "enterPreheat()", "cabinetManager", "sendZoneEnterPreheatInfo()", M, Q, C::Always},
         {8, G::Preheat, "tray", "exitPreheat()", "cabinetManager", "sendZoneExitPreheatInfo()", M, Q, C::Always},
         {8, G::HoldStopped, "tray", "holdingStopped(QString,QString,QString,int,QString,int)", "cabinetManager", "emitHoldStoppedEvent(QString,QString,QString,int,QString,int)", M, D, C::Always},
+        {8, G::Tray, "tray", "holdExpiredEvent(int,qulonglong)", "cabinetManager", "sendHoldExpiredEventToDbus(int,qulonglong)", M, D, C::Always},
         // trays by display role
         {9, G::TrayRole, "tray", "productIdChanged(int)", "cabinetManager", "sendProductIdToRemoteDisplay(int)", M, D, C::Role1Mirror},
         {9, G::TrayRole, "tray", "holdingChanged(bool)", "cabinetManager", "sendHoldingToRemoteDisplay(bool)", M, D, C::Role1Mirror},

@@ -108,6 +108,11 @@ void BinTimerRouter::startBinTimer(int bin, int remainingSeconds, qulonglong pan
         return;
     }
     emit sendSingle(startBinTimerMessage(bin, remainingSeconds), m_layout.senderNodeId());
+    sendBinPanId(bin, panId);
+}
+
+void BinTimerRouter::sendBinPanId(int bin, qulonglong panId)
+{
     qInfo().noquote() << "sending bin-panid: " << bin << ": " << QString::number(panId, 16);
     emit sendMulti(MultiBinPanId, binPanIdMessage(bin, panId), m_layout.senderNodeId());
 }
@@ -148,7 +153,7 @@ void BinTimerRouter::registerTagAtTimerUsingBin(qulonglong tagUid, int bin)
             tray->set_panId(tagUid);
         return;
     }
-    emit sendMulti(MultiBinPanId, binPanIdMessage(bin, tagUid), m_layout.senderNodeId());
+    sendBinPanId(bin, tagUid);
 }
 
 void BinTimerRouter::setTagUidAtTrayTimer(int bin, qulonglong uid)
@@ -160,7 +165,7 @@ void BinTimerRouter::setTagUidAtTrayTimer(int bin, qulonglong uid)
             tray->set_panId(uid);
         return;
     }
-    emit sendMulti(MultiBinPanId, binPanIdMessage(bin, uid), m_layout.senderNodeId());
+    sendBinPanId(bin, uid);
 }
 
 void BinTimerRouter::indicateNfcTagDetected(int bin, bool on)

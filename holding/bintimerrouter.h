@@ -43,6 +43,8 @@ public slots:
     void registerTagAtTimerUsingBin(qulonglong tagUid, int bin);
     void setTagUidAtTrayTimer(int bin, qulonglong uid);
     void indicateNfcTagDetected(int bin, bool on);
+    // Multi 9 with its log line.
+    void sendBinPanId(int bin, qulonglong panId);
 
     // Received from the other display; false (logged) when malformed or not for a tray here.
     bool processStartBinTimer(const QByteArray &msg);

@@ -36,6 +36,7 @@ MasterIoManager::MasterIoManager(NFCmanager *nfcManager, QModbusMaster *modbusMa
 {
     Q_UNUSED(trays)
     setObjectName(QStringLiteral("masterIoManager"));
+    lastHoldingListChangeMs = KrtClock::instance()->wallMs();
     m_cab.tempHandling = tempHandling;
     for (int i = 0; i < kBinInfoCount; ++i) {
         auto *b = new BinInfo(this);

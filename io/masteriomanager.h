@@ -2,6 +2,7 @@
 #include "qz7statemachine.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -53,6 +54,23 @@ struct MasterIoCabinet
     std::function<bool(int)> mismatchAlertOfBin;            // getTrayAlertStatus: product mismatch shown
     std::function<void(int, bool, int)> showProductMismatch; // (bin, on, reason)
     std::function<void()> sendShowReaderError;                // board 2's notice to the secondary display
+    // Tray detection: the application object's holding operations.
+    int customerId = 1;
+    std::function<int(int)> productIdOfBin;                     // getProductIDfromBinNumber
+    std::function<int(int)> panSizeOfBin;                       // getProductPanSizeFromBinNumber
+    std::function<int(int)> trayStateOfBin;                     // get_trayState
+    std::function<int(int)> productHoldTime;                    // getProductHoldTime (product id)
+    std::function<bool(int, int)> binsMatch;                    // doTheseBinsMatch
+    std::function<void(int, quint64)> setMisMatchedPanId;
+    std::function<void()> soundNfcChime;
+    std::function<void(int, int, quint64)> startBinTimer;       // (bin, remaining s, pan id)
+    std::function<void(int)> stopBinTimer;
+    std::function<void(int)> setBinTimerExpired;
+    std::function<void(int)> handleHaccpTimerNfcTransfer;
+    std::function<void(int, quint64, QString)> holdStarted;      // sendHoldStartedEventToDbus
+    std::function<void(int, quint64, QString, int)> holdStopped; // sendHoldStoppedEventToDbus
+    std::function<void(int, quint64)> holdExpired;               // sendHoldExpiredEventToDbus
+    std::function<void(QString)> holdingListChanged;
 };
 
 // Polls the I/O board (slave 1) on the primary display: zone monitoring and
@@ -78,6 +96,10 @@ class MasterIoManager : public Qz7StateMachine
     Q_PROPERTY(bool nfcAccsTestEnabled READ get_nfcAccsTestEnabled WRITE set_nfcAccsTestEnabled NOTIFY
                    nfcAccsTestEnabledChanged)
 public:
+    // Tray detection: analyses skipped after program start, and the last
+    // UID the accessory test showed.
+    static int numberOfScansToIgnore;
+    static quint64 previousTestUid;
     static constexpr int kBinInfoCount = 20;
     static constexpr int SlaveId = 1;
     static constexpr int MonitorMs = 2000;
@@ -305,8 +327,16 @@ signals:
     void nfcReadingStart();
     void gotoScanWait();
     void currentUIDsChanged(uchar whichBin);
+    void nfcAccsTestUpdate();
 
 private:
+    // Tray detection (masteriotags.cpp): one bin's removed or arrived pan.
+    void tagRemoved(int bin, quint64 prev, qint64 now);
+    bool tagArrived(int bin, quint64 cur, qint64 now, QMap<int, quint64> &vacatedBins, bool &registryChanged);
+    void startNewHold(int bin, quint64 cur, qint64 now);
+    void tagUpkeep(qint64 now, bool &registryChanged);
+    void releaseVacatedBins(const QMap<int, quint64> &vacatedBins, bool &registryChanged);
+    int productIndexOf(int productId) const;
     BinInfo *bin(int b) const;
     ZoneManager *zone(int zoneNumber) const;
     int mapAt(const QList<int> &map, int i, int fallback = -1) const;
@@ -394,4 +424,6 @@ private:
     QModbusPollInfo *m_TagScanInfo2 = nullptr;
     KrtTimer *m_tagScan_Timer = nullptr;
     QState *m_s1 = nullptr;
+    int startupSettleScans = 4;
+    qint64 lastHoldingListChangeMs = 0;
 };

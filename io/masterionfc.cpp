@@ -237,8 +237,3 @@ void MasterIoManager::readerCommError(int reader)
         if (m_cab.showProductMismatch)
             m_cab.showProductMismatch(b, false, 0);
 }
-
-void MasterIoManager::analyzeTagInfo2()
-{
-    // Tray detection acts on the current UIDs; it comes with its own work.
-}

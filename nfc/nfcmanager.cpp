@@ -127,6 +127,11 @@ NfcTagItem2 *NFCmanager::getTagFromOthers(quint64 uid) const
     return nullptr;
 }
 
+void NFCmanager::removeTagFromOthers(quint64 uid)
+{
+    Q_UNUSED(uid) // the peer lists come with the tag exchange
+}
+
 void NFCmanager::setAllTagExpirationsToInvalid()
 {
     const qint64 invalid = KrtClock::instance()->wallMs() - 86400000LL;
@@ -170,33 +175,6 @@ void NFCmanager::resetNFC2()
     saveNFC2();
 }
 
-void NFCmanager::userRequestsManualTimerStart(quint8 bin)
-{
-    TrayBarSc *tray = nullptr;
-    for (ZoneManager *z : qAsConst(m_zones))
-        for (TrayBarSc *t : z->get_traysList())
-            if (t->get_binNumber() == bin)
-                tray = t;
-    if (!tray || bin >= NumBins) {
-        qWarning() << "manual timer start for bin" << bin << "refused: no such tray";
-        return;
-    }
-    // A tagged pan on the bin must carry the bin's product.
-    quint64 uid = m_binTagUid[bin];
-    if (NfcTagItem2 *tag = uid ? m_tagRegistry.value(uid, nullptr) : nullptr) {
-        if (tag->getProductId() != tray->get_productId()) {
-            qWarning() << "manual timer start for bin" << bin << "refused: the pan holds product" << tag->getProductId()
-                       << "not" << tray->get_productId();
-            return;
-        }
-    } else {
-        uid = 0;
-    }
-    // The preset is only set while the hold-time decrement option is on.
-    const int seconds = tray->get_holdTimePreSet() > 0 ? tray->get_holdTimePreSet() : tray->get_holdTime();
-    emit startBinTimer(bin, seconds, uid);
-}
-
 void NFCmanager::restoreNFC2()
 {
     QByteArray image;
@@ -219,9 +197,4 @@ void NFCmanager::restoreNFC2()
         if (m_access.setTagUidAtTrayTimer)
             m_access.setTagUidAtTrayTimer(t, img.bins[b]);
     }
-}
-
-void NFCmanager::rebuildTagsNotFoundInBins()
-{
-    // The hidden-tags view comes with the hidden-tags model.
 }

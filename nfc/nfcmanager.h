@@ -1,8 +1,11 @@
 #pragma once
+#include "tagbinmodel.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class ConfigurationManager;
@@ -19,6 +22,7 @@ class NFCmanager : public QObject
     Q_PROPERTY(QString broadcastAddr READ get_broadcastAddr WRITE set_broadcastAddr NOTIFY broadcastAddrChanged)
     Q_PROPERTY(QString ipAddrToUse READ get_ipAddrToUse WRITE set_ipAddrToUse NOTIFY ipAddrToUseChanged)
     Q_PROPERTY(QString tagsNotFoundInBins READ get_tagsNotFoundInBins NOTIFY tagsNotFoundInBinsChanged)
+    Q_PROPERTY(QObject *tagBinModel READ get_tagBinModel CONSTANT)
 public:
     static constexpr int NumBins = 20;
     static constexpr quint16 Port = 55555;
@@ -39,6 +43,13 @@ public:
         std::function<int(int)> panSizeOfBin;                     // getProductPanSizeFromBinNumber
         std::function<void(int, quint64)> setTagUidAtTrayTimer;   // the tray of a bin gets the pan id
         std::function<void(int, bool, int)> showProductMismatch;  // (bin, on, reason)
+        // Manual starts and hidden tags.
+        std::function<int()> traysPerCabinet;
+        std::function<bool()> nfcEnabled;
+        std::function<quint64(int)> tagUidAtBin;                  // getTagUidAtBin
+        std::function<int(int)> holdTimeOfBin;                    // preset or menu hold time, seconds
+        std::function<void(int, quint64, QString)> holdStarted;   // sendHoldStartedEventToDbus
+        std::function<QString(int)> productNameOfBin;
     };
     void set_cabinetAccess(const CabinetAccess &access) { m_access = access; }
 
@@ -52,6 +63,9 @@ public:
     int getProductID(quint8 bin) const;
     // A peer cabinet's record of the UID; none until holding lists are exchanged.
     NfcTagItem2 *getTagFromOthers(quint64 uid) const;
+    void removeTagFromOthers(quint64 uid);
+    QList<quint64> registeredUids() const { return m_tagRegistry.keys(); }
+    void broadcastHoldingList();
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }
@@ -68,6 +82,9 @@ public slots:
     void clearAllSeenInCabinet();
     void setTagSeenInCabinet(quint64 uid);
     void userRequestsManualTimerStart(quint8 bin);
+    void binTimerStartedByUser(quint8 bin);
+    QObject *get_tagBinModel();
+    void removeHiddenTag(QVariant tagNumber);
     void saveNFC2();
     void restoreNFC2();
     void resetNFC2();
@@ -89,8 +106,6 @@ signals:
     void panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
 
 private:
-    void broadcastHoldingList();
-
     CabinetAccess m_access;
     DayPartManager *m_dayPartManager;
     QList<ZoneManager *> m_zones;
@@ -100,4 +115,5 @@ private:
     QString m_broadcastAddr = QStringLiteral("255.255.255.255");
     QString m_ipAddrToUse;
     QString m_tagsNotFoundInBins;
+    TagBinModel m_tagBinModel;
 };

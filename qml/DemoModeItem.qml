@@ -34,6 +34,11 @@ GenericSettingsItem {
         filesDialog = c.createObject(settingsPanel, { z: 10000, visible: true })
         filesDialog.closeButtonPressed.connect(function() { filesDialog.destroy(); filesDialog = null })
     }
+    function openRfidAccsTesting() {
+        masterIOmanager.nfcAccsTestEnabled = true
+        var c = Qt.createComponent("RfidAccsTesting.qml")
+        c.createObject(dmi.Window.window.contentItem, { z: 10000 })
+    }
     function showPlatformInfo() {
         vki.aKeyWasPressed()
         platformInfo.getOsKernelInformation()
@@ -85,6 +90,10 @@ GenericSettingsItem {
     // Rows and keys sized for gloved fingers.
     readonly property bool portrait: cabinetManager.orientationPortrait
     readonly property int rowHeight: 60
+    // The NFC accessory test is one tool more: the tools' rows are lower and
+    // closer then, and in landscape they start beside the title.
+    readonly property bool nfcTool: cabinetManager.nfcEnabled === true
+    readonly property int toolHeight: nfcTool ? 56 : rowHeight
     readonly property int margin: 30
     readonly property int toolsWidth: portrait ? width - 2 * margin : 230
     readonly property int toolWidth: portrait ? (toolsWidth - tools.columnSpacing) / 2 : toolsWidth
@@ -136,44 +145,51 @@ GenericSettingsItem {
     Grid {
         id: tools
         x: dmi.portrait ? dmi.margin : dmi.width - width - dmi.margin
-        y: dmi.portrait ? switches.y + switches.height + 16 : switches.y
+        y: dmi.portrait ? switches.y + switches.height + (dmi.nfcTool ? 4 : 16) : (dmi.nfcTool ? 34 : switches.y)
         columns: dmi.portrait ? 2 : 1
-        columnSpacing: 16; rowSpacing: dmi.portrait ? 8 : 4
+        columnSpacing: 16; rowSpacing: dmi.nfcTool ? 2 : (dmi.portrait ? 8 : 4)
         visible: dmi.serviceLevel
         NumericKeyboardButton {
             objectName: "filesImportExportButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 20
             label: qsTr("Files Import/Export") + tro.emptyStr
             onClicked: dmi.openFiles()
         }
         NumericKeyboardButton {
             objectName: "skinEditorButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 20
             label: qsTr("Screen colors") + tro.emptyStr
             onClicked: { uiSkinPanel.initProperties(); uiSkinPanel.visible = true }
         }
         NumericKeyboardButton {
             objectName: "screenTestButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 20
             label: qsTr("Screen test") + tro.emptyStr
             onClicked: screenColorTestPanel.visible = true
         }
         NumericKeyboardButton {
             objectName: "platformInfoButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 20
             label: qsTr("Platform Info") + tro.emptyStr
             onClicked: dmi.showPlatformInfo()
         }
         // No key click with this one: the alarm itself is the test.
         NumericKeyboardButton {
             objectName: "soundTestButton"
-            width: dmi.toolWidth; height: dmi.rowHeight; labelSize: 20
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 20
             label: qsTr("Sound test") + tro.emptyStr
             onClicked: soundManager.playWarningAlarm()
         }
+        NumericKeyboardButton {
+            objectName: "rfidAccsTestButton"
+            visible: dmi.nfcTool
+            width: dmi.toolWidth; height: dmi.toolHeight; labelSize: 18
+            label: qsTr("RFID ACCS. TESTING") + tro.emptyStr
+            onClicked: dmi.openRfidAccsTesting()
+        }
         CheckBox {
             objectName: "screenshotsCheck"
-            width: dmi.toolWidth; height: dmi.rowHeight
+            width: dmi.toolWidth; height: dmi.toolHeight
             label: qsTr("Screenshots") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
             is_checked: krtDisplay.screenshotsEnabled
             onChecked: krtDisplay.screenshotsEnabled = true

@@ -322,6 +322,10 @@ while actively holding.</source>
         <source>Tap to enter the PIN</source>
         <translation>المس لإدخال الرقم السري</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>اختبار ملحقات RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>إلغاء كل
 الحفظ</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>بطاقات غير موجودة في الرفوف</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>رقم البطاقة</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>رقم الرف</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>المنتج</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>إلغاء تسجيل البطاقة</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>مسح المؤقتات النشطة</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>اختبار ملحقات RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>بطاقة عامة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>

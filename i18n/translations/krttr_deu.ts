@@ -322,6 +322,10 @@ während des Warmhaltens.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tippen, um die PIN einzugeben</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFID-ZUBEHÖRTEST</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>Alles Warmhalten
 abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Tags nicht in den Fächern gefunden</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>Tag-Nr.</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>Fach-Nr.</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Tag abmelden</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ abbrechen</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Aktive Timer löschen</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFID-Zubehörtest</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Universal-Tag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ while actively holding.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tap to enter the PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFID ACCS. TESTING</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</translation>
 Holding</source>
         <translation>Cancel All
 Holding</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Tags Not Found In Bins</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>Tag #</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>Bin #</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>De-Register Tag</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Clear active timers</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFID Accessory Testing</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Universal Tag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

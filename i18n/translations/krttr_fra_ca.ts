@@ -322,6 +322,10 @@ pendant le maintien au chaud.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Touchez pour saisir le code PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>TEST ACCESS. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ bruts</translation>
 Holding</source>
         <translation>Annuler tout
 le maintien</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Étiquettes absentes des bacs</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>N° étiquette</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>N° bac</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Désenregistrer l&apos;étiquette</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ le maintien</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Effacer les minuteries actives</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Test des accessoires RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Étiquette universelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ durante il mantenimento.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tocca per inserire il PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>TEST ACCESS. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ grezzi</translation>
 Holding</source>
         <translation>Annulla tutto
 il mantenimento</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Etichette non trovate nei vani</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>N. etichetta</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>N. vano</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Annulla registrazione</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ il mantenimento</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Azzera i timer attivi</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Test accessori RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Etichetta universale</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

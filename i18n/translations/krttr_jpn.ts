@@ -322,6 +322,10 @@ while actively holding.</source>
         <source>Tap to enter the PIN</source>
         <translation>タップして PIN を入力</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFIDアクセサリテスト</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>保温を
 すべて中止</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>ビンに見つからないタグ</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>タグ番号</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>ビン番号</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>商品</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>タグの登録解除</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>作動中のタイマーを消去</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFIDアクセサリのテスト</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>ユニバーサルタグ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

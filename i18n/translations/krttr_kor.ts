@@ -322,6 +322,10 @@ while actively holding.</source>
         <source>Tap to enter the PIN</source>
         <translation>눌러서 PIN 입력</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFID 액세서리 테스트</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>보관
 모두 취소</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>빈에서 찾을 수 없는 태그</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>태그 번호</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>빈 번호</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>태그 등록 해제</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>작동 중인 타이머 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFID 액세서리 테스트</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>범용 태그</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ tijdens het warmhouden.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tik om de pincode in te voeren</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFID-ACCESSOIRETEST</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ registers</translation>
 Holding</source>
         <translation>Al het warmhouden
 annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Tags niet gevonden in vakken</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>Tagnr.</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>Vaknr.</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Tag afmelden</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ annuleren</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Actieve timers wissen</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFID-accessoiretest</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Universele tag</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

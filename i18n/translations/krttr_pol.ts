@@ -322,6 +322,10 @@ podczas przechowywania.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Dotknij, aby wpisać PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>TEST AKCES. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ rejestry</translation>
 Holding</source>
         <translation>Anuluj całe
 utrzymywanie</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Znaczniki nieznalezione w komorach</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>Nr znacznika</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>Nr komory</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Wyrejestruj znacznik</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ utrzymywanie</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Usuń aktywne minutniki</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Test akcesoriów RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Znacznik uniwersalny</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ durante a conservação.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Toque para digitar o PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>TESTE ACESS. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ brutos</translation>
 Holding</source>
         <translation>Cancelar toda
 a conservação</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Etiquetas não encontradas nos compartimentos</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>N.º etiqueta</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>N.º comp.</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produto</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Cancelar registo da etiqueta</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ a conservação</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Apagar temporizadores ativos</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Teste de acessórios RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Etiqueta universal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

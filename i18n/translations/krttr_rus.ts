@@ -322,6 +322,10 @@ while actively holding.</source>
         <source>Tap to enter the PIN</source>
         <translation>Нажмите, чтобы ввести PIN-код</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>ТЕСТ АКСЕСС. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>Отменить всё
 хранение</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Метки не найдены в ячейках</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>№ метки</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>№ ячейки</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Снять метку с учёта</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>Сбросить активные таймеры</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Тест аксессуаров RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Универсальная метка</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ mientras se conserva producto.</translation>
         <source>Tap to enter the PIN</source>
         <translation>Toque para introducir el PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>PRUEBA ACCES. RFID</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ sin procesar</translation>
 Holding</source>
         <translation>Cancelar toda
 la conservación</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>Etiquetas no encontradas en los compartimentos</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>N.º etiqueta</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>N.º comp.</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>Dar de baja etiqueta</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ la conservación</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Borrar temporizadores activos</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>Prueba de accesorios RFID</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>Etiqueta universal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,10 @@ while actively holding.</source>
         <source>Tap to enter the PIN</source>
         <translation>点击输入 PIN</translation>
     </message>
+    <message>
+        <source>RFID ACCS. TESTING</source>
+        <translation>RFID配件测试</translation>
+    </message>
 </context>
 <context>
     <name>EcoModeSettingsItem</name>
@@ -660,6 +664,29 @@ Registers</source>
 Holding</source>
         <translation>取消全部
 保温</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTagsView</name>
+    <message>
+        <source>Tags Not Found In Bins</source>
+        <translation>未在格位中找到的标签</translation>
+    </message>
+    <message>
+        <source>Tag #</source>
+        <translation>标签号</translation>
+    </message>
+    <message>
+        <source>Bin #</source>
+        <translation>格位号</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>De-Register Tag</source>
+        <translation>注销标签</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1231,21 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>清除运行中的计时器</translation>
+    </message>
+</context>
+<context>
+    <name>RfidAccsTesting</name>
+    <message>
+        <source>RFID Accessory Testing</source>
+        <translation>RFID配件测试</translation>
+    </message>
+    <message>
+        <source>Universal Tag</source>
+        <translation>通用标签</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ QtObject {
         property int zoneNumberingOrder: 0
         property int tempLayout: 0
         property bool hasFan: false
+        property bool nfcEnabled: true
         function nothingBeingHeld() { return !activelyHolding }
         function reStateTraysHoldTemps() { record("reStateTraysHoldTemps", arguments) }
         function convertToCelsius(f) { return Math.round((f - 32) * 5 / 9) }
@@ -441,6 +442,9 @@ QtObject {
     }
     property QtObject masterIOmanager: CallLog {
         property var binInfoList: []
+        property bool nfcAccsTestEnabled: false
+        signal nfcAccsTestUpdate()
+        function getFirstChannel() { return 0 }
         Component.onCompleted: {
             var l = []
             for (var i = 0; i < 20; ++i)
