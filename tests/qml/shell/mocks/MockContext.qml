@@ -55,6 +55,10 @@ QtObject {
         property int zoneNumberingOrder: 0
         property int tempLayout: 0
         property bool hasFan: false
+        property int singleBinZone: 0
+        property int tempHandling: 0
+        property bool nfcEnabled: true
+        property bool productIdDisplayEnable: false
         function nothingBeingHeld() { return !activelyHolding }
         function reStateTraysHoldTemps() { record("reStateTraysHoldTemps", arguments) }
         function convertToCelsius(f) { return Math.round((f - 32) * 5 / 9) }
