@@ -129,7 +129,7 @@ Rectangle {
             width: parent.width * 0.45 - 10; height: parent.height; verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap; maximumLineCount: 2
             fontSizeMode: Text.Fit; minimumPixelSize: 16; font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor
-            text: qsTr("Name") + " (" + tro.languageNames[gie.nameLanguage] + ")" + tro.emptyStr
+            text: qsTr("Name") + " (" + tro.getLanguageName(gie.nameLanguage) + ")" + tro.emptyStr
         }
         Rectangle {
             x: parent.width * 0.45; width: parent.width * 0.55; height: 60; anchors.verticalCenter: parent.verticalCenter

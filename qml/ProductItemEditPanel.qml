@@ -174,7 +174,7 @@ Rectangle {
                 Text {
                     width: parent.width * 0.45 - 10; height: parent.height; verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.Fit; minimumPixelSize: 16; font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor
-                    text: qsTr("Name") + " (" + tro.languageNames[pie.nameLanguage] + ")" + tro.emptyStr
+                    text: qsTr("Name") + " (" + tro.getLanguageName(pie.nameLanguage) + ")" + tro.emptyStr
                 }
                 Rectangle {
                     x: parent.width * 0.45; width: parent.width * 0.55; height: 60; anchors.verticalCenter: parent.verticalCenter
@@ -259,9 +259,9 @@ Rectangle {
                 }
                 Grid {
                     id: colourGrid
-                    // Nine columns where keys of 60 px fit across, else seven.
-                    y: 36; columns: parent.width >= 9 * 60 + 8 * 4 ? 9 : 7; spacing: 4
-                    readonly property int cell: Math.max(60, Math.min(70, Math.floor((parent.width - (columns - 1) * 4) / columns)))
+                    // Nine columns where keys of 60 px fit across, else as many as fit.
+                    y: 36; columns: Math.min(9, Math.floor((parent.width + 4) / 64)); spacing: 4
+                    readonly property int cell: Math.min(70, Math.floor((parent.width - (columns - 1) * 4) / columns))
                     Repeater {
                         model: menuManager.timerColorsDataList
                         Rectangle {

@@ -83,16 +83,21 @@ TestCase {
     // no text cut or spilling out of its box, every key big enough.
     function layoutFaults(root) {
         var faults = []
-        function collect(it, clipTop, clipBottom, clipLeft, clipRight) {
+        function collect(it, clipTop, clipBottom, clipLeft, clipRight, sideways) {
             for (var i = 0; i < it.children.length; ++i) {
                 var c = it.children[i]
                 if (!c.visible || c.opacity === 0) continue
                 var p = c.mapToItem(root, 0, 0)
-                var top = clipTop, bottom = clipBottom, left = clipLeft, right = clipRight
+                var top = clipTop, bottom = clipBottom, left = clipLeft, right = clipRight, side = sideways
                 if (c.clip) {
                     top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height)
                     left = Math.max(left, p.x); right = Math.min(right, p.x + c.width)
+                    side = c.contentWidth !== undefined && c.contentWidth > c.width + 1
                 }
+                // Only a list that scrolls sideways may cut a part at its side.
+                if (!sideways && c.width > 0 && c.height > 0 && p.x < clipRight && p.x + c.width > clipLeft
+                        && (p.x < clipLeft - 1 || p.x + c.width > clipRight + 1) && p.y < clipBottom && p.y + c.height > clipTop)
+                    faults.push((c.objectName || c.toString()) + " cut at the side")
                 // What a scrolling list clips away does not count.
                 var shown = c.width > 0 && c.height > 0 && p.y >= clipTop && p.y + c.height <= clipBottom
                             && p.x >= clipLeft && p.x + c.width <= clipRight
@@ -110,10 +115,10 @@ TestCase {
                     faults.push("tap target " + c.width + "x" + c.height + " in " + (it.objectName || it.toString()))
                 if (shown && (p.x < -1 || p.y < -1 || p.x + c.width > root.width + 1 || p.y + c.height > root.height + 1))
                     faults.push((c.objectName || c.toString()) + " outside the screen")
-                if (right > left && bottom > top) collect(c, top, bottom, left, right)
+                if (right > left && bottom > top) collect(c, top, bottom, left, right, side)
             }
         }
-        collect(root, -1e6, 1e6, -1e6, 1e6)
+        collect(root, -1e6, 1e6, -1e6, 1e6, false)
         return faults
     }
     function checkLayout(name) {
