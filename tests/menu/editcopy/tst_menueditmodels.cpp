@@ -560,6 +560,11 @@ void TstMenuEditModels::saveMenuEditsWaitsForBothFiles()
     QSignalSpy menuSaved(&m, &MenuManager::menuSaveFinished);
     QSignalSpy dpSaved(&dp, &DayPartManager::dayPartsSaveFinished);
     QSignalSpy done(&dp, &DayPartManager::menuEditsSaved);
+    // What the application sends the other display once each file is written.
+    QSignalSpy menuFile(&m, &MenuManager::sendProductsFileViaCanbus);
+    QSignalSpy menuChanged(&m, &MenuManager::sendCvUpdateProducts);
+    QSignalSpy dpFile(&dp, &DayPartManager::sendDayPartsFileViaCanbus);
+    QSignalSpy dpChanged(&dp, &DayPartManager::sendCvUpdateDayparts);
     dp.saveMenuEdits();
     QCOMPARE(done.count(), 0);
     QVERIFY(done.wait(10000));
@@ -569,6 +574,13 @@ void TstMenuEditModels::saveMenuEditsWaitsForBothFiles()
     QCOMPARE(menuSaved.count(), 1);
     QCOMPARE(dpSaved.count(), 1);
     QCOMPARE(dp.getProdIdOnBin(0, 3), id);
+    const bool menuOk = menuSaved.at(0).at(0).toBool(), dpOk = dpSaved.at(0).at(0).toBool();
+    QCOMPARE(menuFile.count(), menuOk ? 1 : 0);
+    QCOMPARE(menuChanged.count(), menuOk ? 1 : 0);
+    if (menuOk)
+        QCOMPARE(menuFile.at(0).at(1).toInt(), int(MenuManager::MenuFileTransferId));
+    QCOMPARE(dpFile.count(), dpOk ? 1 : 0);
+    QCOMPARE(dpChanged.count(), dpOk ? 1 : 0);
     if (ok) {
         QVERIFY(root.read("/root/menu.json").contains("Fries"));
         QVERIFY(root.read("/root/dayParts.json").contains("\"productId\": " + QByteArray::number(id)));
