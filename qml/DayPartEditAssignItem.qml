@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "widgets"
+import "MenuEditText.js" as MenuText
 
 // The pick dialog of one bin: the products and groups that fit the zone,
 // with the details of the picked one.
@@ -33,26 +34,20 @@ Rectangle {
         list.positionViewAtBeginning()
         visible = true
     }
-    function temp(f) { return (celsius ? cabinetManager.convertToCelsius(parseInt(f)) : parseInt(f)) + "°" + (celsius ? "C" : "F") }
-    function hms(s) {
-        s = parseInt(s); if (isNaN(s)) s = 0
-        function two(n) { return (n < 10 ? "0" : "") + n }
-        return two(Math.floor(s / 3600)) + ":" + two(Math.floor(s / 60) % 60) + ":" + two(s % 60)
-    }
     function details(r) {
         if (r < 0) return ""
         var isGroup = parseInt(menuManager.dayPartModelGetGroupId(r)) > 0
         var t = "<b>" + qsTr("Name:") + "</b> " + menuManager.dayPartModelGetName(r) + "<br>"
         if (!isGroup) {
-            t += "<b>" + qsTr("Hold time:") + "</b> " + hms(menuManager.dayPartModelGetHoldTime(r)) + "<br>"
-            t += "<b>" + qsTr("Warning time:") + "</b> " + hms(menuManager.dayPartModelGetWarningTime(r)) + "<br>"
+            t += "<b>" + qsTr("Hold time:") + "</b> " + MenuText.hms(menuManager.dayPartModelGetHoldTime(r)) + "<br>"
+            t += "<b>" + qsTr("Warning time:") + "</b> " + MenuText.hms(menuManager.dayPartModelGetWarningTime(r)) + "<br>"
         }
-        t += "<b>" + (zor ? qsTr("Hold Temp") : qsTr("Upper Temperature")) + ":</b> " + temp(menuManager.dayPartModelGetUpperTemp(r)) + "<br>"
-        t += "<b>" + (zor ? qsTr("Product temp") : qsTr("Lower Temperature")) + ":</b> " + temp(menuManager.dayPartModelGetLowerTemp(r)) + "<br>"
+        t += "<b>" + (zor ? qsTr("Hold Temp") : qsTr("Upper Temperature")) + ":</b> " + MenuText.temp(cabinetManager, menuManager.dayPartModelGetUpperTemp(r), celsius) + "<br>"
+        t += "<b>" + (zor ? qsTr("Product temp") : qsTr("Lower Temperature")) + ":</b> " + MenuText.temp(cabinetManager, menuManager.dayPartModelGetLowerTemp(r), celsius) + "<br>"
         if (cabinetManager.hasFan)
             t += "<b>" + qsTr("Fan Speed:") + "</b> " + (isGroup ? 0 : menuManager.dayPartModelGetFanSpeed(r)) + "%<br>"
         if (!isGroup && cabinetManager.nfcEnabled && !zor)
-            t += "<b>" + qsTr("Reset time:") + "</b> " + hms(menuManager.dayPartModelGetResetTime(r)) + "<br>"
+            t += "<b>" + qsTr("Reset time:") + "</b> " + MenuText.hms(menuManager.dayPartModelGetResetTime(r)) + "<br>"
         var lid = "" + menuManager.dayPartModelGetLidType(r)
         t += "<b>" + qsTr("Lid type:") + "</b> " + (lid === "Solid" ? qsTr("Solid") : lid === "Vented" ? qsTr("Vented") : qsTr("None")) + "<br>"
         if (!isGroup)

@@ -10,9 +10,9 @@ Rectangle {
     signal hideMe()
     property int gid: 0
     property bool addGroup: false
-    property var nameList: []
-    property int nameLanguage: tro.languageId
-    property string nameText: ""
+    property alias nameList: nameField.nameList
+    property alias nameLanguage: nameField.nameLanguage
+    property alias nameText: nameField.nameText
     property var memberList: []
     property int memberDefault: 0
     property int pickedMember: -1
@@ -41,11 +41,7 @@ Rectangle {
     }
     function loadGroupData(id, names, lower, upper, lid, pan, fan, isNew) {
         gid = id; addGroup = isNew
-        var l = []
-        for (var i = 0; i < 15; ++i) l.push(names && i < names.length ? "" + names[i] : "")
-        nameList = l
-        nameLanguage = tro.languageId
-        nameText = l[nameLanguage]
+        nameField.load(names)
         message = ""; question = ""
         pickedMember = -1
         products.clearPick()
@@ -54,13 +50,6 @@ Rectangle {
         filtersFromGroup()
         products.filtersActive = true
         refresh()
-    }
-    function storeName(lang) {
-        var l = nameList.slice()
-        l[lang] = nameText
-        if (nameText.trim() !== "")
-            for (var i = 0; i < l.length; ++i) if (l[i] === "") l[i] = nameText
-        nameList = l
     }
     function addPicked() {
         if (memberList.length >= 8 || products.pickedRow < 0) return
@@ -78,7 +67,7 @@ Rectangle {
         if (memberList.length === 0) { products.filtersActive = false; products.fanSpeedFilter = 0 }
     }
     function accept() {
-        storeName(nameLanguage)
+        nameField.store()
         var check = menuManager.checkGroupEdit(gid, nameList)
         if (check !== 0) {
             var text = check === 1 ? qsTr("No products added to the group!") + tro.emptyStr
@@ -99,60 +88,19 @@ Rectangle {
         productModified()
         hideMe()
     }
-    Connections {
-        target: alphakb
-        enabled: gie.visible
-        function onInputLanguageIdChanged() {
-            gie.storeName(gie.nameLanguage)
-            gie.nameLanguage = alphakb.inputLanguageId
-            gie.nameText = gie.nameList[gie.nameLanguage]
-        }
-        function onVisibleChanged() {
-            if (alphakb.visible || !nameInput.activeFocus) return
-            gie.storeName(gie.nameLanguage)
-            gie.nameLanguage = tro.languageId
-            gie.nameText = gie.nameList[gie.nameLanguage]
-            nameInput.focus = false
-        }
-    }
-
     Text {
         x: 20; y: 8; width: parent.width - 40; height: 44
         verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
         font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
         text: (gie.addGroup ? qsTr("New group") : qsTr("Edit group")) + tro.emptyStr
     }
-    Item {
-        id: nameRow
-        x: 20; y: 56; width: parent.width - 40; height: 64
-        Text {
-            width: parent.width * 0.45 - 10; height: parent.height; verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap; maximumLineCount: 2
-            fontSizeMode: Text.Fit; minimumPixelSize: 16; font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor
-            text: qsTr("Name") + " (" + tro.getLanguageName(gie.nameLanguage) + ")" + tro.emptyStr
-        }
-        Rectangle {
-            x: parent.width * 0.45; width: parent.width * 0.55; height: 60; anchors.verticalCenter: parent.verticalCenter
-            radius: 6; color: "white"; border.width: 2; border.color: nameInput.activeFocus ? "#2060c0" : "#808080"
-            TextInput {
-                id: nameInput
-                objectName: "groupNameInput"
-                anchors.fill: parent; anchors.margins: 8; verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: 20; color: "black"; clip: true; maximumLength: 32
-                text: gie.nameText
-                onTextEdited: gie.nameText = text
-                Keys.onReturnPressed: alphakb.visible = false
-                Keys.onEnterPressed: alphakb.visible = false
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: { vki.aKeyWasPressed(); nameInput.forceActiveFocus(); alphakb.kbmode = 0
-                             alphakb.multilingualSupport = true; alphakb.visible = true }
-            }
-        }
+    MenuEditNameField {
+        id: nameField
+        inputName: "groupNameInput"
+        x: 20; y: 56; width: parent.width - 40
     }
     // Products on the left (top in portrait), members on the right (below), keys between.
-    readonly property int bodyTop: nameRow.y + nameRow.height + 10
+    readonly property int bodyTop: nameField.y + nameField.height + 10
     readonly property int bodyHeight: height - bodyTop - buttons.height - msg.height - 30
     Rectangle {
         id: productsBox

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "widgets"
+import "MenuEditText.js" as MenuText
 
 // The product dialog of the menu editor: every value of one product of the
 // edit copy. menuManager checks the values; the dialog shows the outcome.
@@ -11,9 +12,9 @@ Rectangle {
     signal editCancelled()
     property int pid: 0
     property int savedId: 0
-    property var nameList: []
-    property int nameLanguage: tro.languageId
-    property string nameText: ""
+    property alias nameList: nameField.nameList
+    property alias nameLanguage: nameField.nameLanguage
+    property alias nameText: nameField.nameText
     property string upperText: ""
     property string lowerText: ""
     property string holdText: "00:30:00"
@@ -37,21 +38,12 @@ Rectangle {
     visible: false
     MouseArea { anchors.fill: parent }
 
-    function secondsText(s) {
-        s = parseInt(s); if (isNaN(s) || s < 0) s = 0
-        function two(n) { return (n < 10 ? "0" : "") + n }
-        return two(Math.floor(s / 3600)) + ":" + two(Math.floor(s / 60) % 60) + ":" + two(s % 60)
-    }
     function shownTemp(f) { return "" + (celsius ? cabinetManager.convertToCelsius(parseInt(f)) : parseInt(f)) }
     function tempF(t) { var v = parseInt(t); return isNaN(v) ? 0 : (celsius ? cabinetManager.convertToFahrenheit(v) : v) }
     function loadProductData(id, names, hold, warning, lower, upper, reset, lid, bottom, pan, fan, colour, flex) {
         pid = id
-        var l = []
-        for (var i = 0; i < 15; ++i) l.push(names && i < names.length ? "" + names[i] : "")
-        nameList = l
-        nameLanguage = tro.languageId
-        nameText = l[nameLanguage]
-        holdText = secondsText(hold); warningText = secondsText(warning); resetText = secondsText(reset)
+        nameField.load(names)
+        holdText = MenuText.hms(hold); warningText = MenuText.hms(warning); resetText = MenuText.hms(reset)
         lowerText = shownTemp(lower); upperText = shownTemp(upper)
         lidType = lid === "Solid" || lid === "Vented" ? lid : "None"
         bottomType = bottom === "False" ? "False" : "Normal"
@@ -65,20 +57,13 @@ Rectangle {
     function loadNewProduct() {
         loadProductData(0, [], 1800, 300, 200, 200, 300, "None", "Normal", "", 100, "#fffffd", true)
     }
-    function storeName(lang) {
-        var l = nameList.slice()
-        l[lang] = nameText
-        if (nameText.trim() !== "")
-            for (var i = 0; i < l.length; ++i) if (l[i] === "") l[i] = nameText
-        nameList = l
-    }
     function accept() {
         var lower = tempF(lowerText), upper = tempF(upperText)
         var fan = cabinetManager.hasFan ? fanSpeed : 0
         message = ""
         if (menuManager.checkProductInGroups(pid, lower, upper, lidType, panSizeX, fan))
             message = qsTr("Product will be removed from group(s)<br>products list") + tro.emptyStr
-        storeName(nameLanguage)
+        nameField.store()
         var hold = menuManager.editTimeSeconds(holdText), warning = menuManager.editTimeSeconds(warningText)
         var reset = menuManager.editTimeSeconds(resetText)
         var check = menuManager.checkProductEdit(nameList, hold, warning, lower, upper, reset, fan, cabinetManager.hasFan)
@@ -134,23 +119,6 @@ Rectangle {
             numericInputPanel.visible = false
         }
     }
-    Connections {
-        target: alphakb
-        enabled: pie.visible
-        function onInputLanguageIdChanged() {
-            pie.storeName(pie.nameLanguage)
-            pie.nameLanguage = alphakb.inputLanguageId
-            pie.nameText = pie.nameList[pie.nameLanguage]
-        }
-        function onVisibleChanged() {
-            if (alphakb.visible || !nameInput.activeFocus) return
-            pie.storeName(pie.nameLanguage)
-            pie.nameLanguage = tro.languageId
-            pie.nameText = pie.nameList[pie.nameLanguage]
-            nameInput.focus = false
-        }
-    }
-
     Text {
         id: title
         objectName: "productDialogTitle"
@@ -169,33 +137,7 @@ Rectangle {
         Column {
             id: fields
             width: flick.width; spacing: 6
-            Item {
-                width: parent.width; height: 64
-                Text {
-                    width: parent.width * 0.45 - 10; height: parent.height; verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.Fit; minimumPixelSize: 16; font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor
-                    text: qsTr("Name") + " (" + tro.getLanguageName(pie.nameLanguage) + ")" + tro.emptyStr
-                }
-                Rectangle {
-                    x: parent.width * 0.45; width: parent.width * 0.55; height: 60; anchors.verticalCenter: parent.verticalCenter
-                    radius: 6; color: "white"; border.width: 2; border.color: nameInput.activeFocus ? "#2060c0" : "#808080"
-                    TextInput {
-                        id: nameInput
-                        objectName: "productNameInput"
-                        anchors.fill: parent; anchors.margins: 8; verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 20; color: "black"; clip: true; maximumLength: 32
-                        text: pie.nameText
-                        onTextEdited: pie.nameText = text
-                        Keys.onReturnPressed: alphakb.visible = false
-                        Keys.onEnterPressed: alphakb.visible = false
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: { vki.aKeyWasPressed(); nameInput.forceActiveFocus(); alphakb.kbmode = 0
-                                     alphakb.multilingualSupport = true; alphakb.visible = true }
-                    }
-                }
-            }
+            MenuEditNameField { id: nameField; inputName: "productNameInput" }
             MenuEditField {
                 objectName: "upperTempField"
                 label: (pie.zor ? qsTr("Hold Temp") : qsTr("Upper temperature")) + " (°" + (pie.celsius ? "C" : "F") + ")" + tro.emptyStr

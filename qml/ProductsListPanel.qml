@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "widgets"
+import "MenuEditText.js" as MenuText
 
 // The menu editor: products, groups and day-part assignments, all on the
 // edit copies until "Save changes?" writes them.
@@ -289,22 +290,16 @@ Rectangle {
 
             function detailsText(r) {
                 if (r < 0 || rowCount === 0) return ""
-                function hms(s) {
-                    s = parseInt(s); if (isNaN(s)) s = 0
-                    function two(n) { return (n < 10 ? "0" : "") + n }
-                    return two(Math.floor(s / 3600)) + ":" + two(Math.floor(s / 60) % 60) + ":" + two(s % 60)
-                }
-                function temp(f) { return (celsius ? cabinetManager.convertToCelsius(parseInt(f)) : parseInt(f)) + "°" + (celsius ? "C" : "F") }
                 var m = menuManager, t = "", p = area === 0
                 var id = p ? m.getProductEditId(r) : m.getGroupEditId(r)
                 if (cabinetManager.productIdDisplayEnable) t += "<b>" + qsTr("id:") + "</b> " + id + "<br>"
                 t += "<b>" + qsTr("Name:") + "</b> " + (p ? m.getProductEditName(r) : m.getGroupEditName(r)) + "<br>"
-                t += "<b>" + (zor ? qsTr("Hold Temp") : qsTr("Upper Temperature")) + ":</b> " + temp(p ? m.getProductEditUpperTemp(r) : m.getGroupEditUpperTemp(r)) + "<br>"
-                t += "<b>" + (zor ? qsTr("Product temp") : qsTr("Lower Temperature")) + ":</b> " + temp(p ? m.getProductEditLowerTemp(r) : m.getGroupEditLowerTemp(r)) + "<br>"
+                t += "<b>" + (zor ? qsTr("Hold Temp") : qsTr("Upper Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditUpperTemp(r) : m.getGroupEditUpperTemp(r), celsius) + "<br>"
+                t += "<b>" + (zor ? qsTr("Product temp") : qsTr("Lower Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditLowerTemp(r) : m.getGroupEditLowerTemp(r), celsius) + "<br>"
                 if (p) {
-                    t += "<b>" + qsTr("Hold time:") + "</b> " + hms(m.getProductEditHoldTime(r)) + "<br>"
-                    t += "<b>" + qsTr("Warning time:") + "</b> " + hms(m.getProductEditWarningTime(r)) + "<br>"
-                    if (cabinetManager.nfcEnabled && !zor) t += "<b>" + qsTr("Reset time:") + "</b> " + hms(m.getProductEditResetTime(r)) + "<br>"
+                    t += "<b>" + qsTr("Hold time:") + "</b> " + MenuText.hms(m.getProductEditHoldTime(r)) + "<br>"
+                    t += "<b>" + qsTr("Warning time:") + "</b> " + MenuText.hms(m.getProductEditWarningTime(r)) + "<br>"
+                    if (cabinetManager.nfcEnabled && !zor) t += "<b>" + qsTr("Reset time:") + "</b> " + MenuText.hms(m.getProductEditResetTime(r)) + "<br>"
                     t += "<b>" + qsTr("Bottom type:") + "</b> " + (m.getProductEditBottomType(r) === "False" ? qsTr("False") : qsTr("Normal")) + "<br>"
                 }
                 if (cabinetManager.hasFan) t += "<b>" + qsTr("Fan Speed:") + "</b> " + (p ? m.getProductEditFanSpeed(r) : 0) + "%<br>"

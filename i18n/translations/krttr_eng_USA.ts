@@ -636,10 +636,6 @@ while actively holding.</translation>
         <translation>Edit group</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Add</translation>
     </message>
@@ -1115,6 +1111,13 @@ Holding</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ Holding</translation>
     <message>
         <source>Edit product</source>
         <translation>Edit product</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
     </message>
     <message>
         <source>Hold Temp</source>

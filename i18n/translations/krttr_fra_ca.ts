@@ -636,10 +636,6 @@ pendant le maintien au chaud.</translation>
         <translation>Modifier le groupe</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -1115,6 +1111,13 @@ le maintien</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ le maintien</translation>
     <message>
         <source>Edit product</source>
         <translation>Modifier le produit</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
     </message>
     <message>
         <source>Hold Temp</source>

@@ -636,10 +636,6 @@ durante il mantenimento.</translation>
         <translation>Modifica gruppo</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
@@ -1115,6 +1111,13 @@ il mantenimento</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ il mantenimento</translation>
     <message>
         <source>Edit product</source>
         <translation>Modifica prodotto</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
     </message>
     <message>
         <source>Hold Temp</source>

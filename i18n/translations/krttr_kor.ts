@@ -636,10 +636,6 @@ while actively holding.</source>
         <translation>그룹 편집</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -1115,6 +1111,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ Holding</source>
     <message>
         <source>Edit product</source>
         <translation>제품 편집</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
     </message>
     <message>
         <source>Hold Temp</source>

@@ -636,10 +636,6 @@ podczas przechowywania.</translation>
         <translation>Edytuj grupę</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
@@ -1115,6 +1111,13 @@ utrzymywanie</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ utrzymywanie</translation>
     <message>
         <source>Edit product</source>
         <translation>Edytuj produkt</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Hold Temp</source>

@@ -636,10 +636,6 @@ durante a conservação.</translation>
         <translation>Editar grupo</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
@@ -1115,6 +1111,13 @@ a conservação</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1256,10 +1259,6 @@ a conservação</translation>
     <message>
         <source>Edit product</source>
         <translation>Editar produto</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
     </message>
     <message>
         <source>Hold Temp</source>
