@@ -280,6 +280,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_menuManager->setObjectName(QStringLiteral("menuManager"));
     m_menuManager->set_traysPerZone(m_traysPerZone);
     m_menuManager->set_customerId(m_customerId);
+    m_menuManager->setConfigurationManager(m_configManager);
     m_menuManager->menuLoadJsonDocFile();
 
     // Step 27: day parts.

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <memory>
 
 static void initDayPartResources() { Q_INIT_RESOURCE(daypartresources); }
 
@@ -297,6 +298,28 @@ void DayPartManager::dayPartEditSave()
     emit newDayPartDefinition(m_nextDayPart);
 }
 
+void DayPartManager::saveMenuEdits()
+{
+    if (!m_menu) {
+        qWarning() << "saveMenuEdits: no menu store; nothing saved";
+        emit menuEditsSaved(false);
+        return;
+    }
+    struct Pending { int due = 2; bool ok = true; };
+    auto pending = std::make_shared<Pending>();
+    auto finished = [this, pending](bool ok) {
+        pending->ok = pending->ok && ok;
+        if (--pending->due == 0)
+            emit menuEditsSaved(pending->ok);
+    };
+    m_menu->saveEditModel(finished);
+    for (int d = 0; d < MaxDayParts; ++d)
+        for (int b = 0; b < MaxBins; ++b)
+            m_layout[d][b] = m_editLayout[d][b];
+    startSave(false, [finished](bool ok, const QString &) { finished(ok); });
+    emit newDayPartDefinition(m_nextDayPart);
+}
+
 void DayPartManager::deleteProductGroupFromDayParts(int pgid)
 {
     for (int d = 0; d < MaxDayParts; ++d)
@@ -496,7 +519,7 @@ bool DayPartManager::saveDayPartFileJson()
     return true;
 }
 
-void DayPartManager::startSave(bool import)
+void DayPartManager::startSave(bool import, std::function<void(bool, const QString &)> done)
 {
     const QString path = dayPartsFilePath();
     const QString leftover = path + QStringLiteral(".New");
@@ -517,7 +540,7 @@ void DayPartManager::startSave(bool import)
     if (import)
         m_saver->save(path, dayPartsInfoToJson(), [this](bool, const QString &) { ++m_importResultsDue; });
     else
-        m_saver->save(path, dayPartsInfoToJson());
+        m_saver->save(path, dayPartsInfoToJson(), done);
 }
 
 void DayPartManager::saveNewDayPartsToJson()

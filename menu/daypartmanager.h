@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ConfigurationManager;
 class KrtFileSaver;
@@ -90,6 +91,9 @@ public slots:
     void dayPartEditSetProductId(int dayPart, int zone, int panIndex, int prodId);
     void dayPartEditInitialize();
     void dayPartEditSave();
+    // "Save changes?" of the menu editor: the menu edit copy, then the day-part
+    // edit copy; menuEditsSaved follows once both files are really written.
+    void saveMenuEdits();
     void deleteProductGroupFromDayParts(int pgid);
     int getDayPartsCount() const { return m_count; }
     QString getDayPartName(int dayPartIndex) const;
@@ -133,6 +137,8 @@ signals:
     // Outcome of a menu-tool layout import (JSON, or the save that ends a
     // binary one): false when refused, else the result of its save.
     void dayPartsImportDone(bool result);
+    // Outcome of saveMenuEdits: true only when both files were written.
+    void menuEditsSaved(bool ok);
 
     void partOfDayChanged(int value);
     void nextDayPartChanged(int value);
@@ -147,7 +153,7 @@ private:
     void readNames(int dayPart, const QJsonObject &names);
     void finishLoad();
     int binOf(int zone, int panIndex) const;
-    void startSave(bool import);
+    void startSave(bool import, std::function<void(bool, const QString &)> done = {});
 
     Grid m_layout;
     Grid m_editLayout;

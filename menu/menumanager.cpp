@@ -656,7 +656,7 @@ bool MenuManager::saveProductsMenuJson()
     return true;
 }
 
-void MenuManager::startSave(bool import)
+void MenuManager::startSave(bool import, std::function<void(bool, const QString &)> done)
 {
     const QString path = menuFilePath();
     const QString newPath = path + QStringLiteral(".New");
@@ -675,7 +675,7 @@ void MenuManager::startSave(bool import)
     if (import)
         m_saver->save(path, menuDataModelToJson(), [this](bool, const QString &) { ++m_importResultsDue; });
     else
-        m_saver->save(path, menuDataModelToJson());
+        m_saver->save(path, menuDataModelToJson(), done);
 }
 
 void MenuManager::onSaved(const QString &path, bool ok, const QString &error)

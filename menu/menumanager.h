@@ -12,7 +12,9 @@
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
+class ConfigurationManager;
 class KrtFileSaver;
 class QStandardItem;
 class TimerColorsData;
@@ -56,6 +58,31 @@ public:
     static constexpr int MenuFileTransferId = 11;  // CAN file id of "menu.json"
     static constexpr int ProductsChangedMessage = 57; // CAN single message
     static constexpr int TimerColorCount = 81;
+    // Limits of the menu editor.
+    static constexpr int MaxEditItems = 100;      // products and groups together
+    static constexpr int MaxGroupMembers = 8;
+    static constexpr int NewGroupIdBase = 0x40000000;
+    static constexpr int MaxNameLength = 32;
+    static constexpr int MinEditTempF = 90, MaxEditTempF = 275;
+    static constexpr int MinEditTempC = 32, MaxEditTempC = 135;
+    static constexpr int MinHoldSeconds = 360, MaxHoldSeconds = 15300;
+    static constexpr int MinWarningSeconds = 60;
+    static constexpr int MaxResetSeconds = 3599;
+    static constexpr int MinFanPercent = 50, MaxFanPercent = 100;
+
+    // Outcome of the product dialog's checks, in the order the dialog reports them.
+    enum ProductEditCheck {
+        ProductEditValid = 0,
+        ProductEditBadHoldTime,
+        ProductEditBadWarningTime,
+        ProductEditBadName,
+        ProductEditBadResetTime,
+        ProductEditBadTemp,
+        ProductEditBadFanSpeed,
+    };
+    Q_ENUM(ProductEditCheck)
+    enum GroupEditCheck { GroupEditValid = 0, GroupEditNoMembers, GroupEditBadName };
+    Q_ENUM(GroupEditCheck)
 
     explicit MenuManager(QObject *parent = nullptr);
     ~MenuManager() override;
@@ -88,6 +115,11 @@ public:
     // tell the user before the (queued) import runs.
     // Also refuses products and groups whose numbers cannot be right;
     // `badVersion` tells a refused "menuVersion" from the other refusals.
+    // Where the cloud dialect (`iotType`) is read from at a save.
+    void setConfigurationManager(ConfigurationManager *cm) { m_config = cm; }
+    // saveEditModel that calls `done` once "menu.json" is really written (or failed).
+    void saveEditModel(std::function<void(bool ok)> done);
+
     static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr, bool *badVersion = nullptr);
     // Whether "menu.json" of these bytes would load at start (the loader's
     // own checks, nothing kept); `source` names it in the log lines.
@@ -99,6 +131,106 @@ public slots:
     void set_currentLanguage(int value);
     // The menu editor's copies of the products and groups, rebuilt from the live menu.
     void initializeEditDataModels();
+
+    // ---- product edit copy
+    int saveProductEdit(int pid, QVariant name, int holdTime, int warningTime, int lowerTemp, int upperTemp,
+                        int resetTime, QString lidType, QString bottomType, QString panSizeX, int fanSpeed,
+                        QVariant timerColor, bool flexEligible);
+    void deleteProductFromEdit(int row);
+    bool checkProductInGroups(int pid, int lowerTemp, int upperTemp, QString lidType, QString panSizeX,
+                              int fanSpeed) const;
+    void removeProductFromGroups(int pid, int lowerTemp, int upperTemp, QString lidType, QString panSizeX);
+    void sortProductEditModel();
+    int getProductEditRowCount() const;
+    QVariant getProductEditId(int row) const;
+    QVariant getProductEditName(int row) const;
+    QVariant getProductEditNameList(int row) const;
+    QVariant getProductEditHoldTime(int row) const;
+    QVariant getProductEditWarningTime(int row) const;
+    QVariant getProductEditLowerTemp(int row) const;
+    QVariant getProductEditUpperTemp(int row) const;
+    QVariant getProductEditFanSpeed(int row) const;
+    QVariant getProductEditLidType(int row) const;
+    QVariant getProductEditBottomType(int row) const;
+    QVariant getProductEditPanSize(int row) const;
+    QVariant getProductEditPanSizeX(int row) const;
+    QVariant getProductEditResetTime(int row) const;
+    QVariant getProductEditTimerColor(int row) const;
+    QVariant getProductEditFlexEligible(int row) const;
+    QVariant getGroupEditProductIndex(int id) const;
+    void saveEditModel();
+    // The editor's value checks; the dialogs only show the outcome.
+    // "hh:mm:ss" to seconds; -1 when not complete or a field is out of range.
+    int editTimeSeconds(const QString &hhmmss) const;
+    int checkProductEdit(QVariant name, int holdTime, int warningTime, int lowerTemp, int upperTemp, int resetTime,
+                         int fanSpeed, bool hasFan) const;
+    int checkGroupEdit(int gid, QVariant name) const;
+    bool canAddEditItem() const; // fewer than MaxEditItems products and groups
+
+    // ---- group edit copy
+    int addNewEditGroup();
+    void groupEditAddProduct(int gid, int productId);
+    void groupEditRemoveProduct(int gid, int index);
+    void groupEditSetDefaultProd(int gid, int prodIndex);
+    void saveGroupEdit(int gid, QVariant name, int defaultIndex);
+    void deleteGroupFromEdit(int row);
+    bool groupEditIsEmptyGroup(int index) const;
+    void sortGroupEditModel();
+    int getGroupEditRowCount() const;
+    QVariant getGroupEditIndex(int id) const;
+    QVariant getGroupEditProductGroupId(int row) const;
+    QVariant getGroupEditId(int row) const;
+    QVariant getGroupEditName(int row) const;
+    QVariant getGroupEditNameList(int row) const;
+    QVariant getGroupEditLowerTemp(int row) const;
+    QVariant getGroupEditUpperTemp(int row) const;
+    QVariant getGroupEditLidType(int row) const;
+    QVariant getGroupEditPanSize(int row) const;
+    QVariant getGroupEditPanSizeX(int row) const;
+    QVariant getGroupEditFanSpeed(int row) const;
+    QVariant getGroupEditGroupPList(int row) const;
+    QVariant getGroupEditGroupsDefault(int row) const;
+    // Size of a pan fraction in bins for this cabinet (1.5: a half-size pan of three).
+    double panFractionBins(const QString &panSizeX) const;
+    // The pick lists' filter: whether a row with these values may be picked.
+    // `filter` holds lowerTemp, upperTemp (texts, empty for none), panSize
+    // (bins, 0 none), fit (bool), lidType, fanSpeed (0 none), tempRange, hasFan.
+    bool editFilterAccepts(const QVariantMap &filter, int id, int lowerTemp, int upperTemp, const QString &panSizeX,
+                           const QString &lidType, int fanSpeed) const;
+
+    // ---- day-part pick list
+    void initializeDayPartEditModel();
+    QVariant dayPartEditGetName(int productId) const;
+    QVariant dayPartEditGetPanSize(int productId) const;
+    QVariant dayPartEditGetPanSizeX(int productId) const;
+    QVariant dayPartEditGetFanSpeed(int productId) const;
+    QVariant dayPartEditGetLowerTemp(int productId) const;
+    QVariant dayPartEditGetUpperTemp(int productId) const;
+    QVariant dayPartModelGetId(int row) const;
+    QVariant dayPartModelGetGroupId(int row) const;
+    QVariant dayPartModelGetName(int row) const;
+    QVariant dayPartModelGetTimerColor(int row) const;
+    QVariant dayPartModelGetFlexEligible(int row) const;
+    QVariant dayPartModelGetHoldTime(int row) const;
+    QVariant dayPartModelGetWarningTime(int row) const;
+    QVariant dayPartModelGetLowerTemp(int row) const;
+    QVariant dayPartModelGetUpperTemp(int row) const;
+    QVariant dayPartModelGetFanSpeed(int row) const;
+    QVariant dayPartModelGetResetTime(int row) const;
+    QVariant dayPartModelGetLidType(int row) const;
+    QVariant dayPartModelGetBottomType(int row) const;
+    QVariant dayPartModelGetPanSize(int row) const;
+    QVariant dayPartModelGetPanSizeX(int row) const;
+    QVariant dayPartModelGetGroupPList(int row) const;
+    QVariant dayPartModelGetGroupDefault(int row) const;
+    // Zone rules of the day-part pages. `zone` is the zone's bin entries
+    // (maps with pid, lt, ut, ps, fs), in tray order.
+    double zoneSpaceAvailable(const QVariantList &zone, int bin, int zoneIndex, bool singleBinZone,
+                              int zonesPerRow) const;
+    // Bins of the zone (indices) whose assignment of `pid` no longer fits the new values.
+    QVariantList dayPartBinsToDrop(const QVariantList &zone, int pid, int lowerTemp, int upperTemp, int panSize,
+                                   const QString &panSizeX, int fanSpeed, int zoneIndex, bool singleBinZone,
+                                   int zonesPerRow, bool hasFan) const;
 
     int getRowCount() const;
     QVariant getProductId(int row) const;
@@ -172,10 +304,13 @@ private:
     void replaceProducts(const QList<QStandardItem *> &rows);
     bool menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *rows) const;
     void onSaved(const QString &path, bool ok, const QString &error);
-    void startSave(bool import);
+    void startSave(bool import, std::function<void(bool, const QString &)> done = {});
     QStandardItem *productFromJson(const QJsonObject &o, bool import, int language) const;
     QStandardItem *groupFromJson(const QJsonObject &o, bool import, int language) const;
     void applyZoneSplits(QStandardItem *item, const QJsonValue &v, bool import) const;
+    int editIdInUse(int id) const;
+    int groupRowOf(int gid) const;
+    void storeGroupDefault(QStandardItem *g, QStringList list, int removedIndex);
 
     RoleItemModel *m_products;
     RoleItemModel *m_productsEdit;
@@ -183,6 +318,7 @@ private:
     RoleItemModel *m_dayPartsEdit;
     QList<TimerColorsData *> m_palette;
     KrtFileSaver *m_saver;
+    ConfigurationManager *m_config = nullptr;
     QSet<QString> m_savePaths;
     int m_traysPerZone = 2;
     int m_customerId = 0;

@@ -273,6 +273,96 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>وقت الحفظ:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>وقت التحذير:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>درجة حرارة الحفظ</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>درجة الحرارة العليا</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>درجة حرارة المنتج</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>درجة الحرارة الدنيا</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>سرعة المروحة:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>وقت إعادة الضبط:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>نوع الغطاء:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>مصمت</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>مهوّى</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>نوع القاع:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>زائف</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>تقسيمات المنطقة:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>العناصر:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>المنطقة</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>الإفطار</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>الغداء/العشاء</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>مراقب Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>لم تتم إضافة منتجات إلى المجموعة!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>اسم المجموعة غير صالح!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>تحرير المجموعة</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>إلغاء؟</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>ستتم إزالة المنتج من&lt;br&gt;قائمة منتجات المجموعات</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>قيمة وقت حفظ غير صالحة!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>قيمة وقت تحذير غير صالحة!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>اسم منتج غير صالح!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>قيمة وقت إعادة ضبط غير صالحة!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>درجة حرارة حفظ غير صالحة!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>سرعة مروحة غير صالحة!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>منتج جديد</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>تحرير المنتج</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>درجة حرارة الحفظ</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>درجة الحرارة العليا</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>درجة حرارة المنتج</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>درجة الحرارة الدنيا</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>وقت الحفظ</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>وقت تنبيه طهي المزيد</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>وقت إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>سرعة المروحة</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>تقسيمات المنطقة:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>نوع الغطاء:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>مصمت</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>مهوّى</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>نوع القاع:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>زائف</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>المنتجات</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>تحرير فترات اليوم غير متاح&lt;br&gt;أثناء عمل المؤقتات!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>تحرير المنتجات غير متاح&lt;br&gt;أثناء عمل المؤقتات!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>رقم PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>تم بلوغ الحد الأقصى للمنتجات/المجموعات. لا يمكن إضافة المزيد!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>حذف المنتج</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>تم حذف المجموعات الفارغة</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>ستتم إزالة المنتج من&lt;br&gt;تعيينات فترات اليوم</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>ستتم إزالة المجموعة من&lt;br&gt;تعيينات فترات اليوم</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>حفظ التغييرات؟</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>تعذر حفظ التغييرات!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>تم إلغاء تحرير المنتجات&lt;br&gt;بسبب المؤقتات النشطة.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>المعرف:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>درجة حرارة الحفظ</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>درجة الحرارة العليا</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>درجة حرارة المنتج</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>درجة الحرارة الدنيا</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>وقت الحفظ:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>وقت التحذير:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>وقت إعادة الضبط:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>نوع القاع:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>زائف</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>سرعة المروحة:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>نوع الغطاء:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>مصمت</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>مهوّى</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>تقسيمات المنطقة:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>العناصر:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>المجموعات</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>فترات اليوم</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>لا توجد منتجات</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>لا توجد مجموعات</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>إزالة تعيينات فترات اليوم للرفوف؟</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>جارٍ الحفظ...</translation>
     </message>
 </context>
 <context>

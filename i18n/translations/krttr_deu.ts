@@ -273,6 +273,96 @@ während des Warmhaltens.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Warmhaltezeit:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Warnzeit:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhaltetemp.</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Obere Temperatur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Produkttemp.</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Untere Temperatur</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Lüfterdrehzahl:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Rücksetzzeit:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Deckeltyp:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Belüftet</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodentyp:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zonenaufteilung:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artikel:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Frühstück</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Mittag-/Abendessen</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ während des Warmhaltens.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>WLAN-Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Der Gruppe wurden keine Produkte hinzugefügt!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Die Gruppe hat einen ungültigen Namen!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Neue Gruppe</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Abbrechen?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ abbrechen</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ abbrechen</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Das Produkt wird aus der&lt;br&gt;Produktliste der Gruppen entfernt</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Ungültige Warmhaltezeit!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Ungültige Warnzeit!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Ungültiger Produktname!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Ungültige Rücksetzzeit!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Ungültige Warmhaltetemperatur!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Ungültige Lüfterdrehzahl!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Neues Produkt</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Produkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhaltetemp.</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Obere Temperatur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Produkttemp.</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Untere Temperatur</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Warmhaltezeit</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Nachkoch-Warnzeit</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Rücksetzzeit</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zonenaufteilung:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Deckeltyp:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Belüftet</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodentyp:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Produkte</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Bearbeiten der Tageszeiten nicht möglich,&lt;br&gt;solange Timer laufen!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Bearbeiten der Produkte nicht möglich,&lt;br&gt;solange Timer laufen!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN-Nr.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Höchstzahl an Produkten/Gruppen erreicht. Keine weiteren möglich!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Produkt löschen</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Leere Gruppen werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Das Produkt wird aus den&lt;br&gt;Tageszeit-Zuordnungen entfernt</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Die Gruppe wird aus den&lt;br&gt;Tageszeit-Zuordnungen entfernt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Änderungen konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Bearbeiten der Produkte abgebrochen,&lt;br&gt;da Timer laufen.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhaltetemp.</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Obere Temperatur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Produkttemp.</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Untere Temperatur</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Warmhaltezeit:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Warnzeit:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Rücksetzzeit:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodentyp:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Doppelt</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Lüfterdrehzahl:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Deckeltyp:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Belüftet</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zonenaufteilung:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artikel:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Tageszeiten</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Keine Produkte</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Keine Gruppen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Tageszeit-Zuordnungen der Fächer entfernen?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
     </message>
 </context>
 <context>

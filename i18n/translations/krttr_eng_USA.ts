@@ -273,6 +273,96 @@ while actively holding.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Hold time:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Warning time:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Hold Temp</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Upper Temperature</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Product temp</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Lower Temperature</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Fan Speed:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Reset time:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Lid type:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Vented</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bottom type:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zone splits:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Items:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Breakfast</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Lunch/Dinner</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wifi Monitor</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>No products added to the group!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Group has invalid name!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Edit group</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Cancel?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Product will be removed from group(s)&lt;br&gt;products list</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Invalid hold time value!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Invalid warning time value!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Invalid product name!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Invalid reset time value!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Invalid hold temperature!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Invalid fan speed!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>New product</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Edit product</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Hold Temp</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Upper temperature</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Product temp</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Lower temperature</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Holding time</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Cook more alert time</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Reset time</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Fan speed</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zone splits:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Lid type:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Vented</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bottom type:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Products</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>DayPart Editing Unavailable&lt;br&gt;while timers are active!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Product Editing Unavailable&lt;br&gt;while timers are active!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN #</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Max products/groups reached. Can&apos;t add new products/groups!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Delete product</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Empty groups are deleted</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Product will be removed from day-part(s)&lt;br&gt;assignments</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Group will be removed from day-part(s)&lt;br&gt;assignments</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Changes could not be saved!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Products Editing Cancelled&lt;br&gt;due to active timers.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Hold Temp</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Upper Temperature</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Product temp</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Lower Temperature</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Hold time:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Warning time:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Reset time:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bottom type:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Fan Speed:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Lid type:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Vented</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zone splits:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Items:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Day-Parts</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>No products</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>No groups</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Remove Bins day-part assignments?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
     </message>
 </context>
 <context>

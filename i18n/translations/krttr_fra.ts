@@ -273,6 +273,96 @@ pendant le maintien au chaud.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Temps de maintien :</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Temps d&apos;alerte :</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de maintien</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Température supérieure</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. du produit</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Température inférieure</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Vitesse du ventilateur :</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Temps de réinitialisation :</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Type de couvercle :</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Type de fond :</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisions de zone :</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Articles :</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Petit-déjeuner</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Déjeuner/Dîner</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ pendant le maintien au chaud.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Moniteur Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Aucun produit ajouté au groupe !</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Le nom du groupe n&apos;est pas valide !</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nouveau groupe</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Modifier le groupe</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Annuler ?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ le maintien</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ le maintien</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Le produit sera retiré de la&lt;br&gt;liste des produits des groupes</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Temps de maintien non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Temps d&apos;alerte non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Nom de produit non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Temps de réinitialisation non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Température de maintien non valide !</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Vitesse du ventilateur non valide !</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Nouveau produit</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Modifier le produit</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de maintien</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Température supérieure</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. du produit</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Température inférieure</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Temps de maintien</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Délai d&apos;alerte de cuisson</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Temps de réinitialisation</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisions de zone :</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Type de couvercle :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilé</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Type de fond :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Produits</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Modification des services indisponible&lt;br&gt;pendant que des minuteries sont actives !</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Modification des produits indisponible&lt;br&gt;pendant que des minuteries sont actives !</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>NIP</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Nombre maximal de produits/groupes atteint. Impossible d&apos;en ajouter !</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Supprimer le produit</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Les groupes vides sont supprimés</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Le produit sera retiré des&lt;br&gt;affectations de services</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Le groupe sera retiré des&lt;br&gt;affectations de services</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Les modifications n&apos;ont pas pu être enregistrées !</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Modification des produits annulée&lt;br&gt;en raison de minuteries actives.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de maintien</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Température supérieure</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. du produit</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Température inférieure</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Temps de maintien :</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Temps d&apos;alerte :</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Temps de réinitialisation :</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Type de fond :</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Vitesse du ventilateur :</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Type de couvercle :</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisions de zone :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Articles :</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Aucun produit</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Aucun groupe</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Retirer les affectations de services des bacs ?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,96 @@ durante il mantenimento.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tempo di mantenimento:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tempo di avviso:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. di mantenimento</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superiore</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. prodotto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferiore</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocità ventola:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tempo di ripristino:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo di coperchio:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pieno</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo di fondo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisioni zona:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Articoli:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Colazione</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Pranzo/Cena</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ durante il mantenimento.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Nessun prodotto aggiunto al gruppo!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Il gruppo ha un nome non valido!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Modifica gruppo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Annullare?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ il mantenimento</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ il mantenimento</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Il prodotto sarà rimosso dall&apos;&lt;br&gt;elenco prodotti dei gruppi</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Tempo di mantenimento non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Tempo di avviso non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Nome prodotto non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Tempo di ripristino non valido!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Temperatura di mantenimento non valida!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Velocità ventola non valida!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Nuovo prodotto</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Modifica prodotto</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. di mantenimento</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Temperatura superiore</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. prodotto</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Temperatura inferiore</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Tempo di mantenimento</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Tempo avviso cottura</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Tempo di ripristino</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocità ventola</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisioni zona:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo di coperchio:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pieno</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilato</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo di fondo:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Colore:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Prodotti</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Modifica fasce orarie non disponibile&lt;br&gt;con timer attivi!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Modifica prodotti non disponibile&lt;br&gt;con timer attivi!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>N. PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Raggiunto il massimo di prodotti/gruppi. Impossibile aggiungerne altri!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Elimina prodotto</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>I gruppi vuoti sono stati eliminati</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Il prodotto sarà rimosso dalle&lt;br&gt;assegnazioni delle fasce orarie</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Il gruppo sarà rimosso dalle&lt;br&gt;assegnazioni delle fasce orarie</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Impossibile salvare le modifiche!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Modifica prodotti annullata&lt;br&gt;a causa di timer attivi.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. di mantenimento</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superiore</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. prodotto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferiore</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tempo di mantenimento:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tempo di avviso:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tempo di ripristino:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo di fondo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocità ventola:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo di coperchio:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pieno</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisioni zona:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Colore:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Articoli:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Fasce orarie</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Nessun prodotto</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Nessun gruppo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Rimuovere le assegnazioni dei ripiani?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Salvataggio...</translation>
     </message>
 </context>
 <context>

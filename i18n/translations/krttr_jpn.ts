@@ -273,6 +273,96 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>保温時間：</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>警告時間：</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>商品温度</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>ファン速度：</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>リセット時間：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>蓋の種類：</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>密閉</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通気</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底の種類：</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>上げ底</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>ゾーン分割：</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>品目：</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>朝食</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>昼食/夕食</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fiモニター</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>グループに商品が追加されていません！</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>グループ名が無効です！</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>新しいグループ</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>グループを編集</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>外す</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>キャンセルしますか？</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>商品はグループの&lt;br&gt;商品リストから削除されます</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>保温時間の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>警告時間の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>商品名が無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>リセット時間の値が無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>保温温度が無効です！</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>ファン速度が無効です！</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>新しい商品</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>商品を編集</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>商品温度</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>保温時間</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>追加調理アラート時間</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>リセット時間</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>ファン速度</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>ゾーン分割：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>蓋の種類：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>密閉</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通気</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底の種類：</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>上げ底</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色：</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>商品</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>タイマー作動中は&lt;br&gt;時間帯を編集できません！</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>タイマー作動中は&lt;br&gt;商品を編集できません！</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN番号</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>商品/グループが上限に達しました。追加できません！</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>商品を削除</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>グループを削除</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>空のグループは削除されました</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>商品は時間帯の&lt;br&gt;割り当てから削除されます</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>グループは時間帯の&lt;br&gt;割り当てから削除されます</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>変更を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>タイマー作動中のため&lt;br&gt;商品の編集は取り消されました。</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>商品温度</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>保温時間：</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>警告時間：</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>リセット時間：</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底の種類：</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>上げ底</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>ファン速度：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>蓋の種類：</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>密閉</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通気</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>ゾーン分割：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>色：</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>品目：</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>時間帯</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>商品なし</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>グループなし</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>外す</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>棚の時間帯の割り当てを外しますか？</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>保存中...</translation>
     </message>
 </context>
 <context>

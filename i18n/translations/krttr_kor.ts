@@ -273,6 +273,96 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>보온 시간:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>경고 시간:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>보온 온도</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>상한 온도</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>제품 온도</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>하한 온도</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>팬 속도:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>재설정 시간:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>뚜껑 유형:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>일반형</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>통기형</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>바닥 유형:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>가짜</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>구역 분할:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>항목:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>구역</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>아침</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>점심/저녁</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 모니터</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>그룹에 추가된 제품이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>그룹 이름이 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>새 그룹</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>그룹 편집</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>취소할까요?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>제품이 그룹의&lt;br&gt;제품 목록에서 제거됩니다</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>보온 시간 값이 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>경고 시간 값이 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>제품 이름이 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>재설정 시간 값이 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>보온 온도가 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>팬 속도가 잘못되었습니다!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>새 제품</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>제품 편집</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>보온 온도</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>상한 온도</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>제품 온도</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>하한 온도</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>보온 시간</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>추가 조리 알림 시간</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>재설정 시간</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>팬 속도</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>구역 분할:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>뚜껑 유형:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>일반형</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>통기형</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>바닥 유형:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>가짜</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>제품</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>타이머 작동 중에는&lt;br&gt;시간대를 편집할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>타이머 작동 중에는&lt;br&gt;제품을 편집할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN 번호</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>최대 제품/그룹 수에 도달했습니다. 더 추가할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>제품 삭제</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>빈 그룹이 삭제되었습니다</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>제품이 시간대&lt;br&gt;지정에서 제거됩니다</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>그룹이 시간대&lt;br&gt;지정에서 제거됩니다</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>변경 사항을 저장할까요?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>변경 사항을 저장할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>타이머 작동으로&lt;br&gt;제품 편집이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>보온 온도</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>상한 온도</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>제품 온도</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>하한 온도</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>보온 시간:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>경고 시간:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>재설정 시간:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>바닥 유형:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>가짜</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>팬 속도:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>뚜껑 유형:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>일반형</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>통기형</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>구역 분할:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>항목:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>시간대</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>제품 없음</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>그룹 없음</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>칸의 시간대 지정을 제거할까요?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>저장 중...</translation>
     </message>
 </context>
 <context>

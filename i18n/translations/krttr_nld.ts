@@ -273,6 +273,96 @@ tijdens het warmhouden.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Warmhoudtijd:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Waarschuwingstijd:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhoudtemp.</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Boventemperatuur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Producttemp.</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Ondertemperatuur</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Ventilatorsnelheid:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Resettijd:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Dekseltype:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Geventileerd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodemtype:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Vals</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zoneverdeling:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artikelen:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Ontbijt</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Lunch/Diner</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wifi-monitor</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Geen producten aan de groep toegevoegd!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Groep heeft een ongeldige naam!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nieuwe groep</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Groep bewerken</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Annuleren?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ annuleren</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ annuleren</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Het product wordt verwijderd uit de&lt;br&gt;productlijst van de groepen</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Ongeldige warmhoudtijd!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Ongeldige waarschuwingstijd!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Ongeldige productnaam!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Ongeldige resettijd!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Ongeldige warmhoudtemperatuur!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Ongeldige ventilatorsnelheid!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Nieuw product</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Product bewerken</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhoudtemp.</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Boventemperatuur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Producttemp.</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Ondertemperatuur</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Warmhoudtijd</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Bijbak-waarschuwingstijd</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Resettijd</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Ventilatorsnelheid</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zoneverdeling:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Dekseltype:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Geventileerd</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodemtype:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Vals</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Producten</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Dagdelen bewerken niet mogelijk&lt;br&gt;terwijl timers actief zijn!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Producten bewerken niet mogelijk&lt;br&gt;terwijl timers actief zijn!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>Pincode</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FOUT</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Maximum aantal producten/groepen bereikt. Kan geen nieuwe toevoegen!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Product verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Groep verwijderen</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Lege groepen zijn verwijderd</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Het product wordt verwijderd uit de&lt;br&gt;dagdeeltoewijzingen</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>De groep wordt verwijderd uit de&lt;br&gt;dagdeeltoewijzingen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Wijzigingen konden niet worden opgeslagen!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Producten bewerken geannuleerd&lt;br&gt;wegens actieve timers.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Warmhoudtemp.</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Boventemperatuur</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Producttemp.</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Ondertemperatuur</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Warmhoudtijd:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Waarschuwingstijd:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Resettijd:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Bodemtype:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Vals</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Ventilatorsnelheid:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Dekseltype:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Dicht</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Geventileerd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Zoneverdeling:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kleur:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artikelen:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Dagdelen</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Geen producten</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Geen groepen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Dagdeeltoewijzingen van de vakken verwijderen?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Opslaan...</translation>
     </message>
 </context>
 <context>

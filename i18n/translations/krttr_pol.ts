@@ -273,6 +273,96 @@ podczas przechowywania.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Czas utrzymania:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Czas ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. utrzymania</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura górna</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. produktu</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura dolna</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Prędkość wentylatora:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Czas resetu:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Typ pokrywy:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Wentylowana</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Typ dna:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Fałszywe</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Podział strefy:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Pozycje:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Strefa</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Śniadanie</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Obiad/Kolacja</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ podczas przechowywania.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Nie dodano produktów do grupy!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Grupa ma nieprawidłową nazwę!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nowa grupa</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Edytuj grupę</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Anulować?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ utrzymywanie</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ utrzymywanie</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Produkt zostanie usunięty&lt;br&gt;z listy produktów grup</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Nieprawidłowy czas utrzymania!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Nieprawidłowy czas ostrzeżenia!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Nieprawidłowa nazwa produktu!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Nieprawidłowy czas resetu!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Nieprawidłowa temperatura utrzymania!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Nieprawidłowa prędkość wentylatora!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Nowy produkt</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Edytuj produkt</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. utrzymania</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Temperatura górna</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. produktu</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Temperatura dolna</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Czas utrzymania</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Czas alertu dogotowania</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Czas resetu</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Prędkość wentylatora</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Podział strefy:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Typ pokrywy:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Wentylowana</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Typ dna:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Fałszywe</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Produkty</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Edycja pór dnia niedostępna,&lt;br&gt;gdy działają timery!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Edycja produktów niedostępna,&lt;br&gt;gdy działają timery!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>Nr PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Osiągnięto limit produktów/grup. Nie można dodać nowych!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Usuń produkt</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Usuń grupę</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Puste grupy zostały usunięte</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Produkt zostanie usunięty&lt;br&gt;z przypisań pór dnia</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Grupa zostanie usunięta&lt;br&gt;z przypisań pór dnia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Nie można zapisać zmian!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Edycja produktów anulowana&lt;br&gt;z powodu aktywnych timerów.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. utrzymania</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura górna</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. produktu</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura dolna</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Czas utrzymania:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Czas ostrzeżenia:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Czas resetu:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Typ dna:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Fałszywe</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalne</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Prędkość wentylatora:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Typ pokrywy:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pełna</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Wentylowana</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Podział strefy:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Kolor:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Pozycje:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Pory dnia</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Brak produktów</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Brak grup</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Usunąć przypisania pór dnia z półek?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Zapisywanie...</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,96 @@ durante a conservação.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tempo de conservação:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tempo de aviso:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de conservação</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. do produto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocidade do ventilador:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tempo de reinício:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tampa:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fundo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisões da zona:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Itens:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Café da manhã</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Almoço/Jantar</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ durante a conservação.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>Nenhum produto adicionado ao grupo!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>O grupo tem um nome inválido!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Novo grupo</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Editar grupo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Cancelar?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ a conservação</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ a conservação</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>O produto será removido da&lt;br&gt;lista de produtos dos grupos</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Tempo de conservação inválido!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Tempo de aviso inválido!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Nome de produto inválido!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Tempo de reinício inválido!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Temperatura de conservação inválida!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Velocidade do ventilador inválida!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Novo produto</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Editar produto</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de conservação</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. do produto</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Tempo de conservação</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Tempo de alerta para cozinhar mais</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Tempo de reinício</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocidade do ventilador</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisões da zona:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tampa:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fundo:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cor:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Produtos</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Edição de turnos indisponível&lt;br&gt;com temporizadores ativos!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Edição de produtos indisponível&lt;br&gt;com temporizadores ativos!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>Nº PIN</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Máximo de produtos/grupos atingido. Não é possível adicionar mais!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Excluir produto</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Excluir grupo</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Os grupos vazios foram excluídos</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>O produto será removido das&lt;br&gt;atribuições de turnos</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>O grupo será removido das&lt;br&gt;atribuições de turnos</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Não foi possível salvar as alterações!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Edição de produtos cancelada&lt;br&gt;devido a temporizadores ativos.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de conservação</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. do produto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tempo de conservação:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tempo de aviso:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tempo de reinício:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fundo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocidade do ventilador:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tampa:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisões da zona:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Itens:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Nenhum produto</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Nenhum grupo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Remover as atribuições de turnos dos compartimentos?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Salvando...</translation>
     </message>
 </context>
 <context>

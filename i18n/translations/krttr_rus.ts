@@ -273,6 +273,96 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Время хранения:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Время предупреждения:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Темп. хранения</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Верхняя температура</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Темп. продукта</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Нижняя температура</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Скорость вентилятора:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Время сброса:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Тип крышки:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>С отверстиями</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Тип дна:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Ложное</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Деление зоны:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Позиции:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Зона</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Завтрак</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Обед/Ужин</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Монитор Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>В группу не добавлены продукты!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>Недопустимое имя группы!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Новая группа</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>Отменить?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>Продукт будет удалён из&lt;br&gt;списка продуктов групп</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>Недопустимое время хранения!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>Недопустимое время предупреждения!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>Недопустимое название продукта!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>Недопустимое время сброса!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>Недопустимая температура хранения!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>Недопустимая скорость вентилятора!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Новый продукт</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Изменить продукт</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Темп. хранения</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Верхняя температура</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Темп. продукта</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Нижняя температура</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Время хранения</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Время сигнала «готовить ещё»</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Время сброса</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Скорость вентилятора</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Деление зоны:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Тип крышки:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>С отверстиями</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Тип дна:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Ложное</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Продукты</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Редактирование частей дня недоступно,&lt;br&gt;пока работают таймеры!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>Редактирование продуктов недоступно,&lt;br&gt;пока работают таймеры!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN-код</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ОШИБКА</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Достигнут предел продуктов/групп. Добавить новые нельзя!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Удалить продукт</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Пустые группы удалены</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Продукт будет удалён из&lt;br&gt;назначений частей дня</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>Группа будет удалена из&lt;br&gt;назначений частей дня</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>Не удалось сохранить изменения!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Редактирование продуктов отменено&lt;br&gt;из-за работающих таймеров.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Темп. хранения</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Верхняя температура</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Темп. продукта</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Нижняя температура</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Время хранения:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Время предупреждения:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Время сброса:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Тип дна:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Ложное</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Скорость вентилятора:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Тип крышки:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>С отверстиями</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Деление зоны:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Позиции:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Части дня</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Нет продуктов</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Нет групп</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>Убрать назначения частей дня для ячеек?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,96 @@ mientras se conserva producto.</translation>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tiempo de mantenimiento:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tiempo de aviso:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. del producto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocidad del ventilador:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tiempo de reinicio:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tapa:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fondo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisiones de zona:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artículos:</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>Desayuno</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>Almuerzo/Cena</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ mientras se conserva producto.</translation>
     <message>
         <source>Wifi Monitor</source>
         <translation>Monitor de Wi-Fi</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>¡No se agregaron productos al grupo!</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>¡El grupo tiene un nombre no válido!</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>Nuevo grupo</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>Editar grupo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>¿Cancelar?</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ la conservación</translation>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ la conservación</translation>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>El producto se quitará de la&lt;br&gt;lista de productos de los grupos</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>¡Tiempo de mantenimiento no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>¡Tiempo de aviso no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>¡Nombre de producto no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>¡Tiempo de reinicio no válido!</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>¡Temperatura de mantenimiento no válida!</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>¡Velocidad del ventilador no válida!</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>Nuevo producto</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>Editar producto</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. del producto</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>Tiempo de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>Tiempo de alerta de cocinar más</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>Tiempo de reinicio</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisiones de zona:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tapa:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fondo:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>Productos</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>¡Edición de turnos no disponible&lt;br&gt;con temporizadores activos!</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>¡Edición de productos no disponible&lt;br&gt;con temporizadores activos!</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN n.º</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>Se alcanzó el máximo de productos/grupos. ¡No se pueden agregar más!</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>Eliminar producto</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>Se eliminaron los grupos vacíos</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>El producto se quitará de las&lt;br&gt;asignaciones de turnos</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>El grupo se quitará de las&lt;br&gt;asignaciones de turnos</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>¡No se pudieron guardar los cambios!</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>Edición de productos cancelada&lt;br&gt;por temporizadores activos.</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id.:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>Temp. de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>Temperatura superior</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>Temp. del producto</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>Temperatura inferior</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>Tiempo de mantenimiento:</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>Tiempo de aviso:</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>Tiempo de reinicio:</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>Tipo de fondo:</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>Velocidad del ventilador:</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>Tipo de tapa:</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>Ventilada</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>Divisiones de zona:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Artículos:</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>Sin productos</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>Sin grupos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>¿Quitar las asignaciones de turnos de los compartimentos?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
     </message>
 </context>
 <context>

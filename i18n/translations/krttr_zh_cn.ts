@@ -273,6 +273,96 @@ while actively holding.</source>
     </message>
 </context>
 <context>
+    <name>DayPartEditAssignItem</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>保温时间：</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>警告时间：</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>产品温度</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>风扇速度：</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>重置时间：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>盖子类型：</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实心</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通风</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底部类型：</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假底</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>区域划分：</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>项目：</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+</context>
+<context>
+    <name>DayPartEditPanel</name>
+    <message>
+        <source>Breakfast</source>
+        <translation>早餐</translation>
+    </message>
+    <message>
+        <source>Lunch/Dinner</source>
+        <translation>午餐/晚餐</translation>
+    </message>
+</context>
+<context>
     <name>DemoModeItem</name>
     <message>
         <source>Platform Info</source>
@@ -549,6 +639,37 @@ while actively holding.</source>
     <message>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 监视器</translation>
+    </message>
+</context>
+<context>
+    <name>GroupItemEditPanel</name>
+    <message>
+        <source>No products added to the group!</source>
+        <translation>组中未添加产品！</translation>
+    </message>
+    <message>
+        <source>Group has invalid name!</source>
+        <translation>组名称无效！</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>新组</translation>
+    </message>
+    <message>
+        <source>Edit group</source>
+        <translation>编辑组</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>取消？</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1209,13 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>MenuEditNameField</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>MessageDialog</name>
     <message>
         <source>Close</source>
@@ -1193,14 +1321,293 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>ProductItemEditPanel</name>
+    <message>
+        <source>Product will be removed from group(s)&lt;br&gt;products list</source>
+        <translation>该产品将从组的&lt;br&gt;产品列表中移除</translation>
+    </message>
+    <message>
+        <source>Invalid hold time value!</source>
+        <translation>保温时间值无效！</translation>
+    </message>
+    <message>
+        <source>Invalid warning time value!</source>
+        <translation>警告时间值无效！</translation>
+    </message>
+    <message>
+        <source>Invalid product name!</source>
+        <translation>产品名称无效！</translation>
+    </message>
+    <message>
+        <source>Invalid reset time value!</source>
+        <translation>重置时间值无效！</translation>
+    </message>
+    <message>
+        <source>Invalid hold temperature!</source>
+        <translation>保温温度无效！</translation>
+    </message>
+    <message>
+        <source>Invalid fan speed!</source>
+        <translation>风扇速度无效！</translation>
+    </message>
+    <message>
+        <source>New product</source>
+        <translation>新产品</translation>
+    </message>
+    <message>
+        <source>Edit product</source>
+        <translation>编辑产品</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>产品温度</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Holding time</source>
+        <translation>保温时间</translation>
+    </message>
+    <message>
+        <source>Cook more alert time</source>
+        <translation>加做提醒时间</translation>
+    </message>
+    <message>
+        <source>Reset time</source>
+        <translation>重置时间</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>风扇速度</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>区域划分：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>盖子类型：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实心</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通风</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底部类型：</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假底</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+</context>
+<context>
     <name>ProductsListPanel</name>
     <message>
         <source>Products</source>
         <translation>产品</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>DayPart Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>计时器运行时&lt;br&gt;无法编辑时段！</translation>
+    </message>
+    <message>
+        <source>Product Editing Unavailable&lt;br&gt;while timers are active!</source>
+        <translation>计时器运行时&lt;br&gt;无法编辑产品！</translation>
+    </message>
+    <message>
+        <source>PIN #</source>
+        <translation>PIN 码</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Max products/groups reached. Can&apos;t add new products/groups!</source>
+        <translation>已达到产品/组的上限，无法添加新的产品/组！</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete product</source>
+        <translation>删除产品</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>删除组</translation>
+    </message>
+    <message>
+        <source>Empty groups are deleted</source>
+        <translation>已删除空组</translation>
+    </message>
+    <message>
+        <source>Product will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>该产品将从时段&lt;br&gt;分配中移除</translation>
+    </message>
+    <message>
+        <source>Group will be removed from day-part(s)&lt;br&gt;assignments</source>
+        <translation>该组将从时段&lt;br&gt;分配中移除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save changes?</source>
+        <translation>保存更改？</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved!</source>
+        <translation>无法保存更改！</translation>
+    </message>
+    <message>
+        <source>Products Editing Cancelled&lt;br&gt;due to active timers.</source>
+        <translation>由于计时器正在运行，&lt;br&gt;产品编辑已取消。</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Hold Temp</source>
+        <translation>保温温度</translation>
+    </message>
+    <message>
+        <source>Upper Temperature</source>
+        <translation>上限温度</translation>
+    </message>
+    <message>
+        <source>Product temp</source>
+        <translation>产品温度</translation>
+    </message>
+    <message>
+        <source>Lower Temperature</source>
+        <translation>下限温度</translation>
+    </message>
+    <message>
+        <source>Hold time:</source>
+        <translation>保温时间：</translation>
+    </message>
+    <message>
+        <source>Warning time:</source>
+        <translation>警告时间：</translation>
+    </message>
+    <message>
+        <source>Reset time:</source>
+        <translation>重置时间：</translation>
+    </message>
+    <message>
+        <source>Bottom type:</source>
+        <translation>底部类型：</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假底</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Fan Speed:</source>
+        <translation>风扇速度：</translation>
+    </message>
+    <message>
+        <source>Lid type:</source>
+        <translation>盖子类型：</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实心</translation>
+    </message>
+    <message>
+        <source>Vented</source>
+        <translation>通风</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Zone splits:</source>
+        <translation>区域划分：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>项目：</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Day-Parts</source>
+        <translation>时段</translation>
+    </message>
+    <message>
+        <source>No products</source>
+        <translation>没有产品</translation>
+    </message>
+    <message>
+        <source>No groups</source>
+        <translation>没有组</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove Bins day-part assignments?</source>
+        <translation>移除格位的时段分配？</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
     </message>
 </context>
 <context>

@@ -57,7 +57,10 @@ QtObject {
         property int zoneNumberingOrder: 0
         property int tempLayout: 0
         property bool hasFan: false
+        property int singleBinZone: 0
+        property int tempHandling: 0
         property bool nfcEnabled: true
+        property bool productIdDisplayEnable: false
         function nothingBeingHeld() { return !activelyHolding }
         function reStateTraysHoldTemps() { record("reStateTraysHoldTemps", arguments) }
         function convertToCelsius(f) { return Math.round((f - 32) * 5 / 9) }
@@ -384,12 +387,30 @@ QtObject {
         function resetIsUsedDayPart() { record("resetIsUsedDayPart", arguments); inUse = [] }
         function setIsUsedDayPart(i, used) { record("setIsUsedDayPart", arguments); if (used) { var l = inUse.slice(); l.push(i); inUse = l } }
         function saveDayPartsUsed() { record("saveDayPartsUsed", arguments); reloadDaypartsInUse() }
+        signal menuEditsSaved(bool ok)
+        function dayPartEditGetProductId(d, z, p) { return 0 }
+        function saveMenuEdits() { record("saveMenuEdits", arguments); menuEditsSaved(true) }
     }
     property QtObject menuManager: CallLog {
         property var names: ({ 11: "Patty", 12: "Nuggets", 13: "Fries", 14: "Sausage", 15: "Chicken Fillet" })
         function initializeEditDataModels() { record("initializeEditDataModels", arguments) }
+        // The menu editor's copies, empty here.
+        property var timerColorsDataList: []
+        function sortProductEditModel() {}
+        function sortGroupEditModel() {}
+        function getProductEditRowCount() { return 0 }
+        function getGroupEditRowCount() { return 0 }
+        function initializeDayPartEditModel() {}
+        function dayPartEditGetName(id) { return "" }
+        function dayPartEditGetLowerTemp(id) { return 0 }
+        function dayPartEditGetUpperTemp(id) { return 0 }
+        function dayPartEditGetPanSizeX(id) { return "" }
+        function dayPartEditGetFanSpeed(id) { return 0 }
         function getProductName(id) { return names[id] || "" }
     }
+    property QtObject productsEditModel: ListModel {}
+    property QtObject groupsEditModel: ListModel {}
+    property QtObject dayPartsEditModel: ListModel {}
     property QtObject nfcm: CallLog { function rebuildTagsNotFoundInBins() { record("rebuildTagsNotFoundInBins", arguments) } }
     property QtObject syncMgr: CallLog {
         property string syncStatus: ""
