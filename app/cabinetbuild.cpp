@@ -318,6 +318,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     nfcAccess.productIdOfBin = [this](int bin) { return getProductIDfromBinNumber(bin); };
     nfcAccess.panSizeOfBin = [this](int bin) { return getProductPanSizeFromBinNumber(bin); };
     nfcAccess.setTagUidAtTrayTimer = [this](int bin, quint64 uid) { setTagUidAtTrayTimer(quint8(bin), uid); };
+    nfcAccess.haccpTimerNfcTransfer = [this](int bin) { handleHaccpTimerNfcTransfer(bin); };
     m_nfcManager->set_cabinetAccess(nfcAccess);
     wire(CabinetWiring::Group::Nfc);
 
