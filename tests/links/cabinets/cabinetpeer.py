@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""A test's hand inside one cabinet's network namespace.
+
+transfer HOST: waits for HOST's holding list (UDP 25252, 0xFACE), asks HOST
+  over TCP 25252 for its first pan (0xDEAD, as a cabinet's transfer does) and
+  prints the answer in hex.
+taglist BROADCAST MAC UID: broadcasts a holding list of tagged pans (UDP
+  55555, 0x0BADCAFE) in which MAC activated the pan UID a minute from now.
+"""
+import socket
+import struct
+import sys
+import time
+
+
+def qstring(text):
+    raw = text.encode("utf-16-be")
+    return struct.pack(">I", len(raw)) + raw
+
+
+def read_qstring(data, pos):
+    (n,) = struct.unpack_from(">I", data, pos)
+    pos += 4
+    if n == 0xFFFFFFFF:
+        return "", pos
+    return data[pos:pos + n].decode("utf-16-be"), pos + n
+
+
+def transfer(host):
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    u.bind(("", 25252))
+    u.settimeout(60)
+    deadline = time.time() + 60
+    while time.time() < deadline:
+        data, sender = u.recvfrom(65536)
+        if sender[0] != host or data[:2] != b"\xfa\xce":
+            continue
+        mac, pos = read_qstring(data, 2)
+        _, pos = read_qstring(data, pos)
+        if len(data) - pos < 17:
+            continue
+        b, pid, rem, exp = struct.unpack_from(">BiiQ", data, pos)
+        req = b"\xde\xad" + qstring(mac) + struct.pack(">Biiq", b, pid, rem, exp)
+        t = socket.create_connection((host, 25252), timeout=20)
+        t.sendall(req)
+        answer = b""
+        while len(answer) < 2:
+            chunk = t.recv(2 - len(answer))
+            if not chunk:
+                break
+            answer += chunk
+        print("pan of bin %d product %d answer %s" % (b, pid, answer.hex()), flush=True)
+        return 0
+    print("no holding list heard", flush=True)
+    return 1
+
+
+def taglist(broadcast, mac, uid):
+    now = int(time.time() * 1000)
+    activation = now + 60000
+    record = struct.pack(">QBBqqI", uid, 0, 5, activation + 600000, activation, 0) + struct.pack(">I", 0xFFFFFFFF) + b"\x0b"
+    d = struct.pack(">I", 0x0BADCAFE) + qstring(mac) + struct.pack(">BqB", 1, now, 1) + record
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    u.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+    u.sendto(d, (broadcast, 55555))
+    print("sent %d bytes" % len(d), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "transfer":
+        sys.exit(transfer(sys.argv[2]))
+    sys.exit(taglist(sys.argv[2], sys.argv[3], int(sys.argv[4], 16)))

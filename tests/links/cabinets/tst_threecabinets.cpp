@@ -1,0 +1,282 @@
+// Three cabinets as real programs, each in a network namespace of its own,
+// joined by a bridge (veth pairs whose cabinet end is "wlan0"): they find
+// each other and show each other's names, exchange their holding lists, a
+// pan is transferred and a tagged pan handed over, and a cabinet that stops
+// ages out of the others' lists. The namespaces are made and removed here.
+#include "appfixture.h"
+#include "testsupport.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+const quint64 TagUid = 0x1234010000000042ULL;
+
+QString ipTool()
+{
+    for (const char *p : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
+        if (::access(p, X_OK) == 0)
+            return QString::fromLatin1(p);
+    return QString();
+}
+
+bool ip(const QStringList &args, bool quiet = false)
+{
+    QProcess p;
+    p.start(ipTool(), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!quiet)
+            qWarning().noquote() << "ip" << args.join(' ') << "failed:" << p.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// The network: a hub namespace with the bridge, one namespace per cabinet.
+class Network
+{
+public:
+    explicit Network(int cabinets)
+    {
+        const QString tag = QStringLiteral("krtc%1").arg(::getpid());
+        m_hub = tag + "h";
+        for (int i = 0; i < cabinets; ++i)
+            m_names << tag + QChar('a' + i);
+    }
+    ~Network()
+    {
+        for (const QString &n : m_names + QStringList{m_hub})
+            ip({"netns", "del", n}, true);
+    }
+    bool make()
+    {
+        if (!ip({"netns", "add", m_hub}) || !ip({"-n", m_hub, "link", "add", "br0", "type", "bridge"})
+            || !ip({"-n", m_hub, "link", "set", "br0", "up"}))
+            return false;
+        for (int i = 0; i < m_names.size(); ++i) {
+            const QString n = m_names.at(i), port = QStringLiteral("p%1").arg(i);
+            if (!ip({"netns", "add", n})
+                || !ip({"-n", m_hub, "link", "add", port, "type", "veth", "peer", "name", "wlan0", "netns", n})
+                || !ip({"-n", m_hub, "link", "set", port, "master", "br0"}) || !ip({"-n", m_hub, "link", "set", port, "up"})
+                || !ip({"-n", n, "addr", "add", address(i) + "/24", "broadcast", broadcast(), "dev", "wlan0"})
+                || !ip({"-n", n, "link", "set", "wlan0", "up"}) || !ip({"-n", n, "link", "set", "lo", "up"}))
+                return false;
+        }
+        return true;
+    }
+    QString ns(int i) const { return m_names.at(i); }
+    static QString address(int i) { return QStringLiteral("10.231.0.%1").arg(i + 1); }
+    static QString broadcast() { return QStringLiteral("10.231.0.255"); }
+
+private:
+    QString m_hub;
+    QStringList m_names;
+};
+
+// One cabinet: krtlfb in simulation inside its namespace, with its own data
+// root, stand-in tools and CAN bus; its log is gathered as it comes.
+class Cabinet : public QObject
+{
+public:
+    Cabinet(const QString &name, int index) : m_name(name)
+    {
+        for (const char *t : {"date", "hwclock", "sync", "route", "nmcli", "iwconfig", "ifconfig"})
+            m_tools.addTool(QString::fromLatin1(t));
+        const QString seed = QStringLiteral(KRT_SEED_DIR);
+        for (const QString &f : QDir(seed).entryList(QDir::Files)) {
+            QFile in(seed + "/" + f);
+            if (in.open(QIODevice::ReadOnly))
+                root.write("/root/" + f, in.readAll());
+        }
+        QFile::remove(root.root() + "/root/CFG_4x2.hcc");
+        root.write("/root/CFG_4x2.hcc", AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false",
+                                                                 "hasSecondaryDisplay=false", "syncNeeded=false"}));
+        root.write("/root/config.txt", QStringLiteral("wifiEnabled=1\nethEnabled=0\ncabinetIndex=%1\ncabinetNameIndex=0\n")
+                                           .arg(index).toUtf8());
+        connect(&proc, &QProcess::readyReadStandardOutput, this, [this]() { out += proc.readAllStandardOutput(); });
+    }
+    ~Cabinet() override { stop(); }
+
+    bool start(const QString &ns)
+    {
+        if (!m_hub.start(m_home.path() + "/can.sock"))
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("KRT_ROOT", root.root());
+        env.insert("KRT_TOOL_DIR", m_tools.dir());
+        env.insert("KRT_SERIAL_DEVICE", root.root() + "/no-such-tty");
+        env.insert("KRT_CAN", "unix:" + m_home.path() + "/can.sock");
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + m_home.path() + "/no-bus");
+        env.insert("HOME", m_home.path());
+        env.insert("XDG_RUNTIME_DIR", m_home.path());
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        proc.setProcessEnvironment(env);
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.start(ipTool(), {"netns", "exec", ns, QStringLiteral(KRTLFB_PATH), "-simulation"});
+        return proc.waitForStarted(10000);
+    }
+    void stop()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(20000))
+                proc.kill();
+            proc.waitForFinished(5000);
+        }
+        m_hub.terminate();
+        m_hub.waitForFinished(5000);
+    }
+    // Waits (an upper bound) until the log from `from` on matches.
+    QRegularExpressionMatch waitFor(const QString &pattern, int ms = 120000, int from = 0)
+    {
+        const QRegularExpression re(pattern);
+        QRegularExpressionMatch m;
+        QTest::qWaitFor(
+            [&]() {
+                m = re.match(QString::fromUtf8(out.mid(from)));
+                return m.hasMatch() || proc.state() == QProcess::NotRunning;
+            },
+            ms);
+        if (!m.hasMatch())
+            qWarning().noquote() << m_name << "did not log" << pattern << "; last lines:\n"
+                                 << QString::fromUtf8(out.right(3000));
+        return m;
+    }
+    int mark() const { return int(out.size()); }
+
+    KrtTest::TempRoot root;
+    QProcess proc;
+    QByteArray out;
+
+private:
+    class Hub : public QProcess
+    {
+    public:
+        bool start(const QString &path)
+        {
+            setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcess::start(QStringLiteral(KRT_CANHUB_BIN), {path});
+            return waitForStarted(10000) && QTest::qWaitFor([&] { return QFile::exists(path); }, 10000);
+        }
+    };
+    QString m_name;
+    KrtTest::ToolDir m_tools;
+    QTemporaryDir m_home;
+    Hub m_hub;
+};
+
+// A run of the peer script inside a namespace; its output.
+QByteArray peer(const QString &ns, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ipTool(), QStringList{"netns", "exec", ns, "/usr/bin/python3", QStringLiteral(KRT_PEER_SCRIPT)} + args);
+    p.waitForFinished(90000);
+    return p.readAll();
+}
+
+QByteArray registryWithTag(quint64 uid, quint8 bin, qint64 activation)
+{
+    QByteArray d;
+    QDataStream s(&d, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << qint32(1) << uid << quint8(0) << bin << qint64(activation + 600000) << activation << quint32(0)
+      << quint32(0xFFFFFFFFu) << quint8(11);
+    for (int b = 0; b < 20; ++b)
+        s << quint64(b == bin ? uid : 0);
+    return d;
+}
+
+QByteArray holdingOnBin(int bin, int seconds)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QJsonArray recs;
+    for (int b = 0; b < 8; ++b)
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", b == bin ? 2 : 0}, {"dayPart", 0}, {"isGroup", 0},
+                                {"groupId", b == bin ? 1 : 0}, {"groupIndex", 0},
+                                {"remainingTime", b == bin ? seconds : 0},
+                                {"expectedTime", b == bin ? now + seconds * 1000LL : 0}});
+    return QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}}).toJson();
+}
+} // namespace
+
+class TstThreeCabinets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void threeCabinets();
+};
+
+void TstThreeCabinets::threeCabinets()
+{
+    if (::getuid() != 0)
+        QSKIP("needs root to make network namespaces (ip netns)");
+    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
+        QSKIP("needs ip from iproute2 and /usr/bin/python3");
+    Network net(3);
+    QVERIFY(net.make());
+    Cabinet a("A", 0), b("B", 1), c("C", 2);
+    // A holds a pan on bin 0 and a tagged pan on bin 2 from its last run.
+    QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 1800)));
+    QVERIFY(a.root.write("/root/SavedHash2.dat",
+                         registryWithTag(TagUid, 2, QDateTime::currentMSecsSinceEpoch() - 60000)));
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(b.start(net.ns(1)));
+    QVERIFY(c.start(net.ns(2)));
+
+    // Each hears all three (itself included) and lists the names of the others.
+    for (Cabinet *x : {&a, &b, &c}) {
+        QVERIFY(x->waitFor("cabinet on the network: .* cabinets: 3").hasMatch());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(x->waitFor(QStringLiteral("cabinet on the network: \\S+ \"Reserve Cabinet #%1\"").arg(i), 30000)
+                        .hasMatch());
+    }
+    const QString macA =
+        a.waitFor("cabinet on the network: (\\S+) \"Reserve Cabinet #1\"").captured(1);
+    QVERIFY(!macA.isEmpty());
+
+    // Linked use-first: B and C get A's holding list with its one pan.
+    for (Cabinet *x : {&b, &c})
+        QVERIFY(x->waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.1 : 1 pans")
+                               .arg(QRegularExpression::escape(macA)))
+                    .hasMatch());
+
+    // Transfer: from B's address (a cabinet A hears), the pan of A's list is
+    // asked for; A stops its bin and confirms with 0xED 0xAC.
+    const QByteArray answer = peer(net.ns(1), {"transfer", Network::address(0)});
+    QVERIFY2(answer.contains("answer edac"), answer.constData());
+    QVERIFY(b.waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.1 : 0 pans")
+                          .arg(QRegularExpression::escape(macA)))
+                .hasMatch());
+
+    // Tag hand-over: a list from B's address in which B activated A's tagged
+    // pan a minute later; A gives the pan up.
+    const int before = a.mark();
+    QVERIFY(peer(net.ns(1), {"taglist", Network::broadcast(), "02:00:00:00:00:bb",
+                             QString::number(TagUid, 16)})
+                .contains("sent"));
+    QVERIFY(a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.1")
+                          .arg(TagUid, 16, 16, QLatin1Char('0')),
+                      60000, before)
+                .hasMatch());
+
+    // C stops: after 6 s of silence A and B drop it.
+    const int markA = a.mark(), markB = b.mark();
+    c.stop();
+    QVERIFY(a.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markA).hasMatch());
+    QVERIFY(b.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markB).hasMatch());
+    QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TstThreeCabinets)
+#include "tst_threecabinets.moc"
