@@ -4,8 +4,6 @@
 transfer HOST: waits for HOST's holding list (UDP 25252, 0xFACE), asks HOST
   over TCP 25252 for its first pan (0xDEAD, as a cabinet's transfer does) and
   prints the answer in hex.
-taglist BROADCAST MAC UID: broadcasts a holding list of tagged pans (UDP
-  55555, 0x0BADCAFE) in which MAC activated the pan UID a minute from now.
 """
 import socket
 import struct
@@ -56,19 +54,5 @@ def transfer(host):
     return 1
 
 
-def taglist(broadcast, mac, uid):
-    now = int(time.time() * 1000)
-    activation = now + 60000
-    record = struct.pack(">QBBqqI", uid, 0, 5, activation + 600000, activation, 0) + struct.pack(">I", 0xFFFFFFFF) + b"\x0b"
-    d = struct.pack(">I", 0x0BADCAFE) + qstring(mac) + struct.pack(">BqB", 1, now, 1) + record
-    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    u.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
-    u.sendto(d, (broadcast, 55555))
-    print("sent %d bytes" % len(d), flush=True)
-    return 0
-
-
 if __name__ == "__main__":
-    if sys.argv[1] == "transfer":
-        sys.exit(transfer(sys.argv[2]))
-    sys.exit(taglist(sys.argv[2], sys.argv[3], int(sys.argv[4], 16)))
+    sys.exit(transfer(sys.argv[2]))

@@ -4,6 +4,8 @@
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
 // ages out of the others' lists. The namespaces are made and removed here.
 #include "appfixture.h"
+#include "canbusmanager.h"
+#include "canthread.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -20,6 +22,7 @@
 
 namespace {
 const quint64 TagUid = 0x1234010000000042ULL;
+const quint64 OtherTagUid = 0x4321010000000017ULL;
 
 QString ipTool()
 {
@@ -87,7 +90,10 @@ private:
 class Cabinet : public QObject
 {
 public:
-    Cabinet(const QString &name, int index) : m_name(name)
+    Cabinet(const QString &name, int index, const QByteArray &moreSettings = QByteArray(),
+            const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                        "syncNeeded=false"})
+        : m_name(name)
     {
         for (const char *t : {"date", "hwclock", "sync", "route", "nmcli", "iwconfig", "ifconfig"})
             m_tools.addTool(QString::fromLatin1(t));
@@ -98,10 +104,10 @@ public:
                 root.write("/root/" + f, in.readAll());
         }
         QFile::remove(root.root() + "/root/CFG_4x2.hcc");
-        root.write("/root/CFG_4x2.hcc", AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false",
-                                                                 "hasSecondaryDisplay=false", "syncNeeded=false"}));
+        root.write("/root/CFG_4x2.hcc", AppFixture::personality(edits));
         root.write("/root/config.txt", QStringLiteral("wifiEnabled=1\nethEnabled=0\ncabinetIndex=%1\ncabinetNameIndex=0\n")
-                                           .arg(index).toUtf8());
+                                           .arg(index).toUtf8()
+                                           + moreSettings);
         connect(&proc, &QProcess::readyReadStandardOutput, this, [this]() { out += proc.readAllStandardOutput(); });
     }
     ~Cabinet() override { stop(); }
@@ -153,6 +159,7 @@ public:
         return m;
     }
     int mark() const { return int(out.size()); }
+    QString busPath() const { return m_home.path() + "/can.sock"; }
 
     KrtTest::TempRoot root;
     QProcess proc;
@@ -185,17 +192,65 @@ QByteArray peer(const QString &ns, const QStringList &args)
     return p.readAll();
 }
 
-QByteArray registryWithTag(quint64 uid, quint8 bin, qint64 activation)
+struct Tag
+{
+    quint64 uid;
+    quint8 bin;
+    qint64 activation;
+};
+QByteArray registry(const QList<Tag> &tags)
 {
     QByteArray d;
     QDataStream s(&d, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::BigEndian);
-    s << qint32(1) << uid << quint8(0) << bin << qint64(activation + 600000) << activation << quint32(0)
-      << quint32(0xFFFFFFFFu) << quint8(11);
-    for (int b = 0; b < 20; ++b)
-        s << quint64(b == bin ? uid : 0);
+    s << qint32(tags.size());
+    for (const Tag &t : tags)
+        s << t.uid << quint8(0) << t.bin << qint64(t.activation + 600000) << t.activation << quint32(0)
+          << quint32(0xFFFFFFFFu) << quint8(11);
+    for (int b = 0; b < 20; ++b) {
+        quint64 u = 0;
+        for (const Tag &t : tags)
+            if (t.bin == b)
+                u = t.uid;
+        s << u;
+    }
     return d;
 }
+
+// The other display of a cabinet on its CAN bus (node 2), as this test.
+struct OtherDisplay
+{
+    explicit OtherDisplay(const QString &busPath)
+    {
+        qputenv("KRT_CAN", "unix:" + busPath.toLocal8Bit());
+        thread = new CanThread;
+        qunsetenv("KRT_CAN");
+        mgr = new CanbusManager(thread, 2);
+        mgr->set_canId(2);
+        mgr->start();
+    }
+    ~OtherDisplay()
+    {
+        delete mgr;
+        CanTransport *s = thread->socket();
+        delete thread;
+        delete s;
+    }
+    // A tray of that display released its tag (multi 21, the UID big-endian).
+    void releaseTag(quint64 uid)
+    {
+        QByteArray d(8, '\0');
+        qToBigEndian(uid, reinterpret_cast<uchar *>(d.data()));
+        auto *r = new CanSendRequest;
+        r->set_frameId(2);
+        r->set_multi(true);
+        r->set_multiId(21);
+        r->set_data(d);
+        mgr->enqueueSendRequest(r);
+    }
+    CanThread *thread = nullptr;
+    CanbusManager *mgr = nullptr;
+};
 
 QByteArray holdingOnBin(int bin, int seconds)
 {
@@ -225,11 +280,17 @@ void TstThreeCabinets::threeCabinets()
         QSKIP("needs ip from iproute2 and /usr/bin/python3");
     Network net(3);
     QVERIFY(net.make());
-    Cabinet a("A", 0), b("B", 1), c("C", 2);
+    // B is a primary display with a second display, which this test plays on its CAN bus.
+    Cabinet a("A", 0), c("C", 2);
+    Cabinet b("B", 1, "iotType=ZOR_DRSAWS\n",
+              {"uiRole=1", "hasMirrorDisplay=false", "hasSecondaryDisplay=true", "syncNeeded=false", "zones2handle=2",
+               "zones2handleStart=0"});
     // A holds a pan on bin 0 and a tagged pan on bin 2 from its last run.
     QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 1800)));
-    QVERIFY(a.root.write("/root/SavedHash2.dat",
-                         registryWithTag(TagUid, 2, QDateTime::currentMSecsSinceEpoch() - 60000)));
+    // B holds the same tagged pan, put there 50 s later, and one more.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(a.root.write("/root/SavedHash2.dat", registry({{TagUid, 2, now - 60000}})));
+    QVERIFY(b.root.write("/root/SavedHash2.dat", registry({{TagUid, 5, now - 10000}, {OtherTagUid, 6, now - 5000}})));
     QVERIFY(a.start(net.ns(0)));
     QVERIFY(b.start(net.ns(1)));
     QVERIFY(c.start(net.ns(2)));
@@ -259,16 +320,23 @@ void TstThreeCabinets::threeCabinets()
                           .arg(QRegularExpression::escape(macA)))
                 .hasMatch());
 
-    // Tag hand-over: a list from B's address in which B activated A's tagged
-    // pan a minute later; A gives the pan up.
+    // Tag hand-over: B's other display releases a tag of B, so B broadcasts
+    // its tag registry (its cloud route shares lists), in which B activated
+    // A's tagged pan 50 s later than A: A gives the pan up.
     const int before = a.mark();
-    QVERIFY(peer(net.ns(1), {"taglist", Network::broadcast(), "02:00:00:00:00:bb",
-                             QString::number(TagUid, 16)})
-                .contains("sent"));
-    QVERIFY(a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.1")
-                          .arg(TagUid, 16, 16, QLatin1Char('0')),
-                      60000, before)
-                .hasMatch());
+    OtherDisplay bDisplay(b.busPath());
+    bool released = false;
+    for (int attempt = 0; attempt < 4 && !released; ++attempt) { // until B has read its registry file
+        bDisplay.releaseTag(OtherTagUid);
+        released = a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.\\d+")
+                                 .arg(TagUid, 16, 16, QLatin1Char('0')),
+                             15000, before)
+                       .hasMatch();
+    }
+    if (!released)
+        qWarning().noquote() << "B's log:\n" << QString::fromUtf8(b.out.right(6000));
+    QVERIFY(released);
+    QVERIFY(!b.out.contains("taken over")); // B keeps it
 
     // C stops: after 6 s of silence A and B drop it.
     const int markA = a.mark(), markB = b.mark();
