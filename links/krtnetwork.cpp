@@ -92,19 +92,23 @@ bool KRTnetwork::getMacAddress()
     return true;
 }
 
+QByteArray KRTnetwork::presenceDatagram(const QByteArray &name, const QByteArray &mac)
+{
+    CabinetInfo info;
+    std::memset(&info, 0, sizeof info);
+    info.marker[0] = 0xBE;
+    info.marker[1] = 0xAD;
+    fillField(info.name, name);
+    fillField(info.mac, mac);
+    return QByteArray(reinterpret_cast<const char *>(&info), int(sizeof info));
+}
+
 void KRTnetwork::broadcastName()
 {
     const qint64 now = KrtClock::instance()->wallMs();
-    if (!interfaceWithPresence().isEmpty()) {
-        CabinetInfo info;
-        std::memset(&info, 0, sizeof info);
-        info.marker[0] = 0xBE;
-        info.marker[1] = 0xAD;
-        fillField(info.name, m_configManager ? m_configManager->getCabinetName().toUtf8() : QByteArray());
-        if (getMacAddress())
-            std::memcpy(info.mac, m_macAddress, sizeof info.mac);
-        emit broadcastMessage(QByteArray(reinterpret_cast<const char *>(&info), int(sizeof info)));
-    }
+    if (!interfaceWithPresence().isEmpty())
+        emit broadcastMessage(presenceDatagram(m_configManager ? m_configManager->getCabinetName().toUtf8() : QByteArray(),
+                                               getMacAddress() ? QByteArray(m_macAddress) : QByteArray()));
     bool changed = false;
     for (auto it = m_peers.begin(); it != m_peers.end();) {
         CabinetTracker *t = it.value();

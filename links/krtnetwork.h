@@ -35,6 +35,8 @@ public:
         char mac[32];
     };
     static_assert(sizeof(CabinetInfo) == 66, "presence datagram is 66 bytes");
+    // The datagram of a cabinet name (UTF-8, cut to 31 bytes) and MAC text.
+    static QByteArray presenceDatagram(const QByteArray &name, const QByteArray &mac);
     struct CabinetTracker
     {
         CabinetInfo info;

@@ -14,6 +14,7 @@
 #include "roleitemmodel.h"
 #include "traybarsc.h"
 #include "usefirst.h"
+#include "netns.h"
 
 #include <QApplication>
 
@@ -25,7 +26,6 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 constexpr int DatagramsPerKind = 4000;
@@ -38,16 +38,6 @@ bool run(const QStringList &cmd)
     QProcess p;
     p.start(cmd.first(), cmd.mid(1));
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QByteArray presence(const QByteArray &name, const QByteArray &mac)
-{
-    QByteArray d(66, '\0');
-    d[0] = char(0xBE);
-    d[1] = char(0xAD);
-    d.replace(2, name.size(), name);
-    d.replace(34, mac.size(), mac);
-    return d;
 }
 
 QByteArray randomBytes(QRandomGenerator &rng, int n)
@@ -82,7 +72,7 @@ private:
 
 void TstCabinetFuzz::initTestCase()
 {
-    if (qgetenv("KRT_IN_NETNS") != "1")
+    if (!KrtTest::inOwnNetns())
         QSKIP("needs root and a network namespace of its own (run through main)");
     // The namespace's own interfaces: loopback and a "wlan0" with an address.
     QVERIFY(run({"ip", "link", "set", "lo", "up"}));
@@ -135,7 +125,7 @@ void TstCabinetFuzz::initTestCase()
     QVERIFY(QTest::qWaitFor([this]() { return !m_app.cabinet->useFirst()->macAddress().isEmpty(); }, 20000));
     QVERIFY(m_udp.bind(QHostAddress::LocalHost, 0));
     // The fuzzer is a cabinet the link has heard, so its requests reach the decoder.
-    sendUdp(HoldingNetLink::Port, presence("fuzzer", FuzzMac));
+    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram("fuzzer", FuzzMac));
     KrtTest::LogCapture logs;
     QVERIFY(drained("first", logs));
 }
@@ -194,7 +184,7 @@ bool TstCabinetFuzz::drained(const QByteArray &sentinelName, KrtTest::LogCapture
 {
     const QString name = QStringLiteral("sentinel ") + QString::fromLatin1(sentinelName);
     const QByteArray mac = QByteArray("02:00:00:00:01:") + QByteArray::number(++m_sentinels, 16).rightJustified(2, '0');
-    sendUdp(HoldingNetLink::Port, presence(name.toLatin1(), mac));
+    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram(name.toLatin1(), mac));
     const int from = logs.lines().size();
     sendUdp(NFCmanager::Port, QByteArray("\xff\xff\xff\xff", 4));
     return QTest::qWaitFor(
@@ -293,24 +283,9 @@ void TstCabinetFuzz::fuzz()
     QCOMPARE(s.readAll(), TransferRequest::confirmation());
 }
 
-// Runs itself again inside "unshare -n" (a namespace of its own, as root),
-// so nothing of the host's network is seen or touched.
 int main(int argc, char **argv)
 {
-    static char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (qgetenv("KRT_IN_NETNS") != "1" && ::getuid() == 0 && n > 0 && ::access("/usr/bin/unshare", X_OK) == 0) {
-        self[n] = 0;
-        qputenv("KRT_IN_NETNS", "1");
-        QVector<char *> args{const_cast<char *>("/usr/bin/unshare"), const_cast<char *>("-n"),
-                             const_cast<char *>("--")};
-        args << self;
-        for (int i = 1; i < argc; ++i)
-            args << argv[i];
-        args << nullptr;
-        ::execv(args[0], args.data());
-        qunsetenv("KRT_IN_NETNS");
-    }
+    KrtTest::reRunInOwnNetns(argc, argv);
     QApplication app(argc, argv);
     TstCabinetFuzz t;
     return QTest::qExec(&t, argc, argv);

@@ -11,18 +11,6 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-namespace {
-QByteArray presence(const QByteArray &name, const QByteArray &mac)
-{
-    QByteArray d(66, '\0');
-    d[0] = char(0xBE);
-    d[1] = char(0xAD);
-    d.replace(2, name.size(), name);
-    d.replace(34, mac.size(), mac);
-    return d;
-}
-} // namespace
-
 class TstCabinetNames : public QObject
 {
     Q_OBJECT
@@ -56,11 +44,11 @@ void TstCabinetNames::namesPage()
     auto *net = m_app.cabinet->findChild<KRTnetwork *>();
     auto *config = qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
     QVERIFY(net && config);
-    net->processUDPdatagram(presence("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
-    net->processUDPdatagram(presence("<b>Fryer</b> <img src=x>", "02:00:00:00:00:03"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("<b>Fryer</b> <img src=x>", "02:00:00:00:00:03"), QHostAddress());
     m_app.runUntil([]() { return false; }, 3500); // both silent: shown in red
-    net->processUDPdatagram(presence("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
-    net->processUDPdatagram(presence("Reserve Cabinet #4", "02:00:00:00:00:04"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Reserve Cabinet #4", "02:00:00:00:00:04"), QHostAddress());
 
     QObject *slv = m_app.shellObject("settingsPanel");
     QVERIFY(slv);

@@ -3,10 +3,9 @@
 // each other and show each other's names, exchange their holding lists, a
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
 // ages out of the others' lists. The namespaces are made and removed here.
-#include "appfixture.h"
 #include "canbusmanager.h"
 #include "canthread.h"
-#include "testsupport.h"
+#include "displaypair.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -87,99 +86,28 @@ private:
 
 // One cabinet: krtlfb in simulation inside its namespace, with its own data
 // root, stand-in tools and CAN bus; its log is gathered as it comes.
-class Cabinet : public QObject
+class Cabinet : public DisplayPair::DisplayProgram
 {
 public:
     Cabinet(const QString &name, int index, const QByteArray &moreSettings = QByteArray(),
             const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
                                         "syncNeeded=false"})
-        : m_name(name)
+        : DisplayProgram(name, edits)
     {
-        for (const char *t : {"date", "hwclock", "sync", "route", "nmcli", "iwconfig", "ifconfig"})
-            m_tools.addTool(QString::fromLatin1(t));
-        const QString seed = QStringLiteral(KRT_SEED_DIR);
-        for (const QString &f : QDir(seed).entryList(QDir::Files)) {
-            QFile in(seed + "/" + f);
-            if (in.open(QIODevice::ReadOnly))
-                root.write("/root/" + f, in.readAll());
-        }
-        QFile::remove(root.root() + "/root/CFG_4x2.hcc");
-        root.write("/root/CFG_4x2.hcc", AppFixture::personality(edits));
         root.write("/root/config.txt", QStringLiteral("wifiEnabled=1\nethEnabled=0\ncabinetIndex=%1\ncabinetNameIndex=0\n")
                                            .arg(index).toUtf8()
                                            + moreSettings);
-        connect(&proc, &QProcess::readyReadStandardOutput, this, [this]() { out += proc.readAllStandardOutput(); });
     }
-    ~Cabinet() override { stop(); }
-
     bool start(const QString &ns)
     {
-        if (!m_hub.start(m_home.path() + "/can.sock"))
-            return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("KRT_ROOT", root.root());
-        env.insert("KRT_TOOL_DIR", m_tools.dir());
-        env.insert("KRT_SERIAL_DEVICE", root.root() + "/no-such-tty");
-        env.insert("KRT_CAN", "unix:" + m_home.path() + "/can.sock");
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + m_home.path() + "/no-bus");
-        env.insert("HOME", m_home.path());
-        env.insert("XDG_RUNTIME_DIR", m_home.path());
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        proc.setProcessEnvironment(env);
-        proc.setProcessChannelMode(QProcess::MergedChannels);
-        proc.start(ipTool(), {"netns", "exec", ns, QStringLiteral(KRTLFB_PATH), "-simulation"});
-        return proc.waitForStarted(10000);
+        launcher = QStringList{ipTool(), "netns", "exec", ns};
+        return m_hub.start(busPath()) && DisplayProgram::start(busPath());
     }
-    void stop()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            if (!proc.waitForFinished(20000))
-                proc.kill();
-            proc.waitForFinished(5000);
-        }
-        m_hub.terminate();
-        m_hub.waitForFinished(5000);
-    }
-    // Waits (an upper bound) until the log from `from` on matches.
-    QRegularExpressionMatch waitFor(const QString &pattern, int ms = 120000, int from = 0)
-    {
-        const QRegularExpression re(pattern);
-        QRegularExpressionMatch m;
-        QTest::qWaitFor(
-            [&]() {
-                m = re.match(QString::fromUtf8(out.mid(from)));
-                return m.hasMatch() || proc.state() == QProcess::NotRunning;
-            },
-            ms);
-        if (!m.hasMatch())
-            qWarning().noquote() << m_name << "did not log" << pattern << "; last lines:\n"
-                                 << QString::fromUtf8(out.right(3000));
-        return m;
-    }
-    int mark() const { return int(out.size()); }
-    QString busPath() const { return m_home.path() + "/can.sock"; }
-
-    KrtTest::TempRoot root;
-    QProcess proc;
-    QByteArray out;
+    QString busPath() const { return m_dir.path() + "/can.sock"; }
 
 private:
-    class Hub : public QProcess
-    {
-    public:
-        bool start(const QString &path)
-        {
-            setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            QProcess::start(QStringLiteral(KRT_CANHUB_BIN), {path});
-            return waitForStarted(10000) && QTest::qWaitFor([&] { return QFile::exists(path); }, 10000);
-        }
-    };
-    QString m_name;
-    KrtTest::ToolDir m_tools;
-    QTemporaryDir m_home;
-    Hub m_hub;
+    QTemporaryDir m_dir;
+    DisplayPair::Hub m_hub;
 };
 
 // A run of the peer script inside a namespace; its output.

@@ -86,7 +86,10 @@ public:
         proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::MergedChannels);
         out.clear();
-        proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
+        if (launcher.isEmpty())
+            proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
+        else
+            proc.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral(KRTLFB_PATH), "-simulation"});
         return proc.waitForStarted(10000);
     }
     void stop()
@@ -123,6 +126,7 @@ public:
     KrtTest::TempRoot root;
     QProcess proc;
     QByteArray out;
+    QStringList launcher; // a program that runs krtlfb (for example in a network namespace); empty: none
 
 private:
     QString m_name;

@@ -13,16 +13,6 @@ Q_DECLARE_METATYPE(QVector<KrtNetInterface>)
 namespace {
 const char *const OwnMac = "02:00:00:00:00:01";
 
-QByteArray presence(const QByteArray &name, const QByteArray &mac)
-{
-    QByteArray d(66, '\0');
-    d[0] = char(0xBE);
-    d[1] = char(0xAD);
-    d.replace(2, qMin(name.size(), 32), name.left(32));
-    d.replace(34, qMin(mac.size(), 32), mac.left(32));
-    return d;
-}
-
 KrtNetInterface iface(const QString &name, const QString &mac, const QString &broadcast)
 {
     KrtNetInterface i;
@@ -66,7 +56,10 @@ struct Primary
         }
         return {};
     }
-    void hear(const QByteArray &name, const QByteArray &mac) { net->processUDPdatagram(presence(name, mac), QHostAddress()); }
+    void hear(const QByteArray &name, const QByteArray &mac)
+    {
+        net->processUDPdatagram(KRTnetwork::presenceDatagram(name, mac), QHostAddress());
+    }
 
     QObject cabinet;
     ConfigurationManager *config = nullptr;
@@ -150,7 +143,7 @@ private slots:
         clock->advance(KRTnetwork::PresenceMs);
         QCOMPARE(sent.count(), 1);
         const QByteArray d = sent.at(0).at(0).toByteArray();
-        QCOMPARE(d, presence(p.config->getCabinetName().toUtf8(), OwnMac));
+        QCOMPARE(d, KRTnetwork::presenceDatagram(p.config->getCabinetName().toUtf8(), OwnMac));
         p.net->processUDPdatagram(d, QHostAddress());
         QCOMPARE(connected.count(), 1);
         QCOMPARE(connected.at(0).at(0).toBool(), true);
@@ -196,17 +189,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("65 bytes") << presence("A", "02:00:00:00:00:0a").left(65) << QStringList();
-        QTest::newRow("67 bytes") << presence("A", "02:00:00:00:00:0a") + '\0' << QStringList();
-        QTest::newRow("other marker") << QByteArray(presence("A", "02:00:00:00:00:0a")).replace(0, 1, "\xBF")
+        QTest::newRow("65 bytes") << KRTnetwork::presenceDatagram("A", "02:00:00:00:00:0a").left(65) << QStringList();
+        QTest::newRow("67 bytes") << KRTnetwork::presenceDatagram("A", "02:00:00:00:00:0a") + '\0' << QStringList();
+        QTest::newRow("other marker") << QByteArray(KRTnetwork::presenceDatagram("A", "02:00:00:00:00:0a")).replace(0, 1, "\xBF")
                                       << QStringList();
         // 40 bytes of name: the datagram holds 32, the name keeps 31.
-        QTest::newRow("long name") << presence(QByteArray(40, 'n'), "02:00:00:00:00:0a")
+        QTest::newRow("long name") << KRTnetwork::presenceDatagram(QByteArray(40, 'n'), "02:00:00:00:00:0a")
                                    << QStringList{QString(31, 'n')};
         // Cut inside a two-byte character: the broken half is not shown as a character.
-        QTest::newRow("cut character") << presence(QByteArray(30, 'n') + "\xC3\xA9", "02:00:00:00:00:0a")
+        QTest::newRow("cut character") << KRTnetwork::presenceDatagram(QByteArray(30, 'n') + "\xC3\xA9", "02:00:00:00:00:0a")
                                        << QStringList{QString(30, 'n') + QChar(0xFFFD)};
-        QTest::newRow("markup stays text") << presence("<b>Fry</b>\x07\n", "02:00:00:00:00:0a")
+        QTest::newRow("markup stays text") << KRTnetwork::presenceDatagram("<b>Fry</b>\x07\n", "02:00:00:00:00:0a")
                                            << QStringList{"<b>Fry</b>"};
     }
     void presenceDatagrams()
