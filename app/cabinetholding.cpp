@@ -222,6 +222,10 @@ void CabinetManager::buildHolding()
             auto target = [this](const QString &addr) { m_holdingNetLink->setBroadcastTarget(QHostAddress(addr)); };
             target(m_krtNetwork->get_broadcastAddr());
             connect(m_krtNetwork, &KRTnetwork::broadcastAddrChanged, m_holdingNetLink, target);
+            // Presence shares the link's socket of port 25252.
+            connect(m_holdingNetLink, &HoldingNetLink::presenceReceived, m_krtNetwork,
+                    &KRTnetwork::processUDPdatagram);
+            connect(m_krtNetwork, &KRTnetwork::broadcastMessage, m_holdingNetLink, &HoldingNetLink::broadcastMessage);
         }
     }
 

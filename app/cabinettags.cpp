@@ -78,6 +78,7 @@ NFCmanager::CabinetAccess CabinetManager::nfcCabinetAccess()
     };
     a.holdStarted = [this](int bin, quint64 uid, const QString &m) { sendHoldStartedEventToDbus(quint8(bin), uid, m); };
     a.productNameOfBin = [this](int bin) { return productNameOfBin(bin); };
+    a.haccpTimerNfcTransfer = [this](int bin) { handleHaccpTimerNfcTransfer(bin); };
     return a;
 }
 

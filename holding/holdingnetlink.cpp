@@ -58,15 +58,55 @@ void HoldingNetLink::readDatagrams()
     while (m_udp->hasPendingDatagrams()) {
         const QNetworkDatagram d = m_udp->receiveDatagram(64 * 1024);
         const QByteArray data = d.data();
-        if (data.size() >= 2 && uchar(data.at(0)) == 0xFA && uchar(data.at(1)) == 0xCE)
+        if (data.size() < 2)
+            continue;
+        const quint16 marker = quint16(uchar(data.at(0)) << 8 | uchar(data.at(1)));
+        if (marker == 0xFACE) {
+            noteHeard(d.senderAddress());
             emit holdingInfoReceived(data, d.senderAddress());
+        } else if (marker == 0xBEAD && data.size() == PresenceBytes) {
+            noteHeard(d.senderAddress());
+            emit presenceReceived(data, d.senderAddress());
+        }
     }
+}
+
+namespace {
+QHostAddress plainV4(const QHostAddress &a)
+{
+    bool ok = false;
+    const quint32 v4 = a.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : a;
+}
+} // namespace
+
+void HoldingNetLink::noteHeard(const QHostAddress &sender)
+{
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    // Forget the long silent, so the table stays as small as the network.
+    if (m_heard.size() > 64)
+        for (auto it = m_heard.begin(); it != m_heard.end();)
+            it = now - it.value() > HeardWithinMs ? m_heard.erase(it) : std::next(it);
+    m_heard.insert(plainV4(sender), now);
+}
+
+bool HoldingNetLink::heardRecently(const QHostAddress &host) const
+{
+    const auto it = m_heard.constFind(plainV4(host));
+    return it != m_heard.cend() && KrtClock::instance()->monotonicMs() - it.value() <= HeardWithinMs;
 }
 
 void HoldingNetLink::acceptConnection()
 {
     while (QTcpSocket *sock = m_server->nextPendingConnection()) {
         const QHostAddress peer = sock->peerAddress();
+        if (!heardRecently(peer)) {
+            qWarning().noquote() << "holding link: connection from" << peer.toString()
+                                 << "refused: no presence or holding list heard from it";
+            sock->abort();
+            sock->deleteLater();
+            continue;
+        }
         int &fromPeer = m_perPeer[peer];
         if (fromPeer >= MaxConnectionsPerPeer || m_open >= MaxConnections) {
             if (fromPeer == MaxConnectionsPerPeer || m_open == MaxConnections)

@@ -26,6 +26,9 @@ public:
     // so idle or half-sent connections never take the descriptors the
     // program needs for its own files.
     enum { RequestTimeoutMs = 5000, MaxConnectionsPerPeer = 4, MaxConnections = 16 };
+    // Transfer requests come only from a cabinet heard (presence or holding
+    // list) this recently.
+    enum { HeardWithinMs = 6000, PresenceBytes = 66 };
 
     explicit HoldingNetLink(QObject *parent = nullptr);
     ~HoldingNetLink() override;
@@ -35,6 +38,7 @@ public:
     quint16 udpPort() const;
     quint16 tcpPort() const;
     int openConnections() const { return m_open; }
+    bool heardRecently(const QHostAddress &host) const;
 
     // Where holding lists go; nothing is sent while it is null or 255.255.255.255.
     void setBroadcastTarget(const QHostAddress &address, quint16 port = Port);
@@ -49,11 +53,14 @@ public slots:
 
 signals:
     void holdingInfoReceived(const QByteArray &datagram, const QHostAddress &sender);
+    // A datagram whose first bytes are 0xBE 0xAD (cabinet presence).
+    void presenceReceived(const QByteArray &datagram, const QHostAddress &sender);
     void transferConfirmed();
     void transferNotConfirmed();
 
 private:
     void readDatagrams();
+    void noteHeard(const QHostAddress &sender);
     void acceptConnection();
     void readRequest(QTcpSocket *sock);
     void connectionGone(const QHostAddress &peer);
@@ -70,5 +77,6 @@ private:
     std::function<bool(const QByteArray &)> m_handler;
     KrtTimer m_answerTimer;
     QHash<QHostAddress, int> m_perPeer;
+    QHash<QHostAddress, qint64> m_heard; // sender -> monotonic ms of its last presence or list
     int m_open = 0;
 };

@@ -222,6 +222,10 @@ bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHos
         qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: too many cabinets";
         return false;
     }
+    const auto before = m_peerLists.constFind(d.mac);
+    if (before == m_peerLists.cend() || before->size() != d.entries.size())
+        qInfo().noquote() << "holding list of cabinet" << d.mac << "from" << ipAddress.toString() << ":"
+                          << d.entries.size() << "pans";
     m_peerLists.insert(d.mac, d.entries);
     scheduleUpdate();
     m_peerLastSeen.insert(d.mac, KrtClock::instance()->wallMs() / 1000);

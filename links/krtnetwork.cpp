@@ -1,26 +1,216 @@
 #include "krtnetwork.h"
 
+#include "configurationmanager.h"
+#include "krtclock.h"
 #include "krtpaths.h"
+#include "networkinterfaces.h"
 #include "roleitemmodel.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstring>
+
+namespace {
+enum NameRoles { NameRole = 257, McaddrRole = 258, AgemsRole = 259, WarnRole = 260 };
+
+// Text of a zero-padded field, at most 31 bytes; control characters from
+// the network are dropped so a name can only ever be shown as plain text.
+QString fieldText(const char *field)
+{
+    const QString raw = QString::fromUtf8(field, int(strnlen(field, 31)));
+    QString out;
+    out.reserve(raw.size());
+    for (const QChar c : raw)
+        if (c.isPrint())
+            out.append(c);
+    return out;
+}
+
+// UTF-8 cut to 31 bytes (possibly inside a character), zero-padded.
+void fillField(char *field, const QByteArray &bytes)
+{
+    std::memset(field, 0, 32);
+    std::memcpy(field, bytes.constData(), size_t(qMin(bytes.size(), 31)));
+}
+} // namespace
 
 KRTnetwork::KRTnetwork(ConfigurationManager *configManager, QObject *parent)
     : QObject(parent), m_configManager(configManager)
 {
-    // Peer names exist only where the cabinet link runs: the primary display.
+    // Presence and peer names exist only where the cabinet link runs: the primary display.
     if (parent && parent->property("iAmMaster").toBool()) {
+        m_presenceTimer = new KrtTimer(this);
+        m_presenceTimer->setSingleShot(false);
+        connect(m_presenceTimer, &KrtTimer::timeout, this, &KRTnetwork::broadcastName);
+        m_presenceTimer->start(PresenceMs);
         QHash<int, QByteArray> roles;
-        roles.insert(Qt::UserRole + 1, "name");
-        roles.insert(Qt::UserRole + 2, "warn");
+        roles.insert(NameRole, "name");
+        roles.insert(McaddrRole, "mcaddr");
+        roles.insert(AgemsRole, "agems");
+        roles.insert(WarnRole, "warn");
         m_namesModel = new RoleItemModel(roles);
         m_namesModel->setParent(this);
+        getMacAddress();
+        m_isConnected = false;
     }
 }
 
-KRTnetwork::~KRTnetwork() = default;
+KRTnetwork::~KRTnetwork()
+{
+    qDeleteAll(m_peers);
+}
+
+QString KRTnetwork::interfaceWithPresence() const
+{
+    const QVector<KrtNetInterface> all = KrtNetInterfaces::list();
+    for (const KrtNetInterface &i : all)
+        if (i.name == QLatin1String("wlan0"))
+            return i.name;
+    // A cabinet on Ethernet only: the interface that reaches the broadcast address.
+    if (m_broadcastAddr.isEmpty() || m_broadcastAddr == QLatin1String("255.255.255.255"))
+        return QString();
+    for (const KrtNetInterface &i : all)
+        for (const KrtNetAddress &a : i.addresses)
+            if (a.ipv4 && a.broadcast == m_broadcastAddr)
+                return i.name;
+    return QString();
+}
+
+bool KRTnetwork::getMacAddress()
+{
+    if (m_macAddressValid)
+        return true;
+    const QString name = interfaceWithPresence();
+    if (name.isEmpty())
+        return false;
+    const QByteArray mac = KrtNetInterfaces::hardwareAddress(name).toLatin1();
+    if (mac.isEmpty())
+        return false;
+    fillField(m_macAddress, mac);
+    m_macAddressValid = true;
+    return true;
+}
+
+QByteArray KRTnetwork::presenceDatagram(const QByteArray &name, const QByteArray &mac)
+{
+    CabinetInfo info;
+    std::memset(&info, 0, sizeof info);
+    info.marker[0] = 0xBE;
+    info.marker[1] = 0xAD;
+    fillField(info.name, name);
+    fillField(info.mac, mac);
+    return QByteArray(reinterpret_cast<const char *>(&info), int(sizeof info));
+}
+
+void KRTnetwork::broadcastName()
+{
+    const qint64 now = KrtClock::instance()->wallMs();
+    if (!interfaceWithPresence().isEmpty())
+        emit broadcastMessage(presenceDatagram(m_configManager ? m_configManager->getCabinetName().toUtf8() : QByteArray(),
+                                               getMacAddress() ? QByteArray(m_macAddress) : QByteArray()));
+    bool changed = false;
+    for (auto it = m_peers.begin(); it != m_peers.end();) {
+        CabinetTracker *t = it.value();
+        t->ageMs = qint32(now - t->lastSeenMs);
+        if (t->ageMs <= WarnAfterMs) {
+            ++it;
+        } else if (t->ageMs <= DropAfterMs) {
+            if (!t->warn) {
+                t->warn = true;
+                changed = true;
+            }
+            ++it;
+        } else {
+            if (std::memcmp(t->info.mac, m_macAddress, sizeof m_macAddress) == 0) {
+                m_isConnected = false;
+                emit networkConnectionChanged(false);
+            }
+            it = m_peers.erase(it);
+            logCabinetAddRemove(false, fieldText(t->info.mac), fieldText(t->info.name));
+            delete t;
+            emit numCabinetsOnNetworkChanged(uchar(m_peers.size()));
+            changed = true;
+        }
+    }
+    if (changed)
+        updateNameModel();
+}
+
+void KRTnetwork::processUDPdatagram(const QByteArray &datagram, const QHostAddress &sender)
+{
+    Q_UNUSED(sender)
+    if (!m_namesModel || datagram.size() != int(sizeof(CabinetInfo)) || uchar(datagram.at(0)) != 0xBE
+        || uchar(datagram.at(1)) != 0xAD)
+        return;
+    CabinetInfo info;
+    std::memcpy(&info, datagram.constData(), sizeof info);
+    processNameMessages(&info);
+}
+
+void KRTnetwork::processNameMessages(const CabinetInfo *info)
+{
+    // The fields are used as zero-terminated texts: the last byte is always 0.
+    CabinetInfo in = *info;
+    in.name[31] = 0;
+    in.mac[31] = 0;
+    if (!m_isConnected && std::memcmp(in.mac, m_macAddress, sizeof m_macAddress) == 0) {
+        m_isConnected = true;
+        emit networkConnectionChanged(true);
+    }
+    const QString key = QString::fromLatin1(in.mac, int(strnlen(in.mac, 31)));
+    bool changed = false;
+    CabinetTracker *t = m_peers.value(key, nullptr);
+    if (t) {
+        if (std::memcmp(t->info.name, in.name, sizeof in.name) != 0) {
+            std::memcpy(t->info.name, in.name, sizeof in.name);
+            changed = true;
+        }
+    } else {
+        t = new CabinetTracker;
+        std::memset(&t->info, 0, sizeof t->info);
+        std::memcpy(t->info.name, in.name, sizeof in.name);
+        std::memcpy(t->info.mac, in.mac, sizeof in.mac);
+        m_peers.insert(key, t);
+        emit numCabinetsOnNetworkChanged(uchar(m_peers.size()));
+        changed = true;
+    }
+    t->lastSeenMs = KrtClock::instance()->wallMs();
+    t->ageMs = 0;
+    if (t->warn) {
+        t->warn = false;
+        changed = true;
+    }
+    if (changed) {
+        logCabinetAddRemove(true, fieldText(t->info.mac), fieldText(t->info.name));
+        updateNameModel();
+    }
+}
+
+void KRTnetwork::updateNameModel()
+{
+    if (!m_namesModel)
+        return;
+    const qint64 now = KrtClock::instance()->wallMs();
+    m_namesModel->clear();
+    for (CabinetTracker *t : qAsConst(m_peers)) {
+        const qint64 age = now - t->lastSeenMs;
+        if (age > WarnAfterMs)
+            t->warn = true;
+        auto *item = new QStandardItem;
+        item->setData(fieldText(t->info.name), NameRole);
+        item->setData(fieldText(t->info.mac), McaddrRole);
+        item->setData(age, AgemsRole);
+        item->setData(t->warn, WarnRole);
+        m_namesModel->appendRow(item);
+    }
+}
+
+void KRTnetwork::logCabinetAddRemove(bool add, const QString &macAddr, const QString &cabName)
+{
+    qInfo().noquote() << (add ? "cabinet on the network:" : "cabinet gone from the network:") << macAddr
+                      << QStringLiteral("\"%1\"").arg(cabName) << "cabinets:" << m_peers.size();
+}
 
 #define KRT_NET_INT_SETTER(name)                                                                   \
     void KRTnetwork::set_##name(int value)                                                         \
@@ -58,10 +248,18 @@ void KRTnetwork::set_broadcastAddr(QString value)
     emit broadcastAddrChanged(value);
 }
 
+// The tag exchange names its sender by the MAC text of its holding list,
+// which is also the key here (letter case may differ between the sources).
 void KRTnetwork::updateHostOnNetwork(QString host)
 {
-    // Peer bookkeeping comes with the presence protocol.
-    Q_UNUSED(host)
+    CabinetTracker *t = m_peers.value(host, nullptr);
+    if (!t) {
+        for (auto it = m_peers.cbegin(); it != m_peers.cend() && !t; ++it)
+            if (it.key().compare(host, Qt::CaseInsensitive) == 0)
+                t = it.value();
+    }
+    if (t)
+        t->lastSeenMs = KrtClock::instance()->wallMs();
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
 
 class ConfigurationManager;
+class KrtTimer;
 class RoleItemModel;
 
 // Link between cabinets on the local network (presence, holding
@@ -19,6 +22,28 @@ class KRTnetwork : public QObject
     Q_PROPERTY(bool wifiApConnected READ get_wifiApConnected WRITE set_wifiApConnected NOTIFY wifiApConnectedChanged)
 public:
     static constexpr quint16 Port = 25252;
+    static constexpr int PresenceMs = 500;
+    static constexpr int WarnAfterMs = 3000;
+    static constexpr int DropAfterMs = 6000;
+
+    // The presence datagram: 0xBE 0xAD, a zero-padded UTF-8 name and a
+    // zero-padded MAC text, 66 bytes.
+    struct CabinetInfo
+    {
+        quint8 marker[2];
+        char name[32];
+        char mac[32];
+    };
+    static_assert(sizeof(CabinetInfo) == 66, "presence datagram is 66 bytes");
+    // The datagram of a cabinet name (UTF-8, cut to 31 bytes) and MAC text.
+    static QByteArray presenceDatagram(const QByteArray &name, const QByteArray &mac);
+    struct CabinetTracker
+    {
+        CabinetInfo info;
+        qint64 lastSeenMs = 0;
+        qint32 ageMs = 0;
+        bool warn = false;
+    };
 
     KRTnetwork(ConfigurationManager *configManager, QObject *parent = nullptr);
     ~KRTnetwork() override;
@@ -26,6 +51,12 @@ public:
     // The peer-name list for QML; only the primary display has one.
     RoleItemModel *get_namesModel() const { return m_namesModel; }
     QString get_broadcastAddr() const { return m_broadcastAddr; }
+    bool getIsConnected() const { return m_isConnected; }
+    void setIsConnected(bool value) { m_isConnected = value; }
+    // Finds the own MAC text once: "wlan0", else the interface that carries
+    // the broadcast address.
+    bool getMacAddress();
+    QString macAddressText() const { return QString::fromLatin1(m_macAddress); }
 
 public slots:
     int get_wifiLevel() const { return m_wifiLevel; }
@@ -42,8 +73,13 @@ public slots:
     void set_wifiApConnected(bool value);
 
     void set_broadcastAddr(QString value);
-    int getNumCabsConnected() const { return m_numCabsConnected; }
+    int getNumCabsConnected() const { return m_peers.size(); }
     void updateHostOnNetwork(QString host);
+    // The presence tick: sends this cabinet's datagram, ages the peers.
+    void broadcastName();
+    // One datagram of port 25252 whose first bytes are 0xBE 0xAD.
+    void processUDPdatagram(const QByteArray &datagram, const QHostAddress &sender);
+    void updateNameModel();
     void getSysWlan0Info();
 
 signals:
@@ -59,16 +95,26 @@ signals:
     void logErrorSignal(int mainCode, int subCode1, int subCode2, int subCode3);
     void numCabinetsOnNetworkChanged(uchar numCabinets);
     void networkConnectionChanged(bool isConnected);
+    // A presence datagram for the cabinet link's socket (to broadcastAddr, port 25252).
+    void broadcastMessage(const QByteArray &datagram);
 
 private:
+    void processNameMessages(const CabinetInfo *info);
+    void logCabinetAddRemove(bool add, const QString &macAddr, const QString &cabName);
+    QString interfaceWithPresence() const;
+
     ConfigurationManager *m_configManager;
     RoleItemModel *m_namesModel = nullptr;
     QString m_broadcastAddr;
-    int m_numCabsConnected = 0;
     int m_wifiLevel = 0;
     int m_wifiLink = 0;
     int m_wifiStatus = 0;
     int m_wifiNoise = 0;
     QHostAddress m_wifiGateway;
     bool m_wifiApConnected = false;
+    KrtTimer *m_presenceTimer = nullptr;
+    QHash<QString, CabinetTracker *> m_peers;
+    char m_macAddress[32] = {};
+    bool m_macAddressValid = false;
+    bool m_isConnected = false;
 };

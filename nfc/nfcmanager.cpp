@@ -14,11 +14,14 @@ NFCmanager::NFCmanager(DayPartManager *dayPartManager, QList<ZoneManager *> zone
     : QObject(parent), m_dayPartManager(dayPartManager), m_zones(zones), m_menuManager(menuManager)
 {
     setObjectName(QStringLiteral("nfcManager"));
+    if (parent && parent->property("iAmMaster").toBool())
+        openTagExchange(QHostAddress::AnyIPv4, Port);
 }
 
 NFCmanager::~NFCmanager()
 {
     qDeleteAll(m_tagRegistry);
+    clearPeerHoldingLists();
 }
 
 void NFCmanager::set_broadcastAddr(QString value)
@@ -88,11 +91,6 @@ bool NFCmanager::deregisterTag2(quint64 uid)
     return true;
 }
 
-void NFCmanager::broadcastHoldingList()
-{
-    // The holding-list datagram comes with the tag exchange between cabinets.
-}
-
 void NFCmanager::removeTagAndStopTimer(quint64 uid)
 {
     NfcTagItem2 *tag = m_tagRegistry.value(uid, nullptr);
@@ -119,17 +117,6 @@ int NFCmanager::getProductID(quint8 bin) const
     if (bin >= NumBins || !m_access.productIdOfBin)
         return 0;
     return m_access.productIdOfBin(bin);
-}
-
-NfcTagItem2 *NFCmanager::getTagFromOthers(quint64 uid) const
-{
-    Q_UNUSED(uid)
-    return nullptr;
-}
-
-void NFCmanager::removeTagFromOthers(quint64 uid)
-{
-    Q_UNUSED(uid) // the peer lists come with the tag exchange
 }
 
 void NFCmanager::setAllTagExpirationsToInvalid()

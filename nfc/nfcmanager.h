@@ -1,6 +1,8 @@
 #pragma once
 #include "tagbinmodel.h"
 
+#include <QAbstractSocket>
+#include <QHostAddress>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -12,6 +14,7 @@ class ConfigurationManager;
 class DayPartManager;
 class MenuManager;
 class NfcTagItem2;
+class QUdpSocket;
 class ZoneManager;
 
 // Keeper of the tagged pans: the tag registry, the tag of each bin, and the
@@ -50,6 +53,7 @@ public:
         std::function<int(int)> holdTimeOfBin;                    // preset or menu hold time, seconds
         std::function<void(int, quint64, QString)> holdStarted;   // sendHoldStartedEventToDbus
         std::function<QString(int)> productNameOfBin;
+        std::function<void(int)> haccpTimerNfcTransfer;            // handleHaccpTimerNfcTransfer
     };
     void set_cabinetAccess(const CabinetAccess &access) { m_access = access; }
 
@@ -61,11 +65,16 @@ public:
     int registrySize() const { return m_tagRegistry.size(); }
     void setUidInBin(quint8 bin, quint64 uid);
     int getProductID(quint8 bin) const;
-    // A peer cabinet's record of the UID; none until holding lists are exchanged.
+    // The peer record of the UID with the latest activation; valid until that peer's next list.
     NfcTagItem2 *getTagFromOthers(quint64 uid) const;
     void removeTagFromOthers(quint64 uid);
     QList<quint64> registeredUids() const { return m_tagRegistry.keys(); }
     void broadcastHoldingList();
+    // The holding-list sockets (made by the constructor on the primary display).
+    bool openTagExchange(const QHostAddress &bindAddress, quint16 port = Port);
+    quint16 tagExchangePort() const;
+    void setTagExchangeSendPort(quint16 port) { m_sendPort = port; }
+    int peerListCount() const { return m_peerHoldingLists.size(); }
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }
@@ -89,6 +98,10 @@ public slots:
     void restoreNFC2();
     void resetNFC2();
     void rebuildTagsNotFoundInBins();
+    void broadcastHoldingList();
+    void processUdpDatagrams();
+    void networkErrorHandler(QAbstractSocket::SocketError socketError);
+    void logNetworkRcvdMsg(QString msg);
 
 signals:
     void broadcastAddrChanged(QString value);
@@ -106,6 +119,9 @@ signals:
     void panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
 
 private:
+    void processHoldingList(const QByteArray &datagram, const QHostAddress &sender);
+    void clearPeerHoldingLists();
+
     CabinetAccess m_access;
     DayPartManager *m_dayPartManager;
     QList<ZoneManager *> m_zones;
@@ -116,4 +132,9 @@ private:
     QString m_ipAddrToUse;
     QString m_tagsNotFoundInBins;
     TagBinModel m_tagBinModel;
+    QUdpSocket *m_holdListSocket = nullptr;
+    QUdpSocket *m_holdListReceiver = nullptr;
+    quint16 m_sendPort = Port;
+    int m_lastLeftOut = 0;
+    QMap<QString, QList<NfcTagItem2 *>> m_peerHoldingLists; // "ip.orientation" -> owned records
 };

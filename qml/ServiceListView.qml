@@ -36,7 +36,7 @@ Rectangle {
         t.push(["DateTimeItem.qml", "DateTimePanel", "dateTimeItem", lockFor(1), QT_TR_NOOP("Date & Time")])
         t.push(["LanguagesPanel.qml", "LanguagePanel", "languagePanel", zor ? 0 : lockFor(1), QT_TR_NOOP("Language")])
         if (!zor) t.push(["DaypartsToUsePanel.qml", "DaypartsToUsePanel", "daypartsToUsePanel", lockFor(1), QT_TR_NOOP("Day-Parts")])
-        else t.push(["PlaceholderSettingsItem.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
+        else t.push(["CabinetNamePanel.qml", "CabinetNamesPanel", "cabinetNamePanel2", lockFor(1), QT_TR_NOOP("Cabinet Names")])
         if (adv) t.push(ecoEntry())
         t.push(["NetworkSettingsItem.qml", "NetworkingPanel", "networkingPanel", configManager.iotType === "ZOR_VESK" ? -1 : lockFor(2), QT_TR_NOOP("Wi-Fi Networking")])
         t.push(["ZonesHeatersServiceItem.qml", "ZoneDiagnosticsPanel", "heaterServicePanel", lockFor(2), QT_TR_NOOP("Zone Diagnostics")])

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>اسم هذه الخزانة</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>خزانة احتياطية</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>خزانة نقطة الاستخدام</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>رقم هذه الخزانة</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>أسماء كل الخزانات</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Name dieses Schranks</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Reserveschrank</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Ausgabeschrank</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Nummer dieses Schranks</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Namen aller Schränke</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>This Cabinet&apos;s Name</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Reserve Cabinet</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Point-of-Use Cabinet</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>This Cabinet&apos;s Index</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>All Cabinet Names</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Nom de cette armoire</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Armoire de réserve</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Armoire de service</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Numéro de cette armoire</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Noms de toutes les armoires</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Nome di questo armadio</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Armadio di riserva</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Armadio di servizio</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Numero di questo armadio</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Nomi di tutti gli armadi</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

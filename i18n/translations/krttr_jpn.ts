@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>このキャビネットの名前</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>予備キャビネット</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>提供用キャビネット</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>このキャビネットの番号</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>すべてのキャビネット名</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

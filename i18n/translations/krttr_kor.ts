@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>이 캐비닛의 이름</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>예비 캐비닛</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>사용 지점 캐비닛</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>이 캐비닛의 번호</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>모든 캐비닛 이름</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Naam van deze kast</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Reservekast</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Uitgiftekast</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Nummer van deze kast</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Namen van alle kasten</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

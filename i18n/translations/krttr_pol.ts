@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Nazwa tej szafy</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Szafa rezerwowa</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Szafa wydawcza</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Numer tej szafy</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Nazwy wszystkich szaf</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Nome deste gabinete</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Gabinete de reserva</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Gabinete de ponto de uso</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Número deste gabinete</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Nomes de todos os gabinetes</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Название этого шкафа</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Резервный шкаф</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Раздаточный шкаф</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Номер этого шкафа</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Названия всех шкафов</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

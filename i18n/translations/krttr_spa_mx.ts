@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>Nombre de este gabinete</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>Gabinete de reserva</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>Gabinete de punto de uso</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>Número de este gabinete</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>Nombres de todos los gabinetes</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -23,6 +23,29 @@
     </message>
 </context>
 <context>
+    <name>CabinetNamePanel</name>
+    <message>
+        <source>This Cabinet&apos;s Name</source>
+        <translation>本保温柜名称</translation>
+    </message>
+    <message>
+        <source>Reserve Cabinet</source>
+        <translation>备用保温柜</translation>
+    </message>
+    <message>
+        <source>Point-of-Use Cabinet</source>
+        <translation>出餐保温柜</translation>
+    </message>
+    <message>
+        <source>This Cabinet&apos;s Index</source>
+        <translation>本保温柜编号</translation>
+    </message>
+    <message>
+        <source>All Cabinet Names</source>
+        <translation>所有保温柜名称</translation>
+    </message>
+</context>
+<context>
     <name>CabinetSettingsItem</name>
     <message>
         <source>Use first</source>

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include "heardpeer.h"
 #include <QTest>
 
 namespace {
@@ -177,6 +178,7 @@ private slots:
         Cabinet b(QStringLiteral("bb"));
         QVERIFY(a.link.open(QHostAddress::LocalHost, 0, 0));
         QVERIFY(b.link.open(QHostAddress::LocalHost, 0, 0));
+        QVERIFY(hearFrom(b.link));
         a.link.setPeerTransferPort(b.link.tcpPort());
         b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, T0 + 300000));
         a.hears(namedMac, {{6, 11, 300, T0 + 300000}});
@@ -227,6 +229,7 @@ private slots:
         KrtTest::ClockScope clock(T0);
         Cabinet b(QStringLiteral("bb"));
         QVERIFY(b.link.open(QHostAddress::LocalHost, 0, 0));
+        QVERIFY(hearFrom(b.link));
         b.records.updateTrayBarHoldingInfo(rec(6, 2, 11, T0 + 300000));
         QSignalSpy stopB(&b.transfer, &ProductTransfer::stopBinTimer);
         QTcpSocket s;

@@ -2,6 +2,7 @@
 // that sends nothing, or half a request, is closed after the request time-out
 // (on the test clock), and one host, or all hosts together, can keep only so
 // many connections open, while a good request from elsewhere is still served.
+#include "heardpeer.h"
 #include "holdingnetlink.h"
 #include "producttransfer.h"
 #include "testsupport.h"
@@ -40,6 +41,7 @@ private slots:
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        QVERIFY(hearFrom(link));
         auto s = connectFrom("127.0.0.1", link.tcpPort());
         QVERIFY(s->waitForConnected(5000));
         s->write(sent);
@@ -59,6 +61,8 @@ private slots:
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
         link.setTransferHandler([](const QByteArray &) { return true; });
+        for (int host = 1; host < 10; ++host)
+            QVERIFY(hearFrom(link, qPrintable(QStringLiteral("127.0.0.%1").arg(host))));
         // One host opens many: it keeps its share, the rest are closed at once.
         std::vector<std::unique_ptr<QTcpSocket>> flood;
         int closedAtOnce = 0;
@@ -90,12 +94,46 @@ private slots:
         QCOMPARE(good->readAll(), TransferRequest::confirmation());
     }
 
+    // Requests only from a cabinet heard (presence or holding list) within 6 s.
+    void unheardHostIsRefused_data()
+    {
+        QTest::addColumn<bool>("heard");
+        QTest::addColumn<int>("silentMs");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("never heard") << false << 0 << false;
+        QTest::newRow("heard 6 s ago") << true << int(HoldingNetLink::HeardWithinMs) << true;
+        QTest::newRow("heard 6.001 s ago") << true << int(HoldingNetLink::HeardWithinMs) + 1 << false;
+    }
+    void unheardHostIsRefused()
+    {
+        QFETCH(bool, heard);
+        QFETCH(int, silentMs);
+        QFETCH(bool, served);
+        KrtTest::ClockScope clock;
+        HoldingNetLink link;
+        QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        int handled = 0;
+        link.setTransferHandler([&handled](const QByteArray &) { return ++handled > 0; });
+        if (heard)
+            QVERIFY(hearFrom(link, "127.0.0.3"));
+        clock->advance(silentMs);
+        auto s = connectFrom("127.0.0.3", link.tcpPort());
+        QVERIFY(s->waitForConnected(5000));
+        s->write(goodRequest());
+        QSignalSpy closed(s.get(), &QTcpSocket::disconnected);
+        QVERIFY(closed.wait(5000));
+        QCOMPARE(s->readAll(), served ? TransferRequest::confirmation() : QByteArray());
+        QCOMPARE(handled, served ? 1 : 0);
+    }
+
     void goodRequestServedWhileAHostHoldsItsShare()
     {
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
         link.setTransferHandler([](const QByteArray &) { return true; });
+        QVERIFY(hearFrom(link, "127.0.0.1"));
+        QVERIFY(hearFrom(link, "127.0.0.2"));
         std::vector<std::unique_ptr<QTcpSocket>> idle;
         for (int i = 0; i < 2 * HoldingNetLink::MaxConnectionsPerPeer; ++i)
             idle.push_back(connectFrom("127.0.0.1", link.tcpPort()));

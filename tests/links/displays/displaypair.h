@@ -91,7 +91,10 @@ public:
         // program is paused (ctest may run the test in a session of its own).
         proc.setChildProcessModifier([] { ::setpgid(0, 0); });
         out.clear();
-        proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
+        if (launcher.isEmpty())
+            proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
+        else
+            proc.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral(KRTLFB_PATH), "-simulation"});
         return proc.waitForStarted(10000);
     }
     void stop()
@@ -132,6 +135,7 @@ public:
     KrtTest::TempRoot root;
     QProcess proc;
     QByteArray out;
+    QStringList launcher; // a program that runs krtlfb (for example in a network namespace); empty: none
 
 private:
     QString m_name;

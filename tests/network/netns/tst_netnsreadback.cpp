@@ -4,11 +4,11 @@
 #include "configurationmanager.h"
 #include "krtnetwork.h"
 #include "networkinterfaces.h"
+#include "netns.h"
 #include "testsupport.h"
 #include "wifimonitor.h"
 
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 bool run(const QStringList &cmd)
@@ -29,7 +29,7 @@ class TstNetnsReadback : public QObject
 private slots:
     void initTestCase()
     {
-        if (qgetenv("KRT_IN_NETNS") != "1")
+        if (!KrtTest::inOwnNetns())
             QSKIP("needs its own network namespace (run through main)");
         QVERIFY(run({"ip", "link", "set", "lo", "up"}));
         QVERIFY(run({"ip", "link", "add", "wlan0", "type", "veth", "peer", "name", "peer0"}));
@@ -84,24 +84,9 @@ private slots:
     }
 };
 
-// Runs itself again inside "unshare -n" (a namespace of its own, as root),
-// so nothing of the host's network is seen or touched.
 int main(int argc, char **argv)
 {
-    static char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (qgetenv("KRT_IN_NETNS") != "1" && ::getuid() == 0 && n > 0 && ::access("/usr/bin/unshare", X_OK) == 0) {
-        self[n] = 0;
-        qputenv("KRT_IN_NETNS", "1");
-        QVector<char *> args{const_cast<char *>("/usr/bin/unshare"), const_cast<char *>("-n"),
-                             const_cast<char *>("--")};
-        args << self;
-        for (int i = 1; i < argc; ++i)
-            args << argv[i];
-        args << nullptr;
-        ::execv(args[0], args.data());
-        qunsetenv("KRT_IN_NETNS"); // exec failed: the test skips
-    }
+    KrtTest::reRunInOwnNetns(argc, argv);
     QCoreApplication app(argc, argv);
     TstNetnsReadback t;
     return QTest::qExec(&t, argc, argv);

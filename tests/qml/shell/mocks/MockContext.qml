@@ -167,6 +167,8 @@ QtObject {
         property int ecoShelfHeatTemp: 125
         property int ecoActivateMode: 0
         property int ecoActivateTimeout: 60
+        property int cabinetIndex: 0
+        property int cabinetNameIndex: 0
         property string theOtherUiFwVersion: "?.?.?"
         property string ioBoardFirmwareVersion0: "1.2.3"
         property string ioBoardFirmwareVersion1: "?.?.?"
@@ -240,6 +242,10 @@ QtObject {
         function set_soundLevel(v) { record("set_soundLevel", arguments); soundLevel = v }
         function set_screenCleanActive(v) { record("set_screenCleanActive", arguments); screenCleanActive = v }
         function set_screenCleanTimeout(v) { record("set_screenCleanTimeout", arguments); screenCleanTimeout = v }
+        function getCabinetIndex() { return cabinetIndex }
+        function getCabinetNameIndex() { return cabinetNameIndex }
+        function setCabinetIndex(v) { record("setCabinetIndex", arguments); cabinetIndex = v }
+        function setCabinetNameIndex(v) { record("setCabinetNameIndex", arguments); cabinetNameIndex = v }
         function get_ecoShelfHeatMode() { return ecoShelfHeatMode }
         function get_ecoShelfHeatTemp() { return ecoShelfHeatTemp }
         function get_ecoActivateMode() { return ecoActivateMode }

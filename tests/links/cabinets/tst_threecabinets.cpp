@@ -1,0 +1,278 @@
+// Three cabinets as real programs, each in a network namespace of its own,
+// joined by a bridge (veth pairs whose cabinet end is "wlan0"): they find
+// each other and show each other's names, exchange their holding lists, a
+// pan is transferred and a tagged pan handed over, and a cabinet that stops
+// ages out of the others' lists. The namespaces are made and removed here.
+#include "canbusmanager.h"
+#include "canthread.h"
+#include "displaypair.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+const quint64 TagUid = 0x1234010000000042ULL;
+const quint64 OtherTagUid = 0x4321010000000017ULL;
+
+QString ipTool()
+{
+    for (const char *p : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
+        if (::access(p, X_OK) == 0)
+            return QString::fromLatin1(p);
+    return QString();
+}
+
+bool ip(const QStringList &args, bool quiet = false)
+{
+    QProcess p;
+    p.start(ipTool(), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!quiet)
+            qWarning().noquote() << "ip" << args.join(' ') << "failed:" << p.readAllStandardError();
+        return false;
+    }
+    return true;
+}
+
+// The network: a hub namespace with the bridge, one namespace per cabinet.
+class Network
+{
+public:
+    explicit Network(int cabinets)
+    {
+        const QString tag = QStringLiteral("krtc%1").arg(::getpid());
+        m_hub = tag + "h";
+        for (int i = 0; i < cabinets; ++i)
+            m_names << tag + QChar('a' + i);
+    }
+    ~Network()
+    {
+        for (const QString &n : m_names + QStringList{m_hub})
+            ip({"netns", "del", n}, true);
+    }
+    bool make()
+    {
+        if (!ip({"netns", "add", m_hub}) || !ip({"-n", m_hub, "link", "add", "br0", "type", "bridge"})
+            || !ip({"-n", m_hub, "link", "set", "br0", "up"}))
+            return false;
+        for (int i = 0; i < m_names.size(); ++i) {
+            const QString n = m_names.at(i), port = QStringLiteral("p%1").arg(i);
+            if (!ip({"netns", "add", n})
+                || !ip({"-n", m_hub, "link", "add", port, "type", "veth", "peer", "name", "wlan0", "netns", n})
+                || !ip({"-n", m_hub, "link", "set", port, "master", "br0"}) || !ip({"-n", m_hub, "link", "set", port, "up"})
+                || !ip({"-n", n, "addr", "add", address(i) + "/24", "broadcast", broadcast(), "dev", "wlan0"})
+                || !ip({"-n", n, "link", "set", "wlan0", "up"}) || !ip({"-n", n, "link", "set", "lo", "up"}))
+                return false;
+        }
+        return true;
+    }
+    QString ns(int i) const { return m_names.at(i); }
+    static QString address(int i) { return QStringLiteral("10.231.0.%1").arg(i + 1); }
+    static QString broadcast() { return QStringLiteral("10.231.0.255"); }
+
+private:
+    QString m_hub;
+    QStringList m_names;
+};
+
+// One cabinet: krtlfb in simulation inside its namespace, with its own data
+// root, stand-in tools and CAN bus; its log is gathered as it comes.
+class Cabinet : public DisplayPair::DisplayProgram
+{
+public:
+    Cabinet(const QString &name, int index, const QByteArray &moreSettings = QByteArray(),
+            const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
+                                        "syncNeeded=false"})
+        : DisplayProgram(name, edits)
+    {
+        root.write("/root/config.txt", QStringLiteral("wifiEnabled=1\nethEnabled=0\ncabinetIndex=%1\ncabinetNameIndex=0\n")
+                                           .arg(index).toUtf8()
+                                           + moreSettings);
+    }
+    bool start(const QString &ns)
+    {
+        launcher = QStringList{ipTool(), "netns", "exec", ns};
+        return m_hub.start(busPath()) && DisplayProgram::start(busPath());
+    }
+    QString busPath() const { return m_dir.path() + "/can.sock"; }
+
+private:
+    QTemporaryDir m_dir;
+    DisplayPair::Hub m_hub;
+};
+
+// A run of the peer script inside a namespace; its output.
+QByteArray peer(const QString &ns, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ipTool(), QStringList{"netns", "exec", ns, "/usr/bin/python3", QStringLiteral(KRT_PEER_SCRIPT)} + args);
+    p.waitForFinished(90000);
+    return p.readAll();
+}
+
+struct Tag
+{
+    quint64 uid;
+    quint8 bin;
+    qint64 activation;
+};
+QByteArray registry(const QList<Tag> &tags)
+{
+    QByteArray d;
+    QDataStream s(&d, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::BigEndian);
+    s << qint32(tags.size());
+    for (const Tag &t : tags)
+        s << t.uid << quint8(0) << t.bin << qint64(t.activation + 600000) << t.activation << quint32(0)
+          << quint32(0xFFFFFFFFu) << quint8(11);
+    for (int b = 0; b < 20; ++b) {
+        quint64 u = 0;
+        for (const Tag &t : tags)
+            if (t.bin == b)
+                u = t.uid;
+        s << u;
+    }
+    return d;
+}
+
+// The other display of a cabinet on its CAN bus (node 2), as this test.
+struct OtherDisplay
+{
+    explicit OtherDisplay(const QString &busPath)
+    {
+        qputenv("KRT_CAN", "unix:" + busPath.toLocal8Bit());
+        thread = new CanThread;
+        qunsetenv("KRT_CAN");
+        mgr = new CanbusManager(thread, 2);
+        mgr->set_canId(2);
+        mgr->start();
+    }
+    ~OtherDisplay()
+    {
+        delete mgr;
+        CanTransport *s = thread->socket();
+        delete thread;
+        delete s;
+    }
+    // A tray of that display released its tag (multi 21, the UID big-endian).
+    void releaseTag(quint64 uid)
+    {
+        QByteArray d(8, '\0');
+        qToBigEndian(uid, reinterpret_cast<uchar *>(d.data()));
+        auto *r = new CanSendRequest;
+        r->set_frameId(2);
+        r->set_multi(true);
+        r->set_multiId(21);
+        r->set_data(d);
+        mgr->enqueueSendRequest(r);
+    }
+    CanThread *thread = nullptr;
+    CanbusManager *mgr = nullptr;
+};
+
+QByteArray holdingOnBin(int bin, int seconds)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QJsonArray recs;
+    for (int b = 0; b < 8; ++b)
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", b == bin ? 2 : 0}, {"dayPart", 0}, {"isGroup", 0},
+                                {"groupId", b == bin ? 1 : 0}, {"groupIndex", 0},
+                                {"remainingTime", b == bin ? seconds : 0},
+                                {"expectedTime", b == bin ? now + seconds * 1000LL : 0}});
+    return QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}}).toJson();
+}
+} // namespace
+
+class TstThreeCabinets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void threeCabinets();
+};
+
+void TstThreeCabinets::threeCabinets()
+{
+    if (::getuid() != 0)
+        QSKIP("needs root to make network namespaces (ip netns)");
+    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
+        QSKIP("needs ip from iproute2 and /usr/bin/python3");
+    Network net(3);
+    QVERIFY(net.make());
+    // B is a primary display with a second display, which this test plays on its CAN bus.
+    Cabinet a("A", 0), c("C", 2);
+    Cabinet b("B", 1, "iotType=ZOR_DRSAWS\n",
+              {"uiRole=1", "hasMirrorDisplay=false", "hasSecondaryDisplay=true", "syncNeeded=false", "zones2handle=2",
+               "zones2handleStart=0"});
+    // A holds a pan on bin 0 and a tagged pan on bin 2 from its last run.
+    QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 1800)));
+    // B holds the same tagged pan, put there 50 s later, and one more.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QVERIFY(a.root.write("/root/SavedHash2.dat", registry({{TagUid, 2, now - 60000}})));
+    QVERIFY(b.root.write("/root/SavedHash2.dat", registry({{TagUid, 5, now - 10000}, {OtherTagUid, 6, now - 5000}})));
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(b.start(net.ns(1)));
+    QVERIFY(c.start(net.ns(2)));
+
+    // Each hears all three (itself included) and lists the names of the others.
+    for (Cabinet *x : {&a, &b, &c}) {
+        QVERIFY(x->waitFor("cabinet on the network: .* cabinets: 3").hasMatch());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(x->waitFor(QStringLiteral("cabinet on the network: \\S+ \"Reserve Cabinet #%1\"").arg(i), 30000)
+                        .hasMatch());
+    }
+    const QString macA =
+        a.waitFor("cabinet on the network: (\\S+) \"Reserve Cabinet #1\"").captured(1);
+    QVERIFY(!macA.isEmpty());
+
+    // Linked use-first: B and C get A's holding list with its one pan.
+    for (Cabinet *x : {&b, &c})
+        QVERIFY(x->waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.1 : 1 pans")
+                               .arg(QRegularExpression::escape(macA)))
+                    .hasMatch());
+
+    // Transfer: from B's address (a cabinet A hears), the pan of A's list is
+    // asked for; A stops its bin and confirms with 0xED 0xAC.
+    const QByteArray answer = peer(net.ns(1), {"transfer", Network::address(0)});
+    QVERIFY2(answer.contains("answer edac"), answer.constData());
+    QVERIFY(b.waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.1 : 0 pans")
+                          .arg(QRegularExpression::escape(macA)))
+                .hasMatch());
+
+    // Tag hand-over: B's other display releases a tag of B, so B broadcasts
+    // its tag registry (its cloud route shares lists), in which B activated
+    // A's tagged pan 50 s later than A: A gives the pan up.
+    const int before = a.mark();
+    OtherDisplay bDisplay(b.busPath());
+    bool released = false;
+    for (int attempt = 0; attempt < 4 && !released; ++attempt) { // until B has read its registry file
+        bDisplay.releaseTag(OtherTagUid);
+        released = a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.\\d+")
+                                 .arg(TagUid, 16, 16, QLatin1Char('0')),
+                             15000, before)
+                       .hasMatch();
+    }
+    if (!released)
+        qWarning().noquote() << "B's log:\n" << QString::fromUtf8(b.out.right(6000));
+    QVERIFY(released);
+    QVERIFY(!b.out.contains("taken over")); // B keeps it
+
+    // C stops: after 6 s of silence A and B drop it.
+    const int markA = a.mark(), markB = b.mark();
+    c.stop();
+    QVERIFY(a.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markA).hasMatch());
+    QVERIFY(b.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markB).hasMatch());
+    QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TstThreeCabinets)
+#include "tst_threecabinets.moc"

@@ -1,0 +1,296 @@
+// Holding lists of tagged pans between cabinets (UDP 55555): the datagram,
+// one list per datagram however big the registry, the receiver's clock
+// correction, the release of a pan another cabinet took later, the peer
+// look-up, refused and unknown datagrams, and the socket error codes.
+#include "configurationmanager.h"
+#include "nfcholdinglist.h"
+#include "nfcmanager.h"
+#include "nfctagitem2.h"
+#include "testsupport.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString OwnMac = QStringLiteral("02:00:00:00:00:01"); // 17 characters
+constexpr int OwnOrientation = 7;
+
+NfcTagItem2 record(quint64 uid, quint8 bin, qint64 activation, quint8 status = 0, const QString &batch = QString())
+{
+    NfcTagItem2 t;
+    t.setUid(uid);
+    t.setPosition(bin);
+    t.setActivationTimeStamp(activation);
+    t.setExpTime(activation + 600000);
+    t.setHoldStatus(status);
+    t.setBatchId(batch);
+    t.setProductId(11);
+    return t;
+}
+
+QByteArray list(const QString &mac, int orientation, qint64 sent, const QList<NfcTagItem2> &records)
+{
+    NfcHoldingList::List l;
+    l.mac = mac;
+    l.orientationId = quint8(orientation);
+    l.sendTimeMs = sent;
+    l.records = records;
+    return NfcHoldingList::encode(l);
+}
+
+// A primary display's tag exchange on loopback, and a peer socket that talks to it.
+struct Receiver
+{
+    Receiver()
+    {
+        tools.addTool("sync");
+        CabinetProfile cab;
+        config = std::make_unique<ConfigurationManager>(nullptr, true, OwnOrientation, cab);
+        config->set_macAddress(OwnMac);
+        nfc.configManager = config.get();
+        NFCmanager::CabinetAccess a;
+        a.haccpTimerNfcTransfer = [this](int bin) { haccpBins.append(bin); };
+        nfc.set_cabinetAccess(a);
+        nfc.openTagExchange(QHostAddress::LocalHost, 0);
+    }
+    // Sends from 127.0.0.x and waits until the receiver has read it.
+    bool send(const QByteArray &d, int host = 2)
+    {
+        QUdpSocket s;
+        if (!s.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), 0))
+            return false;
+        s.writeDatagram(d, QHostAddress::LocalHost, nfc.tagExchangePort());
+        // A marker datagram behind it: once the receiver logs it, the first was handled.
+        s.writeDatagram(QByteArray("\xff\xff\xff\xff", 4), QHostAddress::LocalHost, nfc.tagExchangePort());
+        return QTest::qWaitFor([this]() { return logs.lines().contains("NFCmanager: unknown msg:ffffffff"); }, 5000)
+            && (logs.clear(), true);
+    }
+    KrtTest::ClockScope clock;
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    KrtTest::LogCapture logs;
+    std::unique_ptr<ConfigurationManager> config;
+    NFCmanager nfc{nullptr, {}, nullptr};
+    QList<int> haccpBins;
+};
+} // namespace
+
+class TstTagExchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyRegistryIs52Bytes()
+    {
+        KrtTest::ClockScope clock;
+        const QByteArray d = list(OwnMac, OwnOrientation, 1700000000123LL, {});
+        QCOMPARE(d.size(), 52);
+        QCOMPARE(d.left(8).toHex(), QByteArray("0badcafe00000022"));
+        QCOMPARE(d.mid(42, 1).toHex(), QByteArray("07"));
+        QCOMPARE(d.mid(43, 8).toHex(), QByteArray("0000018bcfe5687b"));
+        QCOMPARE(d.right(1).toHex(), QByteArray("00"));
+    }
+
+    // The receiver replaces a peer's whole list, so the registry goes out as
+    // one datagram: at most 255 records and 65 507 bytes, active ones first.
+    void oneDatagramHoldsTheList_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("released");
+        QTest::addColumn<int>("batchChars");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("small") << 3 << 2 << 0 << 5;
+        QTest::newRow("255") << 200 << 55 << 0 << 255;
+        QTest::newRow("256: the count never wraps") << 100 << 156 << 0 << 255;
+        QTest::newRow("300") << 50 << 250 << 0 << 255;
+        // 35 + 2000 bytes a record: 32 fit in 65 507 bytes.
+        QTest::newRow("big records") << 20 << 20 << 1000 << 32;
+    }
+    void oneDatagramHoldsTheList()
+    {
+        QFETCH(int, active);
+        QFETCH(int, released);
+        QFETCH(int, batchChars);
+        QFETCH(int, sent);
+        KrtTest::ClockScope clock;
+        QList<NfcTagItem2> recs;
+        // Released ones first in the registry: the list still starts with the active ones.
+        for (int i = 0; i < released; ++i)
+            recs.append(record(0x100000 + i, 1, 5, 4, QString(batchChars, 'b')));
+        for (int i = 0; i < active; ++i)
+            recs.append(record(0x200000 + i, 2, 5, 0, QString(batchChars, 'b')));
+        NfcHoldingList::List l;
+        l.mac = OwnMac;
+        l.records = recs;
+        int leftOut = -1;
+        const QByteArray d = NfcHoldingList::encode(l, &leftOut);
+        QVERIFY(d.size() <= NfcHoldingList::MaxDatagramBytes);
+        QCOMPARE(leftOut, active + released - sent);
+        NfcHoldingList::List back;
+        QVERIFY(NfcHoldingList::decode(d, &back));
+        QCOMPARE(back.records.size(), sent);
+        for (int i = 0; i < qMin(active, sent); ++i)
+            QCOMPARE(back.records.at(i).getHoldStatus(), quint8(0));
+    }
+
+    void receivedList_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("own broadcast") << OwnMac << OwnOrientation << false;
+        QTest::newRow("same MAC, other orientation") << OwnMac << 3 << true;
+        QTest::newRow("other cabinet") << QStringLiteral("02:00:00:00:00:0c") << OwnOrientation << true;
+    }
+    void receivedList()
+    {
+        QFETCH(QString, mac);
+        QFETCH(int, orientation);
+        QFETCH(bool, kept);
+        Receiver r;
+        QSignalSpy heard(&r.nfc, &NFCmanager::notifyHoldListUpdateReceived);
+        // The peer's clock runs 10 s ahead; its pan was activated 1 s after it sent.
+        const qint64 now = r.clock->wallMs();
+        QVERIFY(r.send(list(mac, orientation, now + 10000, {record(0xabc, 4, now + 11000)})));
+        QCOMPARE(heard.count(), kept ? 1 : 0);
+        QCOMPARE(r.nfc.peerListCount(), kept ? 1 : 0);
+        if (!kept)
+            return;
+        QCOMPARE(heard.at(0).at(0).toString(), mac); // the presence list is keyed by MAC
+        NfcTagItem2 *t = r.nfc.getTagFromOthers(0xabc);
+        QVERIFY(t);
+        QCOMPARE(t->getActivationTimeStamp(), now + 1000);
+        QCOMPARE(t->getExpTime(), now + 601000);
+        // The next list of the same peer replaces the whole list.
+        QVERIFY(r.send(list(mac, orientation, now, {})));
+        QVERIFY(!r.nfc.getTagFromOthers(0xabc));
+    }
+
+    void laterActivationTakesThePan_data()
+    {
+        QTest::addColumn<qint64>("peerActivation");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("500 ms later: kept") << qint64(100500) << false;
+        QTest::newRow("501 ms later: released") << qint64(100501) << true;
+    }
+    void laterActivationTakesThePan()
+    {
+        QFETCH(qint64, peerActivation);
+        QFETCH(bool, released);
+        Receiver r;
+        r.clock->setWallMs(200000);
+        auto *own = new NfcTagItem2(record(0xfeed, 3, 100000));
+        r.nfc.registerTag2(own);
+        r.nfc.setUidInBin(3, 0xfeed);
+        QSignalSpy stopped(&r.nfc, &NFCmanager::stopBinTimer);
+        QVERIFY(r.send(list(QStringLiteral("02:00:00:00:00:0c"), 1, 200000, {record(0xfeed, 9, peerActivation)})));
+        QCOMPARE(r.nfc.doWeOwnThisTag2(0xfeed), !released);
+        QCOMPARE(stopped.count(), released ? 1 : 0);
+        QCOMPARE(r.haccpBins, released ? QList<int>{3} : QList<int>{});
+        if (released)
+            QCOMPARE(r.nfc.getUidInBin(3), quint64(0));
+    }
+
+    void latestPeerRecordWins_data()
+    {
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("second");
+        QTest::addColumn<int>("wantBin");
+        QTest::newRow("later one") << qint64(5) << qint64(7) << 2;
+        QTest::newRow("equal: the first met") << qint64(7) << qint64(7) << 1;
+    }
+    void latestPeerRecordWins()
+    {
+        QFETCH(qint64, first);
+        QFETCH(qint64, second);
+        QFETCH(int, wantBin);
+        Receiver r;
+        const qint64 now = r.clock->wallMs();
+        QVERIFY(r.send(list(QStringLiteral("aa"), 1, now, {record(0x77, 1, first)}), 2));
+        QVERIFY(r.send(list(QStringLiteral("bb"), 1, now, {record(0x77, 2, second)}), 3));
+        QCOMPARE(int(r.nfc.getTagFromOthers(0x77)->getPosition()), wantBin);
+        r.nfc.removeTagFromOthers(0x77);
+        QVERIFY(!r.nfc.getTagFromOthers(0x77));
+        QCOMPARE(r.nfc.peerListCount(), 2);
+    }
+
+    // Nothing but a whole list changes anything.
+    void refusedDatagrams()
+    {
+        Receiver r;
+        r.nfc.registerTag2(new NfcTagItem2(record(0xfeed, 3, 100)));
+        const qint64 now = r.clock->wallMs();
+        const QByteArray good = list(QStringLiteral("02:00:00:00:00:0c"), 1, now,
+                                     {record(0xfeed, 9, now), record(0x55, 4, now, 0, "batch")});
+        QSignalSpy heard(&r.nfc, &NFCmanager::notifyHoldListUpdateReceived);
+        for (int cut = 0; cut < good.size(); ++cut) {
+            NfcHoldingList::List out;
+            QVERIFY2(!NfcHoldingList::decode(good.left(cut), &out), qPrintable(QString::number(cut)));
+        }
+        for (int cut : {5, 30, 52, 60, int(good.size()) - 1}) {
+            QVERIFY(r.send(good.left(cut)));
+            QCOMPARE(heard.count(), 0);
+        }
+        QByteArray longMac = good;
+        longMac[7] = char(0x7f);
+        QVERIFY(r.send(longMac));
+        QCOMPARE(r.nfc.peerListCount(), 0);
+        QVERIFY(r.nfc.doWeOwnThisTag2(0xfeed));
+        // Other markers: one is known and dropped quietly, the rest are logged as hex.
+        QVERIFY(r.send(QByteArray::fromHex("deadface0102")));
+        QVERIFY(!r.logs.lines().join('\n').contains("deadface"));
+        QUdpSocket s;
+        s.writeDatagram(QByteArray::fromHex("01020304"), QHostAddress::LocalHost, r.nfc.tagExchangePort());
+        QVERIFY(QTest::qWaitFor([&r]() { return r.logs.lines().contains("NFCmanager: unknown msg:01020304"); }, 5000));
+    }
+
+    // Sent to the broadcast address only once the network gave one.
+    void broadcastOnLoopback()
+    {
+        Receiver r;
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        CabinetProfile cab;
+        ConfigurationManager config(nullptr, true, 2, cab);
+        config.set_macAddress(QStringLiteral("02:00:00:00:00:0d"));
+        NFCmanager sender(nullptr, {}, nullptr);
+        sender.configManager = &config;
+        QVERIFY(sender.openTagExchange(QHostAddress::LocalHost, 0));
+        sender.setTagExchangeSendPort(r.nfc.tagExchangePort());
+        sender.registerTag2(new NfcTagItem2(record(0x99, 5, 42)));
+        QSignalSpy heard(&r.nfc, &NFCmanager::notifyHoldListUpdateReceived);
+        sender.broadcastHoldingList(); // 255.255.255.255: silent
+        sender.set_broadcastAddr(QStringLiteral("127.0.0.1"));
+        sender.broadcastHoldingList();
+        QVERIFY(heard.wait(5000));
+        QCOMPARE(heard.count(), 1);
+        QVERIFY(r.nfc.getTagFromOthers(0x99));
+        QCOMPARE(r.nfc.getTagFromOthers(0x99)->getActivationTimeStamp(), qint64(42));
+    }
+
+    void socketErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("reported"); // -2: none
+        QTest::newRow("refused") << int(QAbstractSocket::ConnectionRefusedError) << 0;
+        QTest::newRow("remote closed") << int(QAbstractSocket::RemoteHostClosedError) << -2;
+        QTest::newRow("network") << int(QAbstractSocket::NetworkError) << -2;
+        QTest::newRow("address in use") << int(QAbstractSocket::AddressInUseError) << 8;
+        QTest::newRow("unknown") << int(QAbstractSocket::UnknownSocketError) << -1;
+    }
+    void socketErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(int, reported);
+        NFCmanager nfc(nullptr, {}, nullptr);
+        QSignalSpy codes(&nfc, &NFCmanager::logErrorSignal);
+        nfc.networkErrorHandler(QAbstractSocket::SocketError(error));
+        QCOMPARE(codes.count(), reported == -2 ? 0 : 1);
+        if (reported != -2)
+            QCOMPARE(codes.at(0), (QVariantList{6, reported, 0, 0}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTagExchange)
+#include "tst_tagexchange.moc"
