@@ -69,7 +69,6 @@ public:
     NfcTagItem2 *getTagFromOthers(quint64 uid) const;
     void removeTagFromOthers(quint64 uid);
     QList<quint64> registeredUids() const { return m_tagRegistry.keys(); }
-    void broadcastHoldingList();
     // The holding-list sockets (made by the constructor on the primary display).
     bool openTagExchange(const QHostAddress &bindAddress, quint16 port = Port);
     quint16 tagExchangePort() const;
