@@ -214,9 +214,22 @@ void CabinetManager::refreshMirror()
     // The settings first: the other display takes this display's.
     if (m_hasMirrorDisplay || m_hasSecondaryDisplay)
         sendConfigSettingsData();
-    if (m_hasMirrorDisplay)
-        for (TrayBarSc *t : qAsConst(m_trayList))
-            t->refreshAll();
+    if (!m_hasMirrorDisplay)
+        return;
+    for (TrayBarSc *t : qAsConst(m_trayList))
+        t->refreshAll();
+    // The zones too: their values go only on changes, and a mirror that
+    // started later has seen none of them.
+    for (ZoneManager *z : qAsConst(m_zoneList)) {
+        const int n = z->get_zoneNumber();
+        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_STATE, quint8(n), quint8(z->get_zState())));
+        queueMirrorProperty(PropTempError, n, z->get_tempError());
+        queueMirrorProperty(PropTempStatus, n, z->get_tempStatus());
+        queueMirrorProperty(PropDisabledFlag, n, z->get_disabledFlag());
+        queueMirrorProperty(PropErrorFlags, n, z->get_errorFlags());
+        if (z->get_currentDayPart() >= 0 && z->get_currentDayPart() <= 9)
+            queueMirrorProperty(PropZoneCurrentDayPart, n, z->get_currentDayPart());
+    }
 }
 
 // ---- receivers -----------------------------------------------------------------
