@@ -214,7 +214,9 @@ void CabinetManager::refreshMirror()
     // The settings first: the other display takes this display's.
     if (m_hasMirrorDisplay || m_hasSecondaryDisplay)
         sendConfigSettingsData();
-    if (!m_hasMirrorDisplay)
+    // Only to a mirror that answered: each pan id is a message that waits for
+    // its acknowledgement, and unanswered ones would hold the link for long.
+    if (!m_hasMirrorDisplay || !m_slaveUiFound)
         return;
     for (TrayBarSc *t : qAsConst(m_trayList))
         t->refreshAll();

@@ -4,6 +4,7 @@
 #include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
+#include "cansendrequest.h"
 #include "bintimerrouter.h"
 #include "canlinkrules.h"
 #include "trayinfo.h"
@@ -17,6 +18,11 @@
 #include <QTest>
 
 using Frame = AppFixture::BusMember::Frame;
+
+namespace {
+// An id no display sends or takes: the end of what a call sent.
+const QByteArray kSentinel = QByteArray::fromHex("fe5e5e5e5e5e5e5e");
+} // namespace
 
 class TstCanMessages : public QObject
 {
@@ -85,11 +91,14 @@ QStringList TstCanMessages::messages()
     QByteArray payload;
     int multiId = 0;
     int seen = 0;
+    bool sentinelSeen = false;
     auto drain = [&]() {
         for (; seen < m_app.canBus.frames.size(); ++seen) {
             const Frame f = m_app.canBus.frames.at(seen);
             const int type = int(f.id >> 4), node = int(f.id & 0xf);
-            if (type == 0) {
+            if (type == 0 && f.data == kSentinel) {
+                sentinelSeen = true;
+            } else if (type == 0) {
                 out << QStringLiteral("%1:%2").arg(node).arg(QString::fromLatin1(f.data.toHex()));
             } else if (type == 4) {
                 multiId = quint8(f.data.at(0));
@@ -114,6 +123,19 @@ QStringList TstCanMessages::messages()
         drain();
         quiet = m_app.sent() && m_app.canBus.frames.size() == before ? quiet + 1 : 0;
     }
+    // Then a last message of this test's own through the same queue: once it
+    // is on the bus, so is everything the call sent (the hub keeps the order).
+    auto *r = new CanSendRequest;
+    r->set_frameId(1);
+    r->set_data(kSentinel);
+    m_app.can->enqueueSendRequest(r);
+    for (int i = 0; i < 5000 && !sentinelSeen; ++i) {
+        QTest::qWait(2);
+        m_app.clock->advance(10);
+        drain();
+    }
+    if (!sentinelSeen)
+        qWarning("the test's last message did not come back");
     m_app.canBus.frames.clear();
     return out;
 }
