@@ -259,6 +259,12 @@ void TstCanMessages::golden_data()
                                           << QStringList{"1/30:0000000200310000000200500000000400610062000000010000000c"
                                                          "006d0061006e00750061006c"};
     QTest::newRow("install result 23") << "installStatus" << QStringList{"1:1701"};
+    // "1", "P", "ab", bin 1, "manual", 30 s left.
+    QTest::newRow("holding-log stop 29") << "haccpStop"
+                                         << QStringList{"1/29:0000000200310000000200500000000400610062000000010000000c"
+                                                        "006d0061006e00750061006c0000001e"};
+    // Use first, group dots; font 60 (sent as 16); Spanish (id 1 of this table), sound 80, Celsius, 30 min.
+    QTest::newRow("settings request 13") << "settingsRequest" << QStringList{"1:0d0510015001001e"};
     // Further singles of the catalogue.
     QTest::newRow("day-part request 3") << "dayPartRequest" << QStringList{"1:0303000000000000"};
     QTest::newRow("cancel all holding 12") << "cancelAll" << QStringList{"1:0c"};
@@ -372,7 +378,7 @@ void TstCanMessages::golden()
         messages();
         cm->sendNetworkConfiguration();
     } else if (call.startsWith("p") || call.startsWith("a") || call == "zoneState" || call == "zoneDayPart"
-               || call == "panId" || call == "remaining" || call == "haccpStart") {
+               || call == "panId" || call == "remaining" || call == "haccpStart" || call == "haccpStop") {
         TrayBarSc *t = cm->getTrayPtr(1);
         ZoneManager *z = cm->getZonePtr(1);
         QVERIFY(t && z);
@@ -419,7 +425,11 @@ void TstCanMessages::golden()
             cm->set_hasMirrorDisplay(false);
         } else if (call == "panId") { fromTray(&T::panIdChanged, &C::sendPanIdToRemoteDisplay); emit t->panIdChanged(0x0123456789abcdefULL); }
         else if (call == "remaining") cm->sendRemainingTimesToRemoteDisplay();
-        else if (call == "haccpStart") {
+        else if (call == "haccpStop") {
+            c << QObject::connect(t, &T::holdingStopped, cm,
+                                  qOverload<QString, QString, QString, int, QString, int>(&C::sendHaccpLogToRemoteDisplay));
+            emit t->holdingStopped("1", "P", "ab", 1, "manual", 30);
+        } else if (call == "haccpStart") {
             c << QObject::connect(t, &T::holdingStarted, cm,
                                   qOverload<QString, QString, QString, int, QString>(&C::sendHaccpLogToRemoteDisplay));
             emit t->holdingStarted("1", "P", "ab", 1, "manual");
@@ -427,6 +437,11 @@ void TstCanMessages::golden()
         for (const auto &k : c)
             QObject::disconnect(k);
     } else if (call == "installStatus") cm->sendNewAppInstallSucess(true);
+    else if (call == "settingsRequest") {
+        c->set_languageId(QStringLiteral("spa"));
+        c->set_productDiscardFlash(false);
+        cm->sendConfigSettingsChangeRequest(true, false, true, false, 60, false, 80, 1, 0, 30, false);
+    }
     else if (call == "dayPartRequest") cm->sendDayPartRequest(3);
     else if (call == "cancelAll") cm->sendCancelAllHolding();
     else if (call == "fwRequest") cm->sendFwInfoRequest();
