@@ -10,6 +10,10 @@ display link's multi-packet transfer on its own, for tests.
   canmember.py SOCKET install NAME
       sends the install request (multi 8) from node 3, prints "status B"
       with the display's answer (single 23).
+  canmember.py SOCKET loop START
+      without end: program version i = START, START + 1, ... sent from
+      node 3 as "/root/krtlfb_v<i>" (prints "sent i"), then its install
+      request (prints "status i B").
 """
 import socket
 import struct
@@ -86,6 +90,19 @@ def main(argv):
             content = f.read()
         stop_after = int(argv[argv.index("--stop-after") + 1]) if "--stop-after" in argv else None
         ok = send_message(sock, node, mid, name + content, stop_after, "--bad-end-crc" in argv)
+    elif argv[2] == "loop":
+        i = int(argv[3])
+        while True:
+            program = b"#!/bin/sh\necho v%d\nexit 0\n#" % i + b"p" * 20000 + b"\n#END\n"
+            name = ("/root/krtlfb_v%d" % i).encode().ljust(64, b"\0")
+            with_output = send_message(sock, 3, 10, name + program)
+            print("sent", i, flush=True)
+            if not with_output:
+                return 1
+            send_message(sock, 3, 8, ("krtlfb_v%d" % i).encode())
+            answer = answers(sock, INSTALL_STATUS, time.monotonic() + 60)
+            print("status", i, "none" if answer is None else answer[1], flush=True)
+            i += 1
     elif argv[2] == "install":
         send_message(sock, 3, 8, argv[3].encode())
         answer = answers(sock, INSTALL_STATUS, time.monotonic() + 60)

@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 using DisplayPair::DisplayProgram;
 
@@ -33,6 +34,7 @@ private slots:
     void files();
     void install_data();
     void install();
+    void killedDuringInstalls();
 
 private:
     // Runs the member; its printed lines.
@@ -194,6 +196,63 @@ void TstFileMember::install()
     QCOMPARE(QDir(m_display->root.root() + "/root").entryList({"krtlfb_*"}, QDir::Files, QDir::Name), kept);
     if (status == "1") // the link names a program that runs
         QCOMPARE(QFileInfo(link.symLinkTarget()).size(), qint64(2100));
+}
+
+// The display program is killed with SIGKILL at random moments while program
+// versions come over the bus and are installed: after each kill the link
+// names a complete program file that runs.
+void TstFileMember::killedDuringInstalls()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    qInfo() << "kill points from seed" << seed;
+    QRandomGenerator rnd(seed);
+    const QString dir = m_display->root.root() + "/root";
+    // Restarts read the personality: the real one again, not the rows' file.
+    for (const QString &f : QDir(dir).entryList({"*.hcc"}))
+        QFile::remove(dir + "/" + f);
+    QVERIFY(m_display->root.write("/root/CFG_4x2.hcc", AppFixture::personality(DisplayPair::secondaryEdits())));
+    // From a program that runs.
+    QVERIFY(m_display->root.write("/root/krtlfb_1", "#!/bin/sh\necho v1\nexit 0\n#END\n"));
+    QVERIFY(QFile::setPermissions(dir + "/krtlfb_1", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QFile::remove(dir + "/krtlfb");
+    QVERIFY(QFile::link(dir + "/krtlfb_1", dir + "/krtlfb"));
+    QStringList linkedSeen;
+    for (int round = 0; round < 12; ++round) {
+        QProcess sender;
+        sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sender.start("/usr/bin/python3", {QStringLiteral(KRT_CANMEMBER), m_hub.path(), "loop", QString::number(100 * (round + 1))});
+        QVERIFY(sender.waitForStarted(10000));
+        // Killed right after a whole version went out, while the display
+        // stores it and the install request follows; sometimes a version later.
+        const int versions = 1 + int(rnd.bounded(3));
+        for (int seen = 0; seen < versions;) {
+            if (!sender.canReadLine() && !sender.waitForReadyRead(60000))
+                QFAIL(qPrintable(QStringLiteral("round %1: the sender stopped: %2").arg(round).arg(QString::fromUtf8(sender.readAllStandardOutput()))));
+            while (sender.canReadLine() && seen < versions)
+                if (sender.readLine().startsWith("sent "))
+                    ++seen;
+        }
+        m_display->kill9();
+        sender.kill();
+        sender.waitForFinished(10000);
+
+        const QFileInfo link(dir + "/krtlfb");
+        QVERIFY(link.isSymLink());
+        const QFileInfo target(link.symLinkTarget());
+        QCOMPARE(target.absolutePath(), QFileInfo(dir).absoluteFilePath());
+        QVERIFY2(target.isFile() && target.isExecutable(), qPrintable(target.filePath()));
+        QProcess run;
+        run.start(link.filePath(), {});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(m_display->root.read("/root/" + target.fileName()).endsWith("#END\n"));
+        linkedSeen << target.fileName();
+
+        QVERIFY(m_display->start(m_hub.path()));
+        QVERIFY(m_display->waitFor("machines started:").hasMatch());
+    }
+    linkedSeen.removeDuplicates();
+    QVERIFY2(linkedSeen.size() > 1, qPrintable(linkedSeen.join(" "))); // the installs went on
 }
 
 QTEST_GUILESS_MAIN(TstFileMember)
