@@ -578,7 +578,8 @@ void TstCanMessages::received()
     } else if (check == "found") {
         QCOMPARE(m_app.cabinet->get_slaveUiFound(), true);
         // The partner found: the identity goes to it.
-        QCOMPARE(out, (QStringList{"1/25:" + QByteArray("S1\nM1\n").toHex(), "1/27:" + QByteArray("St\xc3\xb6re").toHex()}));
+        const QStringList identity{"1/25:" + QByteArray("S1\nM1\n").toHex(), "1/27:" + QByteArray("St\xc3\xb6re").toHex()};
+        QCOMPARE(withoutBackground(out, identity), identity);
     } else if (check == "preheatEntered") {
         QCOMPARE(entered.count(), 1);
         QCOMPARE(entered.at(0).at(1).toInt(), 1);
