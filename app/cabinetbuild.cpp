@@ -99,6 +99,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     QDir().mkpath(rootDir);
     QDir::setCurrent(rootDir);
     qInfo().noquote() << "Application Path APP_PATH is:" << QStringLiteral("/root/");
+    checkNotoSansCjkFont();
 
     // Step 5: the cabinet set-up.
     qmlRegisterType<VirtualKeyInput>("VirtualKB", 1, 0, "Vki");
@@ -699,10 +700,6 @@ void CabinetManager::startMachines(const QStringList &arguments)
             started(z);
         }
     }
-    // Old "*.txt_*" backups of "/root/" go at every start.
-    const QDir root(KrtPaths::path(QStringLiteral("/root/")));
-    for (const QString &name : root.entryList({QStringLiteral("*.txt_*")}, QDir::Files))
-        QFile::remove(root.filePath(name));
     if (m_orientationId != UIID_BAD_ID && !m_mirrorDisplay) {
         for (TrayBarSc *t : qAsConst(m_trayList)) {
             t->start();
@@ -744,6 +741,7 @@ void CabinetManager::startMachines(const QStringList &arguments)
         m_eolTesting->start();
         started(m_eolTesting);
     }
+    removeOldBackups();
 }
 
 void CabinetManager::loadQml()

@@ -105,6 +105,8 @@ void CabinetManager::processSinglePacket(QByteArray *msg)
     const int id = quint8(msg->at(0));
     if (!linkAccepts(false, id))
         return;
+    if (processMirrorSingle(*msg))
+        return;
     if (processLinkSingle(*msg))
         return;
     if (!processHoldingSingle(*msg))
@@ -121,6 +123,8 @@ void CabinetManager::processMpm(int id, QByteArray *data)
         return;
     }
     if (!linkAccepts(true, id))
+        return;
+    if (processMirrorMpm(id, *data) || processFileLinkMpm(id, *data))
         return;
     if (!processLinkMpm(id, *data))
         processHoldingMpm(id, *data);
@@ -148,12 +152,14 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
         return true;
     case CM::KRTMSGSINGLE_CV_UPDATE_PROCESS:
         processHoldingSingle(m); // lets this display's holding records go to the primary
-        emit cvUpdateReloadFiles();
-        emit configSettingsUpdated();
+        afterReceivedFiles([this]() {
+            emit cvUpdateReloadFiles();
+            emit configSettingsUpdated();
+        });
         return true;
     case CM::KRTMSGSINGLE_CV_UPDATE_PRODUCTS:
     case CM::KRTMSGSINGLE_CV_UPDATE_DAYPARTS:
-        emit cvUpdateReloadFiles();
+        afterReceivedFiles([this]() { emit cvUpdateReloadFiles(); });
         return true;
     case CM::KRTMSGSINGLE_NAME_TO_USE:
         if (m_configManager && b(1) > 0)
@@ -724,7 +730,11 @@ void CabinetManager::sendNetworkConfiguration()
 
 // ---- menu files --------------------------------------------------------------
 
-void CabinetManager::sendCvUpdate() { queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PROCESS)); }
+void CabinetManager::sendCvUpdate()
+{
+    if (m_uiRole != 0)
+        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PROCESS));
+}
 void CabinetManager::sendCvUpdateProducts()
 {
     if (m_uiRole != 0)
@@ -745,84 +755,7 @@ void CabinetManager::sendMenuFilesUpdate()
         emit m_dayPartManager->newDayPartDefinition(m_dayPartManager->get_nextDayPart());
 }
 
-void CabinetManager::processFileMpm(int id)
-{
-    if (!m_canbusManager || !CanbusManager::isFileId(id) || !linkAccepts(true, id))
-        return;
-    const QByteArray record = m_canbusManager->getMpm(id);
-    QByteArray nameField = record.left(64);
-    const int zero = nameField.indexOf('\0');
-    if (zero >= 0)
-        nameField.truncate(zero);
-    QString name = QString::fromUtf8(nameField);
-    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    // Only the files of the displays' own exchange, by their exact names; a
-    // name from the bus never chooses another path.
-    static const QStringList allowed = {QStringLiteral("menu.json"), QStringLiteral("dayParts.json"),
-                                        QStringLiteral("config.txt"), QStringLiteral("ui_id.hcc")};
-    if (record.size() < 64 || !allowed.contains(name)) {
-        qWarning().noquote() << "File from the other display refused:" << (allowed.contains(name) ? name : "(name)")
-                             << "size" << record.size();
-        return;
-    }
-    const QString path = KrtPaths::path(QStringLiteral("/root/")) + name;
-    QString error;
-    if (!KrtSafeFile::writeAtomic(path, record.mid(64), &error)) {
-        qWarning().noquote() << "Unable to Open File !!!" + path << error;
-        return;
-    }
-    if (name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive)) {
-        // The old personality files go once the new one is safely stored.
-        const QStringList old = QDir(KrtPaths::rootDir()).entryList({QStringLiteral("*.hcc")}, QDir::Files);
-        for (const QString &f : old) {
-            if (f == name)
-                continue;
-            if (QFile::remove(KrtPaths::rootDir() + QLatin1Char('/') + f))
-                qInfo().noquote() << "Removed old hcc: " + f;
-            else
-                qWarning().noquote() << "Unable to remove old hcc file: " + f;
-        }
-    }
-    qInfo().noquote() << "file from the other display stored:" << name << record.size() - 64 << "bytes";
-}
 void CabinetManager::canRestoreActions() {}
-void CabinetManager::refreshMirror()
-{
-    // The settings first: the other display takes this display's.
-    if (m_hasMirrorDisplay || m_hasSecondaryDisplay)
-        sendConfigSettingsData();
-}
-void CabinetManager::sendRemainingTimesToRemoteDisplay() {}
-void CabinetManager::sendDisableGroupSelection(int) {}
-void CabinetManager::sendAmbientTempAlarm() {}
-void CabinetManager::sendAmbientTempValue(int) {}
-void CabinetManager::sendBinActualFanSpeed(int, int) {}
-void CabinetManager::sendBinTargetFanSpeed(int, int) {}
-void CabinetManager::sendZoneDayPartInfo(int) {}
-void CabinetManager::sendZoneState(int) {}
-void CabinetManager::sendZoneCurrentDayPartToMirror(int) {}
-void CabinetManager::sendDisabledFlagToRemoteDisplay(bool) {}
-void CabinetManager::sendTempStatusToRemoteDisplay(int) {}
-void CabinetManager::sendTempErrorToRemoteDisplay(bool) {}
-void CabinetManager::sendErrorFlagsToRemoteDisplay(uint) {}
-void CabinetManager::sendProductIdToRemoteDisplay(int) {}
-void CabinetManager::sendHoldingToRemoteDisplay(bool) {}
-void CabinetManager::sendHoldTimeToRemoteDisplay(int) {}
-void CabinetManager::sendUseBinToRemoteDisplay(bool) {}
-void CabinetManager::sendGroupIndexToRemoteDisplay(int) {}
-void CabinetManager::sendGroupIdToMirror(int) {}
-void CabinetManager::sendTrayStateToRemoteDisplay(int) {}
-void CabinetManager::sendHoldTempToRemoteDisplay(int) {}
-void CabinetManager::sendUpperTempToRemoteDisplay(int) {}
-void CabinetManager::sendLowerTempToRemoteDisplay(int) {}
-void CabinetManager::sendCloseCancelPanel() {}
-void CabinetManager::sendActionTrayLoadProduct(int, bool) {}
-void CabinetManager::sendTargetFanSpeedRemoteDisplay(int) {}
-void CabinetManager::sendPanIdToRemoteDisplay(quint64) {}
-void CabinetManager::sendMirrorClick() {}
-void CabinetManager::sendMirrorCancelHolding() {}
-void CabinetManager::sendMirrorSelectSubProduct(int) {}
-
 void CabinetManager::updateBroadcastAddr()
 {
     if (!m_iAmMaster || !m_configManager)

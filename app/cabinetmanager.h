@@ -7,6 +7,7 @@
 #include "trayinfo.h"
 
 #include <QByteArray>
+#include <functional>
 #include <QDBusContext>
 #include <QDateTime>
 #include <QList>
@@ -813,4 +814,30 @@ private:
     void processSendShowReaderError(const QByteArray &msg);
     void processShowProductMismatch(const QByteArray &msg);
     QString productNameOfBin(int bin) const;
+
+    // --- Mirror display: object properties and actions (cabinetmirror.cpp);
+    // received files, the program install, old backups and the CJK font
+    // (cabinetfiles.cpp).
+public slots:
+    void processObjectPropertySetting(QByteArray *msg);
+    void processObjectAction(QByteArray *msg);
+    void processZoneDayPartInfo(QByteArray *msg);
+    void processZoneDayPartRequest(QByteArray *msg);
+    void install_applicationUpdate(QString newAppName);
+    void sendNewAppInstallSucess(bool successFlag);
+    void removeOldBackups();
+    void checkNotoSansCjkFont();
+
+private:
+    // Mirror messages; false when not one of them.
+    bool processMirrorSingle(const QByteArray &msg);
+    bool processMirrorMpm(int id, const QByteArray &data);
+    bool processFileLinkMpm(int id, const QByteArray &data);
+    // Single 30 for the tray or zone `number` (-1: no sender, nothing sent).
+    void queueMirrorProperty(int prop, int number, qint64 value);
+    int binOfSendingTray() const;
+    int numberOfSendingZone() const;
+    // Runs `reload` once every received file taken so far is in place.
+    void afterReceivedFiles(std::function<void()> reload);
+    int m_receivedFilesPending = 0;
 };

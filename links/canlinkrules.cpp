@@ -1,5 +1,6 @@
 #include "canlinkrules.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace CanLinkRules {
@@ -94,6 +95,54 @@ QString multiRefusal(int id, int senderNode, const Receiver &r)
 {
     const unsigned d = multiDirs(id);
     return d ? refusal(d, senderNode, r) : QStringLiteral("no handler");
+}
+
+namespace {
+bool plainName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]{0,62}$"));
+    return re.match(name).hasMatch();
+}
+} // namespace
+
+bool isProgramFileName(const QString &name)
+{
+    return plainName(name) && name.startsWith(QLatin1String("krtlfb")) && name != QLatin1String("krtlfb");
+}
+
+QString receivedFileName(int fileId, const QByteArray &record, QString *why)
+{
+    auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QString();
+    };
+    if (record.size() < 64)
+        return refuse(QStringLiteral("record of %1 bytes has no name field").arg(record.size()));
+    const QByteArray field = record.left(64);
+    const int zero = field.indexOf('\0');
+    // A full field may be a longer name cut short: not the name the sender meant.
+    if (zero < 0)
+        return refuse(QStringLiteral("name field without a terminator"));
+    const QString sent = QString::fromUtf8(field.left(zero));
+    const QString name = sent.mid(sent.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!plainName(name))
+        return refuse(QStringLiteral("not a plain file name"));
+    bool ok = false;
+    switch (fileId) {
+    case 10:
+        ok = isProgramFileName(name) || name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive)
+             || name == QLatin1String("splash-screen") || name == QLatin1String("NotoSansCJKtc-Regular.otf");
+        break;
+    case 11: ok = name == QLatin1String("menu.json"); break;
+    case 12: ok = name == QLatin1String("config.txt"); break;
+    case 13: ok = name == QLatin1String("dayParts.json"); break;
+    case 15: ok = name == QLatin1String("ui_id.hcc"); break;
+    default: break;
+    }
+    if (!ok)
+        return refuse(QStringLiteral("a name file id %1 does not carry").arg(fileId));
+    return name;
 }
 
 QByteArray raw(int id, std::initializer_list<int> values)

@@ -29,6 +29,15 @@ QString multiRefusal(int id, int senderNode, const Receiver &r);
 bool singleUnhandled(int id);
 bool multiUnhandled(int id);
 
+// The name a received file record (the 64-byte name field, then the file) may
+// be stored under: the last component of the name, and only one that the
+// file id allows (10 the updater's files, 11 "menu.json", 12 "config.txt",
+// 13 "dayParts.json", 15 "ui_id.hcc"). Empty, with the reason, otherwise.
+QString receivedFileName(int fileId, const QByteArray &record, QString *why = nullptr);
+// A program file of the application: "krtlfb" and more, never the program
+// link "krtlfb" itself, of plain name characters only.
+bool isProgramFileName(const QString &name);
+
 // Big-endian stream fields after the id byte.
 template <typename... T> QByteArray streamed(quint8 id, T... fields)
 {

@@ -555,6 +555,7 @@ bool MenuManager::menuLoadJsonDocFile()
     if (!menuRowsFromJson(data, source, &rows))
         return false;
     replaceProducts(rows);
+    qInfo().noquote() << QStringLiteral("menu loaded: %1 entries from").arg(rows.size()) << source;
     return true;
 }
 

@@ -4,9 +4,12 @@
 #include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
+#include "cansendrequest.h"
 #include "bintimerrouter.h"
 #include "canlinkrules.h"
 #include "trayinfo.h"
+#include "traybarsc.h"
+#include "zonemanager.h"
 #include "configurationmanager.h"
 #include "testsupport.h"
 
@@ -15,6 +18,11 @@
 #include <QTest>
 
 using Frame = AppFixture::BusMember::Frame;
+
+namespace {
+// An id no display sends or takes: the end of what a call sent.
+const QByteArray kSentinel = QByteArray::fromHex("fe5e5e5e5e5e5e5e");
+} // namespace
 
 class TstCanMessages : public QObject
 {
@@ -41,6 +49,23 @@ private:
     // "node/id:hex" for a multi-packet one (each record acknowledged as the
     // other display does).
     QStringList messages();
+    // Without what the cabinet sends by itself meanwhile (bin target
+    // temperatures as set-points follow the trays, the use-first bins, the
+    // board's fan speeds), unless `expected` has messages of that kind.
+    static QStringList withoutBackground(const QStringList &out, const QStringList &expected)
+    {
+        static const QStringList background = {"1:20", "1:23", "1:1e12", "1:1e13"};
+        QStringList kept;
+        for (const QString &m : out) {
+            bool drop = false;
+            for (const QString &b : background)
+                drop = drop || (m.startsWith(b) && std::none_of(expected.begin(), expected.end(),
+                                                                [&b](const QString &e) { return e.startsWith(b); }));
+            if (!drop)
+                kept << m;
+        }
+        return kept;
+    }
 
     AppFixture::LinkedCabinet m_app;
 };
@@ -66,11 +91,14 @@ QStringList TstCanMessages::messages()
     QByteArray payload;
     int multiId = 0;
     int seen = 0;
+    bool sentinelSeen = false;
     auto drain = [&]() {
         for (; seen < m_app.canBus.frames.size(); ++seen) {
             const Frame f = m_app.canBus.frames.at(seen);
             const int type = int(f.id >> 4), node = int(f.id & 0xf);
-            if (type == 0) {
+            if (type == 0 && f.data == kSentinel) {
+                sentinelSeen = true;
+            } else if (type == 0) {
                 out << QStringLiteral("%1:%2").arg(node).arg(QString::fromLatin1(f.data.toHex()));
             } else if (type == 4) {
                 multiId = quint8(f.data.at(0));
@@ -95,6 +123,19 @@ QStringList TstCanMessages::messages()
         drain();
         quiet = m_app.sent() && m_app.canBus.frames.size() == before ? quiet + 1 : 0;
     }
+    // Then a last message of this test's own through the same queue: once it
+    // is on the bus, so is everything the call sent (the hub keeps the order).
+    auto *r = new CanSendRequest;
+    r->set_frameId(1);
+    r->set_data(kSentinel);
+    m_app.can->enqueueSendRequest(r);
+    for (int i = 0; i < 5000 && !sentinelSeen; ++i) {
+        QTest::qWait(2);
+        m_app.clock->advance(10);
+        drain();
+    }
+    if (!sentinelSeen)
+        qWarning("the test's last message did not come back");
     m_app.canBus.frames.clear();
     return out;
 }
@@ -179,6 +220,64 @@ void TstCanMessages::golden_data()
     QTest::newRow("store number 27") << "storeNumber" << QStringList{"1/27:" + QByteArray("St\xc3\xb6re").toHex()};
     // Mode 1, no Ethernet, no static address, three empty strings, Wi-Fi on,
     // "w" and "p", no static Wi-Fi address, three empty strings.
+    // Object properties (30) and actions (31) of the mirror display, from tray 1 and zone 1.
+    QTest::newRow("tray state 30/1") << "p1" << QStringList{"1:1e010105"};
+    QTest::newRow("product 30/2") << "p2" << QStringList{"1:1e020100000007"};
+    QTest::newRow("holding 30/3") << "p3" << QStringList{"1:1e030101"};
+    QTest::newRow("hold time 30/4") << "p4" << QStringList{"1:1e040100000384"};
+    QTest::newRow("hold temperature 30/5") << "p5" << QStringList{"1:1e0501000000a5"};
+    QTest::newRow("use first 30/8") << "p8" << QStringList{"1:1e080101"};
+    QTest::newRow("group index 30/9") << "p9" << QStringList{"1:1e090100000002"};
+    QTest::newRow("zone temperature error 30/10") << "p10" << QStringList{"1:1e0a0101"};
+    QTest::newRow("zone temperature status 30/11") << "p11" << QStringList{"1:1e0b0100000002"};
+    QTest::newRow("zone disabled 30/12") << "p12" << QStringList{"1:1e0c0101"};
+    QTest::newRow("zone error flags 30/13") << "p13" << QStringList{"1:1e0d0100000040"};
+    QTest::newRow("group id 30/14") << "p14" << QStringList{"1:1e0e0100000003"};
+    QTest::newRow("tray fan target 30/15") << "p15" << QStringList{"1:1e0f010000003c"};
+    QTest::newRow("zone day part 30/17") << "p17" << QStringList{"1:1e110104"};
+    QTest::newRow("board fan actual 30/18") << "p18" << QStringList{"1:1e120500000046"};
+    QTest::newRow("board fan target 30/19") << "p19" << QStringList{"1:1e130500000050"};
+    QTest::newRow("ambient temperature 30/20") << "p20" << QStringList{"1:1e14fffffffd"};
+    QTest::newRow("hold preset 30/21") << "p21" << QStringList{"1:1e150100000078"};
+    QTest::newRow("upper temperature 30/22") << "p22" << QStringList{"1:1e1601000000b4"};
+    QTest::newRow("lower temperature 30/23") << "p23" << QStringList{"1:1e170100000096"};
+    QTest::newRow("a property without a sending tray") << "pNone" << QStringList{};
+    QTest::newRow("mirror touch 31/1") << "a1" << QStringList{"1:1f0101"};
+    QTest::newRow("mirror cancel 31/2") << "a2" << QStringList{"1:1f0201"};
+    QTest::newRow("mirror member 31/3") << "a3" << QStringList{"1:1f030100000002"};
+    QTest::newRow("load product 31/4") << "a4" << QStringList{"1:1f04010000000701"};
+    QTest::newRow("close cancel panel 31/5") << "a5" << QStringList{"1:1f0501"};
+    QTest::newRow("group selection off 31/6") << "a6" << QStringList{"1:1f0604"};
+    QTest::newRow("ambient alarm 31/7") << "a7" << QStringList{"1:1f07"};
+    QTest::newRow("ambient alarm closed 31/8") << "a8" << QStringList{"1:1f08000000000000"};
+    QTest::newRow("zone state 33") << "zoneState" << QStringList{"1:210102"};
+    QTest::newRow("zone day part 55") << "zoneDayPart" << QStringList{"1:370106"};
+    QTest::newRow("pan id 22") << "panId" << QStringList{"1/22:010123456789abcdef"};
+    QTest::newRow("remaining times 31") << "remaining" << QStringList{"1/31:" + QByteArray(4 * 8, '0')};
+    // "1", "P", "ab", bin 1, "manual": strings as UTF-16 with their byte counts.
+    QTest::newRow("holding-log start 30") << "haccpStart"
+                                          << QStringList{"1/30:0000000200310000000200500000000400610062000000010000000c"
+                                                         "006d0061006e00750061006c"};
+    QTest::newRow("install result 23") << "installStatus" << QStringList{"1:1701"};
+    // "1", "P", "ab", bin 1, "manual", 30 s left.
+    QTest::newRow("holding-log stop 29") << "haccpStop"
+                                         << QStringList{"1/29:0000000200310000000200500000000400610062000000010000000c"
+                                                        "006d0061006e00750061006c0000001e"};
+    // Use first, group dots; font 60 (sent as 16); Spanish (id 1 of this table), sound 80, Celsius, 30 min.
+    QTest::newRow("settings request 13") << "settingsRequest" << QStringList{"1:0d0510015001001e"};
+    // Further singles of the catalogue.
+    QTest::newRow("day-part request 3") << "dayPartRequest" << QStringList{"1:0303000000000000"};
+    QTest::newRow("cancel all holding 12") << "cancelAll" << QStringList{"1:0c"};
+    QTest::newRow("firmware request 17") << "fwRequest" << QStringList{"1:1100000000000000"};
+    QTest::newRow("manual start 27") << "manualStart" << QStringList{"1:1b05"};
+    QTest::newRow("restate hold temperatures 36") << "restate" << QStringList{"1:2400000000000000"};
+    QTest::newRow("cleaning 52") << "cleaning" << QStringList{"1:3401000000000000"};
+    QTest::newRow("zone eco, off, suggestion 53, 54, 61") << "zoneModes" << QStringList{"1:350101", "1:360100", "1:3d0101"};
+    QTest::newRow("eco settings 60") << "ecoConfig" << QStringList{"1:3c01001e01008c00"};
+    // From a secondary display: preheat entered and left (63, 42), zone day part (43).
+    QTest::newRow("preheat 63, 42 and day part 43 of a secondary") << "secondaryEvents"
+                                                                    << QStringList{"1:3f01", "1:2a0100000000", "1:2b010300"};
+    QTest::newRow("tag release 21") << "deregister" << QStringList{"1/21:0102030405060708"};
     QTest::newRow("network settings 28")
         << "network"
         << QStringList{"1/28:000000010000ffffffffffffffffffffffff01"
@@ -278,10 +377,109 @@ void TstCanMessages::golden()
         c->set_wifiGateway(QLatin1String(""));
         messages();
         cm->sendNetworkConfiguration();
-    } else {
+    } else if (call.startsWith("p") || call.startsWith("a") || call == "zoneState" || call == "zoneDayPart"
+               || call == "panId" || call == "remaining" || call == "haccpStart" || call == "haccpStop") {
+        TrayBarSc *t = cm->getTrayPtr(1);
+        ZoneManager *z = cm->getZonePtr(1);
+        QVERIFY(t && z);
+        QList<QMetaObject::Connection> c;
+        auto fromTray = [&](auto signal, auto slot) { c << QObject::connect(t, signal, cm, slot); };
+        auto fromZone = [&](auto signal, auto slot) { c << QObject::connect(z, signal, cm, slot); };
+        using T = TrayBarSc;
+        using Z = ZoneManager;
+        using C = CabinetManager;
+        if (call == "p1") { fromTray(&T::trayStateChanged, &C::sendTrayStateToRemoteDisplay); emit t->trayStateChanged(5); }
+        else if (call == "p2") { fromTray(&T::productIdChanged, &C::sendProductIdToRemoteDisplay); emit t->productIdChanged(7); }
+        else if (call == "p3") { fromTray(&T::holdingChanged, &C::sendHoldingToRemoteDisplay); emit t->holdingChanged(true); }
+        else if (call == "p4") { fromTray(&T::holdTimeChanged, &C::sendHoldTimeToRemoteDisplay); emit t->holdTimeChanged(900); }
+        else if (call == "p5") { fromTray(&T::holdTemperatureChanged, &C::sendHoldTempToRemoteDisplay); emit t->holdTemperatureChanged(165); }
+        else if (call == "p8") { fromTray(&T::useBinChanged, &C::sendUseBinToRemoteDisplay); emit t->useBinChanged(true); }
+        else if (call == "p9") { fromTray(&T::groupIndexChanged, &C::sendGroupIndexToRemoteDisplay); emit t->groupIndexChanged(2); }
+        else if (call == "p10") { fromZone(&Z::tempErrorChanged, &C::sendTempErrorToRemoteDisplay); emit z->tempErrorChanged(true); }
+        else if (call == "p11") { fromZone(&Z::tempStatusChanged, &C::sendTempStatusToRemoteDisplay); emit z->tempStatusChanged(2); }
+        else if (call == "p12") { fromZone(&Z::disabledFlagChanged, &C::sendDisabledFlagToRemoteDisplay); emit z->disabledFlagChanged(true); }
+        else if (call == "p13") { fromZone(&Z::errorFlagsChanged, &C::sendErrorFlagsToRemoteDisplay); emit z->errorFlagsChanged(64); }
+        else if (call == "p14") { fromTray(&T::groupIDChanged, &C::sendGroupIdToMirror); emit t->groupIDChanged(3); }
+        else if (call == "p15") { fromTray(&T::targetFanSpeedChanged, &C::sendTargetFanSpeedRemoteDisplay); emit t->targetFanSpeedChanged(60); }
+        else if (call == "p17") { fromZone(&Z::currentDayPartChanged, &C::sendZoneCurrentDayPartToMirror); emit z->currentDayPartChanged(4); }
+        else if (call == "p18") cm->sendBinActualFanSpeed(5, 70);
+        else if (call == "p19") cm->sendBinTargetFanSpeed(5, 80);
+        else if (call == "p20") cm->sendAmbientTempValue(-3);
+        else if (call == "p21") { fromTray(&T::holdTimePreSetChanged, &C::sendHoldTimePreSetToRemoteDisplay); emit t->holdTimePreSetChanged(120); }
+        else if (call == "p22") { fromTray(&T::upperTemperatureChanged, &C::sendUpperTempToRemoteDisplay); emit t->upperTemperatureChanged(180); }
+        else if (call == "p23") { fromTray(&T::lowerTemperatureChanged, &C::sendLowerTempToRemoteDisplay); emit t->lowerTemperatureChanged(150); }
+        else if (call == "pNone") cm->sendHoldTimeToRemoteDisplay(900);
+        else if (call == "a1") { fromTray(&T::mirrorClicked, &C::sendMirrorClick); emit t->mirrorClicked(); }
+        else if (call == "a2") { fromTray(&T::mirrorCancelHolding, &C::sendMirrorCancelHolding); emit t->mirrorCancelHolding(); }
+        else if (call == "a3") { fromTray(&T::mirrorSelectSubProduct, &C::sendMirrorSelectSubProduct); emit t->mirrorSelectSubProduct(2); }
+        else if (call == "a4") { fromTray(&T::sendActionTrayLoadProduct, &C::sendActionTrayLoadProduct); emit t->sendActionTrayLoadProduct(7, true); }
+        else if (call == "a5") { fromTray(&T::closeCancelPanel, &C::sendCloseCancelPanel); emit t->closeCancelPanel(); }
+        else if (call == "a6") cm->sendDisableGroupSelection(4);
+        else if (call == "a7") cm->sendAmbientTempAlarm();
+        else if (call == "a8") cm->sendClearAmbientTempAlarm();
+        else if (call == "zoneState") { fromZone(&Z::zStateChanged, &C::sendZoneState); emit z->zStateChanged(2); }
+        else if (call == "zoneDayPart") {
+            cm->set_hasMirrorDisplay(true); // sent to a mirror only
+            fromZone(&Z::nextDayPartChanged, &C::sendZoneDayPartInfo);
+            emit z->nextDayPartChanged(6);
+            cm->set_hasMirrorDisplay(false);
+        } else if (call == "panId") { fromTray(&T::panIdChanged, &C::sendPanIdToRemoteDisplay); emit t->panIdChanged(0x0123456789abcdefULL); }
+        else if (call == "remaining") cm->sendRemainingTimesToRemoteDisplay();
+        else if (call == "haccpStop") {
+            c << QObject::connect(t, &T::holdingStopped, cm,
+                                  qOverload<QString, QString, QString, int, QString, int>(&C::sendHaccpLogToRemoteDisplay));
+            emit t->holdingStopped("1", "P", "ab", 1, "manual", 30);
+        } else if (call == "haccpStart") {
+            c << QObject::connect(t, &T::holdingStarted, cm,
+                                  qOverload<QString, QString, QString, int, QString>(&C::sendHaccpLogToRemoteDisplay));
+            emit t->holdingStarted("1", "P", "ab", 1, "manual");
+        } else QFAIL("unknown call");
+        for (const auto &k : c)
+            QObject::disconnect(k);
+    } else if (call == "installStatus") cm->sendNewAppInstallSucess(true);
+    else if (call == "settingsRequest") {
+        c->set_languageId(QStringLiteral("spa"));
+        c->set_productDiscardFlash(false);
+        cm->sendConfigSettingsChangeRequest(true, false, true, false, 60, false, 80, 1, 0, 30, false);
+    }
+    else if (call == "dayPartRequest") cm->sendDayPartRequest(3);
+    else if (call == "cancelAll") cm->sendCancelAllHolding();
+    else if (call == "fwRequest") cm->sendFwInfoRequest();
+    else if (call == "manualStart") cm->sendUserRequestsManualTimerStart(5);
+    else if (call == "restate") cm->reStateTraysHoldTemps();
+    else if (call == "cleaning") cm->sendCleaningModeToRemoteDisplay(true);
+    else if (call == "zoneModes") {
+        cm->sendZoneEcoModeToRemoteDisplay(1, true);
+        cm->sendZoneOffModeToRemoteDisplay(1, false);
+        cm->sendSuggestEcoModeToRemoteDisplay(1, true);
+    } else if (call == "ecoConfig") {
+        c->set_ecoActivateMode(1);
+        c->set_ecoActivateTimeout(30);
+        c->set_ecoShelfHeatMode(1);
+        c->set_ecoShelfHeatTemp(140);
+        messages();
+        cm->sendEcoModeConfigToRemoteDisplay();
+    } else if (call == "secondaryEvents") {
+        // The senders of a secondary display, reached from tray 1 and zone 1 as there.
+        TrayBarSc *t = cm->getTrayPtr(1);
+        ZoneManager *z = cm->getZonePtr(1);
+        QVERIFY(t && z);
+        cm->set_uiRole(2);
+        auto c1 = QObject::connect(t, &TrayBarSc::enterPreheat, cm, &CabinetManager::sendZoneEnterPreheatInfo);
+        auto c2 = QObject::connect(t, &TrayBarSc::exitPreheat, cm, &CabinetManager::sendZoneExitPreheatInfo);
+        auto c3 = QObject::connect(z, &ZoneManager::currentDayPartChanged, cm, &CabinetManager::sendZoneDaypartChanged);
+        emit t->enterPreheat();
+        emit t->exitPreheat();
+        emit z->currentDayPartChanged(3);
+        QObject::disconnect(c1);
+        QObject::disconnect(c2);
+        QObject::disconnect(c3);
+        cm->set_uiRole(1);
+    } else if (call == "deregister") cm->sendDeregisterTag(0x0102030405060708ULL);
+    else {
         QFAIL("unknown call");
     }
-    const QStringList out = messages();
+    const QStringList out = withoutBackground(messages(), sent);
     QVERIFY2(out == sent, qPrintable(out.join(" ")));
 }
 
@@ -329,6 +527,21 @@ void TstCanMessages::received_data()
     QTest::newRow("year 65535") << 2 << QByteArray::fromHex("0fffff021d0d0509") << "noClock";
     QTest::newRow("answer 19") << 2 << QByteArray::fromHex("13214137") << "found";
     QTest::newRow("unknown id 64") << 2 << QByteArray::fromHex("4001") << "nothing";
+    // Messages of the secondary display for the cloud bridge, stamped on arrival.
+    QTest::newRow("preheat entered 63") << 2 << QByteArray::fromHex("3f01") << "preheatEntered";
+    QTest::newRow("preheat left 42") << 2 << QByteArray::fromHex("2a0100000384") << "preheatExited";
+    QTest::newRow("zone day part 43") << 2 << QByteArray::fromHex("2b010302") << "dayPartChanged";
+    QTest::newRow("zone day part 43, day part 12") << 2 << QByteArray::fromHex("2b010c02") << "noEvent";
+    QTest::newRow("preheat entered 63, bin 30") << 2 << QByteArray::fromHex("3f1e") << "noEvent";
+    QTest::newRow("preheat 63 from the primary's node") << 1 << QByteArray::fromHex("3f01") << "noEvent";
+    // Ids without a sender in the program, and the partner's touches and states.
+    QTest::newRow("name length 5") << 2 << QByteArray::fromHex("0505") << "nameLength";
+    QTest::newRow("bin remaining time 8") << 2 << QByteArray::fromHex("080100000258") << "remaining";
+    QTest::newRow("bin use 9") << 2 << QByteArray::fromHex("090101") << "useBin";
+    QTest::newRow("zone day-part request 56") << 2 << QByteArray::fromHex("380104") << "zoneDayPart";
+    QTest::newRow("touch of the mirror 31/1") << 2 << QByteArray::fromHex("1f0101") << "clicked";
+    QTest::newRow("tray state of the secondary 30/1") << 2 << QByteArray::fromHex("1e010506") << "trayState";
+    QTest::newRow("tray property for the primary 30/4") << 2 << QByteArray::fromHex("1e040100000384") << "noHoldTime";
 }
 
 void TstCanMessages::received()
@@ -342,8 +555,16 @@ void TstCanMessages::received()
     messages();
     QFile::remove(m_app.tools->dir() + "/date.calls");
     QSignalSpy updated(m_app.cabinet.get(), &CabinetManager::configSettingsUpdated);
+    CabinetManager *cm = m_app.cabinet.get();
+    QSignalSpy entered(cm, &CabinetManager::zonePreheatEntered);
+    QSignalSpy exited(cm, &CabinetManager::zonePreheatExited);
+    QSignalSpy dayPart(cm, &CabinetManager::zoneDaypartChanged);
+    TrayBarSc *tray = cm->getTrayPtr(1);
+    QVERIFY(tray);
+    QSignalSpy clicked(tray, &TrayBarSc::userClicked);
+    const int holdTime = tray->get_holdTime();
     QVERIFY(m_app.canBus.send(quint32(sender), single));
-    const QStringList out = messages();
+    QStringList out = messages();
     if (check == "settings") {
         QCOMPARE(c->get_labelFontSize(), 16);
         QCOMPARE(c->get_soundLevel(), 10);
@@ -357,9 +578,38 @@ void TstCanMessages::received()
     } else if (check == "found") {
         QCOMPARE(m_app.cabinet->get_slaveUiFound(), true);
         // The partner found: the identity goes to it.
-        QCOMPARE(out, (QStringList{"1/25:" + QByteArray("S1\nM1\n").toHex(), "1/27:" + QByteArray("St\xc3\xb6re").toHex()}));
+        const QStringList identity{"1/25:" + QByteArray("S1\nM1\n").toHex(), "1/27:" + QByteArray("St\xc3\xb6re").toHex()};
+        QCOMPARE(withoutBackground(out, identity), identity);
+    } else if (check == "preheatEntered") {
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(entered.at(0).at(1).toInt(), 1);
+    } else if (check == "preheatExited") {
+        QCOMPARE(exited.count(), 1);
+        QCOMPARE(exited.at(0).at(1).toInt(), 1);
+        QCOMPARE(exited.at(0).at(2).toInt(), 900);
+    } else if (check == "dayPartChanged") {
+        QCOMPARE(dayPart.count(), 1); // zone, previous, new
+        QCOMPARE(dayPart.at(0).mid(1), (QVariantList{1, 2, 3}));
+    } else if (check == "noEvent") {
+        QCOMPARE(entered.count() + exited.count() + dayPart.count(), 0);
+    } else if (check == "nameLength") {
+        QCOMPARE(c->get_prodNameLength(), 5);
+    } else if (check == "remaining") {
+        QCOMPARE(tray->get_remainingTime(), 600);
+    } else if (check == "useBin") {
+        QCOMPARE(tray->get_useBin(), true);
+    } else if (check == "zoneDayPart") {
+        QCOMPARE(cm->getZonePtr(1)->get_nextDayPart(), 4);
+    } else if (check == "clicked") {
+        QCOMPARE(clicked.count(), 1);
+    } else if (check == "trayState") {
+        QCOMPARE(cm->get_trayState(5), 6);
+    } else if (check == "noHoldTime") {
+        QCOMPARE(tray->get_holdTime(), holdTime);
     }
-    if (check != "settings" && check != "found")
+    if (check != "settings" && check != "found" && check != "clicked")
+        out = withoutBackground(out, {});
+    if (check != "settings" && check != "found" && check != "clicked")
         QVERIFY2(out.isEmpty(), qPrintable(out.join(" ")));
 }
 

@@ -9,10 +9,12 @@
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
 #include "krtpaths.h"
+#include "menumanager.h"
 #include "traybarsc.h"
 #include "trayinfo.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,7 @@ private slots:
     void settingsReachTheOther_data();
     void settingsReachTheOther();
     void holdOfTheSecondaryOnThePrimary();
+    void menuSavedOnThePrimary();
 
 private:
     // The bus, the other program and this display in the role given; this
@@ -150,6 +153,56 @@ void TstSettingsSync::holdOfTheSecondaryOnThePrimary()
              qPrintable(QString::number(record().value("remainingTime").toInt())));
     QVERIFY(record().value("groupId").toInt() > 0); // the product the tray holds
     primary.stop();
+    AppFixture::endCabinet(here.cabinet);
+}
+
+// A menu saved on this primary display after the start-up reaches the
+// secondary process whole, and the secondary loads it.
+void TstSettingsSync::menuSavedOnThePrimary()
+{
+    DisplayProgram secondary("secondary", DisplayPair::secondaryEdits());
+    AppFixture::InProcessCabinet &here = m_here;
+    QVERIFY(startPair(secondary, true));
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && secondary.out.contains(DisplayPair::secondaryFinished()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && secondary.out.contains("stored: dayParts.json"), 60000);
+    for (int i = 0; i < 50; ++i) // the start-up's update notice follows the files
+        pump(), QTest::qWait(10);
+    auto *menu = qobject_cast<MenuManager *>(here.contextObject("menuManager"));
+    QVERIFY(menu);
+
+    // The editor's change: a product with a new hold time, saved.
+    QJsonObject doc = QJsonDocument::fromJson(here.root->read("/root/menu.json")).object();
+    QJsonArray products = doc.value("products").toArray();
+    QVERIFY(!products.isEmpty());
+    QJsonObject first = products.at(1).toObject();
+    first.insert("holdingTime", 4321);
+    products.replace(1, first);
+    doc.insert("products", products);
+    QVERIFY(here.root->write("/root/menu.json", QJsonDocument(doc).toJson()));
+    QVERIFY(menu->menuLoadJsonDocFile());
+    const int mark = secondary.mark();
+    QSignalSpy saved(menu, &MenuManager::menuSaveFinished);
+    QVERIFY(menu->saveProductsMenuJson());
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && saved.count() == 1, 60000);
+    QVERIFY(saved.at(0).at(0).toBool());
+    const QByteArray sent = here.root->read("/root/menu.json");
+    QVERIFY(sent.contains("4321"));
+
+    // Whole on the secondary, then loaded from there on the notice that follows it.
+    // (This display's sends run on the test clock: pump while waiting.)
+    const QRegularExpression storedLine("stored: menu.json (\\d+) bytes");
+    QRegularExpressionMatch stored;
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && (stored = storedLine.match(QString::fromUtf8(secondary.out.mid(mark)))).hasMatch(),
+                             60000);
+    QCOMPARE(stored.captured(1).toInt(), int(sent.size()));
+    QCOMPARE(secondary.root.read("/root/menu.json"), sent);
+    auto afterStore = [&]() {
+        const QString log = QString::fromUtf8(secondary.out.mid(mark));
+        return log.indexOf("menu loaded:", log.indexOf("stored: menu.json")) > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && afterStore(), 60000);
+    QVERIFY(!secondary.out.contains("dropped:"));
+    secondary.stop();
     AppFixture::endCabinet(here.cabinet);
 }
 

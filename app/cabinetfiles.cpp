@@ -1,0 +1,176 @@
+// Files of the display link and the data root's upkeep: files received from
+// the other display or the updater, the program install the updater asks
+// for, the old settings backups and the CJK font. Received files are written
+// on the file thread under a temporary name and renamed into place whole; a
+// reload request that follows a file runs once the file is in place.
+#include "cabinetmanager.h"
+
+#include "appinstall.h"
+#include "canbusmanager.h"
+#include "canlinkrules.h"
+#include "krtpaths.h"
+#include "krtsafefile.h"
+#include "krttools.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+using CM = CanbusManager;
+
+const char kFontSource[] = "/root/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf";
+const char kFontFolder[] = "/usr/share/fonts/NotoSansCJK";
+const char kFontTarget[] = "/usr/share/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf";
+constexpr qint64 kMaxFontSize = 64 * 1024 * 1024;
+
+KrtFileResult done(bool ok, const QString &error = QString())
+{
+    KrtFileResult r;
+    r.ok = ok;
+    r.error = error;
+    return r;
+}
+} // namespace
+
+void CabinetManager::processFileMpm(int id)
+{
+    if (!m_canbusManager || !CanbusManager::isFileId(id) || !linkAccepts(true, id))
+        return;
+    const QByteArray record = m_canbusManager->getMpm(id);
+    QString why;
+    const QString name = CanLinkRules::receivedFileName(id, record, &why);
+    if (name.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("File %1 from node %2 refused: %3, %4 bytes")
+                                    .arg(id)
+                                    .arg(m_canbusManager->get_receivedFrameSenderId())
+                                    .arg(why)
+                                    .arg(record.size());
+        return;
+    }
+    const QString root = KrtPaths::rootDir();
+    const QString path = root + QLatin1Char('/') + name;
+    const bool program = CanLinkRules::isProgramFileName(name);
+    const bool personality = name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive);
+    ++m_receivedFilesPending;
+    KrtFileJobs::post(
+        this,
+        [=]() {
+            QString error;
+            const QByteArray content = record.mid(64);
+            const bool ok = program ? KrtAppInstall::storeProgramFile(path, content, &error)
+                                    : KrtSafeFile::writeAtomic(path, content, &error);
+            if (ok && personality) {
+                // The old personality files go once the new one is safely stored.
+                const QStringList old = QDir(root).entryList({QStringLiteral("*.hcc")}, QDir::Files);
+                for (const QString &f : old) {
+                    if (f == name)
+                        continue;
+                    if (QFile::remove(root + QLatin1Char('/') + f))
+                        qInfo().noquote() << "Removed old hcc: " + f;
+                    else
+                        qWarning().noquote() << "Unable to remove old hcc file: " + f;
+                }
+            }
+            return done(ok, error);
+        },
+        [this, name, path, size = record.size() - 64](const KrtFileResult &r) {
+            --m_receivedFilesPending;
+            if (!r.ok) {
+                qWarning().noquote() << "Unable to Open File !!!" + path << r.error;
+                return;
+            }
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            qInfo().noquote() << "file from the other display stored:" << name << size << "bytes";
+        });
+}
+
+void CabinetManager::afterReceivedFiles(std::function<void()> reload)
+{
+    if (m_receivedFilesPending == 0) {
+        reload();
+        return;
+    }
+    // The file thread runs its jobs in order: this one's answer comes after
+    // the answers of every file posted before it.
+    KrtFileJobs::post(this, []() { return done(true); }, [reload](const KrtFileResult &) { reload(); });
+}
+
+bool CabinetManager::processFileLinkMpm(int id, const QByteArray &data)
+{
+    if (id != CM::KRT_MULTI_INSTALL_APP)
+        return false;
+    install_applicationUpdate(QString::fromUtf8(data.left(256)));
+    return true;
+}
+
+void CabinetManager::install_applicationUpdate(QString newAppName)
+{
+    const QString root = KrtPaths::rootDir();
+    const QString running = QCoreApplication::applicationFilePath();
+    // Behind any file still being written: the install sees the whole file.
+    ++m_receivedFilesPending;
+    KrtFileJobs::post(
+        this, [root, newAppName, running]() { return done(KrtAppInstall::install(root, newAppName, running)); },
+        [this](const KrtFileResult &r) {
+            --m_receivedFilesPending;
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            sendNewAppInstallSucess(r.ok);
+        });
+}
+
+void CabinetManager::sendNewAppInstallSucess(bool successFlag)
+{
+    qDebug().noquote() << "**************** sending app installation success/failure flag " << successFlag;
+    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_APP_INSTALL_STATUS, {successFlag}));
+}
+
+void CabinetManager::removeOldBackups()
+{
+    const QString root = KrtPaths::rootDir();
+    const QString running = QCoreApplication::applicationFilePath();
+    KrtFileJobs::post(this, [root, running]() {
+        if (!QFileInfo(root).isDir())
+            return done(false);
+        const QDir dir(root);
+        for (const QString &name : dir.entryList({QStringLiteral("*.txt_*")}, QDir::Files)) {
+            if (QFile::remove(dir.filePath(name)))
+                qInfo().noquote() << "Removed old backup file: " + name;
+            else
+                qWarning().noquote() << "Unable to remove old backup file: " + name;
+        }
+        // Running from the program link: the version that ran before is no longer needed.
+        KrtAppInstall::removeSuperseded(root, running);
+        return done(true);
+    });
+}
+
+void CabinetManager::checkNotoSansCjkFont()
+{
+    const QString source = KrtPaths::path(QLatin1String(kFontSource));
+    const QString folder = KrtPaths::path(QLatin1String(kFontFolder));
+    const QString target = KrtPaths::path(QLatin1String(kFontTarget));
+    const QString fonts = KrtPaths::path(QStringLiteral("/root/fonts"));
+    // Copied power-safely on the file thread: a font of many megabytes would
+    // hold up the start for as long as the copy takes.
+    KrtFileJobs::post(this, [=]() {
+        if (!QFileInfo::exists(source))
+            return done(true, QStringLiteral("no font"));
+        QString error;
+        if (!QDir().mkpath(folder))
+            return done(false, QStringLiteral("cannot create ") + folder);
+        if (!QFileInfo::exists(target) && !KrtSafeFile::copySynced(source, target, kMaxFontSize, false, &error))
+            return done(false, error); // the source stays; the next start tries again
+        if (QFileInfo::exists(target) && !QDir(fonts).removeRecursively())
+            return done(false, QStringLiteral("cannot remove ") + fonts);
+        return done(true);
+    }, [](const KrtFileResult &r) {
+        if (r.ok && !r.error.isEmpty())
+            return; // nothing to install
+        if (!r.ok)
+            qWarning().noquote() << "CJK font not installed:" << r.error;
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    });
+}
