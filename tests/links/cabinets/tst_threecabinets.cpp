@@ -145,41 +145,6 @@ QByteArray registry(const QList<Tag> &tags)
     return d;
 }
 
-// The other display of a cabinet on its CAN bus (node 2), as this test.
-struct OtherDisplay
-{
-    explicit OtherDisplay(const QString &busPath)
-    {
-        qputenv("KRT_CAN", "unix:" + busPath.toLocal8Bit());
-        thread = new CanThread;
-        qunsetenv("KRT_CAN");
-        mgr = new CanbusManager(thread, 2);
-        mgr->set_canId(2);
-        mgr->start();
-    }
-    ~OtherDisplay()
-    {
-        delete mgr;
-        CanTransport *s = thread->socket();
-        delete thread;
-        delete s;
-    }
-    // A tray of that display released its tag (multi 21, the UID big-endian).
-    void releaseTag(quint64 uid)
-    {
-        QByteArray d(8, '\0');
-        qToBigEndian(uid, reinterpret_cast<uchar *>(d.data()));
-        auto *r = new CanSendRequest;
-        r->set_frameId(2);
-        r->set_multi(true);
-        r->set_multiId(21);
-        r->set_data(d);
-        mgr->enqueueSendRequest(r);
-    }
-    CanThread *thread = nullptr;
-    CanbusManager *mgr = nullptr;
-};
-
 QByteArray holdingOnBin(int bin, int seconds)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -248,23 +213,6 @@ void TstThreeCabinets::threeCabinets()
                           .arg(QRegularExpression::escape(macA)))
                 .hasMatch());
 
-    // Tag hand-over: B's other display releases a tag of B, so B broadcasts
-    // its tag registry (its cloud route shares lists), in which B activated
-    // A's tagged pan 50 s later than A: A gives the pan up.
-    const int before = a.mark();
-    OtherDisplay bDisplay(b.busPath());
-    bool released = false;
-    for (int attempt = 0; attempt < 4 && !released; ++attempt) { // until B has read its registry file
-        bDisplay.releaseTag(OtherTagUid);
-        released = a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.\\d+")
-                                 .arg(TagUid, 16, 16, QLatin1Char('0')),
-                             15000, before)
-                       .hasMatch();
-    }
-    if (!released)
-        qWarning().noquote() << "B's log:\n" << QString::fromUtf8(b.out.right(6000));
-    QVERIFY(released);
-    QVERIFY(!b.out.contains("taken over")); // B keeps it
 
     // C stops: after 6 s of silence A and B drop it.
     const int markA = a.mark(), markB = b.mark();

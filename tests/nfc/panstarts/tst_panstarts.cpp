@@ -3,6 +3,7 @@
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
 #include "menumanager.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QAbstractItemModel>
@@ -60,6 +61,8 @@ struct Rig
         QObject::connect(nfc.get(), &NFCmanager::stopBinTimer, [this](quint8 b) { events << QStringLiteral("stop %1").arg(b); });
     }
     KrtTest::ClockScope clock;
+    // Saves still on the file thread land in this root, not after it is gone.
+    ~Rig() { KrtTest::drainFileThread(); }
     KrtTest::TempRoot root;
     MenuManager menu;
     std::unique_ptr<NFCmanager> nfc;
@@ -142,6 +145,7 @@ void TstPanStarts::manualStart()
     QCOMPARE(int(rec->getProductId()), rig.products[bin]);
     QCOMPARE(rec->getCrc32(), rig.menu.getProductCrc32(rig.products[bin]));
     QCOMPARE(rig.nfc->getBinTagUid(bin), uid);
+    QVERIFY(KrtTest::drainFileThread()); // the registry is written on the file thread
     QVERIFY(!rig.root.read("/root/SavedHash2.dat").isEmpty());
 }
 
@@ -225,6 +229,7 @@ void TstPanStarts::removeHiddenTag()
     rig.nfc->removeHiddenTag(text);
     QCOMPARE(!rig.nfc->doWeOwnThisTag2(0x1a2b), removed);
     QCOMPARE(rig.events.contains("stop 3"), stopped);
+    QVERIFY(KrtTest::drainFileThread());
     QCOMPARE(QFile::exists(rig.root.path("/root/SavedHash2.dat")), removed);
 }
 
