@@ -1,0 +1,273 @@
+// The cloud documents of the running program as the cloud agent receives them
+// on the bus: performance data at the set period on the test clock, and the
+// operation events raised the way the cabinet and its screens raise them.
+#include "appfixture.h"
+#include "cabinetmanager.h"
+#include "configurationmanager.h"
+#include "inprocess.h"
+#include "krtdbusadapter.h"
+#include "krtvesk.h"
+#include "translator.h"
+#include "zonemanager.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+constexpr int Product = 1;
+constexpr int Trays = 8; // the 4x2 cabinet
+
+QStringList keys(const QJsonObject &o)
+{
+    QStringList k = o.keys();
+    k.sort();
+    return k;
+}
+}
+
+// Stands for the cloud agent: every veskEvent document, parsed.
+class AgentSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QJsonObject> docs;
+    QStringList texts;
+    QList<QJsonObject> of(const QString &event) const
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &d : docs)
+            if (d.value("event").toString() == event)
+                out << d;
+        return out;
+    }
+public slots:
+    void onEvent(const QString &doc)
+    {
+        texts << doc;
+        docs << QJsonDocument::fromJson(doc.toUtf8()).object();
+    }
+};
+
+class TstCloudEvents : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(m_app.prepare()); }
+    void init();
+    void cleanup();
+    void performanceDataAtPeriod_data();
+    void performanceDataAtPeriod();
+    void operationEvents_data();
+    void operationEvents();
+
+private:
+    ConfigurationManager *settings() const { return m_app.cabinet->findChild<ConfigurationManager *>(); }
+    bool waitFor(const std::function<bool()> &done, qint64 ms) { return m_app.runUntil(done, ms, 100); }
+    void idle(qint64 ms) { m_app.runUntil([]() { return false; }, ms, 100); }
+    AppFixture::InProcessCabinet m_app;
+    std::unique_ptr<AgentSink> m_agent;
+    int m_starts = 0;
+};
+
+void TstCloudEvents::init()
+{
+    QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3, 4, 5, 6, 7}, Product)));
+    m_agent.reset(new AgentSink);
+    QDBusConnection bus = QDBusConnection::connectToBus(m_app.bus->address(), QStringLiteral("agent"));
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.connect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
+                        QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), m_agent.get(),
+                        SLOT(onEvent(QString))));
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(waitFor([&]() { return m_app.cabinet->get_holdRestoreReady(); }, 60000));
+    // The board versions as the I/O side stores them when it has read them: the power-on report follows.
+    // Each start stores new ones, since the root and its settings outlive the rows.
+    ++m_starts;
+    settings()->set_ioBoardFirmwareVersion0(QStringLiteral("2.%1").arg(m_starts));
+    settings()->set_readerFirmwareVersion1(QStringLiteral("1.%1").arg(m_starts));
+    QVERIFY(waitFor([&]() { return !m_agent->of("powerOn").isEmpty(); }, 5000));
+}
+
+void TstCloudEvents::cleanup()
+{
+    AppFixture::endCabinet(m_app.cabinet);
+    QDBusConnection::disconnectFromBus(QStringLiteral("agent"));
+    m_agent.reset();
+}
+
+void TstCloudEvents::performanceDataAtPeriod_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("vesk") << "ZOR_VESK";
+    QTest::newRow("drsaws") << "ZOR_DRSAWS";
+}
+
+void TstCloudEvents::performanceDataAtPeriod()
+{
+    QFETCH(QString, route);
+    const bool vesk = route == QLatin1String("ZOR_VESK");
+    settings()->set_iotType(route);
+    QCOMPARE(settings()->get_performanceDataInterval(), 0);
+    m_agent->docs.clear();
+    idle(5000); // no timer while the period is 0
+    QVERIFY(m_agent->of("performanceData").isEmpty());
+
+    const qint64 setAt = (KrtClock::instance()->wallMs() + 500) / 1000;
+    settings()->set_performanceDataInterval(30);
+    QVERIFY(waitFor([&]() { return m_agent->of("performanceData").size() >= 3; }, 95000));
+    const QList<QJsonObject> reports = m_agent->of("performanceData");
+    QVERIFY(qAbs(reports.at(0).value(vesk ? "timestamp" : "timestamp").toVariant().toLongLong() - setAt - 30) <= 1);
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE(reports.at(i).value("timestamp").toVariant().toLongLong()
+                     - reports.at(i - 1).value("timestamp").toVariant().toLongLong(),
+                 30);
+    // The period itself is reported in the DRSAWS dialect only.
+    const QList<QJsonObject> interval = m_agent->of("performanceDataInterval");
+    QCOMPARE(interval.size(), vesk ? 0 : 1);
+    if (!vesk)
+        QCOMPARE(interval.at(0).value("performanceDataInterval").toString(), QStringLiteral("30"));
+
+    const QJsonObject r = reports.at(0);
+    if (vesk) {
+        QCOMPARE(keys(r), (QStringList{"daypart", "event", "location", "modelNumber", "serialNumber",
+                                       "signalStrength", "timestamp", "zone"}));
+        QVERIFY(r.value("timestamp").isDouble());
+        const QJsonArray zones = r.value("zone").toArray();
+        QCOMPARE(zones.size(), Trays);
+        for (int i = 0; i < Trays; ++i) {
+            const QJsonObject z = zones.at(i).toObject();
+            QCOMPARE(keys(z), (QStringList{"eventUuid", "holdSecondsRemaining", "panSize", "productId",
+                                           "productName", "state", "temperatureMeasured", "temperatureSetpoint",
+                                           "timerMode", "zoneNumber"}));
+            QCOMPARE(z.value("zoneNumber").toInt(), i + 1);
+        }
+    } else {
+        QCOMPARE(keys(r), (QStringList{"cabinetUuid", "daypart", "event", "heater", "language", "location",
+                                       "modelNumber", "serialNumber", "timer", "timestamp", "wifiLevel"}));
+        QVERIFY(r.value("timestamp").isString());
+        QCOMPARE(r.value("heater").toArray().size(), Trays);
+        const QJsonArray timers = r.value("timer").toArray();
+        QCOMPARE(timers.size(), Trays);
+        for (int i = 0; i < Trays; ++i)
+            QCOMPARE(keys(timers.at(i).toObject()),
+                     (QStringList{"bin", "mode", "panSize", "productId", "timeRemaining"}));
+    }
+    QCOMPARE(r.value("daypart").toString(), QStringLiteral("Morning"));
+
+    // 0 stops the reports.
+    settings()->set_performanceDataInterval(0);
+    idle(1000);
+    const int count = m_agent->of("performanceData").size();
+    idle(95000);
+    QCOMPARE(m_agent->of("performanceData").size(), count);
+    QCOMPARE(m_agent->of("performanceDataInterval").size(), vesk ? 0 : 2);
+}
+
+void TstCloudEvents::operationEvents_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QString>("name");          // event member; empty: nothing sent
+    QTest::addColumn<QStringList>("members");   // beyond event, modelNumber, serialNumber, location
+    const QStringList drsaws{"cabinetUuid", "timestamp"};
+    const QStringList setting{"setting", "settingValue", "settingValuePrev", "timestamp", "zoneNumber"};
+    QTest::newRow("vesk language") << "ZOR_VESK" << 0 << "settingChange" << setting;
+    QTest::newRow("drsaws language") << "ZOR_DRSAWS" << 0 << "languageChange" << (drsaws + QStringList{"language"});
+    QTest::newRow("vesk passcode") << "ZOR_VESK" << 1 << "settingChange" << setting;
+    QTest::newRow("drsaws passcode") << "ZOR_DRSAWS" << 1 << "passcodeChange" << (drsaws + QStringList{"passcode"});
+    QTest::newRow("vesk wrong passcode") << "ZOR_VESK" << 2 << "" << QStringList();
+    QTest::newRow("drsaws wrong passcode") << "ZOR_DRSAWS" << 2 << "passcodeEntered"
+                                           << (drsaws + QStringList{"authenticated", "screen", "userType"});
+    QTest::newRow("vesk program exit") << "ZOR_VESK" << 3 << "programModeExit"
+                                       << QStringList{"programLevel", "programScreen", "timestamp"};
+    QTest::newRow("vesk day part") << "ZOR_VESK" << 4 << "settingChange" << setting;
+    QTest::newRow("drsaws day part") << "ZOR_DRSAWS" << 4 << "daypartChange" << (drsaws + QStringList{"daypart"});
+}
+
+void TstCloudEvents::operationEvents()
+{
+    QFETCH(QString, route);
+    QFETCH(int, event);
+    QFETCH(QString, name);
+    QFETCH(QStringList, members);
+    settings()->set_iotType(route);
+    idle(500);
+    m_agent->docs.clear();
+    QString prevName;
+    switch (event) {
+    case 0: m_app.cabinet->findChild<Translator *>()->setLanguage(2); break;
+    case 1: QVERIFY(settings()->changeManagerPasscode(QStringLiteral("4321"))); break;
+    case 2: settings()->enterPasscode(QStringLiteral("MenuEditPanel"), 0, 2, QStringLiteral("97531")); break;
+    case 3: emit settings()->programModeExited(QStringLiteral("MenuEditPanel"), 2); break; // as the screen does
+    case 4: {
+        // The root outlives the rows, and with it the zone's stored day part.
+        ZoneManager *zone = m_app.cabinet->findChild<ZoneManager *>(QStringLiteral("zone1"));
+        prevName = zone->get_currentDayPart() == 0 ? QStringLiteral("Morning") : QString();
+        zone->set_currentDayPart(zone->get_currentDayPart() == 1 ? 2 : 1);
+        break;
+    }
+    }
+    auto sent = [&]() {
+        QList<QJsonObject> out;
+        for (const QJsonObject &d : m_agent->docs)
+            if (d.value("event").toString() == name && !d.contains("zone") && !d.contains("heater"))
+                out << d;
+        return out;
+    };
+    if (name.isEmpty()) {
+        idle(2000);
+        for (const QJsonObject &d : m_agent->docs)
+            QVERIFY2(d.value("event").toString() != QLatin1String("programModeEnter"), qPrintable(keys(d).join(',')));
+        return;
+    }
+    const int expected = event == 4 ? 2 : 1; // zone 1's two trays: bins 3 and 4
+    QVERIFY(waitFor([&]() { return sent().size() >= expected; }, 5000));
+    idle(500);
+    const QList<QJsonObject> docs = sent();
+    QCOMPARE(docs.size(), expected);
+    QStringList all = members + QStringList{"event", "location", "modelNumber", "serialNumber"};
+    all.sort();
+    QCOMPARE(keys(docs.at(0)), all);
+    QCOMPARE(docs.at(0).value("serialNumber").toString(), settings()->get_serialNumber());
+    QCOMPARE(docs.at(0).value("location").toString(), settings()->get_storeNumber());
+    switch (event) {
+    case 0:
+        if (route == QLatin1String("ZOR_VESK")) {
+            QCOMPARE(docs.at(0).value("settingValue").toString(), QStringLiteral("fra"));
+            QCOMPARE(docs.at(0).value("zoneNumber").toInt(), -1);
+        } else {
+            QCOMPARE(docs.at(0).value("language").toInt(), 2);
+        }
+        break;
+    case 1: // the passcode's digest never leaves the cabinet
+        for (const QString &text : m_agent->texts)
+            QVERIFY(!text.contains(settings()->encryptString(QStringLiteral("4321"))));
+        QCOMPARE(docs.at(0).value(route == QLatin1String("ZOR_VESK") ? "settingValue" : "passcode").toString(),
+                 QString());
+        break;
+    case 2:
+        QCOMPARE(docs.at(0).value("authenticated").toBool(true), false);
+        QCOMPARE(docs.at(0).value("userType").toInt(), 2);
+        break;
+    case 4:
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject d = docs.at(i);
+            if (route == QLatin1String("ZOR_VESK")) {
+                QCOMPARE(d.value("zoneNumber").toInt(), 3 + i);
+                QCOMPARE(d.value("settingValuePrev").toString(), prevName);
+            } else {
+                QCOMPARE(d.value("daypart").toObject().value("zone").toInt(), 3 + i);
+                QCOMPARE(d.value("daypart").toObject().value("prev").toString(), prevName);
+            }
+        }
+        break;
+    }
+}
+
+QTEST_MAIN(TstCloudEvents)
+#include "tst_cloudevents.moc"
