@@ -7,6 +7,8 @@
 #include "inprocess.h"
 #include "krtdbusadapter.h"
 #include "krtvesk.h"
+#include "masteriomanager.h"
+#include "traybarsc.h"
 #include "translator.h"
 #include "zonemanager.h"
 
@@ -187,6 +189,15 @@ void TstCloudEvents::operationEvents_data()
                                        << QStringList{"programLevel", "programScreen", "timestamp"};
     QTest::newRow("vesk day part") << "ZOR_VESK" << 4 << "settingChange" << setting;
     QTest::newRow("drsaws day part") << "ZOR_DRSAWS" << 4 << "daypartChange" << (drsaws + QStringList{"daypart"});
+    QTest::newRow("vesk cabinet preheat") << "ZOR_VESK" << 5 << "" << QStringList();
+    QTest::newRow("drsaws cabinet preheat") << "ZOR_DRSAWS" << 5 << "preheatStart" << (drsaws + QStringList{"daypart"});
+    QTest::newRow("vesk preheat complete") << "ZOR_VESK" << 6 << "preheatComplete"
+                                           << QStringList{"daypart", "heatTime", "state", "temperatureMeasured",
+                                                          "temperatureSetpoint", "timestamp", "zoneNumber"};
+    QTest::newRow("drsaws preheat complete") << "ZOR_DRSAWS" << 6 << "preheatComplete"
+                                             << (drsaws + QStringList{"bin"});
+    QTest::newRow("drsaws firmware updated") << "ZOR_DRSAWS" << 7 << "firmwareUpdated"
+                                             << (drsaws + QStringList{"firmware", "method", "success"});
 }
 
 void TstCloudEvents::operationEvents()
@@ -207,22 +218,37 @@ void TstCloudEvents::operationEvents()
     case 4: {
         // The root outlives the rows, and with it the zone's stored day part.
         ZoneManager *zone = m_app.cabinet->findChild<ZoneManager *>(QStringLiteral("zone1"));
-        prevName = zone->get_currentDayPart() == 0 ? QStringLiteral("Morning") : QString();
-        zone->set_currentDayPart(zone->get_currentDayPart() == 1 ? 2 : 1);
+        const bool fromMorning = zone->get_currentDayPart() == 0;
+        prevName = fromMorning ? QStringLiteral("Morning") : QString();
+        zone->set_currentDayPart(fromMorning ? 1 : 0);
         break;
     }
+    // The I/O side's notice that the boards reached their operating mode.
+    case 5: emit m_app.cabinet->findChild<MasterIoManager *>()->systemEnteredPreheat(QStringLiteral("1800000000")); break;
+    case 6: emit m_app.cabinet->trays().at(2)->exitPreheat(); break; // the tray's own notice
+    case 7: // a version stored by an older program, found by the start-up check
+        settings()->set_firmwareVersion(QStringLiteral("A7-8264"));
+        settings()->checkFirmwareUpdateDone();
+        break;
     }
     auto sent = [&]() {
         QList<QJsonObject> out;
         for (const QJsonObject &d : m_agent->docs)
-            if (d.value("event").toString() == name && !d.contains("zone") && !d.contains("heater"))
-                out << d;
+            // The simulated trays heat up meanwhile and report on their own.
+            if (d.value("event").toString() != name
+                || (event == 5 && d.value("timestamp").toInteger() != 1800000000)
+                || (event == 6 && d.value("zoneNumber").toInt() + d.value("bin").toInt() != 3))
+                continue;
+            out << d;
         return out;
     };
     if (name.isEmpty()) {
         idle(2000);
         for (const QJsonObject &d : m_agent->docs)
-            QVERIFY2(d.value("event").toString() != QLatin1String("programModeEnter"), qPrintable(keys(d).join(',')));
+            // Trays heating up give their own preheatStart, with a bin number.
+            QVERIFY2(d.value("event").toString() != QLatin1String(event == 5 ? "preheatStart" : "programModeEnter")
+                         || d.contains("zoneNumber"),
+                     qPrintable(keys(d).join(',')));
         return;
     }
     const int expected = event == 4 ? 2 : 1; // zone 1's two trays: bins 3 and 4
@@ -253,6 +279,16 @@ void TstCloudEvents::operationEvents()
     case 2:
         QCOMPARE(docs.at(0).value("authenticated").toBool(true), false);
         QCOMPARE(docs.at(0).value("userType").toInt(), 2);
+        break;
+    case 5:
+        QCOMPARE(docs.at(0).value("timestamp").toInteger(), 1800000000);
+        break;
+    case 6:
+        QCOMPARE(docs.at(0).value(route == QLatin1String("ZOR_VESK") ? "zoneNumber" : "bin").toInt(), 3);
+        break;
+    case 7:
+        QCOMPARE(docs.at(0).value("firmware").toObject(),
+                 (QJsonObject{{"new", settings()->get_firmwareVersion()}, {"prev", "A7-8264"}}));
         break;
     case 4:
         for (int i = 0; i < 2; ++i) {
