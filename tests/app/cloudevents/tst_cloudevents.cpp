@@ -233,13 +233,14 @@ void TstCloudEvents::operationEvents()
     }
     auto sent = [&]() {
         QList<QJsonObject> out;
-        for (const QJsonObject &d : m_agent->docs)
+        for (const QJsonObject &d : m_agent->docs) {
             // The simulated trays heat up meanwhile and report on their own.
             if (d.value("event").toString() != name
                 || (event == 5 && d.value("timestamp").toInteger() != 1800000000)
                 || (event == 6 && d.value("zoneNumber").toInt() + d.value("bin").toInt() != 3))
                 continue;
             out << d;
+        }
         return out;
     };
     if (name.isEmpty()) {
