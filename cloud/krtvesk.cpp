@@ -376,6 +376,26 @@ QJsonObject KrtVesk::identity(const char *event) const
                        {"location", m_source->storeNumber()}};
 }
 
+QJsonObject KrtVesk::settingChange(const char *setting, qint64 timeStamp, int zoneNumber, const QString &value,
+                                   const QString &prev) const
+{
+    QJsonObject doc = identity("settingChange");
+    doc.insert("timestamp", timeStamp);
+    doc.insert("setting", QLatin1String(setting));
+    doc.insert("zoneNumber", zoneNumber);
+    doc.insert("settingValue", value);
+    doc.insert("settingValuePrev", prev);
+    return doc;
+}
+
+QJsonObject KrtVesk::drsawsEvent(const char *event, const QString &timeStamp) const
+{
+    QJsonObject doc = identity(event);
+    doc.insert("timestamp", timeStamp);
+    doc.insert("cabinetUuid", m_source->uuidNumber());
+    return doc;
+}
+
 QString KrtVesk::getEventUuidNoNfcTag(trayInfo ti) const
 {
     if (!m_source)
@@ -512,9 +532,7 @@ void KrtVesk::handle_event_performanceDataInterval(int seconds)
 {
     if (!m_source || isVesk())
         return;
-    QJsonObject doc = identity("performanceDataInterval");
-    doc.insert("timestamp", QString::number(roundedSeconds()));
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("performanceDataInterval", QString::number(roundedSeconds()));
     doc.insert("performanceDataInterval", QString::number(seconds));
     send(doc);
 }
@@ -586,16 +604,9 @@ void KrtVesk::handle_event_daypartChange(QString timeStamp, int zone, int prevDa
         const int bin = t + zone * m_source->traysPerZone() + 1;
         QJsonObject doc;
         if (isVesk()) {
-            doc = identity("settingChange");
-            doc.insert("timestamp", callerSeconds(timeStamp));
-            doc.insert("setting", "daypart");
-            doc.insert("zoneNumber", bin);
-            doc.insert("settingValue", newName);
-            doc.insert("settingValuePrev", prevName);
+            doc = settingChange("daypart", callerSeconds(timeStamp), bin, newName, prevName);
         } else {
-            doc = identity("daypartChange");
-            doc.insert("timestamp", timeStamp);
-            doc.insert("cabinetUuid", m_source->uuidNumber());
+            doc = drsawsEvent("daypartChange", timeStamp);
             doc.insert("daypart", QJsonObject{{"zone", bin}, {"new", newName}, {"prev", prevName}});
         }
         send(doc, true);
@@ -608,18 +619,10 @@ void KrtVesk::handle_event_languageChange(int language)
         return;
     const qint64 now = roundedSeconds();
     if (isVesk()) {
-        QJsonObject doc = identity("settingChange");
-        doc.insert("timestamp", now);
-        doc.insert("setting", "language");
-        doc.insert("zoneNumber", -1);
-        doc.insert("settingValue", m_source->languageIdString(language));
-        doc.insert("settingValuePrev", m_source->prevLanguageId());
-        send(doc);
+        send(settingChange("language", now, -1, m_source->languageIdString(language), m_source->prevLanguageId()));
         return;
     }
-    QJsonObject doc = identity("languageChange");
-    doc.insert("timestamp", QString::number(now));
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("languageChange", QString::number(now));
     doc.insert("language", language);
     send(doc);
 }
@@ -631,18 +634,10 @@ void KrtVesk::handle_event_passcodeChange(QString)
     const qint64 now = roundedSeconds();
     // The passcode never leaves the cabinet; the keys stay for the agent.
     if (isVesk()) {
-        QJsonObject doc = identity("settingChange");
-        doc.insert("timestamp", now);
-        doc.insert("setting", "passcode");
-        doc.insert("zoneNumber", -1);
-        doc.insert("settingValue", QString());
-        doc.insert("settingValuePrev", QString());
-        send(doc);
+        send(settingChange("passcode", now, -1, QString(), QString()));
         return;
     }
-    QJsonObject doc = identity("passcodeChange");
-    doc.insert("timestamp", QString::number(now));
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("passcodeChange", QString::number(now));
     doc.insert("passcode", QString());
     send(doc);
 }
@@ -662,9 +657,7 @@ void KrtVesk::handle_event_passcodeEntered(QString screen, int userLevel, bool a
         send(doc);
         return;
     }
-    QJsonObject doc = identity("passcodeEntered");
-    doc.insert("timestamp", QString::number(now));
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("passcodeEntered", QString::number(now));
     doc.insert("screen", screen);
     doc.insert("authenticated", authenticated);
     doc.insert("userType", userLevel);
@@ -691,9 +684,7 @@ void KrtVesk::handle_event_menuUpdated(QString timeStamp, int method, bool resul
 {
     if (!m_source || isVesk())
         return;
-    QJsonObject doc = identity("menuUpdated");
-    doc.insert("timestamp", timeStamp);
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("menuUpdated", timeStamp);
     doc.insert("success", result);
     doc.insert("method", method);
     doc.insert("menu", QJsonObject{{"new", QString()}, {"prev", QString()}});
@@ -709,9 +700,7 @@ void KrtVesk::handle_event_firmwareUpdated(QString timeStamp, QString newVersion
 {
     if (!m_source || isVesk())
         return;
-    QJsonObject doc = identity("firmwareUpdated");
-    doc.insert("timestamp", timeStamp);
-    doc.insert("cabinetUuid", m_source->uuidNumber());
+    QJsonObject doc = drsawsEvent("firmwareUpdated", timeStamp);
     doc.insert("success", result);
     doc.insert("method", method);
     doc.insert("firmware", QJsonObject{{"new", newVersion}, {"prev", prevVersion}});

@@ -104,6 +104,10 @@ private:
     bool isVesk() const;
     // "event", "modelNumber", "serialNumber" and "location".
     QJsonObject identity(const char *event) const;
+    // Vesk "settingChange"; DRSAWS identity with "timestamp" and "cabinetUuid".
+    QJsonObject settingChange(const char *setting, qint64 timeStamp, int zoneNumber, const QString &value,
+                              const QString &prev) const;
+    QJsonObject drsawsEvent(const char *event, const QString &timeStamp) const;
     QJsonObject zoneElement(int bin, qint64 now) const;
     void addTrayElements(QJsonObject &heater, QJsonObject &timer, int bin, qint64 now) const;
     qint64 holdSecondsRemaining(const trayInfo &ti, int state, qint64 now) const;

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -92,7 +93,7 @@ void TstCloudEvents::init()
     ++m_starts;
     settings()->set_ioBoardFirmwareVersion0(QStringLiteral("2.%1").arg(m_starts));
     settings()->set_readerFirmwareVersion1(QStringLiteral("1.%1").arg(m_starts));
-    QVERIFY(waitFor([&]() { return !m_agent->of("powerOn").isEmpty(); }, 5000));
+    QVERIFY(waitFor([&]() { return !m_agent->of("powerOn").isEmpty(); }, 60000));
 }
 
 void TstCloudEvents::cleanup()
@@ -119,11 +120,21 @@ void TstCloudEvents::performanceDataAtPeriod()
     idle(5000); // no timer while the period is 0
     QVERIFY(m_agent->of("performanceData").isEmpty());
 
-    const qint64 setAt = (KrtClock::instance()->wallMs() + 500) / 1000;
+    // Set on a whole second, so that the reports' rounded seconds are the timer's.
+    m_app.clock->advance(1000 - KrtClock::instance()->wallMs() % 1000);
+    const qint64 setAt = KrtClock::instance()->wallMs() / 1000;
+    QSignalSpy built(m_app.cabinet->findChild<KrtVesk *>(), &KrtVesk::sendVeskInfo);
+    auto builtReports = [&]() {
+        int n = 0;
+        for (const QList<QVariant> &args : built)
+            n += args.at(0).toString().contains(QLatin1String("\"event\": \"performanceData\""));
+        return n;
+    };
     settings()->set_performanceDataInterval(30);
-    QVERIFY(waitFor([&]() { return m_agent->of("performanceData").size() >= 3; }, 95000));
+    // The bus delivers in its own time: the bound is generous, the timestamps tell the period.
+    QVERIFY(waitFor([&]() { return m_agent->of("performanceData").size() >= 3; }, 300000));
     const QList<QJsonObject> reports = m_agent->of("performanceData");
-    QVERIFY(qAbs(reports.at(0).value(vesk ? "timestamp" : "timestamp").toVariant().toLongLong() - setAt - 30) <= 1);
+    QCOMPARE(reports.at(0).value("timestamp").toVariant().toLongLong(), setAt + 30);
     for (int i = 1; i < 3; ++i)
         QCOMPARE(reports.at(i).value("timestamp").toVariant().toLongLong()
                      - reports.at(i - 1).value("timestamp").toVariant().toLongLong(),
@@ -164,9 +175,11 @@ void TstCloudEvents::performanceDataAtPeriod()
     // 0 stops the reports.
     settings()->set_performanceDataInterval(0);
     idle(1000);
-    const int count = m_agent->of("performanceData").size();
+    const int count = builtReports();
     idle(95000);
-    QCOMPARE(m_agent->of("performanceData").size(), count);
+    QCOMPARE(builtReports(), count);
+    if (!vesk)
+        QVERIFY(waitFor([&]() { return m_agent->of("performanceDataInterval").size() == 2; }, 60000));
     QCOMPARE(m_agent->of("performanceDataInterval").size(), vesk ? 0 : 2);
 }
 
@@ -253,7 +266,7 @@ void TstCloudEvents::operationEvents()
         return;
     }
     const int expected = event == 4 ? 2 : 1; // zone 1's two trays: bins 3 and 4
-    QVERIFY(waitFor([&]() { return sent().size() >= expected; }, 5000));
+    QVERIFY(waitFor([&]() { return sent().size() >= expected; }, 60000)); // the bus in its own time
     idle(500);
     const QList<QJsonObject> docs = sent();
     QCOMPARE(docs.size(), expected);
