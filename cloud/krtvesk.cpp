@@ -19,6 +19,17 @@ const QString VeskRoute = QStringLiteral("ZOR_VESK");
 
 qint64 roundedSeconds() { return (KrtClock::instance()->wallMs() + 500) / 1000; }
 qint64 cutSeconds() { return KrtClock::instance()->wallMs() / 1000; }
+// The caller's epoch-seconds text as a number; 0 when it is none.
+qint64 callerSeconds(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok, 10);
+    return ok ? v : 0;
+}
+
+// Tray states of the holding cycle.
+enum TrayState { Preheating = 3, Ready2Hold = 4, Standard = 6, Warning = 7, Discard = 8, Waiting = 9 };
+bool isHolding(int state) { return state == Standard || state == Warning || state == Discard; }
 }
 
 KrtVesk::KrtVesk(QObject *parent) : QObject(parent)
@@ -83,9 +94,6 @@ void KrtVesk::handleReceivedVeskInfo(QString veskJson)
 void KrtVesk::handle_event_holdStart(QString, QString, QString, int, QString) {}
 void KrtVesk::handle_event_holdStop(QString, QString, QString, int, QString, int) {}
 void KrtVesk::handle_event_holdExpired(QString, QString, QString, int) {}
-void KrtVesk::handle_event_passcodeChange(QString) {}
-void KrtVesk::handle_event_passcodeEntered(QString, int, bool) {}
-void KrtVesk::handle_event_programModeExit(QString, int) {}
 void KrtVesk::handle_event_binMisMatchAlert(QString, QString, QString, int, QString) {}
 void KrtVesk::handle_event_binMisMatchClear(QString, QString, QString, int, QString) {}
 void KrtVesk::handle_event_holdingListChange(QString) {}
@@ -93,15 +101,6 @@ void KrtVesk::handle_event_restaurantNumberUpdated(QString, QString) {}
 void KrtVesk::handle_event_panRemoved(qint64, int, quint64, int) {}
 void KrtVesk::handle_event_panReturned(qint64, int, quint64, int) {}
 void KrtVesk::handle_event_transfer(qint64, int, quint64, int) {}
-void KrtVesk::handle_event_daypartChange(QString, int, int, int) {}
-void KrtVesk::handle_event_languageChange(int) {}
-void KrtVesk::handle_event_zonePreheatStart(QString, int) {}
-void KrtVesk::handle_event_preheatStart(QString) {}
-void KrtVesk::handle_event_preheatComplete(QString, int, int) {}
-void KrtVesk::handle_event_menuUpdated(QString, int, bool) {}
-void KrtVesk::handle_event_firmwareUpdated(QString, QString, QString, int, bool) {}
-void KrtVesk::handle_event_performanceDataInterval(int) {}
-void KrtVesk::handle_event_performanceData() {}
 
 QString KrtVesk::serialise(const QJsonObject &doc)
 {
@@ -367,4 +366,343 @@ void KrtVesk::handle_event_error(QString timeStamp, QString errorCode, QString e
         }
     }
     send(doc, true);
+}
+
+QJsonObject KrtVesk::identity(const char *event) const
+{
+    return QJsonObject{{"event", QLatin1String(event)},
+                       {"modelNumber", m_source->modelNumber()},
+                       {"serialNumber", m_source->serialNumber()},
+                       {"location", m_source->storeNumber()}};
+}
+
+QJsonObject KrtVesk::settingChange(const char *setting, qint64 timeStamp, int zoneNumber, const QString &value,
+                                   const QString &prev) const
+{
+    QJsonObject doc = identity("settingChange");
+    doc.insert("timestamp", timeStamp);
+    doc.insert("setting", QLatin1String(setting));
+    doc.insert("zoneNumber", zoneNumber);
+    doc.insert("settingValue", value);
+    doc.insert("settingValuePrev", prev);
+    return doc;
+}
+
+QJsonObject KrtVesk::drsawsEvent(const char *event, const QString &timeStamp) const
+{
+    QJsonObject doc = identity(event);
+    doc.insert("timestamp", timeStamp);
+    doc.insert("cabinetUuid", m_source->uuidNumber());
+    return doc;
+}
+
+QString KrtVesk::getEventUuidNoNfcTag(trayInfo ti) const
+{
+    if (!m_source)
+        return QStringLiteral("0-0");
+    const int row = m_source->productRow(m_source->productOnTray(ti.binNumber));
+    const qint64 holdSeconds = m_source->menuRow(row).holdTime;
+    const qint64 endSeconds = (ti.expectedTime + 500) / 1000;
+    return QStringLiteral("0-") + QString::number(endSeconds - holdSeconds);
+}
+
+qint64 KrtVesk::holdSecondsRemaining(const trayInfo &ti, int state, qint64 now) const
+{
+    return isHolding(state) ? (ti.expectedTime + 500) / 1000 - now : qint64(ti.remainingTime);
+}
+
+QJsonObject KrtVesk::zoneElement(int bin, qint64 now) const
+{
+    const KrtVeskSource &src = *m_source;
+    int binNumber = bin, actual = 0, target = 0;
+    src.binRecord(bin, &binNumber, &actual, &target);
+    const trayInfo ti = src.trayRecord(bin);
+    const int state = src.trayState(bin);
+    const int product = ti.groupId != 0 ? src.productOnTray(ti.binNumber) : 0;
+    const int row = src.productRow(product);
+    QString stateText, mode;
+    switch (state) {
+    case Preheating: stateText = "preheating"; mode = "idle"; break;
+    case Ready2Hold: stateText = "ready"; mode = "idle"; break;
+    case Standard: stateText = "holding"; mode = "standard"; break;
+    case Warning: stateText = "holding"; mode = "warning"; break;
+    case Discard: stateText = "overholding"; mode = "discard"; break;
+    case Waiting: stateText = "unready"; mode = "waiting"; break;
+    default: stateText = "off"; mode = "idle"; break;
+    }
+    QString uuid = QStringLiteral("null");
+    if (isHolding(state)) {
+        const quint64 uid = src.tagUidInBin(binNumber);
+        if (uid == 0 || !src.tagBatchId(uid, &uuid))
+            uuid = getEventUuidNoNfcTag(ti);
+    }
+    return QJsonObject{{"zoneNumber", binNumber + 1},
+                       {"state", stateText},
+                       {"timerMode", mode},
+                       {"productId", product},
+                       {"productName", src.productNameNow(product).left(NameCut)},
+                       {"holdSecondsRemaining", holdSecondsRemaining(ti, state, now)},
+                       {"eventUuid", uuid},
+                       {"panSize", src.menuRow(row).panSlots},
+                       {"temperatureSetpoint", target},
+                       {"temperatureMeasured", actual}};
+}
+
+void KrtVesk::addTrayElements(QJsonObject &heater, QJsonObject &timer, int bin, qint64 now) const
+{
+    const KrtVeskSource &src = *m_source;
+    int binNumber = bin, actual = 0, target = 0;
+    src.binRecord(bin, &binNumber, &actual, &target);
+    heater.insert("bin", binNumber + 1);
+    if (src.customerId() == CustomerZor) {
+        heater.insert("setpoint", target);
+        heater.insert("temperature", actual);
+    } else {
+        // Zones of another display, or single-entry lists, leave the members out.
+        QList<int> targets, actuals;
+        const int perZone = src.traysPerZone();
+        if (perZone > 0 && src.zoneTemps(binNumber / perZone, &targets, &actuals)) {
+            if (targets.size() > 1)
+                heater.insert("setpointUpper", targets.at(1));
+            if (!targets.isEmpty())
+                heater.insert("setpointLower", targets.at(0));
+            if (actuals.size() > 1)
+                heater.insert("temperatureUpper", actuals.at(1));
+            if (!actuals.isEmpty())
+                heater.insert("temperatureLower", actuals.at(0));
+        }
+    }
+    const trayInfo ti = src.trayRecord(bin);
+    const int state = src.trayState(bin);
+    const int product = ti.groupId != 0 ? src.productOnTray(ti.binNumber) : 0;
+    QString mode = QStringLiteral("idle");
+    switch (state) {
+    case Standard: mode = "standard"; break;
+    case Warning: mode = "warning"; break;
+    case Discard: mode = "discard"; break;
+    case Waiting: mode = "waiting"; break;
+    default: break;
+    }
+    timer.insert("bin", ti.binNumber + 1);
+    timer.insert("productId", product);
+    timer.insert("mode", mode);
+    timer.insert("timeRemaining", holdSecondsRemaining(ti, state, now));
+    timer.insert("panSize", src.menuRow(src.productRow(product)).panFraction);
+}
+
+void KrtVesk::handle_event_performanceData()
+{
+    if (!m_source)
+        return;
+    const KrtVeskSource &src = *m_source;
+    const qint64 now = roundedSeconds();
+    QJsonObject doc = identity("performanceData");
+    doc.insert("daypart", src.dayPartNameNow(src.partOfDay()).left(NameCut));
+    const bool vesk = isVesk();
+    if (vesk) {
+        doc.insert("timestamp", now);
+        doc.insert("signalStrength", src.wifiSignalDbm());
+    } else {
+        doc.insert("timestamp", QString::number(now));
+        doc.insert("cabinetUuid", src.uuidNumber());
+        doc.insert("language", src.languageId());
+        doc.insert("wifiLevel", src.wifiSignalPercent());
+    }
+    QJsonArray zones, heaters, timers;
+    for (int i = 0; i < src.trayCount(); ++i) {
+        if (vesk) {
+            zones.append(zoneElement(i, now));
+        } else {
+            QJsonObject heater, timer;
+            addTrayElements(heater, timer, i, now);
+            heaters.append(heater);
+            timers.append(timer);
+        }
+    }
+    if (vesk) {
+        doc.insert("zone", zones);
+    } else {
+        doc.insert("heater", heaters);
+        doc.insert("timer", timers);
+    }
+    send(doc);
+}
+
+void KrtVesk::handle_event_performanceDataInterval(int seconds)
+{
+    if (!m_source || isVesk())
+        return;
+    QJsonObject doc = drsawsEvent("performanceDataInterval", QString::number(roundedSeconds()));
+    doc.insert("performanceDataInterval", QString::number(seconds));
+    send(doc);
+}
+
+void KrtVesk::handle_event_preheatStart(QString timeStamp)
+{
+    if (!m_source || isVesk())
+        return;
+    QJsonObject doc = identity("preheatStart");
+    doc.insert("timestamp", callerSeconds(timeStamp));
+    doc.insert("cabinetUuid", m_source->uuidNumber());
+    doc.insert("daypart", m_source->dayPartNameNow(m_source->partOfDay()).left(NameCut));
+    send(doc, true);
+}
+
+void KrtVesk::handle_event_zonePreheatStart(QString timeStamp, int binIndex)
+{
+    if (!m_source || !isVesk())
+        return;
+    int number = 0, actual = 0, target = 0;
+    if (!m_source->binRecord(binIndex, &number, &actual, &target)) {
+        qInfo() << "Preheat start of bin" << binIndex << "not reported: no such bin";
+        return;
+    }
+    QJsonObject doc = identity("preheatStart");
+    doc.insert("timestamp", callerSeconds(timeStamp));
+    doc.insert("zoneNumber", binIndex + 1);
+    doc.insert("state", "preheating");
+    doc.insert("temperatureSetpoint", target);
+    doc.insert("temperatureMeasured", actual);
+    doc.insert("daypart", m_source->dayPartNameNow(m_source->partOfDay()).left(NameCut));
+    send(doc, true);
+}
+
+void KrtVesk::handle_event_preheatComplete(QString timeStamp, int binIndex, int heatTime)
+{
+    if (!m_source)
+        return;
+    QJsonObject doc = identity("preheatComplete");
+    if (!isVesk()) {
+        doc.insert("timestamp", timeStamp);
+        doc.insert("bin", binIndex + 1);
+        doc.insert("cabinetUuid", m_source->uuidNumber());
+        send(doc, true);
+        return;
+    }
+    int number = 0, actual = 0, target = 0;
+    if (!m_source->binRecord(binIndex, &number, &actual, &target)) {
+        qInfo() << "Preheat end of bin" << binIndex << "not reported: no such bin";
+        return;
+    }
+    doc.insert("timestamp", callerSeconds(timeStamp));
+    doc.insert("zoneNumber", binIndex + 1);
+    doc.insert("state", "ready");
+    doc.insert("daypart", m_source->dayPartNameNow(m_source->partOfDay()).left(NameCut));
+    doc.insert("temperatureSetpoint", target);
+    doc.insert("temperatureMeasured", actual);
+    doc.insert("heatTime", heatTime);
+    send(doc, true);
+}
+
+void KrtVesk::handle_event_daypartChange(QString timeStamp, int zone, int prevDayPart, int newDayPart)
+{
+    if (!m_source)
+        return;
+    const QString newName = m_source->dayPartNameNow(newDayPart).left(NameCut);
+    const QString prevName = m_source->dayPartNameNow(prevDayPart).left(NameCut);
+    for (int t = 0; t < m_source->traysPerZone(); ++t) {
+        const int bin = t + zone * m_source->traysPerZone() + 1;
+        QJsonObject doc;
+        if (isVesk()) {
+            doc = settingChange("daypart", callerSeconds(timeStamp), bin, newName, prevName);
+        } else {
+            doc = drsawsEvent("daypartChange", timeStamp);
+            doc.insert("daypart", QJsonObject{{"zone", bin}, {"new", newName}, {"prev", prevName}});
+        }
+        send(doc, true);
+    }
+}
+
+void KrtVesk::handle_event_languageChange(int language)
+{
+    if (!m_source)
+        return;
+    const qint64 now = roundedSeconds();
+    if (isVesk()) {
+        send(settingChange("language", now, -1, m_source->languageIdString(language), m_source->prevLanguageId()));
+        return;
+    }
+    QJsonObject doc = drsawsEvent("languageChange", QString::number(now));
+    doc.insert("language", language);
+    send(doc);
+}
+
+void KrtVesk::handle_event_passcodeChange(QString)
+{
+    if (!m_source)
+        return;
+    const qint64 now = roundedSeconds();
+    // The passcode never leaves the cabinet; the keys stay for the agent.
+    if (isVesk()) {
+        send(settingChange("passcode", now, -1, QString(), QString()));
+        return;
+    }
+    QJsonObject doc = drsawsEvent("passcodeChange", QString::number(now));
+    doc.insert("passcode", QString());
+    send(doc);
+}
+
+void KrtVesk::handle_event_passcodeEntered(QString screen, int userLevel, bool authenticated)
+{
+    if (!m_source)
+        return;
+    const qint64 now = roundedSeconds();
+    if (isVesk()) {
+        if (!authenticated)
+            return;
+        QJsonObject doc = identity("programModeEnter");
+        doc.insert("timestamp", now);
+        doc.insert("programScreen", screen);
+        doc.insert("programLevel", userLevel);
+        send(doc);
+        return;
+    }
+    QJsonObject doc = drsawsEvent("passcodeEntered", QString::number(now));
+    doc.insert("screen", screen);
+    doc.insert("authenticated", authenticated);
+    doc.insert("userType", userLevel);
+    send(doc);
+}
+
+void KrtVesk::handle_event_programModeExit(QString screen, int userLevel)
+{
+    if (!m_source)
+        return;
+    const qint64 now = roundedSeconds();
+    QJsonObject doc = identity("programModeExit");
+    if (isVesk())
+        doc.insert("timestamp", now);
+    else
+        doc.insert("timestamp", QString::number(now));
+    doc.insert("programLevel", userLevel);
+    doc.insert("programScreen", screen);
+    send(doc);
+}
+
+// The Vesk dialect reports updates through the update files instead.
+void KrtVesk::handle_event_menuUpdated(QString timeStamp, int method, bool result)
+{
+    if (!m_source || isVesk())
+        return;
+    QJsonObject doc = drsawsEvent("menuUpdated", timeStamp);
+    doc.insert("success", result);
+    doc.insert("method", method);
+    doc.insert("menu", QJsonObject{{"new", QString()}, {"prev", QString()}});
+    doc.insert("menuVersion", "0");
+    doc.insert("layout", getHoldingLayout());
+    doc.insert("products", getProducts());
+    doc.insert("groups", getGroups());
+    send(doc, true);
+}
+
+void KrtVesk::handle_event_firmwareUpdated(QString timeStamp, QString newVersion, QString prevVersion, int method,
+                                           bool result)
+{
+    if (!m_source || isVesk())
+        return;
+    QJsonObject doc = drsawsEvent("firmwareUpdated", timeStamp);
+    doc.insert("success", result);
+    doc.insert("method", method);
+    doc.insert("firmware", QJsonObject{{"new", newVersion}, {"prev", prevVersion}});
+    send(doc);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "trayinfo.h"
+
 #include <QDBusConnection>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,8 +61,8 @@ public slots:
                                int timeRemaining);
     void handle_event_holdExpired(QString timeStamp, QString productType, QString panID, int zone);
     void handle_event_passcodeChange(QString value);
-    void handle_event_passcodeEntered(QString value, int level, bool ok);
-    void handle_event_programModeExit(QString timeStamp, int level);
+    void handle_event_passcodeEntered(QString screen, int userLevel, bool authenticated);
+    void handle_event_programModeExit(QString screen, int userLevel);
     void handle_event_binMisMatchAlert(QString timeStamp, QString productType, QString panID, int bin,
                                        QString binProductType);
     void handle_event_binMisMatchClear(QString timeStamp, QString productType, QString panID, int bin,
@@ -72,16 +74,20 @@ public slots:
     void handle_event_transfer(qint64 timeStamp, int bin, quint64 panId, int remaining);
     void handle_event_daypartChange(QString timeStamp, int zone, int prevDayPart, int newDayPart);
     void handle_event_languageChange(int language);
-    void handle_event_zonePreheatStart(QString timeStamp, int zone);
+    void handle_event_zonePreheatStart(QString timeStamp, int binIndex);
     void handle_event_preheatStart(QString timeStamp);
-    void handle_event_preheatComplete(QString timeStamp, int zone, int temperature);
+    void handle_event_preheatComplete(QString timeStamp, int binIndex, int heatTime);
     void handle_event_menuUpdated(QString timeStamp, int method, bool result);
-    void handle_event_firmwareUpdated(QString timeStamp, QString part, QString version, int method, bool result);
+    void handle_event_firmwareUpdated(QString timeStamp, QString newVersion, QString prevVersion, int method,
+                                      bool result);
     void handle_event_performanceDataInterval(int seconds);
     void handle_event_performanceData();
     void handle_event_error(QString timeStamp, QString errorCode, QString errorDesc, QString value);
     void handle_event_iotSettings(QString iotType);
     void handle_event_ecoModeSettings();
+
+    // The cycle id of a hold without tag record: "0-" and its start in epoch seconds.
+    QString getEventUuidNoNfcTag(trayInfo ti) const;
 
     QJsonArray getHoldingLayout();
     QJsonArray getProducts();
@@ -96,6 +102,15 @@ signals:
 
 private:
     bool isVesk() const;
+    // "event", "modelNumber", "serialNumber" and "location".
+    QJsonObject identity(const char *event) const;
+    // Vesk "settingChange"; DRSAWS identity with "timestamp" and "cabinetUuid".
+    QJsonObject settingChange(const char *setting, qint64 timeStamp, int zoneNumber, const QString &value,
+                              const QString &prev) const;
+    QJsonObject drsawsEvent(const char *event, const QString &timeStamp) const;
+    QJsonObject zoneElement(int bin, qint64 now) const;
+    void addTrayElements(QJsonObject &heater, QJsonObject &timer, int bin, qint64 now) const;
+    qint64 holdSecondsRemaining(const trayInfo &ti, int state, qint64 now) const;
     // Serialises and emits, or holds the text back while "powerOn" is not out.
     void send(const QJsonObject &doc, bool heldBack = false);
     void addNames(QJsonObject &element, const char *engKey, const char *spaKey, const char *objectKey,

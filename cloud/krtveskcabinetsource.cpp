@@ -4,8 +4,11 @@
 #include "daypartmanager.h"
 #include "masteriomanager.h"
 #include "menumanager.h"
+#include "nfcmanager.h"
+#include "nfctagitem2.h"
 #include "translator.h"
 #include "trayinfo.h"
+#include "zonemanager.h"
 
 #include <QMetaObject>
 
@@ -36,6 +39,7 @@ KRT_CONFIG_VALUE(int, ecoShelfHeatMode, get_ecoShelfHeatMode)
 KRT_CONFIG_VALUE(int, ecoShelfHeatTemp, get_ecoShelfHeatTemp)
 KRT_CONFIG_VALUE(int, ecoActivateMode, get_ecoActivateMode)
 KRT_CONFIG_VALUE(int, ecoActivateTimeout, get_ecoActivateTimeout)
+KRT_CONFIG_VALUE(QString, prevLanguageId, get_prevLanguageId)
 #undef KRT_CONFIG_VALUE
 
 void KrtVeskCabinetSource::checkFirmwareUpdateDone()
@@ -134,3 +138,79 @@ QList<int> KrtVeskCabinetSource::groupProducts(int productId) const
     }
     return ids;
 }
+
+int KrtVeskCabinetSource::productRow(int productId) const
+{
+    return m_menu ? qMax(0, m_menu->getProductIndex(productId)) : 0;
+}
+
+QString KrtVeskCabinetSource::productNameNow(int productId) const
+{
+    return m_menu ? m_menu->getProductName(productId).toString() : QString();
+}
+
+QString KrtVeskCabinetSource::dayPartNameNow(int dayPart) const
+{
+    return m_dayParts ? m_dayParts->getDayPartName(dayPart) : QString();
+}
+
+int KrtVeskCabinetSource::partOfDay() const { return m_dayParts ? m_dayParts->get_partOfDay() : 0; }
+
+// The cabinet manager's tray slots, called by name: this library sits below it.
+trayInfo KrtVeskCabinetSource::trayRecord(int bin) const
+{
+    trayInfo info;
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, "getTrayInfo", Qt::DirectConnection, Q_RETURN_ARG(trayInfo, info),
+                                  Q_ARG(int, bin));
+    return info;
+}
+
+int KrtVeskCabinetSource::cabinetIntOf(const char *slot, int bin) const
+{
+    int value = 0;
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, slot, Qt::DirectConnection, Q_RETURN_ARG(int, value), Q_ARG(int, bin));
+    return value;
+}
+
+int KrtVeskCabinetSource::trayState(int bin) const { return cabinetIntOf("get_trayState", bin); }
+int KrtVeskCabinetSource::productOnTray(int bin) const { return cabinetIntOf("getProductIDfromBinNumber", bin); }
+
+bool KrtVeskCabinetSource::zoneTemps(int zone, QList<int> *targets, QList<int> *actuals) const
+{
+    ZoneManager *z = nullptr;
+    if (m_cabinet && zone >= 0 && zone <= 0xff)
+        QMetaObject::invokeMethod(m_cabinet, "getZonePtr", Qt::DirectConnection, Q_RETURN_ARG(ZoneManager *, z),
+                                  Q_ARG(quint8, quint8(zone)));
+    if (!z)
+        return false;
+    *targets = z->get_targetTempsList();
+    *actuals = z->get_actualTempsList();
+    return true;
+}
+
+quint64 KrtVeskCabinetSource::tagUidInBin(int bin) const
+{
+    NFCmanager *nfc = m_cabinet ? m_cabinet->findChild<NFCmanager *>() : nullptr;
+    return nfc && bin >= 0 && bin <= 0xff ? nfc->getUidInBin(quint8(bin)) : 0;
+}
+
+bool KrtVeskCabinetSource::tagBatchId(quint64 uid, QString *batchId) const
+{
+    NFCmanager *nfc = m_cabinet ? m_cabinet->findChild<NFCmanager *>() : nullptr;
+    NfcTagItem2 *tag = nfc ? nfc->viewTagInfo2(uid) : nullptr;
+    if (!tag)
+        return false;
+    *batchId = tag->getBatchId();
+    return true;
+}
+
+double KrtVeskCabinetSource::wifiValue(const char *name) const
+{
+    QObject *monitor = m_cabinet ? m_cabinet->findChild<QObject *>(QStringLiteral("wifiMon")) : nullptr;
+    return monitor ? monitor->property(name).toDouble() : 0.0;
+}
+
+double KrtVeskCabinetSource::wifiSignalPercent() const { return wifiValue("signalLevel"); }
+double KrtVeskCabinetSource::wifiSignalDbm() const { return wifiValue("signalLevelDecibel"); }

@@ -7,6 +7,7 @@ class ConfigurationManager;
 class DayPartManager;
 class MasterIoManager;
 class MenuManager;
+class NFCmanager;
 class QObject;
 class Translator;
 
@@ -51,9 +52,24 @@ public:
     MenuRow menuRow(int row) const override;
     QString productName(int language, int productId) const override;
     QList<int> groupProducts(int productId) const override;
+    int productRow(int productId) const override;
+    QString productNameNow(int productId) const override;
+    QString dayPartNameNow(int dayPart) const override;
+    int partOfDay() const override;
+    QString prevLanguageId() const override;
+    trayInfo trayRecord(int bin) const override;
+    int trayState(int bin) const override;
+    int productOnTray(int bin) const override;
+    bool zoneTemps(int zone, QList<int> *targets, QList<int> *actuals) const override;
+    quint64 tagUidInBin(int bin) const override;
+    bool tagBatchId(quint64 uid, QString *batchId) const override;
+    double wifiSignalPercent() const override;
+    double wifiSignalDbm() const override;
 
 private:
     int cabinetInt(const char *name) const;
+    int cabinetIntOf(const char *slot, int bin) const;
+    double wifiValue(const char *name) const;
 
     QPointer<QObject> m_cabinet;
     ConfigurationManager *m_config;

@@ -1,4 +1,6 @@
 #pragma once
+#include "trayinfo.h"
+
 #include <QList>
 #include <QString>
 
@@ -67,4 +69,26 @@ public:
     virtual MenuRow menuRow(int row) const = 0;
     virtual QString productName(int language, int productId) const = 0;
     virtual QList<int> groupProducts(int productId) const = 0;
+    // menu row of a product id, 0 when the menu lacks it
+    virtual int productRow(int productId) const = 0;
+    // in the current user-interface language
+    virtual QString productNameNow(int productId) const = 0;
+    virtual QString dayPartNameNow(int dayPart) const = 0;
+    virtual int partOfDay() const = 0;
+    virtual QString prevLanguageId() const = 0;
+
+    // trays of the cabinet manager, by bin index
+    virtual trayInfo trayRecord(int bin) const = 0;
+    virtual int trayState(int bin) const = 0;
+    virtual int productOnTray(int bin) const = 0;
+    // temperature lists of zone `zone`; false when this display has no such zone
+    virtual bool zoneTemps(int zone, QList<int> *targets, QList<int> *actuals) const = 0;
+
+    // tags: 0 when the bin holds none; false when the registry lacks `uid`
+    virtual quint64 tagUidInBin(int bin) const = 0;
+    virtual bool tagBatchId(quint64 uid, QString *batchId) const = 0;
+
+    // Wi-Fi link
+    virtual double wifiSignalPercent() const = 0;
+    virtual double wifiSignalDbm() const = 0;
 };

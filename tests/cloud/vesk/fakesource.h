@@ -2,6 +2,7 @@
 #include "krtvesksource.h"
 
 #include <QMap>
+#include <QVector>
 
 // A small cabinet: two trays, one day part, one product, one group, twenty
 // bin records (record i: measured 170 + i, set-point 175).
@@ -13,6 +14,16 @@ public:
     int customer = 3;
     int minutes = 90;
     int firmwareChecks = 0;
+    int trays = 2;
+    int perZone = 2;
+    double wifiPercent = 60, wifiDbm = -70;
+    QString dayPartNow = QStringLiteral("Breakfast");
+    // Per bin: tray record and state; tags by bin and the registry's batch ids.
+    QVector<trayInfo> trayRecords = QVector<trayInfo>(20);
+    QVector<int> trayStates = QVector<int>(20, 0);
+    QMap<int, quint64> tags;
+    QMap<quint64, QString> batchIds;
+    QMap<int, QPair<QList<int>, QList<int>>> zoneLists; // zone -> targets, actuals
 
     QString iotType() const override { return route; }
     QString modelNumber() const override { return QStringLiteral("LFB-20"); }
@@ -34,8 +45,8 @@ public:
     void checkFirmwareUpdateDone() override { ++firmwareChecks; }
 
     int customerId() const override { return customer; }
-    int traysPerZone() const override { return 2; }
-    int trayCount() const override { return 2; }
+    int traysPerZone() const override { return perZone; }
+    int trayCount() const override { return trays; }
     int poweredOnMinutes() const override { return minutes; }
     int errorLogCount() const override { return 4; }
 
@@ -85,4 +96,34 @@ public:
             language, QStringLiteral("Meats"));
     }
     QList<int> groupProducts(int productId) const override { return productId == 50 ? QList<int>{11} : QList<int>{}; }
+    int productRow(int productId) const override { return productId == 11 ? 1 : productId == 50 ? 2 : 0; }
+    QString productNameNow(int productId) const override { return productName(0, productId); }
+    QString dayPartNameNow(int dayPart) const override
+    {
+        return dayPart == 0 ? dayPartNow : dayPart == 1 ? QStringLiteral("Lunch") : QString();
+    }
+    int partOfDay() const override { return 0; }
+    QString prevLanguageId() const override { return QStringLiteral("spa"); }
+    trayInfo trayRecord(int bin) const override { return trayRecords.value(bin); }
+    int trayState(int bin) const override { return trayStates.value(bin); }
+    // Product 11 on every bin whose record names a group.
+    int productOnTray(int bin) const override { return trayRecords.value(bin).groupId ? 11 : 0; }
+    bool zoneTemps(int zone, QList<int> *targets, QList<int> *actuals) const override
+    {
+        if (!zoneLists.contains(zone))
+            return false;
+        *targets = zoneLists.value(zone).first;
+        *actuals = zoneLists.value(zone).second;
+        return true;
+    }
+    quint64 tagUidInBin(int bin) const override { return tags.value(bin); }
+    bool tagBatchId(quint64 uid, QString *batchId) const override
+    {
+        if (!batchIds.contains(uid))
+            return false;
+        *batchId = batchIds.value(uid);
+        return true;
+    }
+    double wifiSignalPercent() const override { return wifiPercent; }
+    double wifiSignalDbm() const override { return wifiDbm; }
 };

@@ -20,6 +20,41 @@ class TstKrtVesk : public QObject
     }
     static QJsonObject parse(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 
+    // Bin 0 in warning, 90 s left, tagged; bin 1 ready without product.
+    static void holdingBins(FakeSource &src, qint64 nowSecs)
+    {
+        src.trayRecords[0].binNumber = 0;
+        src.trayRecords[0].groupId = 50;
+        src.trayRecords[0].expectedTime = (nowSecs + 90) * 1000 + 200;
+        src.trayStates[0] = 7;
+        src.tags[0] = 0xabc;
+        src.batchIds[0xabc] = QStringLiteral("abc-1699999000");
+        src.trayRecords[1].binNumber = 1;
+        src.trayRecords[1].remainingTime = 1200;
+        src.trayStates[1] = 4;
+        src.zoneLists[0] = {{150, 180}, {148, 179}};
+    }
+
+    // One operation event by number, with the arguments of the golden files.
+    static void raise(KrtVesk &vesk, int event)
+    {
+        const QString ts = QStringLiteral("1699999990");
+        switch (event) {
+        case 0: vesk.handle_event_preheatStart(ts); break;
+        case 1: vesk.handle_event_zonePreheatStart(ts, 3); break;
+        case 2: vesk.handle_event_preheatComplete(ts, 3, 420); break;
+        case 3: vesk.handle_event_daypartChange(ts, 2, 0, 1); break;
+        case 4: vesk.handle_event_languageChange(2); break;
+        case 5: vesk.handle_event_passcodeChange(QStringLiteral("0d107d09f5bbe40cade3de5c71e9e9b7")); break;
+        case 6: vesk.handle_event_passcodeEntered(QStringLiteral("MenuEditPanel"), 2, false); break;
+        case 7: vesk.handle_event_passcodeEntered(QStringLiteral("MenuEditPanel"), 2, true); break;
+        case 8: vesk.handle_event_programModeExit(QStringLiteral("MenuEditPanel"), 2); break;
+        case 9: vesk.handle_event_performanceDataInterval(30); break;
+        case 10: vesk.handle_event_menuUpdated(ts, 2, false); break;
+        case 11: vesk.handle_event_firmwareUpdated(ts, QStringLiteral("A7-8265"), QStringLiteral("A7-8264"), 0, true); break;
+        }
+    }
+
 private slots:
     void documentsInOrder_data()
     {
@@ -210,6 +245,233 @@ private slots:
             QCOMPARE(p.value("productNameEngUSA").toString().size(), 32);
         if (languages == 15)
             QCOMPARE(p.value("productName").toObject().value("jpn").toString(), QStringLiteral("Chicken"));
+    }
+
+    void performanceData_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("customer");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("vesk") << "ZOR_VESK" << 3 << "vesk_performanceData";
+        QTest::newRow("drsaws") << "HV_DRSAWS" << 1 << "drsaws_performanceData";
+    }
+    void performanceData()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, customer);
+        QFETCH(QString, expected);
+        KrtTest::ClockScope clock(1700000000400LL);
+        FakeSource src;
+        src.route = route;
+        src.customer = customer;
+        holdingBins(src, 1700000000);
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        vesk.handle_event_performanceData(); // before power-on: at once
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.at(0).at(0).toString(), golden(expected));
+    }
+
+    // Remaining time by state, the cut day part, tagless ids and bin counts.
+    void performanceBins_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("trays");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("endOffset"); // expected end minus now, s
+        QTest::addColumn<quint64>("uid");
+        QTest::addColumn<qint64>("remaining");
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<QString>("mode");
+        const qint64 start = 1700000000 - 65 - 1800;
+        QTest::newRow("discard -65, tagless") << "ZOR_VESK" << 10 << 8 << qint64(-65) << quint64(0) << qint64(-65)
+                                               << QStringLiteral("0-%1").arg(start) << "discard";
+        QTest::newRow("standard, unknown tag") << "ZOR_VESK" << 20 << 6 << qint64(-65) << quint64(0x77)
+                                                << qint64(-65) << QStringLiteral("0-%1").arg(start) << "standard";
+        QTest::newRow("holding itself is off") << "ZOR_VESK" << 10 << 5 << qint64(100) << quint64(0)
+                                                << qint64(33) << "null" << "idle";
+        QTest::newRow("drsaws waiting") << "ZOR_DRSAWS" << 20 << 9 << qint64(100) << quint64(0) << qint64(33)
+                                         << "" << "waiting";
+        QTest::newRow("drsaws warning 90") << "ZOR_DRSAWS" << 10 << 7 << qint64(90) << quint64(0) << qint64(90)
+                                            << "" << "warning";
+    }
+    void performanceBins()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, trays);
+        QFETCH(int, state);
+        QFETCH(qint64, endOffset);
+        QFETCH(quint64, uid);
+        QFETCH(qint64, remaining);
+        QFETCH(QString, uuid);
+        QFETCH(QString, mode);
+        KrtTest::ClockScope clock(1700000000499LL);
+        FakeSource src;
+        src.route = route;
+        src.trays = trays;
+        src.dayPartNow = QString(40, QLatin1Char('d'));
+        const int bin = trays - 1;
+        src.trayRecords[bin].binNumber = quint8(bin);
+        src.trayRecords[bin].groupId = 50;
+        src.trayRecords[bin].remainingTime = 33;
+        src.trayRecords[bin].expectedTime = (1700000000 + endOffset) * 1000 + 499;
+        src.trayStates[bin] = state;
+        src.tags[bin] = uid;
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        vesk.handle_event_performanceData();
+        const QJsonObject doc = parse(sent.at(0).at(0).toString());
+        QCOMPARE(doc.value("daypart").toString(), QString(32, QLatin1Char('d')));
+        if (route == QLatin1String("ZOR_VESK")) {
+            const QJsonArray zones = doc.value("zone").toArray();
+            QCOMPARE(zones.size(), trays);
+            const QJsonObject z = zones.last().toObject();
+            QCOMPARE(z.value("zoneNumber").toInt(), trays);
+            QCOMPARE(z.value("holdSecondsRemaining").toInteger(), remaining);
+            QCOMPARE(z.value("eventUuid").toString(), uuid);
+            QCOMPARE(z.value("timerMode").toString(), mode);
+        } else {
+            QCOMPARE(doc.value("heater").toArray().size(), trays);
+            const QJsonArray timers = doc.value("timer").toArray();
+            QCOMPARE(timers.size(), trays);
+            const QJsonObject t = timers.last().toObject();
+            QCOMPARE(t.value("bin").toInt(), trays);
+            QCOMPARE(t.value("timeRemaining").toInteger(), remaining);
+            QCOMPARE(t.value("mode").toString(), mode);
+            // Customer 3: the bin's own temperatures, never the zone members.
+            const QJsonObject h = doc.value("heater").toArray().last().toObject();
+            QCOMPARE(h.value("setpoint").toInt(), 175);
+            QCOMPARE(h.value("temperature").toInt(), 170 + bin);
+            QVERIFY(!h.contains("setpointUpper"));
+        }
+    }
+
+    // A zone this display lacks, or a one-entry list, leaves the members out.
+    void performanceHeaterWithoutZone()
+    {
+        FakeSource src;
+        src.route = QStringLiteral("HV_DRSAWS");
+        src.customer = 1;
+        src.zoneLists[0] = {{150}, {149}};
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        vesk.handle_event_performanceData();
+        const QJsonObject h = parse(sent.at(0).at(0).toString()).value("heater").toArray().at(0).toObject();
+        QCOMPARE(h, (QJsonObject{{"bin", 1}, {"setpointLower", 150}, {"temperatureLower", 149}}));
+        src.zoneLists.clear();
+        vesk.handle_event_performanceData();
+        QCOMPARE(parse(sent.at(1).at(0).toString()).value("heater").toArray().at(0).toObject(),
+                 (QJsonObject{{"bin", 1}}));
+    }
+
+    void taglessEventUuid_data()
+    {
+        QTest::addColumn<quint8>("group");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<QString>("uuid");
+        QTest::newRow("full hold") << quint8(50) << qint64(1700001800499LL) << "0-1700000000";
+        QTest::newRow("rounds up") << quint8(50) << qint64(1700001800500LL) << "0-1700000001";
+        QTest::newRow("no end") << quint8(50) << qint64(0) << "0--1800";
+        QTest::newRow("no product") << quint8(0) << qint64(1700000000000LL) << "0-1700000000";
+    }
+    void taglessEventUuid()
+    {
+        QFETCH(quint8, group);
+        QFETCH(qint64, expected);
+        QFETCH(QString, uuid);
+        FakeSource src;
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        trayInfo ti;
+        ti.binNumber = 4;
+        ti.groupId = group;
+        ti.expectedTime = expected;
+        src.trayRecords[4] = ti;
+        QCOMPARE(vesk.getEventUuidNoNfcTag(ti), uuid);
+    }
+
+    void operationEvents_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("expected"); // empty: nothing sent
+        const QStringList vesk{"", "vesk_zonePreheatStart", "vesk_preheatComplete", "vesk_daypartChange",
+                               "vesk_languageChange", "vesk_passcodeChange", "", "vesk_passcodeEntered",
+                               "vesk_programModeExit", "", "", ""};
+        const QStringList drsaws{"drsaws_preheatStart", "", "drsaws_preheatComplete", "drsaws_daypartChange",
+                                 "drsaws_languageChange", "drsaws_passcodeChange", "drsaws_passcodeEntered",
+                                 "drsaws_passcodeAccepted",
+                                 "drsaws_programModeExit", "drsaws_performanceDataInterval", "drsaws_menuUpdated",
+                                 "drsaws_firmwareUpdated"};
+        const char *names[] = {"preheat", "bin preheat", "preheat complete", "day part", "language",
+                               "passcode change", "wrong passcode", "passcode entered", "program exit", "interval",
+                               "menu updated", "firmware updated"};
+        for (int e = 0; e < 12; ++e) {
+            QTest::addRow("vesk %s", names[e]) << "ZOR_VESK" << e << vesk.at(e);
+            QTest::addRow("drsaws %s", names[e]) << "ZOR_DRSAWS" << e << drsaws.at(e);
+        }
+    }
+    void operationEvents()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, event);
+        QFETCH(QString, expected);
+        KrtTest::ClockScope clock(1700000000400LL);
+        FakeSource src;
+        src.route = route;
+        src.customer = 2; // no eco-mode document to get in the way: it comes later, queued
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        raise(vesk, event);
+        const bool heldBack = event <= 3 || event == 10;
+        if (expected.isEmpty()) {
+            QCOMPARE(sent.count() + vesk.pendingEvents().size(), 0);
+            return;
+        }
+        QCOMPARE(sent.count(), heldBack ? 0 : 1);
+        vesk.handle_event_powerOn();
+        const QStringList docs = [&] {
+            QStringList out;
+            for (const QList<QVariant> &args : sent)
+                if (parse(args.at(0).toString()).value("event").toString() != QLatin1String("powerOn"))
+                    out << args.at(0).toString();
+            return out;
+        }();
+        // A day-part change gives one document per tray of the zone, in tray order.
+        QCOMPARE(docs.size(), event == 3 ? 2 : 1);
+        QCOMPARE(docs.at(0), golden(expected));
+        if (event == 3) {
+            QString second = golden(expected);
+            second.replace(QLatin1String("\"zoneNumber\": 5"), QLatin1String("\"zoneNumber\": 6"))
+                .replace(QLatin1String("\"zone\": 5"), QLatin1String("\"zone\": 6"));
+            QCOMPARE(docs.at(1), second);
+        }
+    }
+
+    // Without trays in the zone nothing; bad caller text gives 0; a bin past the list nothing.
+    void operationEdges()
+    {
+        FakeSource src;
+        src.perZone = 0;
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        vesk.handle_event_powerOn();
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        vesk.handle_event_daypartChange(QStringLiteral("1"), 0, 0, 1);
+        QCOMPARE(sent.count(), 0);
+        KrtTest::LogCapture log;
+        vesk.handle_event_zonePreheatStart(QStringLiteral("1"), 20);
+        log.stop();
+        QCOMPARE(sent.count(), 0);
+        vesk.handle_event_preheatComplete(QStringLiteral("12x"), 0, 5);
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(parse(sent.at(0).at(0).toString()).value("timestamp").toInteger(), 0);
+        vesk.handle_event_languageChange(15);
+        QCOMPARE(parse(sent.at(1).at(0).toString()).value("settingValue").toString(), QString());
     }
 };
 
