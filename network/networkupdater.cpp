@@ -44,8 +44,10 @@ NetworkUpdater::NetworkUpdater(QObject *parent) : Qz7StateMachine(parent)
 
 NetworkUpdater::~NetworkUpdater()
 {
-    if (m_reply)
+    if (m_reply) {
+        m_reply->disconnect(this); // no end report from a half-destroyed object
         m_reply->abort();
+    }
     dropFiles();
 }
 
@@ -70,12 +72,13 @@ void NetworkUpdater::fail(const QString &reason)
         m_reply->deleteLater();
         m_reply = nullptr;
     }
+    m_busy = false;
     emit downloadDone(false, reason);
 }
 
 void NetworkUpdater::downloadFile()
 {
-    if (m_reply || m_file) {
+    if (m_busy) {
         qWarning().noquote() << "Download already under way.";
         return;
     }
@@ -115,6 +118,7 @@ void NetworkUpdater::downloadFile()
         return;
     }
     qInfo().noquote() << QStringLiteral("Downloading %1.").arg(m_finalPath);
+    m_busy = true;
     m_aborted = false;
     m_fetchingSignature = false;
     m_redirects = 0;
@@ -303,6 +307,7 @@ void NetworkUpdater::install()
             m_partPath.clear();
             QFile::remove(m_sigPath);
             m_sigPath.clear();
+            m_busy = false;
             if (!KrtProcess::startDetached(installer, {m_fileName})) {
                 qWarning().noquote() << "Installer did not start:" << installer;
                 emit downloadDone(false, QStringLiteral("installer did not start"));

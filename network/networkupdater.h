@@ -63,6 +63,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QFile *m_file = nullptr;
     bool m_aborted = false;
+    bool m_busy = false; // from downloadFile() until installed or failed
 
     QString m_fileName;   // package file name, from the address
     QString m_finalPath;  // destPath + file name

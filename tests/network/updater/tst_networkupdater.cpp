@@ -146,6 +146,27 @@ private slots:
             QVERIFY2(!line.contains("s3cr"), qPrintable(line));
     }
 
+    void untrustedServer()
+    {
+        const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration bare = trusted;
+        bare.setCaCertificates(QSslConfiguration::systemCaCertificates());
+        QSslConfiguration::setDefaultConfiguration(bare);
+        KrtTest::TempRoot root;
+        QVERIFY(root.write("/root/updateSigningKey.pem", m_publicKey));
+        KrtTest::LogCapture log;
+        NetworkUpdater u;
+        u.set_sourceUrl(m_base + "/files/good.tar.gz");
+        QSignalSpy done(&u, &NetworkUpdater::downloadDone);
+        u.downloadFile();
+        const bool ended = done.wait(30000);
+        QSslConfiguration::setDefaultConfiguration(trusted);
+        QVERIFY(ended);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QVERIFY(log.lines().filter("One or more SSL errors has occurred").size() == 1);
+        QVERIFY(QDir(root.path("/root/networkUpdates")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
 private:
     QTemporaryDir m_files;
     QProcess m_server;
