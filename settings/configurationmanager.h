@@ -11,6 +11,7 @@
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -345,6 +346,19 @@ public Q_SLOTS:
     void resetartWifiNetwork();
     void scanWifi(); // the Wi-Fi dialog's scan button
     void initializeVeskWifiConnection();
+    // interface restart through ifupdown and wpa_supplicant (older board)
+    void restartWifiIfupdown(); // the chain: ifdown, wpa_cli, 15 s, ifup
+    void scanWifiIwlist();
+    void processNetworkRestart(int exitCode, QProcess::ExitStatus exitStatus);
+    void processIfupWifiStart();
+    void ifdownWifi();
+    void ifupWifi();
+    void ifdownEth0();
+    void ifupEth0();
+    void processWrapUp(int exitCode, QProcess::ExitStatus exitStatus);
+    void wpaSupplicantReconfigure();
+    void wpaSupplicantUpdate();
+    void processScanWiFi(int exitCode, QProcess::ExitStatus exitStatus);
 
     // set-up machine and its board requests
     void readIoBoardsFirmwareVersions();
@@ -473,6 +487,20 @@ private:
     KrtTimer *m_networkTimer = nullptr;
     int m_noWifiAddressChecks = 0; // consecutive periodic checks without a Wi-Fi address
     bool m_readBackRunning = false; // one "/sbin/route" at a time
+    // restart chain: the step that just ended ("" = no step), one chain at
+    // a time, requests during it merged into one more run
+    void runRestartStep(const QString &name, const QString &tool, const QStringList &args);
+    void endRestartChain();
+    void interfaceDown(const QString &iface);
+    void interfaceUp(const QString &iface, const QString &name);
+    QString m_endedRestartStep;
+    QString m_endedStartup;
+    QString m_endedScan;
+    QByteArray m_scanOutput;
+    bool m_restartRunning = false;
+    bool m_restartPending = false;
+    bool m_ifupDelayArmed = false;
+    KrtTimer *m_ifupDelayTimer = nullptr;
     QFileSystemWatcher *m_iotWatcher = nullptr;
     KrtFileSaver *m_configSaver = nullptr;
     KrtFileSaver *m_identitySaver = nullptr;
