@@ -1,14 +1,13 @@
 #include "updater.h"
 
 #include "krtclock.h"
+#include "krtiotproxy.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "krttools.h"
 #include "updaterfiles.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -851,22 +850,18 @@ QByteArray Updater::resultDocument(bool success, qint64 wallMs)
     o.insert(QStringLiteral("firmwareVer"), QString());
     o.insert(QStringLiteral("status"), success ? QStringLiteral("Success") : QStringLiteral("Failed"));
     o.insert(QStringLiteral("subSystemId"), QStringLiteral("0"));
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    return KrtIotProxy::documentText(o);
 }
 
 void Updater::firmwareUpdateDone(bool result)
 {
-    writeDbusMessage(QStringLiteral("/iotproxy"), QStringLiteral("org.brantov.IoTProxy"), QStringLiteral("iotproxy"),
+    writeDbusMessage(KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(),
                      QString::fromUtf8(resultDocument(result, KrtClock::instance()->wallMs())));
 }
 
 void Updater::writeDbusMessage(QString path, QString serviceName, QString signalName, QString data)
 {
-    QDBusMessage msg = QDBusMessage::createSignal(path, serviceName, signalName);
-    msg << data;
-    QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.isConnected() || !bus.send(msg))
-        qWarning().noquote() << "D-Bus signal" << signalName << "not sent:" << bus.lastError().message();
+    KrtIotProxy::writeDbusMessage(path, serviceName, signalName, data);
 }
 
 void Updater::handleReceivedIoTInfo(QString iotJsonInfo)
