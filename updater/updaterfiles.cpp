@@ -46,15 +46,6 @@ QStringList entries(const QString &dir, mode_t type)
     return out;
 }
 
-void syncDir(const QString &dir)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 namespace UpdaterFiles {
@@ -106,7 +97,7 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
         ::unlink(nl.constData());
         return r;
     }
-    syncDir(targetDir);
+    KrtSafeFile::syncDir(targetDir);
     mark("switched");
 
     const QStringList names = QDir(targetDir).entryList({QStringLiteral("krtlfb_*")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -116,7 +107,7 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
         if (QFile::remove(targetDir + QLatin1Char('/') + n))
             r.removed << n;
     }
-    syncDir(targetDir);
+    KrtSafeFile::syncDir(targetDir);
     mark("cleaned");
     r.ok = true;
     return r;
