@@ -78,6 +78,12 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
     // What the old link names stays until the new link is in place.
     const QString oldTarget = QFileInfo(link).isSymLink() ? QFileInfo(QFile::symLinkTarget(link)).fileName() : QString();
 
+    // A file named like the link would replace the link by itself.
+    if (fileName == QLatin1String("krtlfb") || fileName.contains(QLatin1Char('/'))) {
+        r.error = QStringLiteral("%1 cannot be an application file name").arg(fileName);
+        r.copyFailed = true;
+        return r;
+    }
     if (!copyFile(source, r.installedPath, 0755, &r.error)) {
         r.copyFailed = true;
         return r;

@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("missing") << "missing";
         QTest::newRow("folder") << "folder";
         QTest::newRow("link") << "link";
+        QTest::newRow("named like the link") << "krtlfb";
     }
     void failedCopyChangesNothing()
     {
@@ -104,12 +105,15 @@ private slots:
         for (const char *n : {"krtlfb_1", "krtlfb_2"})
             QVERIFY(writeFile(target() + "/" + n, n));
         QVERIFY(QFile::link(target() + "/krtlfb_1", target() + "/krtlfb"));
-        const QString src = pkg() + "/krtlfb_9";
+        const QString name = kind == "krtlfb" ? QStringLiteral("krtlfb") : QStringLiteral("krtlfb_9");
+        const QString src = pkg() + "/" + name;
+        if (kind == "krtlfb")
+            QVERIFY(writeFile(src, "a program"));
         if (kind == "folder")
             QVERIFY(QDir().mkpath(src));
         if (kind == "link")
             QVERIFY(QFile::link(target() + "/krtlfb_2", src));
-        const auto r = UpdaterFiles::installApplication(src, target(), "krtlfb_9");
+        const auto r = UpdaterFiles::installApplication(src, target(), name);
         QVERIFY(!r.ok);
         QVERIFY(r.copyFailed);
         QCOMPARE(QFile::symLinkTarget(target() + "/krtlfb"), target() + "/krtlfb_1");
