@@ -43,15 +43,6 @@ bool writeAllFd(int fd, const QByteArray &data)
     return true;
 }
 
-void syncDir(const QString &dir)
-{
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Writes, fsyncs and closes an open descriptor.
 bool finishFd(int fd, const QString &path, const QByteArray &data, QString *error)
 {
@@ -133,6 +124,15 @@ void KrtFileJobs::post(QObject *context, Work work, Done done)
         emit job->done(r);
         delete job;
     }, Qt::QueuedConnection);
+}
+
+void KrtSafeFile::syncDir(const QString &dir)
+{
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 bool KrtSafeFile::writeSynced(const QString &path, const QByteArray &data, QString *error, int mode)

@@ -24,6 +24,8 @@ bool writeSynced(const QString &path, const QByteArray &data, QString *error = n
 bool appendSynced(const QString &path, const QByteArray &line, QString *error = nullptr, int mode = DefaultMode);
 // Reads at most `maxSize` bytes; false when unreadable or larger.
 bool readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error = nullptr);
+// fsync of a folder, so a rename or unlink in it is on the storage.
+void syncDir(const QString &dir);
 // Copies `from` to `to` power-safely (writeAtomic); with `removeSource` the
 // source goes only once the copy is on the storage.
 bool copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error = nullptr);

@@ -1,0 +1,873 @@
+#include "updater.h"
+
+#include "krtclock.h"
+#include "krtiotproxy.h"
+#include "krtpaths.h"
+#include "krtsafefile.h"
+#include "krttools.h"
+#include "updaterfiles.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSerialPort>
+
+#include "canbusmanager.h"
+
+Updater::Updater(QSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent)
+    : Qz7StateMachine(parent), m_serialPort(serialPort), m_cbm(cbm), m_orientationId(idConnector)
+{
+    uiAndSibPartsDoneTimer = new KrtTimer(this);
+    findSlaveTimer = new KrtTimer(this);
+    findSlaveTimer->setSingleShot(true);
+    appInstallConfirmTimer = new KrtTimer(this);
+    appInstallConfirmTimer->setSingleShot(true);
+    m_quitTimer = new KrtTimer(this);
+    m_quitTimer->setSingleShot(true);
+    connect(m_quitTimer, &KrtTimer::timeout, this, &Updater::quit);
+    // The end of a run is decided here; the screens only show it.
+    connect(this, &Updater::updatesDone, this, &Updater::finishRun);
+    buildMachine();
+}
+
+Updater::~Updater() = default;
+
+QString Updater::target() const
+{
+    return m_targetPath.startsWith(QLatin1Char('/')) ? KrtPaths::path(m_targetPath) : m_targetPath;
+}
+
+// ---- machine ----
+
+void Updater::buildMachine()
+{
+    QState *idle = newState("idleState", this);
+    QState *updating = newState("updatingState", this);
+    QState *parallel = newState("uiSibParallelState", updating);
+    parallel->setChildMode(QState::ParallelStates);
+
+    // Region of this and the other display.
+    QState *uiPart = new QState(parallel);
+    uiPart->setObjectName(QStringLiteral("uiUpdatePart"));
+    QState *uiUpdate = newState("uiUpdateState", uiPart);
+    QState *uiSlave = newState("uiSlaveUpdateState", uiPart);
+    QState *findSlave = newState("findSlaveState", uiSlave);
+    QState *sendApp = newState("sendApp2SlaveState", uiSlave);
+    QState *uiConfirm = newState("uiSlaveUpdateConfirmState", uiPart);
+    QState *uiConfig = newState("uiConfigUpdateState", uiPart);
+    QState *configFind = newState("configFindSlaveState", uiConfig);
+    QState *sendConfig = newState("sendConfig2SlaveState", uiConfig);
+    QState *uiSplash = newState("uiSplashScreenUpdateState", uiPart);
+    QState *splashFind = newState("splashScreenFindSlaveState", uiSplash);
+    QState *splashSend = newState("splashScreen2SlaveState", uiSplash);
+    QState *uiFont = newState("uiFontUpdateState", uiPart);
+    QState *fontFind = newState("fontUpdateFindSlave", uiFont);
+    QState *fontSend = newState("sendFontUpdate2Slave", uiFont);
+    uiPart->setInitialState(uiUpdate);
+    uiSlave->setInitialState(findSlave);
+    uiConfig->setInitialState(configFind);
+    uiSplash->setInitialState(splashFind);
+    uiFont->setInitialState(fontFind);
+
+    // Region of the boards.
+    QState *sibPart = new QState(parallel);
+    sibPart->setObjectName(QStringLiteral("sibUpdatePart"));
+    QState *sibUpdate = newState("sibUpdateState", sibPart);
+    QState *sibAvail = newState("sibUpdateAvailableState", sibUpdate);
+    QState *reqBoot = newState("requestBootloadState", sibUpdate);
+    QState *sendFile = newState("sendFileState", sibUpdate);
+    QState *preWait = newState("sendSegmentPreWait", sendFile);
+    newState("packetSentState", sendFile);
+    newState("packetWaitState", sendFile);
+    newState("mainPhuUpdateFinishedState", sibUpdate);
+    QState *slavePhus = newState("slavePHusUpdate", sibPart);
+    QState *waitMainApp = newState("waitForMainPhuApp", slavePhus);
+    newState("secondaryBoardsUpdate", slavePhus);
+    newState("waitForAllPhus", slavePhus);
+    QState *nfcUpdate = newState("nfcUpdateState", sibPart);
+    QState *nfcAvail = newState("nfcUpdateAvailableState", nfcUpdate);
+    newState("nfcRequestBootloadState", nfcUpdate);
+    QState *nfcSendFile = newState("nfcSendFileState", nfcUpdate);
+    QState *nfcPreWait = newState("nfcSendSegmentPreWait", nfcSendFile);
+    newState("nfcPacketSentState", nfcSendFile);
+    newState("nfcPacketWaitState", nfcSendFile);
+    newState("nfcUpdateFinishedState", nfcUpdate);
+    (void)reqBoot;
+    sibPart->setInitialState(sibUpdate);
+    sibUpdate->setInitialState(sibAvail);
+    sendFile->setInitialState(preWait);
+    slavePhus->setInitialState(waitMainApp);
+    nfcUpdate->setInitialState(nfcAvail);
+    nfcSendFile->setInitialState(nfcPreWait);
+
+    QState *cookbook = newState("cookbookUpdateState", updating);
+    QState *cleaning = newState("cleaningUpdateState", updating);
+    QState *os = newState("osUpdateState", updating);
+    QState *sounds = newState("soundsUpdateState", updating);
+    QState *help = newState("helpUpdateState", updating);
+    QState *languages = newState("languagesUpdateState", updating);
+    QState *done = newState("updateDoneState", this);
+    newState("updateErrorState", this);
+    setInitialState(idle);
+    updating->setInitialState(parallel);
+
+    // Top level.
+    newTransition(idle, updating, "idle2update", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(parallel, cookbook, "t_bothPartsDone", "&uiAndSibPartsDoneTimer", uiAndSibPartsDoneTimer,
+                  SIGNAL(timeout()), "uiAndSibPartsDone");
+    newTransition(cookbook, cleaning, "cb2cl", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(cleaning, os, "cl2os", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(os, sounds, "os2sounds", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(sounds, help, "sounds2help", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(help, languages, "help2lang", "this", this, SIGNAL(startUpdateNextStep()));
+    newTransition(languages, done, "lang2done", "this", this, SIGNAL(startUpdateNextStep()));
+
+    // Region of this and the other display.
+    QSignalTransition *t;
+    t = newTransition(uiUpdate, uiConfig, "t_uiAppPartFinished", "this", this, SIGNAL(uiAppPartFinished()));
+    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
+    newTransition(uiUpdate, uiSlave, "ui2slave", "this", this, SIGNAL(sendAppFileToSlave()));
+    newTransition(findSlave, sendApp, "t_slavefound", "this", this, SIGNAL(slaveFound()));
+    t = newTransition(findSlave, nullptr, "t_findSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
+    newTransition(uiSlave, uiConfirm, "t_fileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
+    newTransition(uiSlave, uiConfig, "t_skipAppFileToSlave", "this", this, SIGNAL(skipAppFileToSlave()));
+    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateSucceeded", "this", this, SIGNAL(newAppInstallSucceeded()));
+    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
+    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
+    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateFailed", "this", this, SIGNAL(newAppInstallFailed()));
+    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
+    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
+    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateConfirmTimeout", "&appInstallConfirmTimer",
+                      appInstallConfirmTimer, SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
+    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
+    newTransition(uiConfirm, uiConfig, "t_uiConfigUpdateState", "this", this, SIGNAL(uiAppPartFinished()));
+    t = newTransition(uiConfig, nullptr, "t_configFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
+    addSignalAction(t, "this", this, SIGNAL(uiConfigPartFinished()));
+    t = newTransition(uiConfig, uiSplash, "t_uiConfigPartFinished", "this", this, SIGNAL(uiConfigPartFinished()));
+    addSlotAction(t, "this", this, SLOT(setConfigPartDoneTrue()));
+    newTransition(configFind, sendConfig, "t_configSlavefound", "this", this, SIGNAL(slaveFound()));
+    t = newTransition(configFind, nullptr, "t_configSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
+    t = newTransition(uiSplash, nullptr, "t_splashScreenFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
+    addSignalAction(t, "this", this, SIGNAL(uiSplashScreenPartFinished()));
+    t = newTransition(uiSplash, uiFont, "t_uiSplashScreenPartFinished", "this", this,
+                      SIGNAL(uiSplashScreenPartFinished()));
+    addSlotAction(t, "this", this, SLOT(setSplashScreenDoneTrue()));
+    newTransition(splashFind, splashSend, "t_splashScreenSlavefound", "this", this, SIGNAL(slaveFound()));
+    t = newTransition(splashFind, nullptr, "t_splashScreenSlaveTimerTO", "&findSlaveTimer", findSlaveTimer,
+                      SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
+    t = newTransition(uiFont, nullptr, "t_fontFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
+    addSignalAction(t, "this", this, SIGNAL(uiFontPartFinished()));
+    t = newTransition(uiFont, nullptr, "t_uiFontPartFinished", "this", this, SIGNAL(uiFontPartFinished()));
+    addSlotAction(t, "this", this, SLOT(setFontDoneTrue()));
+    newTransition(fontFind, fontSend, "t_fontSlavefound", "this", this, SIGNAL(slaveFound()));
+    t = newTransition(fontFind, nullptr, "t_fontSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
+
+    // Region of the boards: the path without firmware to flash.
+    t = newTransition(sibUpdate, nfcUpdate, "sib2Next", "this", this, SIGNAL(startUpdateNextStep()));
+    addSlotAction(t, "this", this, SLOT(setSibPartDoneTrue()));
+}
+
+// ---- top-level handlers ----
+
+void Updater::idleState_onEntry()
+{
+    checkUpdateFiles(QStringLiteral("./"));
+    if (m_autoInstall)
+        emit startUpdateNextStep();
+}
+
+void Updater::idleState_onExit()
+{
+    set_updaterDialogMsg(QStringLiteral("<b>Firmware Update In Progress</b><br>"));
+    set_updaterDialogMsg(m_updaterDialogMsg + QStringLiteral("<b>Do Not Turn Equipment Off</b><br>"));
+}
+
+void Updater::updatingState_onEntry()
+{
+    set_uiPartDone(false);
+    set_sibPartDone(false);
+}
+
+void Updater::updatingState_onExit()
+{
+    set_progressDialogVisible(false);
+    set_nfcProgressDialogVisible(false);
+}
+
+void Updater::uiSibParallelState_onEntry()
+{
+    uiAndSibPartsDoneTimer->setSingleShot(false);
+    uiAndSibPartsDoneTimer->start(1000);
+}
+
+void Updater::uiSibParallelState_onExit() { uiAndSibPartsDoneTimer->stop(); }
+
+void Updater::updateDoneState_onEntry()
+{
+    // Everything written is on the storage before the screens say "Unplug USB".
+    KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [this](const KrtProcessResult &r) {
+        if (!r.ok())
+            qWarning().noquote() << "sync:" << r.describe();
+        emit updatesDone();
+    }, kSyncTimeoutMs);
+}
+
+void Updater::finishRun()
+{
+    firmwareUpdateDone(!m_updateFailed);
+    if (m_updateFailed)
+        set_appExitCode(ExitUpdateFailed);
+    else if (m_slaveUiTypeDetectFailed)
+        set_appExitCode(ExitOtherDisplayUnknown);
+    else
+        set_appExitCode(ExitSuccess);
+    m_quitTimer->start(kQuitDelayMs);
+}
+
+void Updater::exitUpdateApp()
+{
+    qInfo() << "Exit application!";
+    QCoreApplication::exit(m_appExitCode);
+}
+
+void Updater::updateDoneState_onExit() {}
+void Updater::updateErrorState_onEntry() {}
+void Updater::updateErrorState_onExit() {}
+
+void Updater::processUpdate()
+{
+    if (m_sibUpdateAvailable)
+        copySibUpdate();
+    else
+        restOfUpdates();
+}
+
+void Updater::updateTerminated()
+{
+    updateAborted = true;
+    emit updateChangeDetected();
+    emit requestRestart();
+}
+
+void Updater::updateCanceled()
+{
+    updateAborted = true;
+    emit updateChangeDetected();
+}
+
+bool Updater::isAnyUpdateAvailable()
+{
+    if (updateAborted)
+        return false;
+    return m_helpfilesUpdateAvailable || m_applicationUpdateAvailable || m_configUpdateAvailable
+           || m_splashScreenUpdateAvailable || m_fontUpdateAvailable || m_sibUpdateAvailable
+           || m_cookbookUpdateAvailable || m_cleaningUpdateAvailable || m_soundsUpdateAvailable
+           || m_kernelUpdateAvailable;
+}
+
+void Updater::setSibPartDoneTrue()
+{
+    set_sibPartDone(true);
+    setNodePartDoneTrue();
+    set_progressDialogVisible(false);
+}
+
+bool Updater::uiAndSibPartsDone()
+{
+    return m_uiPartDone && m_configPartDone && m_splashScreenDone && m_fontUpdateDone && allNodesUpdateDone();
+}
+
+void Updater::setNodePartDoneTrue()
+{
+    nodePartDoneMap[currentNode] = true;
+    if (currentNode == 2 && m_nfcBoardCount > 1) {
+        currentNode = 3;
+        set_retryCount(0);
+        set_nfcBoardId(2);
+        set_nfcUpdateProgress(0);
+        set_totalTimeouts(0);
+        emit nfcUpdateNextBoard();
+    } else {
+        set_nfcProgressDialogVisible(false);
+    }
+}
+
+bool Updater::allNodesUpdateDone()
+{
+    for (bool done : qAsConst(nodePartDoneMap))
+        if (!done)
+            return false;
+    return true;
+}
+
+bool Updater::nfcAllNodesDone()
+{
+    if (m_nfcBoardCount == 1)
+        return currentNode >= 2;
+    if (m_nfcBoardCount == 2)
+        return currentNode >= 3;
+    return true;
+}
+
+// ---- region of this and the other display ----
+
+void Updater::otherDisplayPartNotBuilt(const char *part)
+{
+    // Not reachable over CAN in this build: the other display stays as it
+    // is, and the run ends with "run again".
+    qWarning().noquote() << "other display:" << part << "not sent (other-display update not available)";
+    set_slaveUiTypeDetectFailed(true);
+}
+
+void Updater::uiUpdateState_onEntry()
+{
+    if (m_applicationUpdateAvailable) {
+        install_startScript();
+        install_applicationUpdate();
+    } else {
+        emit uiAppPartFinished();
+    }
+}
+void Updater::uiUpdateState_onExit() {}
+
+void Updater::uiSlaveUpdateState_onEntry() { set_canFileXfrActive(true); }
+void Updater::uiSlaveUpdateState_onExit() { set_canFileXfrActive(false); }
+
+void Updater::findSlaveState_onEntry()
+{
+    otherDisplayPartNotBuilt("application");
+    setUiPartDoneTrue();
+    emit skipAppFileToSlave();
+}
+void Updater::findSlaveState_onExit() { findSlaveTimer->stop(); }
+void Updater::sendApp2SlaveState_onEntry() {}
+void Updater::sendApp2SlaveState_onExit() {}
+void Updater::uiSlaveUpdateConfirmState_onEntry() {}
+void Updater::uiSlaveUpdateConfirmState_onExit() { appInstallConfirmTimer->stop(); }
+
+void Updater::uiConfigUpdateState_onEntry()
+{
+    if (!(m_slaveUiNeeded && m_configUpdateAvailable))
+        setConfigPartDoneTrue();
+}
+void Updater::uiConfigUpdateState_onExit() {}
+
+void Updater::configFindSlaveState_onEntry()
+{
+    // Nothing to find when there is no other display to give it to.
+    if (m_configUpdateAvailable && m_slaveUiNeeded)
+        otherDisplayPartNotBuilt("personality file");
+    emit uiConfigPartFinished();
+}
+void Updater::configFindSlaveState_onExit() { findSlaveTimer->stop(); }
+void Updater::sendConfig2SlaveState_onEntry() {}
+void Updater::sendConfig2SlaveState_onExit() {}
+
+void Updater::uiSplashScreenUpdateState_onEntry()
+{
+    if (!(m_slaveUiNeeded && m_splashScreenUpdateAvailable))
+        setSplashScreenDoneTrue();
+}
+void Updater::uiSplashScreenUpdateState_onExit() {}
+
+void Updater::splashScreenFindSlaveState_onEntry()
+{
+    if (m_splashScreenUpdateAvailable && m_slaveUiNeeded)
+        otherDisplayPartNotBuilt("splash screen");
+    emit uiSplashScreenPartFinished();
+}
+void Updater::splashScreenFindSlaveState_onExit() { findSlaveTimer->stop(); }
+void Updater::splashScreen2SlaveState_onEntry() { set_canFileXfrActive(true); }
+void Updater::splashScreen2SlaveState_onExit() { set_canFileXfrActive(false); }
+
+void Updater::uiFontUpdateState_onEntry()
+{
+    if (!m_fontUpdateAvailable) {
+        setFontDoneTrue();
+        return;
+    }
+    // The part is done once the font is on the storage here.
+    m_fontCopyRunning = true;
+    const QString from = packagePath + QStringLiteral("/fontFile/NotoSansCJKtc-Regular.otf");
+    const QString to = KrtPaths::path(QStringLiteral("/root/NotoSansCJKtc-Regular.otf"));
+    KrtFileJobs::post(this, [from, to] {
+        KrtFileResult r;
+        r.ok = UpdaterFiles::copyFile(from, to, 0644, &r.error);
+        return r;
+    }, [this, from, to](const KrtFileResult &r) {
+        m_fontCopyRunning = false;
+        if (!r.ok) {
+            qWarning().noquote() << "font copy failed:" << r.error;
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
+        }
+        if (m_slaveUiNeeded)
+            otherDisplayPartNotBuilt("font");
+        setFontDoneTrue();
+    });
+}
+void Updater::uiFontUpdateState_onExit() {}
+
+void Updater::fontUpdateFindSlave_onEntry()
+{
+    if (!m_fontUpdateAvailable)
+        emit uiFontPartFinished();
+    // Otherwise the local copy ends the part.
+}
+void Updater::fontUpdateFindSlave_onExit() { findSlaveTimer->stop(); }
+void Updater::sendFontUpdate2Slave_onEntry() { set_canFileXfrActive(true); }
+void Updater::sendFontUpdate2Slave_onExit() { set_canFileXfrActive(false); }
+
+// ---- region of the boards ----
+
+void Updater::sibUpdateState_onEntry()
+{
+    currentNode = 1;
+    if (m_sibUpdateAvailable)
+        install_sibUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::sibUpdateState_onExit() { set_progressDialogVisible(false); }
+
+void Updater::sibUpdateAvailableState_onEntry()
+{
+    if (m_sibUpdateAvailable)
+        emit sibUpdateProceed();
+    else
+        emit sibUpdateGo2NextStep();
+}
+void Updater::sibUpdateAvailableState_onExit() {}
+
+void Updater::nfcUpdateState_onEntry()
+{
+    currentNode = 2;
+    set_nfcBoardId(1);
+    set_nfcUpdateProgress(0);
+    set_retryCount(0);
+    if (m_nfcAppUpdateAvailable)
+        install_nfcUpdate();
+    else
+        emit nfcUpdateGo2NextStep();
+}
+void Updater::nfcUpdateState_onExit() { set_nfcProgressDialogVisible(false); }
+
+void Updater::nfcUpdateAvailableState_onEntry()
+{
+    if (m_nfcAppUpdateAvailable)
+        emit nfcUpdateProceed();
+    else
+        emit nfcUpdateGo2NextStep();
+}
+void Updater::nfcUpdateAvailableState_onExit() {}
+
+#define KRT_NO_HANDLERS(s)                                                                                             \
+    void Updater::s##_onEntry() {}                                                                                     \
+    void Updater::s##_onExit() {}
+KRT_NO_HANDLERS(requestBootloadState)
+KRT_NO_HANDLERS(sendFileState)
+KRT_NO_HANDLERS(sendSegmentPreWait)
+KRT_NO_HANDLERS(packetSentState)
+KRT_NO_HANDLERS(packetWaitState)
+KRT_NO_HANDLERS(mainPhuUpdateFinishedState)
+KRT_NO_HANDLERS(slavePHusUpdate)
+KRT_NO_HANDLERS(waitForMainPhuApp)
+KRT_NO_HANDLERS(secondaryBoardsUpdate)
+KRT_NO_HANDLERS(waitForAllPhus)
+KRT_NO_HANDLERS(nfcRequestBootloadState)
+KRT_NO_HANDLERS(nfcSendFileState)
+KRT_NO_HANDLERS(nfcSendSegmentPreWait)
+KRT_NO_HANDLERS(nfcPacketSentState)
+KRT_NO_HANDLERS(nfcPacketWaitState)
+KRT_NO_HANDLERS(nfcUpdateFinishedState)
+#undef KRT_NO_HANDLERS
+
+// ---- sequential states ----
+
+void Updater::cookbookUpdateState_onEntry()
+{
+    if (m_cookbookUpdateAvailable)
+        install_cookbookUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::cleaningUpdateState_onEntry()
+{
+    if (m_cleaningUpdateAvailable)
+        install_cleaningUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::osUpdateState_onEntry()
+{
+    if (m_kernelUpdateAvailable)
+        install_kernelUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::soundsUpdateState_onEntry()
+{
+    if (m_soundsUpdateAvailable)
+        install_soundsUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::helpUpdateState_onEntry()
+{
+    if (m_helpfilesUpdateAvailable)
+        install_helpfilesUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::languagesUpdateState_onEntry()
+{
+    if (m_languagesUpdateAvailable)
+        install_languagesUpdate();
+    else
+        emit startUpdateNextStep();
+}
+void Updater::cookbookUpdateState_onExit() {}
+void Updater::cleaningUpdateState_onExit() {}
+void Updater::osUpdateState_onExit() {}
+void Updater::soundsUpdateState_onExit() {}
+void Updater::helpUpdateState_onExit() {}
+void Updater::languagesUpdateState_onExit() {}
+
+// ---- package scan ----
+
+void Updater::checkUpdateFiles(const QString &path)
+{
+    const QStringList folders = UpdaterFiles::subFolders(path);
+    updateAborted = false;
+    if (folders.isEmpty()) {
+        qWarning().noquote() << "update package folder not readable:" << path;
+        set_usbStorageAvailable(false);
+        return;
+    }
+    packagePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    auto list = [this](const char *folder) { return UpdaterFiles::listing(packagePath + QLatin1Char('/') + QLatin1String(folder)); };
+    auto firstWhere = [](const QStringList &l, const std::function<bool(const QString &)> &ok) {
+        for (const QString &n : l)
+            if (ok(n))
+                return n;
+        return QString();
+    };
+    auto has = [&folders](const char *f) { return folders.contains(QLatin1String(f)); };
+    auto beginsKrtlfb = [](const QString &n) { return n.startsWith(QLatin1String("krtlfb")); };
+    auto containsBin = [](const QString &n) { return n.contains(QLatin1String(".bin")); };
+
+    if (has("app_DPBA7")) {
+        const QString n = firstWhere(list("app_DPBA7"), beginsKrtlfb);
+        if (!n.isEmpty()) {
+            uiAppFile = n;
+            set_uiUpdateInfoTxt(tr("<b>UI software</b>") + QStringLiteral("<br>") + n);
+        }
+        set_applicationUpdateAvailable(!n.isEmpty());
+    }
+    if (has("app_DPB4")) {
+        const QString n = firstWhere(list("app_DPB4"), beginsKrtlfb);
+        if (!n.isEmpty()) {
+            mirrorUiAppFile = n;
+            set_uiUpdateInfoTxt(tr("<b>Mirror UI software</b>") + QStringLiteral("<br>") + n);
+        }
+        set_applicationUpdateAvailable(!n.isEmpty());
+    }
+    if (has("config")) {
+        const QString n = firstWhere(list("config"), [](const QString &s) { return s.contains(QLatin1String(".hcc")); });
+        if (!n.isEmpty())
+            personalityFile = n;
+        set_configUpdateAvailable(!n.isEmpty());
+    }
+    if (has("splashScreen") && list("splashScreen").contains(QLatin1String("splash-screen")))
+        set_splashScreenUpdateAvailable(true);
+    if (has("fontFile") && list("fontFile").contains(QLatin1String("NotoSansCJKtc-Regular.otf")))
+        set_fontUpdateAvailable(true);
+    if (has("sibfirmware")) {
+        const QStringList l = list("sibfirmware");
+        if (l.size() > 2 && containsBin(l.last())) {
+            sibFirmwareFile = l.last();
+            set_sibUpdateAvailable(true);
+            nodePartDoneMap[1] = false;
+            set_sibFwFilename(sibFirmwareFile);
+            set_sibUpdateInfoTxt(tr("<b>PHU software</b>") + QStringLiteral("<br>") + sibFirmwareFile);
+        } else {
+            set_sibUpdateAvailable(false);
+        }
+    }
+    if (has("nfcapp")) {
+        const QString n = firstWhere(list("nfcapp"), containsBin);
+        if (!n.isEmpty()) {
+            nfcFirmwareFile = n;
+            set_nfcUpdateInfoTxt(tr("<b>NFC software</b>") + QStringLiteral("<br>") + n);
+            if (m_nfcBoardCount == 1 || m_nfcBoardCount == 2)
+                nodePartDoneMap[2] = false;
+            if (m_nfcBoardCount == 2)
+                nodePartDoneMap[3] = false;
+        }
+        set_nfcAppUpdateAvailable(!n.isEmpty());
+    }
+    if (has("configuration")) {
+        cookbookFiles = list("configuration");
+        if (cookbookFiles.size() > 2)
+            set_cbUpdateInfoTxt(QStringLiteral("<b>Carteva file</b><br>") + cookbookFiles.at(2) + QStringLiteral("<br>"));
+        set_cookbookUpdateAvailable(cookbookFiles.size() > 2);
+    }
+    if (has("uImage")) {
+        const bool any = list("uImage").size() > 2;
+        if (any)
+            set_osUpdateInfoTxt(QStringLiteral("<b>OS kernel</b>"));
+        set_kernelUpdateAvailable(any);
+    }
+    auto counted = [](const char *head, const QStringList &l) {
+        return QLatin1String(head) + QString::number(l.size() - 2) + QStringLiteral(" files");
+    };
+    if (has("sounds")) {
+        soundFiles = list("sounds");
+        if (soundFiles.size() > 2)
+            set_soundUpdateInfoTxt(counted("<b>Sound files</b><br>", soundFiles));
+        set_soundsUpdateAvailable(soundFiles.size() > 2);
+    }
+    if (has("help")) {
+        const QStringList l = list("help");
+        if (l.size() > 2)
+            set_helpUpdateInfoTxt(counted("<b>Help files</b><br>", l));
+        set_helpfilesUpdateAvailable(l.size() > 2);
+    }
+    if (has("languages")) {
+        languageFiles = list("languages");
+        if (languageFiles.size() > 2)
+            set_languageUpdateInfoTxt(counted("<b>Language files</b><br>", languageFiles));
+        set_languagesUpdateAvailable(languageFiles.size() > 2);
+    }
+    set_usbStorageAvailable(isAnyUpdateAvailable());
+}
+
+// ---- installs on this display ----
+
+void Updater::syncFileSystemForce()
+{
+    KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [](const KrtProcessResult &r) {
+        if (!r.ok())
+            qWarning().noquote() << "sync:" << r.describe();
+    }, kSyncTimeoutMs);
+}
+
+void Updater::copySibUpdate()
+{
+    const QString from = packagePath + QStringLiteral("/sibfirmware/") + sibFirmwareFile;
+    const QString to = target() + QStringLiteral("/sibfirmware/") + sibFirmwareFile;
+    KrtFileJobs::post(this, [from, to] {
+        KrtFileResult r;
+        r.ok = UpdaterFiles::copyFile(from, to, 0644, &r.error);
+        return r;
+    });
+}
+
+void Updater::install_applicationUpdate()
+{
+    auto next = [this] {
+        if (m_slaveUiNeeded)
+            emit sendAppFileToSlave();
+        else
+            emit uiAppPartFinished();
+    };
+    if (uiAppFile.isEmpty()) {
+        next();
+        return;
+    }
+    const QString from = packagePath + QStringLiteral("/app_DPBA7/") + uiAppFile;
+    const QString dir = target();
+    const QString file = uiAppFile;
+    auto result = std::make_shared<UpdaterFiles::AppInstall>();
+    KrtFileJobs::post(this, [from, dir, file, result] {
+        *result = UpdaterFiles::installApplication(from, dir, file);
+        KrtFileResult r;
+        r.ok = result->ok;
+        r.error = result->error;
+        return r;
+    }, [this, from, next, result](const KrtFileResult &) {
+        if (result->ok) {
+            set_newAppFilePath(result->installedPath);
+            emit b1AppInstall_succeeded();
+            if (!result->removed.isEmpty())
+                qInfo().noquote() << "old application files removed:" << result->removed.join(QLatin1Char(' '));
+        } else if (result->copyFailed) {
+            qWarning().noquote() << "application copy failed:" << result->error;
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("\n>\n")
+                         + result->installedPath);
+            set_updateFailed(true);
+        } else {
+            qWarning().noquote() << "application link failed:" << result->error;
+            appendDialog(QStringLiteral("<br>") + tr("Failed to link file: ") + result->installedPath);
+            set_updateFailed(true);
+        }
+        next();
+    });
+}
+
+void Updater::install_startScript()
+{
+    QString folder;
+    switch (m_targetDisplaySelection) {
+    case 3: folder = QStringLiteral("/startScript_B_L/"); break;
+    case 2: folder = QStringLiteral("/startScript_F_L/"); break;
+    case 1: folder = QStringLiteral("/startScript_B_P/"); break;
+    default: folder = QStringLiteral("/startScript_F_P/"); break;
+    }
+    const QString from = packagePath + folder + QStringLiteral("krt_script");
+    const QString to = target() + QStringLiteral("/krt_script");
+    KrtFileJobs::post(this, [from, to] {
+        KrtFileResult r;
+        if (!QFileInfo::exists(from)) {
+            r.ok = true;
+            r.data = "absent";
+            return r;
+        }
+        r.ok = UpdaterFiles::copyFile(from, to, 0755, &r.error);
+        return r;
+    }, [this, from, to](const KrtFileResult &r) {
+        if (!r.ok) {
+            qWarning().noquote() << "start script copy failed:" << r.error;
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("\n>\n") + to);
+            set_updateFailed(true);
+        }
+    });
+}
+
+void Updater::installFirmware(const QString &packageFolder, const QString &destFolder, const QString &file, bool nfc)
+{
+    const QString from = packagePath + QLatin1Char('/') + packageFolder + QLatin1Char('/') + file;
+    const QString dir = target() + QLatin1Char('/') + destFolder;
+    const QString to = dir + QLatin1Char('/') + file;
+    KrtFileJobs::post(this, [from, dir, to] {
+        KrtFileResult r;
+        QDir().mkdir(dir);
+        r.ok = UpdaterFiles::copyFile(from, to, 0644, &r.error);
+        return r;
+    }, [this, from, to, nfc](const KrtFileResult &r) {
+        if (r.ok) {
+            if (nfc)
+                emit nfcfwupdate_copied();
+            else
+                emit fwupdate_copied();
+            return;
+        }
+        qWarning().noquote() << "firmware copy failed:" << r.error;
+        appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
+        set_updateFailed(true);
+        if (nfc)
+            emit nfcUpdateGo2NextStep();
+        else
+            emit sibUpdateGo2NextStep();
+    });
+}
+
+void Updater::install_sibUpdate() { installFirmware(QStringLiteral("sibfirmware"), QStringLiteral("sibfirmware"), sibFirmwareFile, false); }
+void Updater::install_nfcUpdate() { installFirmware(QStringLiteral("nfcapp"), QStringLiteral("nfcfirmware"), nfcFirmwareFile, true); }
+
+void Updater::installFolder(const QString &packageFolder, const QString &destDir, bool createParent,
+                            const QStringList &files, const QString &dialogHead, void (Updater::*copied)(),
+                            void (Updater::*failed)())
+{
+    const QString from = packagePath + QLatin1Char('/') + packageFolder + QLatin1Char('/');
+    KrtFileJobs::post(this, [from, destDir, createParent, files] {
+        if (createParent)
+            QDir().mkpath(destDir);
+        else
+            QDir().mkdir(destDir);
+        KrtFileResult r;
+        r.ok = true;
+        QString status;
+        for (const QString &n : files) {
+            if (n == QLatin1String(".") || n == QLatin1String(".."))
+                continue;
+            QString error;
+            const bool ok = UpdaterFiles::copyFile(from + n, destDir + n, 0644, &error);
+            if (!ok) {
+                qWarning().noquote() << "copy failed:" << error;
+                r.ok = false;
+            }
+            status += n + QStringLiteral(": ") + (ok ? QStringLiteral("OK") : QStringLiteral("Fail")) + QStringLiteral("<br>");
+        }
+        r.data = status.toUtf8();
+        return r;
+    }, [this, dialogHead, copied, failed](const KrtFileResult &r) {
+        if (!dialogHead.isEmpty())
+            appendDialog(QStringLiteral("<br>") + dialogHead + QString::fromUtf8(r.data));
+        if (!r.ok)
+            set_updateFailed(true);
+        emit(this->*(r.ok ? copied : failed))();
+        emit startUpdateNextStep();
+    });
+}
+
+void Updater::install_cookbookUpdate()
+{
+    installFolder(QStringLiteral("configuration"), KrtPaths::path(QStringLiteral("/root/cvImport/")), true, cookbookFiles,
+                  QStringLiteral("<b>Carteva file install status</b><br><br>"), &Updater::cookbookFiles_copied,
+                  &Updater::cookbookFiles_copy_failed);
+}
+
+void Updater::install_cleaningUpdate()
+{
+    installFolder(QStringLiteral("cleaningProfiles"), KrtPaths::path(QStringLiteral("/home/user/cleaningProfiles/")),
+                  false, cleaningFiles, QStringLiteral("<b>Cleaning profiles install status</b><br><br>"),
+                  &Updater::cleaningProfiles_copied, &Updater::cleaningProfiles_copy_failed);
+}
+
+void Updater::install_soundsUpdate()
+{
+    installFolder(QStringLiteral("sounds"), KrtPaths::path(QStringLiteral("/home/user/sounds/")), false, soundFiles, {},
+                  &Updater::soundFiles_copied, &Updater::soundFiles_copy_failed);
+}
+
+void Updater::install_languagesUpdate()
+{
+    installFolder(QStringLiteral("languages"), KrtPaths::path(QStringLiteral("/home/user/languages/")), false,
+                  languageFiles, {}, &Updater::languageFiles_copied, &Updater::languageFiles_copy_failed);
+}
+
+void Updater::checkIfUiAlreadyInstalled(const QString &rev_string)
+{
+    if (uiAppFile.startsWith(rev_string))
+        set_uiUpdateAlreadyInstalled(true);
+}
+
+// ---- result ----
+
+QByteArray Updater::resultDocument(bool success, qint64 wallMs)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("event"), QStringLiteral("firmwareUpdated"));
+    o.insert(QStringLiteral("timestamp"), QString::number((wallMs + 500) / 1000));
+    o.insert(QStringLiteral("firmwareVer"), QString());
+    o.insert(QStringLiteral("status"), success ? QStringLiteral("Success") : QStringLiteral("Failed"));
+    o.insert(QStringLiteral("subSystemId"), QStringLiteral("0"));
+    return KrtIotProxy::documentText(o);
+}
+
+void Updater::firmwareUpdateDone(bool result)
+{
+    writeDbusMessage(KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(),
+                     QString::fromUtf8(resultDocument(result, KrtClock::instance()->wallMs())));
+}
+
+void Updater::writeDbusMessage(QString path, QString serviceName, QString signalName, QString data)
+{
+    KrtIotProxy::writeDbusMessage(path, serviceName, signalName, data);
+}
+
+void Updater::handleReceivedIoTInfo(QString iotJsonInfo)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(iotJsonInfo.toUtf8());
+    if (!doc.isObject())
+        return;
+    (void)(doc.object().value(QStringLiteral("event")).toString() == QLatin1String("iotSwVersion"));
+}

@@ -1,0 +1,122 @@
+#include "updaterfiles.h"
+
+#include "krtsafefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// An application or a package file is never larger than this.
+constexpr qint64 kMaxPackageFile = 512LL * 1024 * 1024;
+
+bool lstatIs(const QString &path, mode_t type)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return (st.st_mode & S_IFMT) == type;
+}
+
+QStringList entries(const QString &dir, mode_t type)
+{
+    QDir d(dir);
+    if (!d.exists() || !d.isReadable())
+        return {};
+    const QStringList names = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                          QDir::NoSort);
+    QStringList out;
+    for (const QString &n : names) {
+        if (type == S_IFREG && n.startsWith(QLatin1Char('.')))
+            continue;
+        if (lstatIs(dir + QLatin1Char('/') + n, type))
+            out << n;
+    }
+    std::sort(out.begin(), out.end()); // QString's operator< compares UTF-16 code units
+    out.prepend(QStringLiteral(".."));
+    out.prepend(QStringLiteral("."));
+    return out;
+}
+
+} // namespace
+
+namespace UpdaterFiles {
+
+QStringList listing(const QString &dir) { return entries(dir, S_IFREG); }
+QStringList subFolders(const QString &dir) { return entries(dir, S_IFDIR); }
+
+bool copyFile(const QString &from, const QString &to, int mode, QString *error)
+{
+    if (!lstatIs(from, S_IFREG)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a regular file").arg(from);
+        return false;
+    }
+    QByteArray data;
+    return KrtSafeFile::readLimited(from, kMaxPackageFile, &data, error)
+           && KrtSafeFile::writeAtomic(to, data, error, mode);
+}
+
+AppInstall installApplication(const QString &source, const QString &targetDir, const QString &fileName,
+                              const std::function<void(const char *)> &step)
+{
+    auto mark = [&](const char *s) {
+        if (step)
+            step(s);
+    };
+    AppInstall r;
+    r.installedPath = targetDir + QLatin1Char('/') + fileName;
+    const QString link = targetDir + QStringLiteral("/krtlfb");
+    // What the old link names stays until the new link is in place.
+    const QString oldTarget = QFileInfo(link).isSymLink() ? QFileInfo(QFile::symLinkTarget(link)).fileName() : QString();
+
+    // A file named like the link would replace the link by itself.
+    if (fileName == QLatin1String("krtlfb") || fileName.contains(QLatin1Char('/'))) {
+        r.error = QStringLiteral("%1 cannot be an application file name").arg(fileName);
+        r.copyFailed = true;
+        return r;
+    }
+    if (!copyFile(source, r.installedPath, 0755, &r.error)) {
+        r.copyFailed = true;
+        return r;
+    }
+    mark("copied");
+
+    const QString newLink = targetDir + QStringLiteral("/.krtlfb.new");
+    const QByteArray nl = QFile::encodeName(newLink);
+    ::unlink(nl.constData()); // a leftover of a cut install
+    if (::symlink(QFile::encodeName(r.installedPath).constData(), nl.constData()) != 0) {
+        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        return r;
+    }
+    mark("linked");
+    if (::rename(nl.constData(), QFile::encodeName(link).constData()) != 0) {
+        r.error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(nl.constData());
+        return r;
+    }
+    KrtSafeFile::syncDir(targetDir);
+    mark("switched");
+
+    const QStringList names = QDir(targetDir).entryList({QStringLiteral("krtlfb_*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &n : names) {
+        if (n == fileName || n == oldTarget || !lstatIs(targetDir + QLatin1Char('/') + n, S_IFREG))
+            continue;
+        if (QFile::remove(targetDir + QLatin1Char('/') + n))
+            r.removed << n;
+    }
+    KrtSafeFile::syncDir(targetDir);
+    mark("cleaned");
+    r.ok = true;
+    return r;
+}
+
+} // namespace UpdaterFiles

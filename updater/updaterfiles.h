@@ -1,0 +1,40 @@
+#pragma once
+// File work of the updater: the package listing and the installs on this
+// display. Everything here blocks (fsync); the sequencer runs it on the
+// file thread.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace UpdaterFiles {
+
+// Names of the regular, not hidden files of `dir` (lstat: no links, folders
+// or devices), with "." and ".." in front, sorted by UTF-16 code units.
+// Empty when the folder cannot be read.
+QStringList listing(const QString &dir);
+// Sub-folders of `dir` (lstat: no links), "." and ".." included; empty when
+// the folder cannot be read.
+QStringList subFolders(const QString &dir);
+
+// Copies one package file power-safely: temporary name beside `to`, fsync,
+// rename over `to`, fsync of the folder. Only a regular `from` is copied.
+bool copyFile(const QString &from, const QString &to, int mode, QString *error);
+
+struct AppInstall
+{
+    bool ok = false;
+    QString error;         // why it failed, for the dialog text
+    bool copyFailed = false;
+    QString installedPath; // targetDir + "/" + fileName
+    QStringList removed;   // old application files deleted afterwards
+};
+
+// Installs the application `fileName` from `source` into `targetDir`: copy
+// (mode 0755), then the "krtlfb" link switched in one rename, then every
+// other "krtlfb_*" but the new file and the one the old link named deleted.
+// Until the rename the old link and its file stay as they were. `step` is
+// called after each step (tests kill the process there).
+AppInstall installApplication(const QString &source, const QString &targetDir, const QString &fileName,
+                              const std::function<void(const char *)> &step = {});
+
+} // namespace UpdaterFiles

@@ -1,0 +1,30 @@
+#pragma once
+// The updater's command line and the few personality-file keys it reads.
+#include <QString>
+#include <QStringList>
+
+struct UpdaterOptions
+{
+    QString targetPath = QStringLiteral("/root");
+    int idConnector = -1;
+    bool portraitOption = false;  // "-portrait"
+    bool landscapeOption = false; // "-landscape"
+    bool autoInstall = false;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    QStringList trace;
+    bool help = false;
+
+    // Arguments after the program name; each option must match whole, the
+    // first matching argument counts, others are ignored.
+    static UpdaterOptions parse(const QStringList &arguments);
+    static bool portraitModel(int idConnector);
+    static QString helpText();
+};
+
+// Reads "orientationPortrait", "verticalFlip", "hasMirrorDisplay",
+// "hasSecondaryDisplay", "nfcEnabled" and "traysPerCabinet" from the first
+// regular "*.hcc" file of `dir` in sorted order; leaves each output as it
+// is when the file or the key is missing. Returns false when no file was read.
+bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &verticalFlip, bool &otherDisplay,
+                                  int &nfcBoardCount);
