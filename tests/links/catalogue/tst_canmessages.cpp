@@ -278,6 +278,15 @@ void TstCanMessages::golden_data()
     QTest::newRow("preheat 63, 42 and day part 43 of a secondary") << "secondaryEvents"
                                                                     << QStringList{"1:3f01", "1:2a0100000000", "1:2b010300"};
     QTest::newRow("tag release 21") << "deregister" << QStringList{"1/21:0102030405060708"};
+    // Tagged pans: the primary to its secondary (28, 29), the secondary's hold events (24, 32).
+    QTest::newRow("reader error 28") << "readerError" << QStringList{"1:1c"};
+    QTest::newRow("product mismatch 29, bin 5 on, reason 3") << "mismatch" << QStringList{"1:1d050103"};
+    // Bin 5, the UID, "manual" as UTF-16 with its byte count, 90 s left.
+    QTest::newRow("hold stop 24 of a secondary") << "holdStopToPrimary"
+                                                 << QStringList{"1/24:050102030405060708"
+                                                                "0000000c006d0061006e00750061006c0000005a"};
+    QTest::newRow("hold expiry 32 of a secondary") << "holdExpiryToPrimary"
+                                                   << QStringList{"1/32:050102030405060708"};
     QTest::newRow("network settings 28")
         << "network"
         << QStringList{"1/28:000000010000ffffffffffffffffffffffff01"
@@ -476,6 +485,16 @@ void TstCanMessages::golden()
         QObject::disconnect(c3);
         cm->set_uiRole(1);
     } else if (call == "deregister") cm->sendDeregisterTag(0x0102030405060708ULL);
+    else if (call == "readerError") cm->sendShowReaderError();
+    else if (call == "mismatch") cm->sendShowProductMismatch(5, true, 3);
+    else if (call == "holdStopToPrimary" || call == "holdExpiryToPrimary") {
+        cm->set_uiRole(2);
+        if (call == "holdStopToPrimary")
+            cm->sendHoldStoppedEventToMaster(5, 0x0102030405060708ULL, QStringLiteral("manual"), 90);
+        else
+            cm->sendHoldExpiredEventToMaster(5, 0x0102030405060708ULL);
+        cm->set_uiRole(1);
+    }
     else {
         QFAIL("unknown call");
     }
