@@ -84,16 +84,11 @@ bool install(const QString &rootDir, const QString &name, const QString &running
     const QString previous = linkedName(dir);
     // The new link is made beside the old one and renamed over it: at every
     // moment the link names the old program or the new one.
-    const QString link = dir + QLatin1Char('/') + QLatin1String(kLink);
-    const QString tmp = dir + QStringLiteral("/.krtlfb.link");
-    ::unlink(enc(tmp).constData());
-    if (::symlink(enc(file).constData(), enc(tmp).constData()) != 0
-        || ::rename(enc(tmp).constData(), enc(link).constData()) != 0) {
-        qWarning().noquote() << "program link not made: " + QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(enc(tmp).constData());
+    QString why;
+    if (!KrtSafeFile::switchSymlink(dir + QLatin1Char('/') + QLatin1String(kLink), file, &why)) {
+        qWarning().noquote() << "program link not made: " + why;
         return false;
     }
-    fsyncPath(dir, O_RDONLY | O_DIRECTORY);
     if (linkedName(dir) != plain)
         return false;
     const QFileInfo running(runningProgram);

@@ -340,3 +340,19 @@ void KrtFileSaver::complete(const QString &path, bool ok, const QString &error)
 }
 
 #include "krtsafefile.moc"
+
+bool KrtSafeFile::switchSymlink(const QString &link, const QString &target, QString *error)
+{
+    const QByteArray l = QFile::encodeName(link);
+    const QByteArray tmp = QFile::encodeName(link + QStringLiteral(".new"));
+    ::unlink(tmp.constData()); // a leftover of a cut switch
+    if (::symlink(QFile::encodeName(target).constData(), tmp.constData()) != 0
+        || ::rename(tmp.constData(), l.constData()) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmp.constData());
+        return false;
+    }
+    syncDir(QFileInfo(link).absolutePath());
+    return true;
+}

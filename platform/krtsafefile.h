@@ -26,6 +26,10 @@ bool appendSynced(const QString &path, const QByteArray &line, QString *error = 
 bool readLimited(const QString &path, qint64 maxSize, QByteArray *data, QString *error = nullptr);
 // fsync of a folder, so a rename or unlink in it is on the storage.
 void syncDir(const QString &dir);
+// Points the symbolic link `link` at `target`: a new link beside it
+// (`link` + ".new") renamed over it, then the folder synced, so at every
+// moment `link` names the old target or the new one.
+bool switchSymlink(const QString &link, const QString &target, QString *error = nullptr);
 // Copies `from` to `to` power-safely (writeAtomic); with `removeSource` the
 // source goes only once the copy is on the storage.
 bool copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error = nullptr);

@@ -90,20 +90,8 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
     }
     mark("copied");
 
-    const QString newLink = targetDir + QStringLiteral("/.krtlfb.new");
-    const QByteArray nl = QFile::encodeName(newLink);
-    ::unlink(nl.constData()); // a leftover of a cut install
-    if (::symlink(QFile::encodeName(r.installedPath).constData(), nl.constData()) != 0) {
-        r.error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!KrtSafeFile::switchSymlink(link, r.installedPath, &r.error))
         return r;
-    }
-    mark("linked");
-    if (::rename(nl.constData(), QFile::encodeName(link).constData()) != 0) {
-        r.error = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(nl.constData());
-        return r;
-    }
-    KrtSafeFile::syncDir(targetDir);
     mark("switched");
 
     const QStringList names = QDir(targetDir).entryList({QStringLiteral("krtlfb_*")}, QDir::Files | QDir::Hidden | QDir::System);
