@@ -89,6 +89,13 @@ public slots:
     // The cycle id of a hold without tag record: "0-" and its start in epoch seconds.
     QString getEventUuidNoNfcTag(trayInfo ti) const;
 
+    // Hold-cycle commands (cloud/krtveskholdcycle.cpp).
+    void handle_event_resetHoldCycle(QJsonObject veskObject);
+    bool handle_event_resetZorHoldCycle(QString eventUuid, bool startNewCycle);
+    void handle_event_holdingListReceived(QJsonObject veskObject);
+    // The error answer of the hold-cycle commands (cloud/krtveskcommands.cpp).
+    void handle_event_commandError(QString command, qlonglong cmdTimeStamp, QString batchId, QString description);
+
     QJsonArray getHoldingLayout();
     QJsonArray getProducts();
     QJsonArray getGroups();
