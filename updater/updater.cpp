@@ -30,6 +30,7 @@ Updater::Updater(QSerialPort *serialPort, CanbusManager *cbm, int idConnector, Q
     connect(m_quitTimer, &KrtTimer::timeout, this, &Updater::quit);
     // The end of a run is decided here; the screens only show it.
     connect(this, &Updater::updatesDone, this, &Updater::finishRun);
+    initBoardRegion(); // board region (updaterboards.cpp)
     buildMachine();
 }
 
@@ -72,36 +73,8 @@ void Updater::buildMachine()
     uiSplash->setInitialState(splashFind);
     uiFont->setInitialState(fontFind);
 
-    // Region of the boards.
-    QState *sibPart = new QState(parallel);
-    sibPart->setObjectName(QStringLiteral("sibUpdatePart"));
-    QState *sibUpdate = newState("sibUpdateState", sibPart);
-    QState *sibAvail = newState("sibUpdateAvailableState", sibUpdate);
-    QState *reqBoot = newState("requestBootloadState", sibUpdate);
-    QState *sendFile = newState("sendFileState", sibUpdate);
-    QState *preWait = newState("sendSegmentPreWait", sendFile);
-    newState("packetSentState", sendFile);
-    newState("packetWaitState", sendFile);
-    newState("mainPhuUpdateFinishedState", sibUpdate);
-    QState *slavePhus = newState("slavePHusUpdate", sibPart);
-    QState *waitMainApp = newState("waitForMainPhuApp", slavePhus);
-    newState("secondaryBoardsUpdate", slavePhus);
-    newState("waitForAllPhus", slavePhus);
-    QState *nfcUpdate = newState("nfcUpdateState", sibPart);
-    QState *nfcAvail = newState("nfcUpdateAvailableState", nfcUpdate);
-    newState("nfcRequestBootloadState", nfcUpdate);
-    QState *nfcSendFile = newState("nfcSendFileState", nfcUpdate);
-    QState *nfcPreWait = newState("nfcSendSegmentPreWait", nfcSendFile);
-    newState("nfcPacketSentState", nfcSendFile);
-    newState("nfcPacketWaitState", nfcSendFile);
-    newState("nfcUpdateFinishedState", nfcUpdate);
-    (void)reqBoot;
-    sibPart->setInitialState(sibUpdate);
-    sibUpdate->setInitialState(sibAvail);
-    sendFile->setInitialState(preWait);
-    slavePhus->setInitialState(waitMainApp);
-    nfcUpdate->setInitialState(nfcAvail);
-    nfcSendFile->setInitialState(nfcPreWait);
+    // Region of the boards (updaterboards.cpp).
+    buildBoardRegion(parallel);
 
     QState *cookbook = newState("cookbookUpdateState", updating);
     QState *cleaning = newState("cleaningUpdateState", updating);
@@ -169,10 +142,6 @@ void Updater::buildMachine()
     newTransition(fontFind, fontSend, "t_fontSlavefound", "this", this, SIGNAL(slaveFound()));
     t = newTransition(fontFind, nullptr, "t_fontSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
     addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
-
-    // Region of the boards: the path without firmware to flash.
-    t = newTransition(sibUpdate, nfcUpdate, "sib2Next", "this", this, SIGNAL(startUpdateNextStep()));
-    addSlotAction(t, "this", this, SLOT(setSibPartDoneTrue()));
 }
 
 // ---- top-level handlers ----
@@ -425,69 +394,7 @@ void Updater::fontUpdateFindSlave_onExit() { findSlaveTimer->stop(); }
 void Updater::sendFontUpdate2Slave_onEntry() { set_canFileXfrActive(true); }
 void Updater::sendFontUpdate2Slave_onExit() { set_canFileXfrActive(false); }
 
-// ---- region of the boards ----
-
-void Updater::sibUpdateState_onEntry()
-{
-    currentNode = 1;
-    if (m_sibUpdateAvailable)
-        install_sibUpdate();
-    else
-        emit startUpdateNextStep();
-}
-void Updater::sibUpdateState_onExit() { set_progressDialogVisible(false); }
-
-void Updater::sibUpdateAvailableState_onEntry()
-{
-    if (m_sibUpdateAvailable)
-        emit sibUpdateProceed();
-    else
-        emit sibUpdateGo2NextStep();
-}
-void Updater::sibUpdateAvailableState_onExit() {}
-
-void Updater::nfcUpdateState_onEntry()
-{
-    currentNode = 2;
-    set_nfcBoardId(1);
-    set_nfcUpdateProgress(0);
-    set_retryCount(0);
-    if (m_nfcAppUpdateAvailable)
-        install_nfcUpdate();
-    else
-        emit nfcUpdateGo2NextStep();
-}
-void Updater::nfcUpdateState_onExit() { set_nfcProgressDialogVisible(false); }
-
-void Updater::nfcUpdateAvailableState_onEntry()
-{
-    if (m_nfcAppUpdateAvailable)
-        emit nfcUpdateProceed();
-    else
-        emit nfcUpdateGo2NextStep();
-}
-void Updater::nfcUpdateAvailableState_onExit() {}
-
-#define KRT_NO_HANDLERS(s)                                                                                             \
-    void Updater::s##_onEntry() {}                                                                                     \
-    void Updater::s##_onExit() {}
-KRT_NO_HANDLERS(requestBootloadState)
-KRT_NO_HANDLERS(sendFileState)
-KRT_NO_HANDLERS(sendSegmentPreWait)
-KRT_NO_HANDLERS(packetSentState)
-KRT_NO_HANDLERS(packetWaitState)
-KRT_NO_HANDLERS(mainPhuUpdateFinishedState)
-KRT_NO_HANDLERS(slavePHusUpdate)
-KRT_NO_HANDLERS(waitForMainPhuApp)
-KRT_NO_HANDLERS(secondaryBoardsUpdate)
-KRT_NO_HANDLERS(waitForAllPhus)
-KRT_NO_HANDLERS(nfcRequestBootloadState)
-KRT_NO_HANDLERS(nfcSendFileState)
-KRT_NO_HANDLERS(nfcSendSegmentPreWait)
-KRT_NO_HANDLERS(nfcPacketSentState)
-KRT_NO_HANDLERS(nfcPacketWaitState)
-KRT_NO_HANDLERS(nfcUpdateFinishedState)
-#undef KRT_NO_HANDLERS
+// ---- region of the boards: updaterboards.cpp ----
 
 // ---- sequential states ----
 
@@ -757,15 +664,12 @@ void Updater::installFirmware(const QString &packageFolder, const QString &destF
                 emit nfcfwupdate_copied();
             else
                 emit fwupdate_copied();
-            return;
+        } else {
+            qWarning().noquote() << "firmware copy failed:" << r.error;
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
+            set_updateFailed(true);
         }
-        qWarning().noquote() << "firmware copy failed:" << r.error;
-        appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
-        set_updateFailed(true);
-        if (nfc)
-            emit nfcUpdateGo2NextStep();
-        else
-            emit sibUpdateGo2NextStep();
+        boardImageCopied(nfc, r.ok); // the board region goes on (updaterboards.cpp)
     });
 }
 

@@ -11,6 +11,8 @@
 
 class CanbusManager;
 class KrtTimer;
+class QModbusMaster;
+class QModbusPollInfo;
 class QSerialPort;
 
 class Updater : public Qz7StateMachine
@@ -269,6 +271,26 @@ public:
 
     // The result document of one run (indented JSON, sorted keys).
     static QByteArray resultDocument(bool success, qint64 wallMs);
+
+    // ==== Board region: bootloader protocol and board flashing (updaterboards.cpp) ====
+    QByteArray bootFrameBuffer;  // every request frame is built here (136 bytes)
+    QByteArray bootAnswerBuffer; // bytes read since the last request
+    QByteArray sibFwImage;
+    QByteArray nfcFwImage;
+    bool sibFileGood = false;
+    bool nfcFileGood = false;
+    int sibFwOffset = 0;
+    int nfcFwOffset = 0;
+    int sibFwSegmentLength = 0;
+    int nfcFwSegmentLength = 0;
+    QModbusPollInfo *m_programSlavesPollInfo = nullptr;
+    QModbusPollInfo *m_phuOperationModePollInfo = nullptr;
+    QModbusPollInfo *m_phuFwUpdateStatusPollInfo = nullptr;
+    QModbusMaster *modbusMaster() const { return m_mbm; }
+    // Mode reads of the secondary-board supervision without a good reply
+    // after which it gives up.
+    static constexpr int kSecondaryPollsUnanswered = 30;
+    // ==== end of the board region ====
 
 signals:
     void applicationUpdateAvailableChanged(bool value);
@@ -529,6 +551,34 @@ public slots:
     void updateErrorState_onEntry();
     void updateErrorState_onExit();
 
+    // ==== Board region (updaterboards.cpp) ====
+    void processReceivedData();
+    void requestMasterIoBootloadMode();
+    void requestNfcBootloadMode(quint8 nfcNode);
+    void requestBootloadStart();
+    void sendStartAppMsg();
+    void requestStartApp();
+    bool moreToSend();
+    bool noMoreToSend();
+    void incFwOffset();
+    bool nfcMoreToSend();
+    bool nfcNoMoreToSend();
+    void nfcIncFwOffset();
+    bool retryPossible();
+    bool noRetryPossible();
+    void clearRetryCount();
+    void incRetryCount();
+    void nodeTooManyRetries();
+    void sibFileError();
+    void nfcFileError();
+    void sendProgramSlavesCommand();
+    void sendGetPhuOperationMode();
+    void processPhuOperationMode();
+    void sendGetFwUpdateStatus();
+    void processFwUpdateStatus();
+    void startAppUnanswered();
+    // ==== end of the board region ====
+
 private slots:
     void syncFileSystemForce();
     void copySibUpdate();
@@ -542,6 +592,27 @@ private:
     void installFolder(const QString &packageFolder, const QString &destDir, bool createParent, const QStringList &files,
                        const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)());
     void otherDisplayPartNotBuilt(const char *part);
+
+    // ==== Board region (updaterboards.cpp) ====
+    void initBoardRegion();
+    void buildBoardRegion(QState *parallel);
+    void boardImageCopied(bool nfc, bool ok);
+    void boardImageChecked(bool nfc, int verdict, const QByteArray &image);
+    void leaveIoBoardPart();
+    void skipNfcNodes(const QString &text);
+    void writeFrame(int length);
+    void sendSegment(bool nfc);
+    void answerWait(int ms);
+    bool boardStateActive(const char *name) const;
+    KrtTimer *sibIoAckTimer = nullptr;
+    KrtTimer *sendSegPreWaitTimer = nullptr;
+    KrtTimer *packetWaitTimer = nullptr;
+    KrtTimer *sibUpdateStepTimer = nullptr;
+    QModbusMaster *m_mbm = nullptr;
+    QObject *m_mbmOwner = nullptr; // parent of "mbm" when the sequencer has none
+    int m_modePollsUnanswered = 0;
+    bool m_nfcSkipped = false;
+    // ==== end of the board region ====
 
     QSerialPort *m_serialPort = nullptr;
     CanbusManager *m_cbm = nullptr;

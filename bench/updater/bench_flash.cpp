@@ -1,0 +1,199 @@
+// Flashing time of the main I/O board: the sequencer on the real clock sends
+// an image through a pty to a bootloader peer (its own thread) that answers
+// every frame at once, or after the frame's wire time at 115200 baud.
+// Printed against the protocol's own bound: segments x (20 ms gap + answer
+// delay) + 3000 ms pre-wait + 100 ms before the application start.
+// Usage: bench_flash [imageKB=256] [mode=both|now|wire]
+#include "krtpaths.h"
+#include "updater.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+uint16_t crc16(const uint8_t *b, size_t n)
+{
+    uint16_t c = 0xFFFF;
+    for (size_t k = 0; k < n; ++k) {
+        c ^= b[k];
+        for (int i = 0; i < 8; ++i)
+            c = (c & 1) ? uint16_t((c >> 1) ^ 0xA001) : uint16_t(c >> 1);
+    }
+    return c;
+}
+
+qint64 nowUs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// The bootloader: a frame is complete at 136 bytes, or earlier when its
+// CRC holds (the short last segment).
+struct Peer
+{
+    int fd = -1;
+    int delayUs = 0;
+    std::atomic<bool> stop {false};
+    std::atomic<int> writes {0};
+    std::atomic<int> starts {0};
+    std::atomic<qint64> bootAckUs {0};
+    std::atomic<qint64> appStartUs {0};
+
+    void run()
+    {
+        std::vector<uint8_t> buf;
+        uint8_t chunk[512];
+        while (!stop) {
+            pollfd p {fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n <= 0)
+                continue;
+            buf.insert(buf.end(), chunk, chunk + n);
+            while (buf.size() >= 4) {
+                size_t len = 0;
+                if (buf.size() >= 136)
+                    len = 136;
+                else if (crc16(buf.data(), buf.size() - 2) == uint16_t(buf[buf.size() - 1] << 8 | buf[buf.size() - 2]))
+                    len = buf.size();
+                if (!len)
+                    break;
+                answer(buf[0], buf[1], int(len));
+                buf.erase(buf.begin(), buf.begin() + long(len));
+            }
+        }
+    }
+    void answer(uint8_t node, uint8_t letter, int len)
+    {
+        if (letter == 'W')
+            ++writes;
+        if (delayUs > 0) {
+            // The frame's own time on the line at 115200 baud, 10 bits a byte.
+            const qint64 until = nowUs() + qint64(len) * delayUs / 136;
+            while (nowUs() < until) {
+                timespec t {0, 200000};
+                nanosleep(&t, nullptr);
+            }
+        }
+        uint8_t a[4] = {node, 'X', 0, 0};
+        const uint16_t c = crc16(a, 2);
+        a[2] = uint8_t(c & 0xFF);
+        a[3] = uint8_t(c >> 8);
+        if (::write(fd, a, 4) != 4)
+            return;
+        if (letter == 'V') {
+            ++starts;
+            if (!bootAckUs)
+                bootAckUs = nowUs();
+        } else if (letter == 'U') {
+            appStartUs = nowUs();
+        }
+    }
+};
+
+bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
+{
+    QTemporaryDir root, pkg;
+    KrtPaths::setRoot(root.path());
+    QDir().mkpath(pkg.filePath(QStringLiteral("sibfirmware")));
+    QByteArray image(imageBytes, '\0');
+    for (int i = 0; i < imageBytes; ++i)
+        image[i] = char((i * 131 + 7) & 0xFF);
+    const uint16_t c = crc16(reinterpret_cast<const uint8_t *>(image.constData()), size_t(image.size()));
+    QFile f(pkg.filePath(QStringLiteral("sibfirmware/io.bin")));
+    f.open(QIODevice::WriteOnly);
+    f.write(image);
+    f.putChar(char(c >> 8));
+    f.putChar(char(c & 0xFF));
+    f.close();
+    const QString oldDir = QDir::currentPath();
+    QDir::setCurrent(pkg.path());
+
+    int master = -1, slave = -1;
+    char name[128] = {};
+    termios raw {};
+    cfmakeraw(&raw);
+    if (::openpty(&master, &slave, name, &raw, nullptr) != 0)
+        return false;
+    Peer peer;
+    peer.fd = master;
+    peer.delayUs = delayUs;
+    std::thread th([&peer] { peer.run(); });
+
+    QSerialPort port(QString::fromLocal8Bit(name));
+    port.open(QIODevice::ReadWrite);
+    bool ok = false;
+    {
+        Updater upd(&port, nullptr, 25);
+        upd.set_autoInstall(true);
+        QObject::connect(&upd, &Updater::slavePhuUpdateFlagChanged, &app, [&](bool on) {
+            if (on) {
+                ok = true;
+                app.quit();
+            }
+        });
+        QObject::connect(&upd, &Updater::updaterDialogMsgChanged, &app, [&](const QString &m) {
+            if (m.contains(QLatin1String("FAILED")))
+                app.quit();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &app, &QCoreApplication::quit);
+        guard.start(300000);
+        upd.start();
+        app.exec();
+
+        const int segments = (imageBytes + 127) / 128;
+        const double bound = segments * (20.0 + delayUs / 1000.0) + 3000.0 + 100.0;
+        const double took = (peer.appStartUs - peer.bootAckUs) / 1000.0;
+        std::printf("image %d bytes, %d segments, answer delay %.1f ms\n", imageBytes, segments, delayUs / 1000.0);
+        std::printf("  bootloader acknowledged -> application start: %.0f ms\n", took);
+        std::printf("  protocol bound: %.0f ms; ratio %.3f (%+.1f %%)\n", bound, took / bound, (took / bound - 1) * 100);
+        std::printf("  write frames %d (%s), start frames %d, time-outs %d, result %s\n", int(peer.writes),
+                    peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), upd.get_totalTimeouts(),
+                    ok ? "flashed" : "FAILED");
+        std::printf("  per segment: %.2f ms\n", (took - 3100.0) / segments);
+    }
+    peer.stop = true;
+    th.join();
+    port.close();
+    ::close(slave);
+    ::close(master);
+    QDir::setCurrent(oldDir);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int kb = args.value(1, QStringLiteral("256")).toInt();
+    const QString mode = args.value(2, QStringLiteral("both"));
+    bool ok = true;
+    if (mode == QLatin1String("both") || mode == QLatin1String("now"))
+        ok = runOnce(app, kb * 1024, 0) && ok;
+    if (mode == QLatin1String("both") || mode == QLatin1String("wire"))
+        ok = runOnce(app, kb * 1024, 11806) && ok; // 136 bytes x 10 bits at 115200 baud
+    return ok ? 0 : 1;
+}

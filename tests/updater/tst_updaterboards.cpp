@@ -1,0 +1,695 @@
+// Board flashing of the updater: the sequencer runs on the test clock against
+// a bootloader peer on a pty, written here from the protocol's frames ("V",
+// "W", "U" requests, "X" answers, CRC-16 low byte first), which also answers
+// as Modbus slave 1 while the main board programs the secondary boards.
+#include "bootloader.h"
+#include "filethread.h"
+#include "guardedsignaltransition.h"
+#include "modbustestpeers.h"
+#include "qmodbusmaster.h"
+#include "qmodbuspollinfo.h"
+#include "testsupport.h"
+#include "updater.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Bitwise CRC-16/MODBUS, independent of the program's.
+uint16_t crc16(const QByteArray &b)
+{
+    uint16_t c = 0xFFFF;
+    for (char ch : b) {
+        c ^= uint8_t(ch);
+        for (int i = 0; i < 8; ++i)
+            c = (c & 1) ? uint16_t((c >> 1) ^ 0xA001) : uint16_t(c >> 1);
+    }
+    return c;
+}
+
+QByteArray withCrc(QByteArray f)
+{
+    const uint16_t c = crc16(f);
+    f.append(char(c & 0xFF));
+    f.append(char(c >> 8));
+    return f;
+}
+
+QByteArray command(int node, char letter)
+{
+    QByteArray f(134, '\0');
+    f[0] = char(node);
+    f[1] = letter;
+    return withCrc(f);
+}
+
+QByteArray writeFrame(int node, uint32_t address, const QByteArray &data)
+{
+    QByteArray f;
+    f.append(char(node));
+    f.append('W');
+    for (int i = 0; i < 4; ++i)
+        f.append(char(address >> (8 * i)));
+    f.append(data);
+    return withCrc(f);
+}
+
+QByteArray ack(int node)
+{
+    QByteArray f;
+    f.append(char(node));
+    f.append('X');
+    return withCrc(f);
+}
+
+// An image file: the bytes, then their CRC high byte first.
+QByteArray imageFile(const QByteArray &image, bool lowFirst = false)
+{
+    const uint16_t c = crc16(image);
+    QByteArray f = image;
+    f.append(char(lowFirst ? c & 0xFF : c >> 8));
+    f.append(char(lowFirst ? c >> 8 : c & 0xFF));
+    return f;
+}
+
+QByteArray pattern(int n, int seed)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char((i * 7 + seed) & 0xFF);
+    return b;
+}
+
+QByteArray modbus(const char *hex) { return withCrc(QByteArray::fromHex(hex)); }
+
+const char kIoRetries[] = "<br><b>Master IO software download FAILED! Too many retries.</b><br>";
+const char kNfc1Retries[] = "<br><b>NFC nodes 1 software download FAILED! Too many retries.</b><br>";
+
+} // namespace
+
+// One updater run: the package, the data root, the pty peer, the test clock.
+class BoardRun
+{
+public:
+    BoardRun(const QByteArray &ioFile, const QByteArray &nfcFile, int nfcBoards)
+    {
+        m_tools.addTool(QStringLiteral("sync"));
+        m_oldDir = QDir::currentPath();
+        if (!ioFile.isNull())
+            put(QStringLiteral("sibfirmware/io.bin"), ioFile);
+        if (!nfcFile.isNull())
+            put(QStringLiteral("nfcapp/nfc.bin"), nfcFile);
+        QDir().mkpath(m_pkg.filePath(QStringLiteral("x")));
+        QDir::setCurrent(m_pkg.path());
+        port.setPortName(peer.path());
+        port.open(QIODevice::ReadWrite);
+        upd = std::make_unique<Updater>(&port, nullptr, 25);
+        upd->set_nfcBoardCount(nfcBoards);
+        upd->set_autoInstall(true);
+        done = std::make_unique<QSignalSpy>(upd.get(), &Updater::updatesDone);
+        upd->start();
+    }
+    ~BoardRun()
+    {
+        upd.reset();
+        KrtTest::drainFileThread();
+        QDir::setCurrent(m_oldDir);
+    }
+    void put(const QString &name, const QByteArray &data)
+    {
+        QDir().mkpath(QFileInfo(m_pkg.filePath(name)).absolutePath());
+        QFile f(m_pkg.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+    }
+    bool inState(const char *name) const
+    {
+        for (QAbstractState *s : upd->configuration())
+            if (s->objectName() == QLatin1String(name))
+                return true;
+        return false;
+    }
+    bool waitState(const char *name) { return ModbusTest::waitFor([&] { return inState(name); }); }
+    void advance(int ms)
+    {
+        clock->advance(ms);
+        QCoreApplication::processEvents();
+    }
+    // The next request as the peer sees it; empty when none came.
+    QByteArray take(int len) { return peer.takeFrame(len); }
+    // The answer in two pieces, the machine served between them.
+    void answerSplit(int node)
+    {
+        const QByteArray a = ack(node);
+        peer.write(a.left(1));
+        ModbusTest::waitFor([&] { return port.bytesAvailable() == 0 && upd->bootAnswerBuffer.size() == 1; }, 2000);
+        peer.write(a.mid(1));
+    }
+    // Nothing more on the line once everything pending ran.
+    bool lineQuiet()
+    {
+        KrtTest::drainFileThread();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        return peer.received().isEmpty();
+    }
+    // Bootloader answered at once, the image, the application start: up
+    // to the secondary boards.
+    bool flashIo(int node, const QByteArray &image, bool startAppAnswered = true)
+    {
+        if (!waitState(node == 1 ? "requestBootloadState" : "nfcRequestBootloadState"))
+            return false;
+        if (take(136) != command(node, 'V'))
+            return false;
+        peer.write(ack(node));
+        if (!waitState(node == 1 ? "sendSegmentPreWait" : "nfcSendSegmentPreWait"))
+            return false;
+        advance(3000);
+        for (int off = 0; off < image.size(); off += 128) {
+            const QByteArray seg = image.mid(off, 128);
+            if (take(seg.size() + 8) != writeFrame(node, uint32_t(off / 2), seg))
+                return false;
+            peer.write(ack(node));
+            if (!ModbusTest::waitFor([&] { return inState(node == 1 ? "packetWaitState" : "nfcPacketWaitState")
+                                                  || inState(node == 1 ? "mainPhuUpdateFinishedState"
+                                                                       : "nfcUpdateFinishedState"); }))
+                return false;
+            advance(off + 128 < image.size() ? 20 : (node == 1 ? 100 : 50));
+        }
+        if (take(136) != command(node, 'U'))
+            return false;
+        if (startAppAnswered)
+            peer.write(ack(node));
+        return true;
+    }
+    // One Modbus request and its reply; the master's 20 ms pause after it.
+    bool serve(const QByteArray &request, const QByteArray &reply, QModbusPollInfo *poll)
+    {
+        QSignalSpy good(poll, &QModbusPollInfo::pollReplyGood);
+        if (take(int(request.size())) != request)
+            return false;
+        peer.write(reply);
+        if (!good.wait(5000) && good.isEmpty())
+            return false;
+        advance(20);
+        return true;
+    }
+    bool runEnds()
+    {
+        // The parts-done guard is looked at every second.
+        return ModbusTest::waitFor([&] {
+            // Not past "/bin/sync", which is waited for on this clock.
+            if (!inState("updateDoneState"))
+                advance(1000);
+            KrtTest::drainFileThread();
+            return !done->isEmpty();
+        }, 20000);
+    }
+
+    KrtTest::ClockScope clock;
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir m_tools;
+    QTemporaryDir m_pkg;
+    QString m_oldDir;
+    ModbusTest::PtyPeer peer;
+    QSerialPort port;
+    std::unique_ptr<Updater> upd;
+    std::unique_ptr<QSignalSpy> done;
+};
+
+class TestUpdaterBoards : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crcAndFrames();
+    void answers_data();
+    void answers();
+    void imageFiles_data();
+    void imageFiles();
+    void structure();
+    void ioBoardThreeSegments();
+    void silentIoBoard_data();
+    void silentIoBoard();
+    void badImageNeverStartsBootloader_data();
+    void badImageNeverStartsBootloader();
+    void nfcBoardsInTurn_data();
+    void nfcBoardsInTurn();
+    void nfcFirmwareWithoutBoards();
+    void secondaryBoardsEnd_data();
+    void secondaryBoardsEnd();
+};
+
+void TestUpdaterBoards::crcAndFrames()
+{
+    QCOMPARE(Crc16::crcCompute(reinterpret_cast<const uint8_t *>("123456789"), 9), uint16_t(0x4B37));
+    QCOMPARE(Crc16::crcCompute(nullptr, 0), uint16_t(0xFFFF));
+
+    QByteArray f(136, '\x55');
+    Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(f.data()), 1, Bootloader::StartBoot);
+    QCOMPARE(f, command(1, 'V'));
+    Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(f.data()), 3, Bootloader::StartApp);
+    QCOMPARE(f, command(3, 'U'));
+
+    const QByteArray image = pattern(266, 3);
+    QByteArray w(136, '\0');
+    QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 2, image, 128, 256, 128), 18);
+    QCOMPARE(w.left(18), writeFrame(2, 128, image.mid(256)));
+    QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 1, image, 64, 128, 128), 136);
+    QCOMPARE(w, writeFrame(1, 64, image.mid(128, 128)));
+    QCOMPARE(w.mid(2, 4), QByteArray::fromHex("40000000"));
+}
+
+void TestUpdaterBoards::answers_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("verdict"); // 0 incomplete, 1 acknowledged, 2 other
+    QTest::newRow("three bytes") << ack(1).left(3) << 0;
+    QTest::newRow("ack") << ack(1) << 1;
+    QTest::newRow("longer ack") << withCrc(QByteArray::fromHex("0158aabbcc")) << 1;
+    QTest::newRow("wrong node") << ack(2) << 2;
+    QTest::newRow("other letter") << withCrc(QByteArray::fromHex("0159")) << 2;
+    QTest::newRow("bad crc") << QByteArray::fromHex("01580000") << 0;
+    QTest::newRow("garbage in front") << QByteArray("\x00", 1) + ack(1) << 0;
+}
+
+void TestUpdaterBoards::answers()
+{
+    QFETCH(QByteArray, buffer);
+    QTEST(int(Bootloader::checkAnswer(buffer, 1)), "verdict");
+}
+
+void TestUpdaterBoards::imageFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("size");
+    QTest::newRow("good") << imageFile(pattern(300, 1)) << int(Bootloader::Image::Good) << 300;
+    QTest::newRow("crc low byte first") << imageFile(pattern(300, 1), true) << int(Bootloader::Image::BadCrc) << 0;
+    QTest::newRow("five bytes") << imageFile(pattern(3, 1)) << int(Bootloader::Image::Good) << 3;
+    QTest::newRow("four bytes") << imageFile(pattern(2, 1)) << int(Bootloader::Image::WrongSize) << 0;
+    QTest::newRow("empty") << QByteArray("") << int(Bootloader::Image::WrongSize) << 0;
+    QTest::newRow("at the cap") << imageFile(pattern(Bootloader::kMaxImageFileBytes - 2, 5))
+                                << int(Bootloader::Image::Good) << Bootloader::kMaxImageFileBytes - 2;
+    QTest::newRow("above the cap") << imageFile(pattern(Bootloader::kMaxImageFileBytes - 1, 5))
+                                   << int(Bootloader::Image::WrongSize) << 0;
+}
+
+void TestUpdaterBoards::imageFiles()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("i.bin"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    const Bootloader::Image im = Bootloader::readImageFile(f.fileName());
+    QTEST(int(im.verdict), "verdict");
+    QTEST(int(im.bytes.size()), "size");
+    if (im.verdict == Bootloader::Image::Good)
+        QCOMPARE(im.bytes, file.left(file.size() - 2));
+    QCOMPARE(int(Bootloader::readImageFile(dir.filePath("missing")).verdict), int(Bootloader::Image::Unreadable));
+}
+
+void TestUpdaterBoards::structure()
+{
+    Updater upd(nullptr, nullptr, 25);
+    QCOMPARE(upd.structureProblems(), QStringList());
+    QCOMPARE(upd.findChildren<QAbstractState *>().size(), 47);
+    QCOMPARE(upd.findChildren<QAbstractTransition *>().size(), 73);
+    auto *sibPart = upd.findChild<QState *>("sibUpdatePart");
+    auto *nfc = upd.findChild<QState *>("nfcUpdateState");
+    auto *uiPart = upd.findChild<QState *>("uiUpdatePart");
+    QVERIFY(sibPart && nfc && uiPart);
+    QCOMPARE(uiPart->findChildren<QAbstractTransition *>().size(), 22);
+    QCOMPARE(nfc->findChildren<QAbstractTransition *>().size(), 16);
+    QStringList board;
+    for (QAbstractTransition *t : sibPart->findChildren<QAbstractTransition *>()) {
+        QString line = t->objectName() + ':' + Qz7StateMachine::stateName(t->sourceState()) + '>'
+                       + (t->targetState() ? Qz7StateMachine::stateName(t->targetState()) : QString()) + ' '
+                       + t->property("trigSignal").toString();
+        if (dynamic_cast<GuardedSignalTransition *>(t))
+            line += " [guarded]";
+        board << line;
+    }
+    board.sort();
+    const QStringList expected = {
+        "sib2Next:sibUpdateState>nfcUpdateState this::startUpdateNextStep()",
+        "t_NotProgrammingPhus:waitForAllPhus> this::notProgrammingPhusSignal()",
+        "t_ackToNoRetry:packetSentState> &sibIoAckTimer::timeout() [guarded]",
+        "t_bootl_confirmed:requestBootloadState>sendFileState this::received_packet_OK()",
+        "t_bootlreq_noAck:requestBootloadState> &sibIoAckTimer::timeout()",
+        "t_doNfcUpdate:nfcUpdateAvailableState>nfcRequestBootloadState this::nfcUpdateProceed()",
+        "t_doSibUpdate:sibUpdateAvailableState>requestBootloadState this::sibUpdateProceed()",
+        "t_doneWithAllPhus:waitForAllPhus> this::finishedUpdatingSlaves()",
+        "t_finished_noAck:mainPhuUpdateFinishedState>nfcUpdateState &sibIoAckTimer::timeout()",
+        "t_finished_ok:mainPhuUpdateFinishedState>slavePHusUpdate this::received_packet_OK()",
+        "t_fwUpdateDetails:waitForAllPhus> m_phuFwUpdateStatusPollInfo::pollReplyGood()",
+        "t_getFwUpdateDetails:waitForAllPhus> this::getFwUpdateDetailsSignal()",
+        "t_nfcFileError:nfcSendSegmentPreWait> this::nfcFileIsNotGood()",
+        "t_nfcIoAckTO:nfcPacketSentState>nfcPacketWaitState &sibIoAckTimer::timeout() [guarded]",
+        "t_nfcSendSegPreWaitTimerTO:nfcSendSegmentPreWait>nfcPacketSentState &sendSegPreWaitTimer::timeout()",
+        "t_nfcSerialDataRcved:nfcUpdateState> serialPort::readyRead()",
+        "t_nfc_ackToNoRetry:nfcPacketSentState> &sibIoAckTimer::timeout() [guarded]",
+        "t_nfc_bootl_confirmed:nfcRequestBootloadState>nfcSendFileState this::received_packet_OK()",
+        "t_nfc_bootlreq_noAck:nfcRequestBootloadState>nfcSendFileState &sibIoAckTimer::timeout()",
+        "t_nfc_finished_noAck:nfcUpdateFinishedState> &sibIoAckTimer::timeout()",
+        "t_nfc_finished_ok:nfcUpdateFinishedState> this::received_packet_OK()",
+        "t_nfc_packetOK:nfcPacketSentState>nfcPacketWaitState this::received_packet_OK() [guarded]",
+        "t_nfc_packetWaitTimerTO:nfcPacketWaitState>nfcPacketSentState &packetWaitTimer::timeout()",
+        "t_nfc_pktOK_noMore:nfcPacketSentState>nfcUpdateFinishedState this::received_packet_OK() [guarded]",
+        "t_nfc_tryUpdateNextBoard:nfcSendFileState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
+        "t_nfc_updateNextBoard:nfcUpdateFinishedState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
+        "t_nfc_waitToStartAppTO:nfcUpdateFinishedState> &packetWaitTimer::timeout()",
+        "t_notUpdatingPhusDontWait:secondaryBoardsUpdate> this::notProgrammingPhusSignal() [guarded]",
+        "t_ns_after_phus:slavePHusUpdate>nfcUpdateState this::sibUpdateGo2NextStep()",
+        "t_packetOK:packetSentState>packetWaitState this::received_packet_OK() [guarded]",
+        "t_packetWaitTimerTO:packetWaitState>packetSentState &packetWaitTimer::timeout()",
+        "t_periodicStatusCheck2:waitForAllPhus> &sibUpdateStepTimer::timeout()",
+        "t_periodicStatusCheck:secondaryBoardsUpdate> &sibUpdateStepTimer::timeout()",
+        "t_pktOK_noMore:packetSentState>mainPhuUpdateFinishedState this::received_packet_OK() [guarded]",
+        "t_sendSegPreWaitTimerTO:sendSegmentPreWait>packetSentState &sendSegPreWaitTimer::timeout()",
+        "t_serialDataRcved:sibUpdateState> serialPort::readyRead()",
+        "t_sibFileError:sendSegmentPreWait> this::sibFileIsNotGood()",
+        "t_sibIoAckTO:packetSentState>packetWaitState &sibIoAckTimer::timeout() [guarded]",
+        "t_statusCheckOK2:waitForAllPhus> m_phuOperationModePollInfo::pollReplyGood()",
+        "t_statusCheckOK:secondaryBoardsUpdate> m_phuOperationModePollInfo::pollReplyGood()",
+        "t_updating:secondaryBoardsUpdate>waitForAllPhus this::getFwUpdateDetailsSignal()",
+        "t_waitToStartAppTO:mainPhuUpdateFinishedState> &packetWaitTimer::timeout()",
+        "t_waitedForApp:waitForMainPhuApp>secondaryBoardsUpdate &sibUpdateStepTimer::timeout()",
+    };
+    QCOMPARE(board, expected);
+    QCOMPARE(board.size(), 43);
+}
+
+void TestUpdaterBoards::ioBoardThreeSegments()
+{
+    const QByteArray image = pattern(300, 9);
+    BoardRun run(imageFile(image), QByteArray(), 0);
+    Updater &upd = *run.upd;
+    QVERIFY(run.waitState("requestBootloadState"));
+    QCOMPARE(run.take(136), command(1, 'V'));
+    QVERIFY(upd.get_progressDialogVisible());
+    // A good answer from another node is no acknowledgement.
+    run.peer.write(ack(2));
+    QVERIFY(ModbusTest::waitFor([&] { return upd.bootAnswerBuffer.size() == 4; }));
+    run.advance(2999);
+    QVERIFY(run.inState("requestBootloadState"));
+    QVERIFY(run.peer.received().isEmpty());
+    run.advance(1);
+    QCOMPARE(run.take(136), command(1, 'V'));
+    QCOMPARE(upd.get_retryCount(), 1);
+    run.answerSplit(1);
+    QVERIFY(run.waitState("sendSegmentPreWait"));
+    QCOMPARE(upd.get_fwUpdateBytes(), 300);
+
+    run.advance(2999);
+    QVERIFY(run.lineQuiet());
+    run.advance(1);
+    const int lengths[] = {128, 128, 44};
+    const int progress[] = {42, 85, 100};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(run.take(lengths[i] + 8), writeFrame(1, uint32_t(64 * i), image.mid(128 * i, lengths[i])));
+        QCOMPARE(upd.get_fwUpdateProgress(), i == 0 ? 0 : progress[i - 1]);
+        run.answerSplit(1);
+        QVERIFY(ModbusTest::waitFor([&] { return upd.get_fwUpdateProgress() == progress[i]; }));
+        QCOMPARE(upd.get_fwUpdateBytesSent(), qMin(300, 128 * (i + 1)));
+        if (i < 2) {
+            run.advance(19);
+            QVERIFY(run.lineQuiet());
+            run.advance(1);
+        }
+    }
+    QVERIFY(run.inState("mainPhuUpdateFinishedState"));
+    run.advance(99);
+    QVERIFY(run.lineQuiet());
+    run.advance(1);
+    QCOMPARE(run.take(136), command(1, 'U'));
+    run.peer.write(ack(1));
+    QVERIFY(run.waitState("waitForMainPhuApp"));
+    QVERIFY(upd.get_slavePhuUpdateFlag());
+    QVERIFY(upd.modbusMaster());
+    QCOMPARE(upd.modbusMaster()->objectName(), QStringLiteral("mbm"));
+    QCOMPARE(upd.get_retryCount(), 0);
+
+    // The secondary boards: modes 3, 3, 8, 8, 2; status 0x0232 on the way.
+    run.advance(7999);
+    QVERIFY(run.lineQuiet());
+    run.advance(1);
+    QVERIFY(run.inState("secondaryBoardsUpdate"));
+    const QByteArray readMode = modbus("0103000d0001");
+    auto mode = [](int v) { return modbus(QByteArray("010302").append(QByteArray::number(v, 16).rightJustified(4, '0')).constData()); };
+    QVERIFY(run.serve(readMode, mode(3), upd.m_phuOperationModePollInfo));
+    QVERIFY(run.serve(modbus("0106000c0008"), modbus("0106000c0008"), upd.m_programSlavesPollInfo));
+    QCOMPARE(upd.get_retryCount(), 1);
+    run.advance(960);
+    QVERIFY(run.serve(readMode, mode(3), upd.m_phuOperationModePollInfo));
+    QCOMPARE(upd.get_retryCount(), 2);
+    QVERIFY(run.inState("secondaryBoardsUpdate"));
+    run.advance(980);
+    QVERIFY(run.serve(readMode, mode(8), upd.m_phuOperationModePollInfo));
+    QVERIFY(run.inState("waitForAllPhus"));
+    QCOMPARE(upd.get_retryCount(), 0);
+    QVERIFY(run.lineQuiet()); // no status read at the first 8
+    run.advance(980);
+    QVERIFY(run.serve(readMode, mode(8), upd.m_phuOperationModePollInfo));
+    QVERIFY(run.serve(modbus("0103004a0001"), modbus("0103020232"), upd.m_phuFwUpdateStatusPollInfo));
+    QCOMPARE(upd.get_slavePhuId(), 2);
+    QCOMPARE(upd.get_slaveUpdateProgress(), 50);
+    QVERIFY(run.inState("waitForAllPhus"));
+    run.advance(960);
+    QVERIFY(run.serve(readMode, mode(2), upd.m_phuOperationModePollInfo));
+    QVERIFY(run.waitState("nfcUpdateAvailableState"));
+    QVERIFY(!upd.get_slavePhuUpdateFlag());
+    QCOMPARE(upd.nodePartDoneMap, (QMap<int, bool>{{1, true}}));
+    QVERIFY(run.runEnds());
+    QVERIFY(!upd.get_updateFailed());
+    QCOMPARE(upd.get_appExitCode(), 0);
+    QVERIFY(run.lineQuiet());
+}
+
+void TestUpdaterBoards::silentIoBoard_data()
+{
+    QTest::addColumn<int>("bootAnsweredAt");
+    QTest::addColumn<int>("segmentSends");
+    QTest::newRow("start answered at once") << 1 << 31;
+    // The start's retries are not given back to the first segment.
+    QTest::newRow("start answered at the fifth send") << 5 << 27;
+}
+
+void TestUpdaterBoards::silentIoBoard()
+{
+    QFETCH(int, bootAnsweredAt);
+    QFETCH(int, segmentSends);
+    const QByteArray image = pattern(300, 2);
+    BoardRun run(imageFile(image), imageFile(pattern(40, 4)), 1);
+    Updater &upd = *run.upd;
+    QVERIFY(run.waitState("requestBootloadState"));
+    for (int i = 1; i < bootAnsweredAt; ++i) {
+        QCOMPARE(run.take(136), command(1, 'V'));
+        run.advance(3000);
+    }
+    QCOMPARE(run.take(136), command(1, 'V'));
+    run.peer.write(ack(1));
+    QVERIFY(run.waitState("sendSegmentPreWait"));
+    run.advance(3000);
+    const QByteArray first = writeFrame(1, 0, image.left(128));
+    for (int i = 1; i <= segmentSends; ++i) {
+        QCOMPARE(run.take(136), first);
+        run.advance(20); // no answer within 20 ms
+        if (i < segmentSends) {
+            QVERIFY(run.inState("packetWaitState"));
+            QVERIFY(run.lineQuiet());
+            run.advance(20);
+        }
+    }
+    QCOMPARE(upd.get_totalTimeouts(), 30);
+    QVERIFY(upd.get_updaterDialogMsg().endsWith(QLatin1String(kIoRetries))
+            || upd.get_updaterDialogMsg().contains(QLatin1String(kIoRetries)));
+    QVERIFY(upd.get_updateFailed());
+    QVERIFY(upd.nodePartDoneMap.value(1));
+    // The NFC board is still flashed after the I/O board failed.
+    QVERIFY(run.flashIo(2, pattern(40, 4)));
+    QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
+    QVERIFY(run.runEnds());
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QCOMPARE(upd.get_updaterDialogMsg().count(QLatin1String("FAILED")), 1);
+}
+
+void TestUpdaterBoards::badImageNeverStartsBootloader_data()
+{
+    QTest::addColumn<bool>("nfc");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    const QString ioCrc = "<br><b>IO software download FAILED! Bad file CRC.</b><br>";
+    const QString ioSize = "<br><b>IO software download FAILED! Wrong file size.</b><br>";
+    const QString nfcCrc = "<br><b>NFC software download FAILED! Bad file CRC.</b><br>";
+    const QString nfcSize = "<br><b>NFC software download FAILED! Wrong file size.</b><br>";
+    QTest::newRow("io crc low first") << false << imageFile(pattern(300, 1), true) << ioCrc;
+    QTest::newRow("io four bytes") << false << QByteArray("\x01\x02\x03\x04", 4) << ioSize;
+    QTest::newRow("io above the cap") << false << imageFile(pattern(Bootloader::kMaxImageFileBytes, 1)) << ioSize;
+    QTest::newRow("nfc bad crc") << true << imageFile(pattern(300, 1)).append('x') << nfcCrc;
+    QTest::newRow("nfc empty") << true << QByteArray("") << nfcSize;
+}
+
+void TestUpdaterBoards::badImageNeverStartsBootloader()
+{
+    QFETCH(bool, nfc);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    BoardRun run(nfc ? QByteArray() : file, nfc ? file : QByteArray(), 2);
+    QVERIFY(run.runEnds());
+    QVERIFY(run.lineQuiet()); // not one frame: the boards stay in their application
+    Updater &upd = *run.upd;
+    QVERIFY(upd.get_updaterDialogMsg().contains(text));
+    QVERIFY(upd.get_updateFailed());
+    for (bool d : upd.nodePartDoneMap)
+        QVERIFY(d);
+    QCOMPARE(upd.nodePartDoneMap.size(), nfc ? 3 : 1); // node 1 entered by sib2Next
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+}
+
+void TestUpdaterBoards::nfcBoardsInTurn_data()
+{
+    QTest::addColumn<bool>("firstSilent");
+    QTest::newRow("both answer") << false;
+    QTest::newRow("first board silent") << true;
+}
+
+void TestUpdaterBoards::nfcBoardsInTurn()
+{
+    QFETCH(bool, firstSilent);
+    const QByteArray image = pattern(200, 6);
+    BoardRun run(QByteArray(), imageFile(image), 2);
+    Updater &upd = *run.upd;
+    QSignalSpy boardIds(&upd, &Updater::nfcBoardIdChanged);
+    QVERIFY(run.waitState("nfcRequestBootloadState"));
+    QCOMPARE(upd.get_nfcBoardId(), 1);
+    QVERIFY(upd.get_nfcProgressDialogVisible());
+    // The first board leaves its start unanswered: the image goes all the same.
+    QCOMPARE(run.take(136), command(2, 'V'));
+    run.advance(5999);
+    QVERIFY(run.inState("nfcRequestBootloadState"));
+    run.advance(1);
+    QVERIFY(run.inState("nfcSendSegmentPreWait"));
+    run.advance(3000);
+    if (firstSilent) {
+        for (int i = 1; i <= 31; ++i) {
+            QCOMPARE(run.take(136), writeFrame(2, 0, image.left(128)));
+            run.advance(3000);
+            if (i < 31)
+                run.advance(20);
+        }
+        QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String(kNfc1Retries)));
+        QCOMPARE(upd.get_totalTimeouts(), 0); // restarted for the second board
+    } else {
+        QCOMPARE(run.take(136), writeFrame(2, 0, image.left(128)));
+        run.advance(2999); // an NFC board has 3 s to answer
+        run.peer.write(ack(2));
+        QVERIFY(run.waitState("nfcPacketWaitState"));
+        QCOMPARE(upd.get_nfcUpdateProgress(), 64);
+        run.advance(20);
+        QCOMPARE(run.take(80), writeFrame(2, 64, image.mid(128)));
+        run.peer.write(ack(2));
+        QVERIFY(run.waitState("nfcUpdateFinishedState"));
+        QCOMPARE(upd.get_nfcUpdateProgress(), 100);
+        run.advance(49);
+        QVERIFY(run.lineQuiet());
+        run.advance(1);
+        QCOMPARE(run.take(136), command(2, 'U'));
+        run.answerSplit(2);
+    }
+    QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
+    QVERIFY(!upd.nodePartDoneMap.value(3));
+    QCOMPARE(upd.get_nfcBoardId(), 2);
+    QCOMPARE(upd.get_retryCount(), 0);
+    QCOMPARE(upd.get_nfcUpdateProgress(), 0);
+    // The second board: its start unanswered too, the application start as well.
+    QVERIFY(run.flashIo(3, image, false));
+    QCOMPARE(upd.get_nfcUpdateProgress(), 100);
+    run.advance(2999);
+    QVERIFY(!upd.nodePartDoneMap.value(3));
+    run.advance(1);
+    QVERIFY(upd.nodePartDoneMap.value(3));
+    QVERIFY(upd.get_updaterDialogMsg().contains(
+        QLatin1String("<br><b>Warning: NFC node 2 did not confirm the application start.</b><br>")));
+    QVERIFY(!upd.get_nfcProgressDialogVisible());
+    QCOMPARE(boardIds.count(), 2);
+    QVERIFY(run.runEnds());
+    QCOMPARE(upd.get_updateFailed(), firstSilent);
+    QCOMPARE(upd.get_appExitCode(), firstSilent ? int(Updater::ExitUpdateFailed) : 0);
+    QVERIFY(run.lineQuiet());
+}
+
+void TestUpdaterBoards::nfcFirmwareWithoutBoards()
+{
+    BoardRun run(QByteArray(), imageFile(pattern(200, 1)), 0);
+    QVERIFY(run.runEnds());
+    QVERIFY(run.lineQuiet());
+    QVERIFY(run.upd->get_updaterDialogMsg().contains(
+        QLatin1String("<br><b>NFC software not installed: this cabinet has no NFC boards.</b><br>")));
+    QVERIFY(!run.upd->get_updateFailed());
+}
+
+void TestUpdaterBoards::secondaryBoardsEnd_data()
+{
+    // Per mode read: the mode answered, "s" a status read answered 0x0500,
+    // empty: the main board answers nothing at all.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("thirty other modes") << QString("3").repeated(30);
+    QTest::newRow("all done reported") << "88s";
+    QTest::newRow("no answer") << QString();
+}
+
+void TestUpdaterBoards::secondaryBoardsEnd()
+{
+    QFETCH(QString, script);
+    const QByteArray image = pattern(10, 3);
+    BoardRun run(imageFile(image), QByteArray(), 0);
+    Updater &upd = *run.upd;
+    QVERIFY(run.flashIo(1, image));
+    QVERIFY(run.waitState("waitForMainPhuApp"));
+    run.advance(8000);
+    QVERIFY(run.inState("secondaryBoardsUpdate"));
+    const QByteArray readMode = modbus("0103000d0001");
+    const QByteArray write12 = modbus("0106000c0008");
+    if (script.isEmpty()) {
+        QSignalSpy timedOut(upd.m_phuOperationModePollInfo, &QModbusPollInfo::pollReplyTimedOut);
+        for (int ms = 0; ms < 60000 && !run.inState("nfcUpdateState"); ms += 10) {
+            run.advance(10);
+            run.peer.received().clear();
+        }
+        QVERIFY(run.inState("nfcUpdateState"));
+        QCOMPARE(timedOut.count(), Updater::kSecondaryPollsUnanswered);
+        QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String("the master IO board does not answer")));
+    } else {
+        int reads = 0;
+        for (int i = 0; i < script.size(); ++i) {
+            QVERIFY2(!run.inState("nfcUpdateState"), qPrintable(QString("left after %1 reads").arg(reads)));
+            const char c = script.at(i).toLatin1();
+            if (c == 's') {
+                QVERIFY(run.serve(modbus("0103004a0001"), modbus("0103020500"), upd.m_phuFwUpdateStatusPollInfo));
+                continue;
+            }
+            QVERIFY(run.serve(readMode, modbus((QByteArray("010302000") + c).constData()),
+                              upd.m_phuOperationModePollInfo));
+            ++reads;
+            if (reads == 1)
+                QVERIFY(run.serve(write12, write12, upd.m_programSlavesPollInfo));
+            if (i + 1 < script.size() && script.at(i + 1) != QLatin1Char('s'))
+                run.advance(reads == 1 ? 960 : 980); // the next second's read
+        }
+        QVERIFY(ModbusTest::waitFor([&] { return run.inState("nfcUpdateAvailableState"); }));
+        QVERIFY(!upd.get_updaterDialogMsg().contains(QLatin1String("does not answer")));
+    }
+    QVERIFY(upd.nodePartDoneMap.value(1));
+    QVERIFY(!upd.get_updateFailed());
+    QVERIFY(run.runEnds());
+}
+
+QTEST_MAIN(TestUpdaterBoards)
+#include "tst_updaterboards.moc"
