@@ -134,7 +134,14 @@ public:
                 return true;
         return false;
     }
-    bool waitState(const char *name) { return ModbusTest::waitFor([&] { return inState(name); }); }
+    bool waitState(const char *name)
+    {
+        // The copy and the image check run on the file thread, whose fsyncs
+        // may take long on a busy disk.
+        if (ModbusTest::waitFor([&] { return inState(name); }, 60000))
+            return true;
+        return fail(0);
+    }
     void advance(int ms)
     {
         clock->advance(ms);
@@ -160,29 +167,38 @@ public:
     }
     // Bootloader answered at once, the image, the application start: up
     // to the secondary boards.
+    bool fail(int step)
+    {
+        QStringList active;
+        for (QAbstractState *st : upd->configuration())
+            active << st->objectName();
+        qWarning().noquote() << "flashing stopped at step" << step << "in" << active.join(',') << "line"
+                             << peer.received().toHex() << upd->get_updaterDialogMsg();
+        return false;
+    }
     bool flashIo(int node, const QByteArray &image, bool startAppAnswered = true)
     {
         if (!waitState(node == 1 ? "requestBootloadState" : "nfcRequestBootloadState"))
-            return false;
+            return fail(1);
         if (take(136) != command(node, 'V'))
-            return false;
+            return fail(2);
         peer.write(ack(node));
         if (!waitState(node == 1 ? "sendSegmentPreWait" : "nfcSendSegmentPreWait"))
-            return false;
+            return fail(3);
         advance(3000);
         for (int off = 0; off < image.size(); off += 128) {
             const QByteArray seg = image.mid(off, 128);
             if (take(seg.size() + 8) != writeFrame(node, uint32_t(off / 2), seg))
-                return false;
+                return fail(4);
             peer.write(ack(node));
             if (!ModbusTest::waitFor([&] { return inState(node == 1 ? "packetWaitState" : "nfcPacketWaitState")
                                                   || inState(node == 1 ? "mainPhuUpdateFinishedState"
                                                                        : "nfcUpdateFinishedState"); }))
-                return false;
+                return fail(5);
             advance(off + 128 < image.size() ? 20 : (node == 1 ? 100 : 50));
         }
         if (take(136) != command(node, 'U'))
-            return false;
+            return fail(6);
         if (startAppAnswered)
             peer.write(ack(node));
         return true;
@@ -208,7 +224,7 @@ public:
                 advance(1000);
             KrtTest::drainFileThread();
             return !done->isEmpty();
-        }, 20000);
+        }, 60000);
     }
 
     KrtTest::ClockScope clock;
@@ -508,8 +524,7 @@ void TestUpdaterBoards::silentIoBoard()
         }
     }
     QCOMPARE(upd.get_totalTimeouts(), 30);
-    QVERIFY(upd.get_updaterDialogMsg().endsWith(QLatin1String(kIoRetries))
-            || upd.get_updaterDialogMsg().contains(QLatin1String(kIoRetries)));
+    QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String(kIoRetries)));
     QVERIFY(upd.get_updateFailed());
     QVERIFY(upd.nodePartDoneMap.value(1));
     // The NFC board is still flashed after the I/O board failed.
