@@ -114,6 +114,7 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
 {
     QTemporaryDir root, pkg;
     KrtPaths::setRoot(root.path());
+    QDir().mkpath(root.filePath(QStringLiteral("root")));
     QDir().mkpath(pkg.filePath(QStringLiteral("sibfirmware")));
     QByteArray image(imageBytes, '\0');
     for (int i = 0; i < imageBytes; ++i)
@@ -152,9 +153,10 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
             }
         });
         QObject::connect(&upd, &Updater::updaterDialogMsgChanged, &app, [&](const QString &m) {
-            if (m.contains(QLatin1String("FAILED")))
+            if (m.contains(QLatin1String("FAILED")) || m.contains(QLatin1String("Failed")))
                 app.quit();
         });
+        QObject::connect(&upd, &Updater::updatesDone, &app, &QCoreApplication::quit);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &app, &QCoreApplication::quit);
@@ -172,6 +174,7 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
                     peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), upd.get_totalTimeouts(),
                     ok ? "flashed" : "FAILED");
         std::printf("  per segment: %.2f ms\n", (took - 3100.0) / segments);
+        std::fflush(stdout);
     }
     peer.stop = true;
     th.join();

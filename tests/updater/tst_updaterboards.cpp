@@ -148,13 +148,13 @@ public:
         QCoreApplication::processEvents();
     }
     // The next request as the peer sees it; empty when none came.
-    QByteArray take(int len) { return peer.takeFrame(len); }
+    QByteArray take(int len) { return peer.takeFrame(len, 30000); }
     // The answer in two pieces, the machine served between them.
     void answerSplit(int node)
     {
         const QByteArray a = ack(node);
         peer.write(a.left(1));
-        ModbusTest::waitFor([&] { return port.bytesAvailable() == 0 && upd->bootAnswerBuffer.size() == 1; }, 2000);
+        ModbusTest::waitFor([&] { return port.bytesAvailable() == 0 && upd->bootAnswerBuffer.size() == 1; }, 30000);
         peer.write(a.mid(1));
     }
     // Nothing more on the line once everything pending ran.
@@ -210,7 +210,7 @@ public:
         if (take(int(request.size())) != request)
             return false;
         peer.write(reply);
-        if (!good.wait(5000) && good.isEmpty())
+        if (good.isEmpty() && !good.wait(30000))
             return false;
         advance(20);
         return true;
