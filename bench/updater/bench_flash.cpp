@@ -110,6 +110,35 @@ struct Peer
     }
 };
 
+// The line alone: a 136-byte frame written to the pty and its answer read
+// back, without the updater; what the kernel's pty and the peer add.
+double ptyRoundTripMs(int fd, int rounds)
+{
+    uint8_t f[136] = {};
+    f[1] = 'P';
+    const uint16_t c = crc16(f, 134);
+    f[134] = uint8_t(c & 0xFF);
+    f[135] = uint8_t(c >> 8);
+    qint64 total = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const qint64 t0 = nowUs();
+        if (::write(fd, f, sizeof f) != qint64(sizeof f))
+            return -1;
+        int got = 0;
+        uint8_t a[16];
+        while (got < 4) {
+            pollfd p {fd, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0)
+                return -1;
+            const ssize_t n = ::read(fd, a, sizeof a);
+            if (n > 0)
+                got += int(n);
+        }
+        total += nowUs() - t0;
+    }
+    return total / 1000.0 / rounds;
+}
+
 bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
 {
     QTemporaryDir root, pkg;
@@ -139,6 +168,7 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
     peer.fd = master;
     peer.delayUs = delayUs;
     std::thread th([&peer] { peer.run(); });
+    const double rtt = ptyRoundTripMs(slave, 500);
 
     QSerialPort port(QString::fromLocal8Bit(name));
     port.open(QIODevice::ReadWrite);
@@ -173,7 +203,10 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
         std::printf("  write frames %d (%s), start frames %d, time-outs %d, result %s\n", int(peer.writes),
                     peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), upd.get_totalTimeouts(),
                     ok ? "flashed" : "FAILED");
-        std::printf("  per segment: %.2f ms\n", (took - 3100.0) / segments);
+        const double perSegment = (took - 3100.0) / segments;
+        std::printf("  per segment: %.2f ms; the pty alone, frame and answer: %.2f ms (mean of 500)\n", perSegment, rtt);
+        std::printf("  the updater's own time per segment beyond the 20 ms gap and the line: %.2f ms\n",
+                    perSegment - 20.0 - rtt);
         std::fflush(stdout);
     }
     peer.stop = true;
