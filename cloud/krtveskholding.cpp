@@ -247,8 +247,9 @@ void KrtVesk::binMismatch(bool set, const QString &timeStamp, int binIndex)
     const qint64 pan = src.misMatchedPanId(bin);
     const int panProduct = productOfUid(quint64(pan));
     const int binProduct = src.productOnTray(bin);
-    // Written signed, unlike the holding-cycle events.
-    const QString panText = QString::number(pan, 16);
+    // Written signed, unlike the holding-cycle events (by hand: Qt 5 writes negatives unsigned).
+    const QString panText = pan < 0 ? QLatin1Char('-') + QString::number(quint64(0) - quint64(pan), 16)
+                                    : QString::number(pan, 16);
     QJsonObject doc{{"modelNumber", src.modelNumber()},
                     {"serialNumber", src.serialNumber()},
                     {"location", src.storeNumber()}};

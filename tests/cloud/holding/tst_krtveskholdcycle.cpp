@@ -11,8 +11,8 @@
 // trays and the tag registry, their refusals, and hostile values that change
 // nothing.
 namespace {
-const quint64 Uid = 0x1c0b00000000abcdULL;
-const QString Pan = QStringLiteral("1c0b00000000abcd");
+const quint64 Uid = 0x1c000b000000abcdULL;
+const QString Pan = QStringLiteral("1c000b000000abcd");
 const QString Batch = Pan + QStringLiteral("-1700000000");
 const qint64 Now = 1700000100000LL;
 const QString Stopped = QStringLiteral("holdStopped 1700000100 Chicken Tenders Extra Crispy Spicy Large ") + Pan

@@ -6,13 +6,14 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 
 // The holding-cycle, mismatch and pan documents against hand-written golden
 // files in both dialects, the hold-stop send rule, the automatic restart and
 // the edges of the bin, pan id and time rules.
 namespace {
-const quint64 Uid = 0x1c0b00000000abcdULL; // product 11 in bits 40-47
-const QString Pan = QStringLiteral("1c0b00000000abcd");
+const quint64 Uid = 0x1c000b000000abcdULL; // product 11 in bits 40-47
+const QString Pan = QStringLiteral("1c000b000000abcd");
 const QString Name40 = QStringLiteral("Chicken Tenders Extra Crispy Spicy Large");
 
 QString golden(const QString &name)
@@ -21,13 +22,6 @@ QString golden(const QString &name)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 QJsonObject parse(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-QStringList texts(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << args.at(0).toString();
-    return out;
-}
 
 // A double-size pan of product 11 held on bin 3 (reported as bin 2), bin 2
 // in warning; the pan's record seen in the cabinet.
@@ -102,18 +96,24 @@ private slots:
         }
         case 4:
         case 5:
-            src.mismatchPans[2] = qint64(0x1c32000000001234LL);
+            src.mismatchPans[2] = qint64(0x1c00320000001234LL);
             src.mismatchIds[2] = "1700000000:SN123:2";
             if (event == 4)
-                vesk_.handle_event_binMisMatchAlert("1700000000", "Meats", "1c32000000001234", 3, Name40);
+                vesk_.handle_event_binMisMatchAlert("1700000000", "Meats", "1c00320000001234", 3, Name40);
             else
-                vesk_.handle_event_binMisMatchClear("1700000000", "Meats", "1c32000000001234", 3, Name40);
+                vesk_.handle_event_binMisMatchClear("1700000000", "Meats", "1c00320000001234", 3, Name40);
             break;
         case 6: vesk_.handle_event_panRemoved(1700000000499LL, 3, Uid, 1700); break;
         case 7: vesk_.handle_event_panReturned(1700000000500LL, 3, Uid, 1700); break;
         case 8: vesk_.handle_event_transfer(1700000000000LL, 3, Uid, 1700); break;
         }
         QCOMPARE(sent.count(), 1);
+        const QByteArray dir = qgetenv("KRT_GOLDEN_WRITE"); // to look at what was built
+        if (!dir.isEmpty()) {
+            QFile out(QString::fromLocal8Bit(dir) + "/" + expected + ".json");
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(sent.at(0).at(0).toString().toUtf8());
+        }
         QCOMPARE(sent.at(0).at(0).toString(), golden(expected));
         // The Vesk hold start stores its batch id in the registry's file; the DRSAWS one does not.
         if (event == 0) {
@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<QString>("pan");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("uuid");
-        const QString tagless = "0-1699998600"; // end 1700001800 less the 1800 s hold
+        const QString tagless = "0-1700000000"; // end 1700001800 less the 1800 s hold
         QTest::newRow("vesk record") << true << true << Pan << true << batchOf(true);
         QTest::newRow("vesk unknown pan") << true << true << "abc" << false << "";
         QTest::newRow("vesk pan 0") << true << true << "0" << true << tagless;
@@ -386,6 +386,9 @@ private slots:
         QCOMPARE(d.value("timestamp").toInt(-1), 0);
         QCOMPARE(d.value("zoneNumber").toInt(), 5);
         QCOMPARE(d.value("alarmValue").toString(), QStringLiteral("5"));
+        src.mismatchPans[6] = std::numeric_limits<qint64>::min();
+        bridge.handle_event_binMisMatchClear("1", "", "", 6, "");
+        QCOMPARE(parse(spy.at(1).at(0).toString()).value("panId").toString(), QStringLiteral("-8000000000000000"));
     }
 };
 
