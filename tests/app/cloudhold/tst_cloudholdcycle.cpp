@@ -1,8 +1,10 @@
 // A whole holding cycle of a tagged pan in the simulated cabinet, as the
 // cloud agent receives it on a private bus: the pan put into the simulated
 // NFC reader, held, warned, expired and taken away. The program runs on the
-// test clock, so every document is compared byte for byte with its golden
-// file, in both dialects. KRT_GOLDEN_WRITE=DIR writes what arrived there.
+// test clock; its polls still meet the event loop at slightly different moments
+// from run to run, so the times a document carries are masked as <t> and
+// checked against each other, and the rest is compared byte for byte with the
+// golden files of both dialects. KRT_GOLDEN_WRITE=DIR writes what arrived there.
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
@@ -10,7 +12,7 @@
 #include "inprocess.h"
 #include "krtdbusadapter.h"
 #include "masteriomanager.h"
-#include "modbusfakeslave.h"
+#include "nfcreadersimulator.h"
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
 #include "traybarsc.h"
@@ -18,7 +20,10 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -35,6 +40,22 @@ quint64 simTag(int product, int tray)
     return (quint64(etcCrc(b, 6)) << 48) | low;
 }
 QString eventOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object().value("event").toString(); }
+QJsonObject objectOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object(); }
+qint64 num(const QJsonValue &v) { return v.isString() ? v.toString().toLongLong() : v.toVariant().toLongLong(); }
+
+// The document with its times as <t>: the seconds in cycle ids too, and the
+// seconds left of a pan taken away or a hold stopped after its end.
+QString masked(const QString &doc)
+{
+    QString t = doc;
+    t.replace(QRegularExpression(QStringLiteral("(\"(?:timestamp|expiration|activationTS|start)\": \"?)-?\\d+")),
+              QStringLiteral("\\1<t>"));
+    t.replace(QRegularExpression(QStringLiteral("(\"(?:id|eventUuid)\": \"[0-9a-f]+[-:])\\d+\"")), QStringLiteral("\\1<t>\""));
+    const QString e = eventOf(doc);
+    if (e == QLatin1String("panRemoved") || e == QLatin1String("holdStop"))
+        t.replace(QRegularExpression(QStringLiteral("(\"holdSecondsRemaining\": )-?\\d+")), QStringLiteral("\\1<t>"));
+    return t;
+}
 } // namespace
 
 class AgentSink : public QObject
@@ -60,11 +81,19 @@ class TstCloudHoldCycle : public QObject
 private slots:
     void wholeCycle_data();
     void wholeCycle();
+    // One bus for the test (the program's system bus is a process-wide connection), a root per row.
+    void initTestCase()
+    {
+        QVERIFY(m_app.prepare());
+        m_app.tools->addTool("sync");
+        m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
+    }
     void cleanup()
     {
-        m_app.end();
+        AppFixture::endCabinet(m_app.cabinet);
         QDBusConnection::disconnectFromBus(QStringLiteral("agent"));
     }
+    void cleanupTestCase() { m_app.end(); }
 
 private:
     bool runUntil(const std::function<bool()> &done, qint64 ms, int step = 100) { return m_app.runUntil(done, ms, step); }
@@ -83,9 +112,8 @@ void TstCloudHoldCycle::wholeCycle()
 {
     QFETCH(QString, route);
     QFETCH(QString, prefix);
-    QVERIFY(m_app.prepare());
-    m_app.tools->addTool("sync");
-    m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
+    m_app.root.reset(new KrtTest::TempRoot);
+    AppFixture::useSeams(m_app.root->root(), m_app.tools->dir(), m_app.bus->address());
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0}, Nuggets)));
     AgentSink agent;
@@ -116,38 +144,51 @@ void TstCloudHoldCycle::wholeCycle()
             m_app.clock->setWallMs(WallAtFirstRead);
         }
     });
-    QVERIFY(runUntil([&] { return aligned; }, 5000, 20));
+    QVERIFY(runUntil([&] { return aligned; }, 5000, 50));
     disconnect(onRead);
     agent.texts.clear();
 
+    // From here the clock moves in whole slices and every wait ends on the program's own
+    // signals, never on the bus: the run is the same every time. The agent is waited for at the end.
+    QSignalSpy started(c, &CabinetManager::event_holdStarted);
+    QSignalSpy expired(c, &CabinetManager::event_holdExpired);
+    QSignalSpy stopped(c, &CabinetManager::event_holdStopped);
+    QSignalSpy removed(nfc, &NFCmanager::panRemoved);
     TrayBarSc *tray = c->getTrayPtr(0);
     const quint64 uid = simTag(Nuggets, 1);
     bool placed = false;
     QVERIFY(QMetaObject::invokeMethod(reader, "setTagAt", Qt::DirectConnection, Q_RETURN_ARG(bool, placed), Q_ARG(int, 0),
                                       Q_ARG(quint64, uid)));
     QVERIFY(placed);
-    QVERIFY(runUntil([&] { return agent.events().contains("holdStart"); }, 10000));
+    QVERIFY(runUntil([&] { return started.count() == 1; }, 10000, 50));
     QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_STANDARD));
     QVERIFY(nfc->doWeOwnThisTag2(uid));
     QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 400000, 1000));
-    QVERIFY(runUntil([&] { return agent.events().contains("holdExpired"); }, 120000, 1000));
+    QVERIFY(runUntil([&] { return expired.count() == 1; }, 120000, 1000));
     QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_DISCARD));
     QVERIFY(runUntil([] { return false; }, 3000) || true);
     QVERIFY(QMetaObject::invokeMethod(reader, "setTagAt", Qt::DirectConnection, Q_RETURN_ARG(bool, placed), Q_ARG(int, 0),
                                       Q_ARG(quint64, quint64(0))));
-    QVERIFY(runUntil([&] { return agent.events().contains("holdStop"); }, 10000));
+    QVERIFY(runUntil([&] { return removed.count() == 1; }, 10000, 50));
+    // The discarded tray keeps its timer until the crew taps it, as the screen does.
+    QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_DISCARD));
+    emit tray->userClicked();
+    QVERIFY(runUntil([&] { return stopped.count() == 1; }, 10000, 50));
     QVERIFY(runUntil([] { return false; }, 3000) || true);
+    QTRY_VERIFY_WITH_TIMEOUT(agent.events().contains("holdStop"), 30000);
 
-    // The holding list goes out with every change and every 5 s on the Vesk route: the first one compared.
+    // The holding cycle's documents; the zones' own reports (preheat) left aside. The
+    // holding list goes out with every change and every 5 s on the Vesk route: the first one compared.
+    const QStringList cycle{"holdStart", "holdStop", "holdExpired", "holdingList", "alarm", "alarmCleared",
+                            "binMisMatchAlert", "binMisMatchClear", "panRemoved", "panReturned", "panTransfer",
+                            "transfer"};
     QStringList docs;
     bool listTaken = false;
     for (const QString &t : agent.texts) {
         const QString e = eventOf(t);
-        if (e == QLatin1String("holdingList")) {
-            if (listTaken)
-                continue;
-            listTaken = true;
-        }
+        if (!cycle.contains(e) || (e == QLatin1String("holdingList") && listTaken))
+            continue;
+        listTaken = listTaken || e == QLatin1String("holdingList");
         docs << t;
     }
     const QByteArray write = qgetenv("KRT_GOLDEN_WRITE");
@@ -158,7 +199,7 @@ void TstCloudHoldCycle::wholeCycle()
         for (int i = 0; i < docs.size(); ++i) {
             QFile f(QString::fromLocal8Bit(write) + "/" + names.at(i) + ".json");
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(docs.at(i).toUtf8());
+            f.write(masked(docs.at(i)).toUtf8());
         }
     qInfo().noquote() << "documents:" << names.join(' ');
     QStringList expected = QDir(QStringLiteral(KRT_GOLDEN_DIR)).entryList({prefix + "_*.json"}, QDir::Files, QDir::Name);
@@ -168,7 +209,42 @@ void TstCloudHoldCycle::wholeCycle()
     for (int i = 0; i < docs.size(); ++i) {
         QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + names.at(i) + ".json");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(docs.at(i), QString::fromUtf8(f.readAll()));
+        QCOMPARE(masked(docs.at(i)), QString::fromUtf8(f.readAll()));
+    }
+    // The masked times against each other: one cycle id from the start second, a 360 s hold.
+    const bool vesk = prefix == QLatin1String("vesk");
+    auto batchOf = [&](const QJsonObject &d) { return vesk ? d.value("eventUuid").toString() : d.value("batch").toObject().value("id").toString(); };
+    const QJsonObject start = objectOf(docs.first());
+    const qint64 s0 = num(start.value("timestamp"));
+    const QString cycleId = QString::number(uid, 16) + (vesk ? "-" : ":") + QString::number(s0);
+    qint64 end = vesk ? 0 : num(start.value("batch").toObject().value("expiration"));
+    for (const QString &d : docs)
+        if (vesk && eventOf(d) == QLatin1String("holdingList"))
+            end = num(objectOf(d).value("holdInfo").toArray().at(0).toObject().value("batch").toObject().value("expiration"));
+    QVERIFY(qAbs(end - (s0 + 360)) <= 1);
+    for (const QString &d : docs) {
+        const QJsonObject o = objectOf(d);
+        const QString e = eventOf(d);
+        const qint64 at = num(o.value("timestamp"));
+        if (e == QLatin1String("holdingList")) {
+            QVERIFY(qAbs(at - s0 * 1000) <= 1000);
+            const QJsonObject rec = o.value("holdInfo").toArray().at(0).toObject();
+            QCOMPARE(num(rec.value("activationTS")), s0);
+            QCOMPARE(rec.value("batch").toObject().value("id").toString(), cycleId);
+            QCOMPARE(num(rec.value("batch").toObject().value("start")), s0);
+            QCOMPARE(num(rec.value("batch").toObject().value("expiration")), end);
+            continue;
+        }
+        QCOMPARE(batchOf(o), cycleId);
+        if (!vesk)
+            QCOMPARE(num(o.value("batch").toObject().value("expiration")), end);
+        if (e == QLatin1String("holdExpired"))
+            QVERIFY(qAbs(at - end) <= 1);
+        if (e == QLatin1String("panRemoved") || e == QLatin1String("holdStop")) {
+            QVERIFY(at >= end && at <= end + 10);
+            if (vesk && e == QLatin1String("panRemoved"))
+                QVERIFY(qAbs(o.value("holdSecondsRemaining").toInt() - (end - at)) <= 1);
+        }
     }
 }
 
