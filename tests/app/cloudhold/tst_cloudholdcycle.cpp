@@ -11,6 +11,7 @@
 #include "etcCrc.h"
 #include "inprocess.h"
 #include "krtdbusadapter.h"
+#include "krtvesk.h"
 #include "masteriomanager.h"
 #include "nfcreadersimulator.h"
 #include "nfcmanager.h"
@@ -81,6 +82,7 @@ class TstCloudHoldCycle : public QObject
 private slots:
     void wholeCycle_data();
     void wholeCycle();
+    void restartCommand();
     // One bus for the test (the program's system bus is a process-wide connection), a root per row.
     void initTestCase()
     {
@@ -96,27 +98,18 @@ private slots:
     void cleanupTestCase() { m_app.end(); }
 
 private:
+    void startCabinet(const QString &route, AgentSink &agent);
     bool runUntil(const std::function<bool()> &done, qint64 ms, int step = 100) { return m_app.runUntil(done, ms, step); }
     AppFixture::InProcessCabinet m_app;
 };
 
-void TstCloudHoldCycle::wholeCycle_data()
+// The simulated cabinet on a fresh root with Nuggets on bin 0, its power-on report sent.
+void TstCloudHoldCycle::startCabinet(const QString &route, AgentSink &agent)
 {
-    QTest::addColumn<QString>("route");
-    QTest::addColumn<QString>("prefix");
-    QTest::newRow("vesk") << "ZOR_VESK" << "vesk";
-    QTest::newRow("drsaws") << "ZOR_DRSAWS" << "drsaws";
-}
-
-void TstCloudHoldCycle::wholeCycle()
-{
-    QFETCH(QString, route);
-    QFETCH(QString, prefix);
     m_app.root.reset(new KrtTest::TempRoot);
     AppFixture::useSeams(m_app.root->root(), m_app.tools->dir(), m_app.bus->address());
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0}, Nuggets)));
-    AgentSink agent;
     QDBusConnection bus = QDBusConnection::connectToBus(m_app.bus->address(), QStringLiteral("agent"));
     QVERIFY(bus.connect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
                         QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), &agent,
@@ -135,8 +128,29 @@ void TstCloudHoldCycle::wholeCycle()
     settings->set_readerFirmwareVersion1(QStringLiteral("1.4"));
     QVERIFY(runUntil([&] { return agent.events().contains("powerOn"); }, 60000));
     QVERIFY(runUntil([] { return false; }, 10000) || true); // the first reads only settle
+}
 
-    // The clock set at a read of the reader: from here on every time is the same on every run.
+void TstCloudHoldCycle::wholeCycle_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("vesk") << "ZOR_VESK" << "vesk";
+    QTest::newRow("drsaws") << "ZOR_DRSAWS" << "drsaws";
+}
+
+void TstCloudHoldCycle::wholeCycle()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, prefix);
+    AgentSink agent;
+    startCabinet(route, agent);
+    if (QTest::currentTestFailed())
+        return;
+    CabinetManager *c = m_app.cabinet.get();
+    auto *nfc = qobject_cast<NFCmanager *>(c->wiringObject("nfcManager"));
+    QObject *reader = c->wiringObject("nfcSim1");
+
+    // The clock set at a read of the reader, so the run's times stay near the same values.
     bool aligned = false;
     QMetaObject::Connection onRead = QObject::connect(qobject_cast<ModbusFakeSlave *>(reader), &ModbusFakeSlave::pollResponse, reader, [&] {
         if (!aligned) {
@@ -246,6 +260,68 @@ void TstCloudHoldCycle::wholeCycle()
                 QVERIFY(qAbs(o.value("holdSecondsRemaining").toInt() - (end - at)) <= 1);
         }
     }
+}
+
+// A "restart" from the cloud for the pan on bin 0: a wrong batch changes nothing; the
+// right one stops the hold and starts a new cycle on the tray with the full hold time.
+void TstCloudHoldCycle::restartCommand()
+{
+    AgentSink agent;
+    startCabinet(QStringLiteral("ZOR_VESK"), agent);
+    if (QTest::currentTestFailed())
+        return;
+    CabinetManager *c = m_app.cabinet.get();
+    auto *settings = c->findChild<ConfigurationManager *>();
+    auto *nfc = qobject_cast<NFCmanager *>(c->wiringObject("nfcManager"));
+    auto *vesk = qobject_cast<KrtVesk *>(c->wiringObject("krtVesk"));
+    QObject *reader = c->wiringObject("nfcSim1");
+    QVERIFY(vesk);
+    QSignalSpy started(c, &CabinetManager::event_holdStarted);
+    TrayBarSc *tray = c->getTrayPtr(0);
+    const quint64 uid = simTag(Nuggets, 1);
+    bool placed = false;
+    QVERIFY(QMetaObject::invokeMethod(reader, "setTagAt", Qt::DirectConnection, Q_RETURN_ARG(bool, placed), Q_ARG(int, 0),
+                                      Q_ARG(quint64, uid)));
+    QVERIFY(runUntil([&] { return started.count() == 1 && !nfc->viewTagInfo2(uid)->getBatchId().isEmpty(); }, 10000, 50));
+    QVERIFY(runUntil([] { return false; }, 100000, 1000) || true); // 100 s into the hold
+    const QString batch = nfc->viewTagInfo2(uid)->getBatchId();
+    const int left = tray->get_remainingTime();
+    QVERIFY(left < 300);
+    auto restart = [&](const QString &id) {
+        vesk->handle_event_resetHoldCycle(QJsonObject{
+            {"event", "restart"},
+            {"timestamp", 1800000100},
+            {"cabinet", QJsonObject{{"serialNumber", settings->get_serialNumber()}, {"cabinetUuid", settings->get_uuidNumber()}}},
+            {"batch", QJsonObject{{"id", id}}},
+            {"panId", QString::number(uid, 16)}});
+    };
+    QSignalSpy stopped(c, &CabinetManager::event_holdStopped);
+    restart(batch + "0");
+    QVERIFY(runUntil([] { return false; }, 2000) || true);
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_STANDARD));
+    QVERIFY(tray->get_remainingTime() <= left);
+    restart(batch);
+    QVERIFY(runUntil([&] { return started.count() == 2; }, 10000, 50));
+    QVERIFY(stopped.count() >= 1);
+    QCOMPARE(stopped.last().at(4).toString(), QStringLiteral("auto"));
+    QCOMPARE(started.last().at(4).toString(), QStringLiteral("auto"));
+    QVERIFY(runUntil([] { return false; }, 2000) || true);
+    QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_STANDARD));
+    QVERIFY(tray->get_remainingTime() >= 355);
+    const NfcTagItem2 *rec = nfc->viewTagInfo2(uid);
+    QCOMPARE(int(rec->getHoldStatus()), 0);
+    QVERIFY(!rec->getRestartRequested());
+    QVERIFY(rec->getBatchId() != batch);
+    // At the agent: the old cycle's stop, then the new cycle's start.
+    QTRY_VERIFY_WITH_TIMEOUT(agent.events().count("holdStart") == 2, 30000);
+    const QStringList order = agent.events({"holdingList", "preheatComplete", "powerOn", "iotSettings"});
+    QCOMPARE(order.mid(order.indexOf("holdStop")).filter("hold").last(), QStringLiteral("holdStart"));
+    QJsonObject newStart;
+    for (const QString &t : agent.texts)
+        if (eventOf(t) == QLatin1String("holdStart"))
+            newStart = objectOf(t);
+    QCOMPARE(newStart.value("eventUuid").toString(), rec->getBatchId());
 }
 
 int main(int argc, char **argv)
