@@ -89,18 +89,8 @@ void KrtVesk::handleReceivedVeskInfo(QString veskJson)
     emit cloudCommandReceived(event.toString());
 }
 
-// Event documents are built by the event builders; until they exist these
-// slots are the connection points of the application object.
-void KrtVesk::handle_event_holdStart(QString, QString, QString, int, QString) {}
-void KrtVesk::handle_event_holdStop(QString, QString, QString, int, QString, int) {}
-void KrtVesk::handle_event_holdExpired(QString, QString, QString, int) {}
-void KrtVesk::handle_event_binMisMatchAlert(QString, QString, QString, int, QString) {}
-void KrtVesk::handle_event_binMisMatchClear(QString, QString, QString, int, QString) {}
-void KrtVesk::handle_event_holdingListChange(QString) {}
+// Built with the identity updates; until then the connection point of the application object.
 void KrtVesk::handle_event_restaurantNumberUpdated(QString, QString) {}
-void KrtVesk::handle_event_panRemoved(qint64, int, quint64, int) {}
-void KrtVesk::handle_event_panReturned(qint64, int, quint64, int) {}
-void KrtVesk::handle_event_transfer(qint64, int, quint64, int) {}
 
 QString KrtVesk::serialise(const QJsonObject &doc)
 {
@@ -394,16 +384,6 @@ QJsonObject KrtVesk::drsawsEvent(const char *event, const QString &timeStamp) co
     doc.insert("timestamp", timeStamp);
     doc.insert("cabinetUuid", m_source->uuidNumber());
     return doc;
-}
-
-QString KrtVesk::getEventUuidNoNfcTag(trayInfo ti) const
-{
-    if (!m_source)
-        return QStringLiteral("0-0");
-    const int row = m_source->productRow(m_source->productOnTray(ti.binNumber));
-    const qint64 holdSeconds = m_source->menuRow(row).holdTime;
-    const qint64 endSeconds = (ti.expectedTime + 500) / 1000;
-    return QStringLiteral("0-") + QString::number(endSeconds - holdSeconds);
 }
 
 qint64 KrtVesk::holdSecondsRemaining(const trayInfo &ti, int state, qint64 now) const

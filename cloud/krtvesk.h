@@ -11,6 +11,7 @@
 #include <memory>
 
 class KrtVeskSource;
+class NfcTagItem2;
 
 // The cloud event bridge: cabinet events in, cloud event documents out as
 // `sendVeskInfo` (published by the D-Bus adaptor as `veskEvent`); cloud
@@ -122,6 +123,21 @@ private:
     void send(const QJsonObject &doc, bool heldBack = false);
     void addNames(QJsonObject &element, const char *engKey, const char *spaKey, const char *objectKey,
                   const std::function<QString(int)> &nameOf) const;
+
+    // Holding cycle, mismatches and pans (cloud/krtveskholding.cpp).
+    enum PanEvent { PanRemoved, PanReturned, PanTransfer };
+    // A double-size pan counts on the even bin of its pair while tags are in use.
+    int holdingBin(int bin) const;
+    QJsonObject holdHeader(const char *event, const QString &timeStamp, const QString &panId, int bin,
+                           const QString &productType) const;
+    QJsonObject holdRecordObject(const NfcTagItem2 &rec) const;
+    void binMismatch(bool set, const QString &timeStamp, int binIndex);
+    void panEvent(PanEvent event, qint64 timeStamp, int whichBin, quint64 panID, int timeRemaining);
+    // Hold-cycle commands (cloud/krtveskholdcycle.cpp).
+    void stopHoldRecord(NfcTagItem2 *rec, bool restart);
+    // Logs the refusal and answers it with "commandError".
+    void commandRefused(const QString &command, qlonglong cmdTimeStamp, const QString &batchId,
+                        const QString &description);
 
     KrtVeskSource *m_source = nullptr;
     std::unique_ptr<KrtVeskSource> m_ownedSource;

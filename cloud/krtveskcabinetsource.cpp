@@ -214,3 +214,98 @@ double KrtVeskCabinetSource::wifiValue(const char *name) const
 
 double KrtVeskCabinetSource::wifiSignalPercent() const { return wifiValue("signalLevel"); }
 double KrtVeskCabinetSource::wifiSignalDbm() const { return wifiValue("signalLevelDecibel"); }
+
+NFCmanager *KrtVeskCabinetSource::nfc() const
+{
+    return m_cabinet ? m_cabinet->findChild<NFCmanager *>() : nullptr;
+}
+
+bool KrtVeskCabinetSource::nfcEnabled() const { return m_cabinet && m_cabinet->property("nfcEnabled").toBool(); }
+bool KrtVeskCabinetSource::panMessagesEnable() const { return !m_config || m_config->get_panMessagesEnable(); }
+int KrtVeskCabinetSource::panSizeOfBin(int bin) const { return cabinetIntOf("getProductPanSizeFromBinNumber", bin); }
+
+qint64 KrtVeskCabinetSource::misMatchedPanId(int bin) const
+{
+    qlonglong value = 0;
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, "get_misMatchedPanId", Qt::DirectConnection,
+                                  Q_RETURN_ARG(qlonglong, value), Q_ARG(int, bin));
+    return value;
+}
+
+QString KrtVeskCabinetSource::misMatchId(int bin) const
+{
+    QString value;
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, "get_misMatchId", Qt::DirectConnection, Q_RETURN_ARG(QString, value),
+                                  Q_ARG(int, bin));
+    return value;
+}
+
+NfcTagItem2 *KrtVeskCabinetSource::tagRecord(quint64 uid) const
+{
+    NFCmanager *n = nfc();
+    return n ? n->viewTagInfo2(uid) : nullptr;
+}
+
+QList<NfcTagItem2 *> KrtVeskCabinetSource::tagRecords() const
+{
+    QList<NfcTagItem2 *> out;
+    if (NFCmanager *n = nfc())
+        for (quint64 uid : n->registeredUids())
+            out << n->viewTagInfo2(uid);
+    return out;
+}
+
+void KrtVeskCabinetSource::saveTags()
+{
+    if (NFCmanager *n = nfc())
+        n->saveNFC2();
+}
+
+bool KrtVeskCabinetSource::releaseTag(quint64 uid)
+{
+    NFCmanager *n = nfc();
+    return n && n->deregisterTag2(uid);
+}
+
+void KrtVeskCabinetSource::removeTagAndStopTimer(quint64 uid)
+{
+    if (NFCmanager *n = nfc())
+        n->removeTagAndStopTimer(uid);
+}
+
+void KrtVeskCabinetSource::setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records)
+{
+    if (NFCmanager *n = nfc())
+        n->setOthersHoldingList(serial, records);
+}
+
+void KrtVeskCabinetSource::startBinTimer(int bin, int seconds, quint64 uid)
+{
+    if (m_cabinet && bin >= 0 && bin <= 0xff)
+        QMetaObject::invokeMethod(m_cabinet, "startBinTimer", Qt::DirectConnection, Q_ARG(quint8, quint8(bin)),
+                                  Q_ARG(qint32, seconds), Q_ARG(quint64, uid));
+}
+
+void KrtVeskCabinetSource::stopBinTimer(int bin)
+{
+    if (m_cabinet && bin >= 0 && bin <= 0xff)
+        QMetaObject::invokeMethod(m_cabinet, "stopBinTimer", Qt::DirectConnection, Q_ARG(quint8, quint8(bin)));
+}
+
+void KrtVeskCabinetSource::holdStarted(int bin, quint64 uid, const QString &method)
+{
+    if (m_cabinet && bin >= 0 && bin <= 0xff)
+        QMetaObject::invokeMethod(m_cabinet, "sendHoldStartedEventToDbus", Qt::DirectConnection,
+                                  Q_ARG(quint8, quint8(bin)), Q_ARG(qulonglong, uid), Q_ARG(QString, method));
+}
+
+void KrtVeskCabinetSource::holdStopped(const QString &timeStamp, const QString &product, const QString &panId, int bin,
+                                       const QString &method, int remaining)
+{
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, "event_holdStopped", Qt::DirectConnection, Q_ARG(QString, timeStamp),
+                                  Q_ARG(QString, product), Q_ARG(QString, panId), Q_ARG(int, bin),
+                                  Q_ARG(QString, method), Q_ARG(int, remaining));
+}

@@ -66,7 +66,25 @@ public:
     double wifiSignalPercent() const override;
     double wifiSignalDbm() const override;
 
+    bool nfcEnabled() const override;
+    bool panMessagesEnable() const override;
+    int panSizeOfBin(int bin) const override;
+    qint64 misMatchedPanId(int bin) const override;
+    QString misMatchId(int bin) const override;
+    NfcTagItem2 *tagRecord(quint64 uid) const override;
+    QList<NfcTagItem2 *> tagRecords() const override;
+    void saveTags() override;
+    bool releaseTag(quint64 uid) override;
+    void removeTagAndStopTimer(quint64 uid) override;
+    void setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records) override;
+    void startBinTimer(int bin, int seconds, quint64 uid) override;
+    void stopBinTimer(int bin) override;
+    void holdStarted(int bin, quint64 uid, const QString &method) override;
+    void holdStopped(const QString &timeStamp, const QString &product, const QString &panId, int bin,
+                     const QString &method, int remaining) override;
+
 private:
+    NFCmanager *nfc() const;
     int cabinetInt(const char *name) const;
     int cabinetIntOf(const char *slot, int bin) const;
     double wifiValue(const char *name) const;

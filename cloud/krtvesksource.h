@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class NfcTagItem2;
+
 // What the cloud event bridge reads of the cabinet (settings, menu and
 // day-part stores, language table, bin records, cabinet manager). The cabinet
 // manager hands the bridge one of these; tests give a fixed one.
@@ -91,4 +93,45 @@ public:
     // Wi-Fi link
     virtual double wifiSignalPercent() const = 0;
     virtual double wifiSignalDbm() const = 0;
+
+    // Holding cycle, pans and mismatches (cloud/krtveskholding.cpp); a source
+    // without tags or trays keeps these defaults.
+    virtual bool nfcEnabled() const { return false; }
+    virtual bool panMessagesEnable() const { return true; }
+    virtual int panSizeOfBin(int bin) const { Q_UNUSED(bin); return 0; }
+    virtual qint64 misMatchedPanId(int bin) const { Q_UNUSED(bin); return 0; }
+    virtual QString misMatchId(int bin) const { Q_UNUSED(bin); return QString(); }
+    // The registry's record of `uid`, changed in place; null when it has none.
+    virtual NfcTagItem2 *tagRecord(quint64 uid) const { Q_UNUSED(uid); return nullptr; }
+    // Every record, in the registry's order.
+    virtual QList<NfcTagItem2 *> tagRecords() const { return {}; }
+    virtual void saveTags() {}
+    virtual bool releaseTag(quint64 uid) { Q_UNUSED(uid); return false; }  // deregisterTag2
+    virtual void removeTagAndStopTimer(quint64 uid) { Q_UNUSED(uid); }
+    // Replaces another cabinet's holding list (copies kept by the registry).
+    virtual void setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records)
+    {
+        Q_UNUSED(serial);
+        Q_UNUSED(records);
+    }
+    virtual void startBinTimer(int bin, int seconds, quint64 uid) { Q_UNUSED(bin); Q_UNUSED(seconds); Q_UNUSED(uid); }
+    virtual void stopBinTimer(int bin) { Q_UNUSED(bin); }
+    // The cabinet's hold-start notice (its `event_holdStarted` comes back queued).
+    virtual void holdStarted(int bin, quint64 uid, const QString &method)
+    {
+        Q_UNUSED(bin);
+        Q_UNUSED(uid);
+        Q_UNUSED(method);
+    }
+    // Emits the cabinet's `event_holdStopped` with these arguments.
+    virtual void holdStopped(const QString &timeStamp, const QString &product, const QString &panId, int bin,
+                             const QString &method, int remaining)
+    {
+        Q_UNUSED(timeStamp);
+        Q_UNUSED(product);
+        Q_UNUSED(panId);
+        Q_UNUSED(bin);
+        Q_UNUSED(method);
+        Q_UNUSED(remaining);
+    }
 };

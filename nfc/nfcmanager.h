@@ -74,6 +74,10 @@ public:
     quint16 tagExchangePort() const;
     void setTagExchangeSendPort(quint16 port) { m_sendPort = port; }
     int peerListCount() const { return m_peerHoldingLists.size(); }
+    // Another cabinet's holding list as the cloud delivered it, replacing the
+    // one kept under `key`.
+    void setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records);
+    QList<NfcTagItem2> othersHoldingList(const QString &key) const;
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }

@@ -137,6 +137,24 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     }
 }
 
+void NFCmanager::setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records)
+{
+    qDeleteAll(m_peerHoldingLists.take(key));
+    QList<NfcTagItem2 *> list;
+    list.reserve(records.size());
+    for (const NfcTagItem2 &r : records)
+        list.append(new NfcTagItem2(r));
+    m_peerHoldingLists.insert(key, list);
+}
+
+QList<NfcTagItem2> NFCmanager::othersHoldingList(const QString &key) const
+{
+    QList<NfcTagItem2> out;
+    for (const NfcTagItem2 *t : m_peerHoldingLists.value(key))
+        out.append(*t);
+    return out;
+}
+
 NfcTagItem2 *NFCmanager::getTagFromOthers(quint64 uid) const
 {
     NfcTagItem2 *best = nullptr;
