@@ -10,7 +10,8 @@ Item {
     objectName: "keyboardAlpha"
 
     property int keyboard_mode: 0
-    property QtObject alphaKeysMode: QtObject { property int theCase: 1 }
+    readonly property alias alphaKeysMode: alphaKeysModeState
+    QtObject { id: alphaKeysModeState; property int theCase: 1 }
     property int inputLanguageId: 0
     property int inputLanguageIndex: 0
     property string inputLanguageName: ""
