@@ -110,15 +110,15 @@ void Hub::setWantOut(Member &m, bool on)
     setEvents(m);
 }
 
-// Up to a millisecond's worth of frames may pass at once (the wait below is in
-// milliseconds); on average no more than the rate.
+// Up to 4 ms worth of frames may pass at once (the waits are in milliseconds
+// and wake late on a busy machine); on average no more than the rate.
 bool Hub::busFree()
 {
     if (m_frameUs <= 0)
         return true;
     const double now = double(nowUs());
-    if (m_busFreeUs < now - 1000)
-        m_busFreeUs = now - 1000;
+    if (m_busFreeUs < now - 4000)
+        m_busFreeUs = now - 4000;
     return m_busFreeUs <= now;
 }
 
