@@ -26,7 +26,7 @@ Item {
     property string pinyinCharResult: ""
     property bool portrait: cabinetManager.orientationPortrait
     property int keyWidth: !portrait ? 50
-                          : keyboard_mode === 0 && [10, 11, 14].indexOf(inputLanguageId) >= 0 ? 36
+                          : keyboard_mode === 0 && (inputLanguageId === 10 || inputLanguageId === 11 || inputLanguageId === 14) ? 36
                           : keyboard_mode === 0 && (inputLanguageId === 5 || inputLanguageId === 6) ? 40 : 44
     property int keyHeight: 48
     property int keyLabelSize: 18
