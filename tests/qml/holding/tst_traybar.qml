@@ -356,7 +356,7 @@ TestCase {
         }
         if (data.tag !== "reset question") return
         holdingRig.advance(3000, 3000)
-        compare(findChild(bar, "cancelPanel"), null, "dropped when gone")
+        compare(part(bar, "trayOverlay").item, null, "dropped when gone")
     }
 
     function test_hiddenWithoutProduct() {
