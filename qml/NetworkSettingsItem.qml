@@ -222,8 +222,8 @@ GenericSettingsItem {
         function octetAt(i) { return rep.itemAt(i) }
         function setAddress(a) { for (var i = 0; i < 4; ++i) octetAt(i).field.text = nsi.getAddressPart(a, i) }
         function joined() {
-            var p = []
-            for (var i = 0; i < 4; ++i) p.push(octetAt(i).field.text)
+            var p = new Array(4)
+            for (var i = 0; i < 4; ++i) p[i] = octetAt(i).field.text
             return p.join(".")
         }
         spacing: 4; height: 44
