@@ -84,11 +84,16 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
 
 // On Qt's VNC platform, so that `settled` can tap the screen.
 bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
-                 double *cpuShare, qint64 *rssKb, quint16 port, const std::function<void()> &settled = {})
+                 double *cpuShare, qint64 *rssKb, quint16 port, const std::function<void()> &settled = {},
+                 QByteArray *log = nullptr)
 {
     QProcessEnvironment env = environment(root);
     env.insert("QT_QPA_PLATFORM", QStringLiteral("vnc:size=800x480:port=%1").arg(port));
-    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, {}, settled);
+    const auto keep = [log](const QByteArray &chunk) {
+        if (log)
+            *log += chunk;
+    };
+    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled);
 }
 
 double medianOf(QVector<double> v)
@@ -157,7 +162,7 @@ int main(int argc, char **argv)
     timeToFirstFrame(QStringLiteral(BARE_PATH), {}, templ.path());
     timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, templ.path());
     {
-        QFile cfg(templ.path() + "/root/config.txt");
+        QFile cfg(templ.path() + "/root/serialModelNums.txt");
         if (!cfg.open(QIODevice::ReadOnly) || !cfg.readAll().contains("uuidNumber"))
             std::printf("warning: the template start left no uuidNumber; each run will save on first boot\n");
     }
@@ -206,21 +211,24 @@ int main(int argc, char **argv)
     const quint16 port = freePort();
     steadyState(QStringLiteral(BARE_PATH), {}, dir.path(), seconds, &bareCpu, &bareRss, port);
     QString answer = QStringLiteral("not answered (no VNC connection)");
+    QByteArray log;
     const auto keep = [&] {
         VncTap vnc;
         if (!vnc.open(port))
             return;
         // "Keep active timers": the left button of the centred 440x240 dialog.
-        const QColor before = vnc.pixel(250, 140);
         vnc.tap(295, 285);
         QEventLoop wait;
-        QTimer::singleShot(500, &wait, &QEventLoop::quit);
+        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
         wait.exec();
-        const QColor after = vnc.pixel(250, 140);
-        answer = before != after ? QStringLiteral("answered \"Keep active timers\" (the dialog is gone)")
-                                 : QStringLiteral("tapped, but the screen did not change");
+        // The choice's end is logged; "Clear" would have cancelled every hold.
+        const bool answered = log.contains("hold restoration: zones move on");
+        answer = answered && !log.contains("cancel all holding")
+            ? QStringLiteral("answered \"Keep active timers\" by a tap")
+            : answered ? QStringLiteral("the tap cleared the timers") : QStringLiteral("tapped, no answer logged");
     };
-    if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss, port, keep)) {
+    if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss, port, keep,
+                     &log)) {
         std::printf("krtlfb did not reach its first frame\n");
         return 1;
     }
