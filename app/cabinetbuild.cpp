@@ -253,10 +253,13 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Step 23: simulation.
     if ((m_simulationMask & 3) && primary) {
         m_modbusMaster->set_fakeModeOn(true);
-        m_mioSimulator->showView();
-        // Beside the cabinet's screen, below the NFC window, never over the trays.
-        if (QWidget *v = m_mioSimulator->registerView())
-            v->setGeometry(simulatorColumnX(), 370, 520, 430);
+        // A window of its own, needed by nobody before the cabinet's screen is up.
+        afterFirstFrame([this] {
+            m_mioSimulator->showView();
+            // Beside the cabinet's screen, below the NFC window, never over the trays.
+            if (QWidget *v = m_mioSimulator->registerView())
+                v->setGeometry(simulatorColumnX(), 370, 520, 430);
+        });
     }
 
     // Step 24: settings.
@@ -491,23 +494,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     loadQml();
 
     // Step 48: NFC simulator view.
-    if ((m_simulationMask & 4) && primary && m_nfcEnabled) {
-        // On the shell's engine: one JS heap and type cache instead of two. The
-        // view must then go before the engine, whose deletion is already queued
-        // when the quit notice reaches this connection.
-        m_nfcSimView = new QQuickView(m_engine, nullptr);
-        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-            delete m_nfcSimView;
-            m_nfcSimView = nullptr;
-        });
-        // The shell's context already has it; setting it again would re-run every binding on it.
-        if (m_nfcSimView->rootContext()->contextProperty(QStringLiteral("cabinetManager")).value<QObject *>() != this)
-            m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
-        m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
-        m_nfcSimView->setPosition(simulatorColumnX(), 0);
-        m_nfcSimView->show();
-        wire(CabinetWiring::Group::NfcSimView);
-    }
+    if ((m_simulationMask & 4) && primary && m_nfcEnabled)
+        afterFirstFrame([this] { showNfcSimulatorView(); });
 
     // Step 49: powered minutes.
     if (primary) {
@@ -753,20 +741,61 @@ void CabinetManager::loadQml()
     if (roots.isEmpty() || !roots.first()) {
         // Without a user interface the cabinet cannot be operated: end the program.
         qCritical().noquote() << QStringLiteral("%1 failed to load; no user interface").arg(QLatin1String(kMainQml));
+        runAfterFirstFrame();
         return;
     }
     m_qmlLoaded = true;
     // Start-up time is judged by this line (boot to a usable screen).
     if (auto *window = qobject_cast<QQuickWindow *>(roots.first())) {
         auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(window, &QQuickWindow::frameSwapped, this, [once]() {
+        *once = connect(window, &QQuickWindow::frameSwapped, this, [this, once]() {
             QObject::disconnect(*once);
             qInfo() << "first frame shown";
+            // Out of the frame's delivery, so the waiting windows never delay it.
+            QTimer::singleShot(0, this, &CabinetManager::runAfterFirstFrame);
         });
+    } else {
+        runAfterFirstFrame();
     }
     if (m_vki)
         m_vki->setParent(roots.first());
     roots.first()->setProperty("applicationVersion", QString::fromLatin1(kApplicationVersion));
+}
+
+void CabinetManager::showNfcSimulatorView()
+{
+    // On the shell's engine: one JS heap and type cache instead of two. The
+    // view must then go before the engine, whose deletion is already queued
+    // when the quit notice reaches this connection.
+    m_nfcSimView = new QQuickView(m_engine, nullptr);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        delete m_nfcSimView;
+        m_nfcSimView = nullptr;
+    });
+    // The shell's context already has it; setting it again would re-run every binding on it.
+    if (m_nfcSimView->rootContext()->contextProperty(QStringLiteral("cabinetManager")).value<QObject *>() != this)
+        m_nfcSimView->rootContext()->setContextProperty(QStringLiteral("cabinetManager"), this);
+    m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
+    m_nfcSimView->setPosition(simulatorColumnX(), 0);
+    m_nfcSimView->show();
+    wire(CabinetWiring::Group::NfcSimView);
+}
+
+void CabinetManager::afterFirstFrame(const std::function<void()> &step)
+{
+    if (m_firstFrameShown)
+        step();
+    else
+        m_afterFirstFrame << step;
+}
+
+void CabinetManager::runAfterFirstFrame()
+{
+    m_firstFrameShown = true;
+    const QList<std::function<void()>> steps = m_afterFirstFrame;
+    m_afterFirstFrame.clear();
+    for (const auto &step : steps)
+        step();
 }
 
 bool CabinetManager::eventFilter(QObject *watched, QEvent *event)

@@ -549,6 +549,11 @@ private:
     void publish(const QString &name, const QVariant &value);
     void startMachines(const QStringList &arguments);
     void loadQml();
+    // Runs `step` once the shell has shown its first frame (at once if it has,
+    // or if there is no shell): the simulator windows wait for it.
+    void afterFirstFrame(const std::function<void()> &step);
+    void runAfterFirstFrame();
+    void showNfcSimulatorView();
     int binOfSender() const;
 
     KRT_CABINET_PROPERTIES(KRT_CM_MEMBER)
@@ -629,6 +634,8 @@ private:
     QStringList m_contextNames;
     QStringList m_startedMachines;
     bool m_qmlLoaded = false;
+    bool m_firstFrameShown = false;
+    QList<std::function<void()>> m_afterFirstFrame;
     bool m_dbusRegistered = false;
     bool m_full = false;
 

@@ -33,8 +33,8 @@ Item {
                  fs: parseInt(menuManager.dayPartEditGetFanSpeed(pid)) }
     }
     function loadDayPartData() {
-        var l = []
-        for (var i = 0; i < 20; ++i) l.push({ pid: 0, name: "", lt: 0, ut: 0, ps: "", fs: 100 })
+        var l = new Array(20)
+        for (var i = 0; i < 20; ++i) l[i] = { pid: 0, name: "", lt: 0, ut: 0, ps: "", fs: 100 }
         for (var z = 0; z < zones; ++z)
             for (var t = 0; t < trays; ++t) {
                 var b = z * trays + t

@@ -218,10 +218,12 @@ GenericSettingsItem {
     component OctetRow: Row {
         id: orow
         property string label: ""
-        function setAddress(a) { for (var i = 0; i < 4; ++i) rep.itemAt(i).field.text = nsi.getAddressPart(a, i) }
+        // A box's own properties, unknown to the repeater's item type.
+        function octetAt(i) { return rep.itemAt(i) }
+        function setAddress(a) { for (var i = 0; i < 4; ++i) octetAt(i).field.text = nsi.getAddressPart(a, i) }
         function joined() {
-            var p = []
-            for (var i = 0; i < 4; ++i) p.push(rep.itemAt(i).field.text)
+            var p = new Array(4)
+            for (var i = 0; i < 4; ++i) p[i] = octetAt(i).field.text
             return p.join(".")
         }
         spacing: 4; height: 44

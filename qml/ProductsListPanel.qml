@@ -478,7 +478,9 @@ Rectangle {
                     orientation: ListView.Horizontal; snapMode: ListView.SnapOneItem
                     highlightRangeMode: ListView.StrictlyEnforceRange
                     boundsBehavior: Flickable.StopAtBounds
-                    interactive: !(currentItem && currentItem.removing)
+                    // The page's own properties, unknown to the list's item type.
+                    readonly property var currentPage: currentItem
+                    interactive: !(currentPage && currentPage.removing)
                     clip: true; cacheBuffer: 20000
                     model: pages.dayParts
                     onMovementEnded: {
@@ -506,7 +508,7 @@ Rectangle {
                 Row {
                     id: dots
                     objectName: "dayPartDots"
-                    visible: !(pageView.currentItem && pageView.currentItem.removing)
+                    visible: !(pageView.currentPage && pageView.currentPage.removing)
                     anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 8
                     spacing: 10
                     Repeater {

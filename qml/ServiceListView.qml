@@ -64,16 +64,18 @@ Rectangle {
         return p
     }
     function titleOf(name) { return name === "UtilitiesPanel" ? QT_TR_NOOP("Utilities") : QT_TR_NOOP("Preferences") }
-    function pageAt(i) { buildPages(); return pages.get(i) }
+    function pageAt(i) { buildPages(); return pageOf(i) }
+    // The pages' own properties are theirs, unknown to the list's item type.
+    function pageOf(i) { return pages.get(i) }
     function pageIndex(name) { buildPages(); return findPage(name) }
     function findPage(name) {
-        for (var i = 1; i < pages.count - 1; ++i) if (pages.get(i).itemName === name) return i
+        for (var i = 1; i < pages.count - 1; ++i) if (pageOf(i).itemName === name) return i
         return -1
     }
     function rebuildChooser() {
         chooserModel.clear()
         for (var i = 1; i < pages.count - 1; ++i)
-            chooserModel.append({ label: qsTr(pages.get(i).chooserName) + tro.emptyStr, pos: i })
+            chooserModel.append({ label: qsTr(pageOf(i).chooserName) + tro.emptyStr, pos: i })
     }
     // The pages are many and slow to make: they are made when the service screen is first
     // shown or asked for, not at start-up. Which pages, and their locks, are fixed at start-up.
@@ -86,7 +88,7 @@ Rectangle {
         var t = startTable
         startTable = []
         for (var i = 0; i < t.length; ++i) pages.append(makePage(t[i]))
-        for (var k = 0; k < pages.count; ++k) pages.get(k).visible = true
+        for (var k = 0; k < pages.count; ++k) pageOf(k).visible = true
         rebuildChooser()
         pageList.positionViewAtIndex(1, ListView.Beginning)
         pageList.currentIndex = 1
@@ -96,7 +98,7 @@ Rectangle {
         function onAdvancedZoneOptionsEnableChanged() {
             if (!slv.pagesBuilt) { slv.placeEcoEntry(); return }
             var i = slv.findPage("EcoModeItem")
-            if (i >= 0) { var old = pages.get(i); pages.remove(i); old.destroy() }
+            if (i >= 0) { var old = pageOf(i); pages.remove(i); old.destroy() }
             if (cabinetManager.advancedZoneOptionsEnable && configManager.advancedZoneOptionsEnable) {
                 var d = slv.findPage("DaypartsToUsePanel")
                 var eco = slv.makePage(slv.ecoEntry())
@@ -121,8 +123,8 @@ Rectangle {
     // --- paging ---
     function showPage(i) { buildPages(); pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
     function pageChanged() {
-        for (var i = 0; i < pages.count; ++i) pages.get(i).itemActive = (i === pageList.currentIndex)
-        var p = pageList.currentItem
+        for (var i = 0; i < pages.count; ++i) pageOf(i).itemActive = (i === pageList.currentIndex)
+        var p = slv.currentPage
         if (!p) return
         if (p.itemName === "Preferences" && p.resetScrollingDraging) p.resetScrollingDraging()
         if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()
@@ -141,16 +143,16 @@ Rectangle {
     }
     function clearHaccpModified() {
         var i = findPage("HaccpLogPanel")
-        if (i >= 0) pages.get(i).itemModified = false
+        if (i >= 0) pageOf(i).itemModified = false
     }
     ShellTimer {
         id: errorsTimer; interval: 200
-        onTriggered: { var p = pageList.currentItem; if (p && p.itemName === "ErrorsLogPanel" && p.loadErrorData) p.loadErrorData() }
+        onTriggered: { var p = slv.currentPage; if (p && p.itemName === "ErrorsLogPanel" && p.loadErrorData) p.loadErrorData() }
     }
     onVisibleChanged: {
         if (!visible) { numericKeypad.visible = false; clearHaccpModified(); return }
         buildPages()
-        var p = pageList.currentItem
+        var p = slv.currentPage
         if (!p) return
         if (p.itemName === "HaccpLogPanel") requestHaccp(p)
         else if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()
@@ -158,7 +160,7 @@ Rectangle {
     readonly property bool pageBusy: currentPage ? (currentPage.itemModified || currentPage.scrollActive) : false
     readonly property bool editsPending: {
         for (var i = 0; i < pages.count; ++i) {
-            var p = pages.get(i)
+            var p = pageOf(i)
             if (p.itemModified && p.itemName !== "HaccpLogPanel" && p.itemName !== "ErrorsLogPanel"
                     && p.itemName !== "SystemInformationPanel" && p.itemName !== "UtilitiesPanel") return true
         }
@@ -166,7 +168,7 @@ Rectangle {
     }
     readonly property bool heaterTestRunning: {
         var i = findPage("ZoneDiagnosticsPanel")
-        return i >= 0 && pages.get(i).itemModified
+        return i >= 0 && pageOf(i).itemModified
     }
     onHeaterTestRunningChanged: krtDisplay.ignoreNoUserInteraction = heaterTestRunning
 
@@ -211,7 +213,7 @@ Rectangle {
         if (level > 0) {
             if (level === 3) {
                 for (var i = 0; i < pages.count; ++i) {
-                    var p = pages.get(i)
+                    var p = pageOf(i)
                     if (p.lockLevel > 0) { p.itemLocked = false; p.unlockedLevel = 3 }
                 }
             } else {
@@ -254,7 +256,7 @@ Rectangle {
     }
     function pinCancelled() { dropPin(); numericInputPanel.visible = false }
     function lockIconTapped() {
-        var p = pageList.currentItem
+        var p = slv.currentPage
         if (!p || p.lockLevel <= 0) return
         vki.aKeyWasPressed()
         if (p.itemName === "ZoneDiagnosticsPanel" && cabinetManager.activelyHolding)
@@ -296,7 +298,7 @@ Rectangle {
         onMovementEnded: {
             if (currentIndex === pages.count - 1) slv.showPage(1)
             else if (currentIndex === 0) slv.showPage(pages.count - 2)
-            var onErrors = currentItem && currentItem.itemName === "ErrorsLogPanel"
+            var onErrors = slv.currentPage && slv.currentPage.itemName === "ErrorsLogPanel"
             if (onErrors && !slv.lastFlickOnErrors && !errorsTimer.running) slv.refreshErrors()
             slv.lastFlickOnErrors = onErrors
         }

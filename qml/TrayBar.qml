@@ -6,7 +6,7 @@ import "widgets"
 // the tray's triggers. All decisions stay in the tray object.
 Item {
     id: tb
-    property QtObject trayObject: null
+    property var trayObject: null
     // Values bound from the tray.
     readonly property int trayState: trayObject ? trayObject.trayState : 0
     readonly property int productId: trayObject ? trayObject.productId : 0
@@ -168,12 +168,18 @@ Item {
         function onTrayStateChanged() { if (tb.trayState !== tb.sStandard && tb.trayState !== tb.sWarning) tb.closeCancelPanel() }
     }
 
+    // What covers the face, one at a time: the "Reset?" question over all,
+    // then a mismatch, then the group members of a ready group tray.
+    readonly property string overlay: cancelPanelOpen ? "cancel" : warningReason > 0 ? "mismatch"
+                                      : showSplit ? "split" : showMembers ? "members" : ""
+
+    // A few items whose look follows the state; the overlays are made when shown.
     Rectangle {
         id: face
         objectName: "trayFace"
         anchors.fill: parent
         radius: 6
-        color: tb.backColour
+        color: tb.flashOn ? "black" : tb.backColour
         border.color: tb.useBin && tb.holdingNow ? tb.timerColour : "#707070"
         border.width: tb.useBin && tb.holdingNow ? 4 : 1
         clip: true
@@ -181,7 +187,7 @@ Item {
         Rectangle {
             id: bar
             objectName: "trayBar"
-            visible: tb.trayState === tb.sPreheating || tb.holdingNow
+            visible: (tb.trayState === tb.sPreheating || tb.holdingNow) && !tb.flashOn
             // Full height behind the texts, which are drawn in the timer text colour.
             x: 4; y: 4; height: parent.height - 8
             width: (parent.width - 8) * tb.barFraction
@@ -191,7 +197,7 @@ Item {
         Text {
             id: nameText
             objectName: "trayName"
-            visible: !(tb.trayState === tb.sReady && tb.isGroup && tb.holdTimePreSet <= 0)
+            visible: !(tb.trayState === tb.sReady && tb.isGroup && tb.holdTimePreSet <= 0) && !tb.flashOn
             anchors.left: parent.left; anchors.leftMargin: 10
             anchors.right: timeLbl.visible ? timeLbl.left : parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
@@ -205,7 +211,7 @@ Item {
         Text {
             id: timeLbl
             objectName: "trayTime"
-            visible: tb.timeLabel !== ""
+            visible: tb.timeLabel !== "" && !tb.flashOn
             anchors.right: parent.right; anchors.rightMargin: 10
             anchors.verticalCenter: nameText.verticalCenter
             font.pixelSize: tb.labelFontSize + 4; font.bold: true
@@ -213,17 +219,35 @@ Item {
             style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
             text: tb.timeLabel
         }
-        // Group members: swiped one at a time, or both halves in split view.
-        // The panels over the face are made when shown and dropped when hidden.
-        Loader {
-            id: members
-            objectName: "memberList"
-            active: tb.showMembers
-            visible: active
-            anchors.fill: parent
-            anchors.bottomMargin: configManager.groupDotsEnabled === true ? 14 : 0
-            sourceComponent: ListView {
+    }
+    // Over the face, except where the member list or the split halves take the touch.
+    MouseArea2 {
+        objectName: "trayTouch"
+        anchors.fill: parent
+        visible: tb.overlay !== "members" && tb.overlay !== "split" && tb.overlay !== "cancel"
+        onClicked: tb.touched()
+        onPressAndHold: tb.pressHeld(false)
+    }
+    Loader {
+        id: overlayLoader
+        objectName: "trayOverlay"
+        anchors.fill: parent
+        active: tb.overlay !== ""
+        visible: active && !tb.flashOn
+        sourceComponent: tb.overlay === "cancel" ? cancelComponent : tb.overlay === "mismatch" ? mismatchComponent
+                         : tb.overlay === "split" ? splitComponent : tb.overlay === "members" ? membersComponent : null
+    }
+
+    // Group members swiped one at a time, with arrows and dots.
+    Component {
+        id: membersComponent
+        Item {
+            objectName: "memberPanel"
+            ListView {
                 id: memberView
+                objectName: "memberList"
+                anchors.fill: parent
+                anchors.bottomMargin: configManager.groupDotsEnabled === true ? 14 : 0
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
                 highlightRangeMode: ListView.StrictlyEnforceRange
@@ -259,104 +283,74 @@ Item {
                     }
                 }
             }
-        }
-        Loader {
-            objectName: "groupArrows"
-            active: tb.showMembers
-            visible: active
-            anchors.fill: members
-            sourceComponent: Item {
-                Image { visible: tb.groupIndex > 0; source: "images/trayGroupLeft.svg"; sourceSize.height: 24
-                        anchors.left: parent.left; anchors.leftMargin: 4; anchors.verticalCenter: parent.verticalCenter }
-                Image { visible: tb.groupIndex < tb.groupPList.length - 1; source: "images/trayGroupRight.svg"; sourceSize.height: 24
-                        anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter }
-            }
-        }
-        Loader {
-            objectName: "groupDots"
-            active: tb.showMembers && configManager.groupDotsEnabled === true
-            visible: active
-            anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 4
-            sourceComponent: Row {
+            Image { objectName: "groupArrowLeft"; visible: tb.groupIndex > 0; source: "images/trayGroupLeft.svg"; sourceSize.height: 24
+                    anchors.left: parent.left; anchors.leftMargin: 4; anchors.verticalCenter: memberView.verticalCenter }
+            Image { objectName: "groupArrowRight"; visible: tb.groupIndex < tb.groupPList.length - 1; source: "images/trayGroupRight.svg"
+                    sourceSize.height: 24
+                    anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: memberView.verticalCenter }
+            Row {
+                objectName: "groupDots"
+                visible: configManager.groupDotsEnabled === true
                 spacing: 6
+                anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 4
                 Repeater {
-                    model: tb.groupPList.length
+                    model: configManager.groupDotsEnabled === true ? tb.groupPList.length : 0
                     Rectangle { width: 8; height: 8; radius: 4; color: index === tb.groupIndex ? "#303030" : "#b0b0b0" }
                 }
             }
         }
-        Loader {
-            id: split
+    }
+    // Both members of a two-product group side by side.
+    Component {
+        id: splitComponent
+        Item {
+            id: splitHalves
             objectName: "splitView"
-            active: tb.showSplit
-            visible: active
-            anchors.fill: parent
-            sourceComponent: Item {
-                id: splitHalves
-                Repeater {
-                    model: 2
-                    Rectangle {
-                        objectName: "splitHalf" + index
-                        x: index * splitHalves.width / 2
-                        width: splitHalves.width / 2; height: splitHalves.height
-                        color: index === tb.groupIndex ? "white" : "transparent"
-                        border.color: "#707070"; radius: 6
-                        Text {
-                            anchors.centerIn: parent; width: parent.width - 10
-                            horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-                            font.pixelSize: tb.labelFontSize - 4; font.bold: true; color: "black"
-                            text: tb.shortName(tb.memberName(index))
-                        }
-                        MouseArea2 {
-                            anchors.fill: parent
-                            onClicked: { if (index !== tb.groupIndex) tb.chooseMember(index); else tb.touched() }
-                            onPressAndHold: tb.pressHeld(true)
-                        }
+            Repeater {
+                model: 2
+                Rectangle {
+                    objectName: "splitHalf" + index
+                    x: index * splitHalves.width / 2
+                    width: splitHalves.width / 2; height: splitHalves.height
+                    color: index === tb.groupIndex ? "white" : "transparent"
+                    border.color: "#707070"; radius: 6
+                    Text {
+                        anchors.centerIn: parent; width: parent.width - 10
+                        horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                        font.pixelSize: tb.labelFontSize - 4; font.bold: true; color: "black"
+                        text: tb.shortName(tb.memberName(index))
+                    }
+                    MouseArea2 {
+                        anchors.fill: parent
+                        onClicked: { if (index !== tb.groupIndex) tb.chooseMember(index); else tb.touched() }
+                        onPressAndHold: tb.pressHeld(true)
                     }
                 }
             }
         }
-        // Product mismatch and menu problems.
-        Loader {
+    }
+    // Product mismatch and menu problems; touches go on to the tray.
+    Component {
+        id: mismatchComponent
+        Rectangle {
             objectName: "mismatchPanel"
-            active: tb.warningReason > 0
-            visible: active
-            anchors.fill: parent
-            sourceComponent: Rectangle {
-                color: "#ff8000"; radius: 6
-                Text {
-                    objectName: "mismatchText"
-                    anchors.centerIn: parent; width: parent.width - 12
-                    horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                    font.pixelSize: 20; font.bold: true; color: "black"
-                    text: (tb.warningReason === 1 ? qsTr("Product Mismatch") : tb.warningReason === 2 ? qsTr("Menu Mismatch")
-                           : qsTr("Invalid product definition")) + tro.emptyStr
-                }
+            color: "#ff8000"; radius: 6
+            Text {
+                objectName: "mismatchText"
+                anchors.centerIn: parent; width: parent.width - 12
+                horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
+                font.pixelSize: 20; font.bold: true; color: "black"
+                text: (tb.warningReason === 1 ? qsTr("Product Mismatch") : tb.warningReason === 2 ? qsTr("Menu Mismatch")
+                       : qsTr("Invalid product definition")) + tro.emptyStr
             }
         }
-        Rectangle {
-            objectName: "flashCover"
-            anchors.fill: parent
-            color: "black"; radius: 6
-            visible: tb.flashOn
-        }
-    }
-    // Over the face, except where the member list or the split halves take the touch.
-    MouseArea2 {
-        objectName: "trayTouch"
-        anchors.fill: parent
-        visible: !(tb.showMembers || tb.showSplit) && !tb.cancelPanelOpen
-        onClicked: tb.touched()
-        onPressAndHold: tb.pressHeld(false)
     }
     // "Reset?" confirmation over the tray, gone after 3 s.
-    Loader {
-        objectName: "cancelPanel"
-        active: tb.cancelPanelOpen
-        visible: active
-        anchors.fill: parent
-        sourceComponent: Rectangle {
+    Component {
+        id: cancelComponent
+        Rectangle {
             id: cancelPanel
+            objectName: "cancelPanel"
             radius: 6
             color: "#303030"
             MouseArea { anchors.fill: parent }

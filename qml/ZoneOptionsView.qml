@@ -6,7 +6,7 @@ import "widgets"
 // stops), eco mode and heat-off. The zone object keeps the state.
 Rectangle {
     id: zo
-    property QtObject zoneObject: null
+    property var zoneObject: null
     readonly property int zoneNumber: zoneObject ? zoneObject.zoneNumber : 0
     readonly property int nextDayPart: zoneObject ? zoneObject.nextDayPart : 0
     readonly property bool ecoModeEnabled: zoneObject ? zoneObject.ecoModeEnabled : false

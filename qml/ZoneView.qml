@@ -5,7 +5,7 @@ import "widgets"
 // heat-off and eco-suggestion panels, and the zone temperatures on request.
 Rectangle {
     id: zv
-    property QtObject zoneObject: null
+    property var zoneObject: null
     property bool tempViewEnabled: false
     readonly property var trays: zoneObject ? zoneObject.traysListProperty : []
     readonly property int zoneNumber: zoneObject ? zoneObject.zoneNumber : 0

@@ -1,16 +1,16 @@
 #include "krtui.h"
-#include "shelltimer.h"
-#include "timetext.h"
-#include "uiskinstore.h"
 
-#include <QtQml>
+#include <QtGlobal>
 
-static void initShellResources() { Q_INIT_RESOURCE(qml); }
+// Generated from the module "KrtUi" (QML_NAMED_ELEMENT in the headers).
+extern void qml_register_types_KrtUi();
+
+// The pictures live in a static library: pulled in by name. The QML module's
+// own files come with its object libraries.
+static void initShellResources() { Q_INIT_RESOURCE(shellimages); }
 
 void KrtUi::registerQmlTypes()
 {
-    initShellResources(); // the resources live in a static library
-    qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
-    qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
-    qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");
+    initShellResources();
+    qml_register_types_KrtUi();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QtQml/qqml.h>
 
 class KrtTimer;
 
@@ -8,6 +9,7 @@ class KrtTimer;
 class ShellTimer : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ShellTimer)
     Q_PROPERTY(int interval READ get_interval WRITE set_interval NOTIFY intervalChanged)
     Q_PROPERTY(bool repeat READ get_repeat WRITE set_repeat NOTIFY repeatChanged)
     Q_PROPERTY(bool running READ get_running WRITE set_running NOTIFY runningChanged)

@@ -1,11 +1,13 @@
 #pragma once
 #include <QDate>
 #include <QObject>
+#include <QtQml/qqml.h>
 
 // Time and calendar arithmetic of the date and time page.
 class TimeText : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TimeText)
 public:
     explicit TimeText(QObject *parent = nullptr) : QObject(parent) {}
 

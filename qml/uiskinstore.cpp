@@ -1,8 +1,21 @@
 #include "uiskinstore.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QDebug>
 #include <QSettings>
+
+namespace {
+// What QColor takes as a name, checked without parsing (and without the
+// warning Qt 5 gives for a bad one): #RGB to #RRRRGGGGBBBB, an SVG name, "transparent".
+bool isColourName(const QString &text)
+{
+    static const QRegularExpression hex(
+        QStringLiteral("^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8}|[0-9A-Fa-f]{9}|[0-9A-Fa-f]{12})$"));
+    return hex.match(text).hasMatch() || text.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0
+        || QColor::colorNames().contains(text, Qt::CaseInsensitive);
+}
+} // namespace
 
 QVariant UiSkinStore::value(const QString &key, const QVariant &fallback) const
 {
@@ -15,7 +28,7 @@ QVariant UiSkinStore::value(const QString &key, const QVariant &fallback) const
         const int n = text.toInt(&ok);
         if (ok && n >= 8 && n <= 72)
             return QString::number(n);
-    } else if (QColor::isValidColorName(text)) {
+    } else if (isColourName(text)) {
         return text;
     }
     qInfo() << "ignoring stored skin value" << key << text;

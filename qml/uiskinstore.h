@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QtQml/qqml.h>
 #include <QVariant>
 
 // The skin chosen in the skin editor, kept in the settings store under
@@ -7,6 +8,7 @@
 class UiSkinStore : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiSkinStore)
 public:
     explicit UiSkinStore(QObject *parent = nullptr) : QObject(parent) {}
     // The stored value of key, or fallback when none (or an unusable one) is stored.

@@ -1,7 +1,9 @@
 // Local CAN bus: a Unix SOCK_SEQPACKET server at PATH. Every packet is one
 // 16-byte SocketCAN frame image; each is copied to every other member in
 // arrival order, never back to its sender. For tests it can drop a share of
-// frames and hold every frame back by a fixed delay.
+// frames and hold every frame back by a fixed delay; for benches it can carry
+// at most N frames a second, as a real bus would (the senders then wait).
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -33,16 +35,17 @@ struct Member {
 };
 struct Held { int64_t due; int from; Frame f; };
 
-int64_t nowMs()
+int64_t nowUs()
 {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
+int64_t nowMs() { return nowUs() / 1000; }
 
 void usage()
 {
-    std::fprintf(stderr, "usage: krt_canhub PATH [--drop PERCENT] [--delay-ms N] [--seed N]\n");
+    std::fprintf(stderr, "usage: krt_canhub PATH [--drop PERCENT] [--delay-ms N] [--seed N] [--rate FRAMES_PER_S]\n");
 }
 
 bool parseNum(const char *s, double lo, double hi, double *out)
@@ -59,7 +62,10 @@ bool parseNum(const char *s, double lo, double hi, double *out)
 class Hub
 {
 public:
-    Hub(double drop, int delayMs, unsigned seed) : m_drop(drop / 100.0), m_delay(delayMs), m_rng(seed) {}
+    Hub(double drop, int delayMs, unsigned seed, double rate)
+        : m_drop(drop / 100.0), m_delay(delayMs), m_rng(seed), m_frameUs(rate > 0 ? 1e6 / rate : 0)
+    {
+    }
 
     int run(const std::string &path);
 
@@ -70,6 +76,9 @@ private:
     void flush(Member &m);
     void remove(int fd);
     void setWantOut(Member &m, bool on);
+    void setEvents(Member &m);
+    bool busFree();
+    void pauseReading(bool on);
 
     double m_drop;
     int m_delay;
@@ -78,18 +87,48 @@ private:
     int m_ep = -1, m_listen = -1, m_sig = -1;
     std::map<int, Member> m_members;
     std::deque<Held> m_held;
+    // Pacing: the bus is busy until m_busFreeUs; while it is, no member is read.
+    double m_frameUs;
+    double m_busFreeUs = 0;
+    bool m_readPaused = false;
     uint64_t m_in = 0, m_out = 0, m_dropped = 0, m_bad = 0, m_overflow = 0;
 };
+
+void Hub::setEvents(Member &m)
+{
+    epoll_event ev{};
+    ev.events = (m_readPaused ? 0u : uint32_t(EPOLLIN)) | (m.wantOut ? uint32_t(EPOLLOUT) : 0u);
+    ev.data.fd = m.fd;
+    epoll_ctl(m_ep, EPOLL_CTL_MOD, m.fd, &ev);
+}
 
 void Hub::setWantOut(Member &m, bool on)
 {
     if (m.wantOut == on)
         return;
     m.wantOut = on;
-    epoll_event ev{};
-    ev.events = EPOLLIN | (on ? uint32_t(EPOLLOUT) : 0u);
-    ev.data.fd = m.fd;
-    epoll_ctl(m_ep, EPOLL_CTL_MOD, m.fd, &ev);
+    setEvents(m);
+}
+
+// Up to 4 ms worth of frames may pass at once (the waits are in milliseconds
+// and wake late on a busy machine); on average no more than the rate.
+bool Hub::busFree()
+{
+    if (m_frameUs <= 0)
+        return true;
+    const double now = double(nowUs());
+    if (m_busFreeUs < now - 4000)
+        m_busFreeUs = now - 4000;
+    return m_busFreeUs <= now;
+}
+
+void Hub::pauseReading(bool on)
+{
+    if (m_readPaused == on)
+        return;
+    m_readPaused = on;
+    for (auto &kv : m_members)
+        setEvents(kv.second);
 }
 
 void Hub::accept()
@@ -106,6 +145,8 @@ void Hub::accept()
             continue;
         }
         m_members[fd] = Member{fd, {}, false};
+        if (m_readPaused)
+            setEvents(m_members[fd]);
         std::fprintf(stderr, "krt_canhub: member %d joined (%zu members)\n", fd, m_members.size());
     }
 }
@@ -164,6 +205,10 @@ void Hub::dispatch(int from, const Frame &f)
 void Hub::readFrom(int fd)
 {
     for (int i = 0; i < 256; ++i) {
+        if (!busFree()) {
+            pauseReading(true);
+            return;
+        }
         Frame f;
         unsigned char buf[64];
         const ssize_t n = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT | MSG_TRUNC);
@@ -184,6 +229,7 @@ void Hub::readFrom(int fd)
         }
         std::memcpy(f.b, buf, kFrame);
         ++m_in;
+        m_busFreeUs += m_frameUs;
         if (m_drop > 0 && m_uni(m_rng) < m_drop) {
             ++m_dropped;
             continue;
@@ -241,6 +287,10 @@ int Hub::run(const std::string &path)
         int timeout = -1;
         if (!m_held.empty())
             timeout = int(std::max<int64_t>(0, m_held.front().due - nowMs()));
+        if (m_readPaused) {
+            const int free = int(std::max<double>(1, (m_busFreeUs - double(nowUs())) / 1000 + 1));
+            timeout = timeout < 0 ? free : std::min(timeout, free);
+        }
         const int n = epoll_wait(m_ep, evs, 64, timeout);
         if (n < 0 && errno != EINTR)
             break;
@@ -260,6 +310,8 @@ int Hub::run(const std::string &path)
                     readFrom(fd);
             }
         }
+        if (m_readPaused && busFree())
+            pauseReading(false);
         const int64_t t = nowMs();
         while (!m_held.empty() && m_held.front().due <= t) {
             const Held h = m_held.front();
@@ -281,7 +333,7 @@ int main(int argc, char **argv)
         usage();
         return 2;
     }
-    double drop = 0, delay = 0, seed = 1;
+    double drop = 0, delay = 0, seed = 1, rate = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) {
@@ -295,11 +347,13 @@ int main(int argc, char **argv)
             ok = parseNum(argv[++i], 0, 600000, &delay);
         else if (a == "--seed")
             ok = parseNum(argv[++i], 0, 4294967295.0, &seed);
+        else if (a == "--rate")
+            ok = parseNum(argv[++i], 1, 1e7, &rate);
         if (!ok) {
             usage();
             return 2;
         }
     }
-    Hub hub(drop, int(delay), unsigned(seed));
+    Hub hub(drop, int(delay), unsigned(seed), rate);
     return hub.run(argv[1]);
 }

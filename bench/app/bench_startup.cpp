@@ -1,9 +1,13 @@
 // Start-up to the first rendered frame of the simulated cabinet against a bare
-// Qt Quick window (both offscreen), then the cabinet's CPU and resident memory
-// over a minute with its trays holding. Prints figures; judges nothing.
+// Qt Quick window (both offscreen), in interleaved pairs, then the cabinet's
+// CPU and resident memory over a minute with its trays holding, after the
+// "Power Interrupted" question is answered with a tap. The cabinet is one that
+// has started before (its first-boot save done once, in a template folder).
+// Prints figures and the machine's load; judges nothing.
 //
-//   bench_startup [runs] [seconds]
+//   bench_startup [pairs] [seconds]
 #include "cabinetrun.h"
+#include "vnctap.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -77,10 +82,56 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
     return at;
 }
 
+// On Qt's VNC platform, so that `settled` can tap the screen.
 bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
-                 double *cpuShare, qint64 *rssKb)
+                 double *cpuShare, qint64 *rssKb, quint16 port, const std::function<void()> &settled = {},
+                 QByteArray *log = nullptr)
 {
-    return CabinetRun::steadyState(program, args, environment(root), seconds, cpuShare, rssKb);
+    QProcessEnvironment env = environment(root);
+    env.insert("QT_QPA_PLATFORM", QStringLiteral("vnc:size=800x480:port=%1").arg(port));
+    const auto keep = [log](const QByteArray &chunk) {
+        if (log)
+            *log += chunk;
+    };
+    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled);
+}
+
+double medianOf(QVector<double> v)
+{
+    if (v.isEmpty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir src(from);
+    for (const QFileInfo &fi : src.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString target = to + QLatin1Char('/') + fi.fileName();
+        if (fi.isDir() && !fi.isSymLink()) {
+            if (!copyTree(fi.filePath(), target))
+                return false;
+        } else if (fi.isFile()) {
+            if (!QFile::copy(fi.filePath(), target))
+                return false;
+            QFile::setPermissions(target, fi.permissions());
+        }
+    }
+    return true;
+}
+
+quint16 freePort()
+{
+    QTcpServer s;
+    return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
 }
 
 qint64 median(QVector<qint64> v)
@@ -97,55 +148,96 @@ qint64 median(QVector<qint64> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
     const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
+    std::printf("load average at the start: %s\n", qPrintable(loadAverage()));
 
     QTemporaryDir cacheHome;
     g_cacheHome = cacheHome.path();
+    // The template: the seed after one start, so the measured starts do no first-boot save.
+    QTemporaryDir templ;
+    if (!seed(templ.path(), false))
+        return 1;
+    timeToFirstFrame(QStringLiteral(BARE_PATH), {}, templ.path());
+    timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, templ.path());
     {
-        QTemporaryDir dir;
-        if (!seed(dir.path(), false))
-            return 1;
-        timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
-        timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path());
+        QFile cfg(templ.path() + "/root/serialModelNums.txt");
+        if (!cfg.open(QIODevice::ReadOnly) || !cfg.readAll().contains("uuidNumber"))
+            std::printf("warning: the template start left no uuidNumber; each run will save on first boot\n");
     }
 
     QVector<qint64> bare, cabinet;
     QVector<qint64> entry, built, loaded;
+    QVector<double> pairRatio;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;
-        if (!seed(dir.path(), false))
+        if (!copyTree(templ.path(), dir.path()))
             return 1;
-        bare << timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
+        // Alternate which of the pair goes first, so neither always meets the warmer machine.
+        qint64 b = -1, c = -1;
         Phases ph;
-        cabinet << timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), &ph);
+        if (i % 2 == 0) {
+            b = timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
+            c = timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), &ph);
+        } else {
+            c = timeToFirstFrame(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), &ph);
+            b = timeToFirstFrame(QStringLiteral(BARE_PATH), {}, dir.path());
+        }
+        bare << b;
+        cabinet << c;
         entry << ph.entry;
         built << ph.built;
         loaded << ph.loaded;
+        if (b > 0 && c > 0)
+            pairRatio << double(c) / double(b);
     }
     const qint64 b = median(bare), c = median(cabinet);
-    std::printf("start-up to first frame (median of %d): bare %lld ms, krtlfb %lld ms, ratio %.2f (goal < 1.5)\n", runs,
-                static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0);
+    std::printf("start-up to first frame (median of %d interleaved pairs): bare %lld ms, krtlfb %lld ms, ratio %.2f "
+                "(goal < 1.5); median of the pairs' ratios %.2f\n",
+                runs, static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0,
+                medianOf(pairRatio));
     std::printf("krtlfb phases (medians, ms from exec): program entry %lld, constructor until the QML load %lld, "
                 "QML loaded and construction done %lld, first frame %lld\n",
                 static_cast<long long>(median(entry)), static_cast<long long>(median(built)),
                 static_cast<long long>(median(loaded)), static_cast<long long>(c));
+    std::printf("load average after the start-up pairs: %s\n", qPrintable(loadAverage()));
 
     double bareCpu = 0, cabCpu = 0;
     qint64 bareRss = 0, cabRss = 0;
     QTemporaryDir dir;
-    if (!seed(dir.path(), true))
+    if (!copyTree(templ.path(), dir.path()) || !seed(dir.path(), true))
         return 1;
-    steadyState(QStringLiteral(BARE_PATH), {}, dir.path(), seconds, &bareCpu, &bareRss);
-    if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss)) {
+    const quint16 port = freePort();
+    steadyState(QStringLiteral(BARE_PATH), {}, dir.path(), seconds, &bareCpu, &bareRss, port);
+    QString answer = QStringLiteral("not answered (no VNC connection)");
+    QByteArray log;
+    const auto keep = [&] {
+        VncTap vnc;
+        if (!vnc.open(port))
+            return;
+        // "Keep active timers": the left button of the centred 440x240 dialog.
+        vnc.tap(295, 285);
+        QEventLoop wait;
+        QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+        wait.exec();
+        // The choice's end is logged; "Clear" would have cancelled every hold.
+        const bool answered = log.contains("hold restoration: zones move on");
+        answer = answered && !log.contains("cancel all holding")
+            ? QStringLiteral("answered \"Keep active timers\" by a tap")
+            : answered ? QStringLiteral("the tap cleared the timers") : QStringLiteral("tapped, no answer logged");
+    };
+    if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss, port, keep,
+                     &log)) {
         std::printf("krtlfb did not reach its first frame\n");
         return 1;
     }
-    std::printf("over %d s: krtlfb CPU %.2f %% of a core (goal < 1 %%), bare %.2f %%\n", seconds, cabCpu * 100,
-                bareCpu * 100);
+    std::printf("restore question: %s\n", qPrintable(answer));
+    std::printf("over %d s, 8 trays holding: krtlfb CPU %.2f %% of a core (goal < 1 %%), bare %.2f %%\n", seconds,
+                cabCpu * 100, bareCpu * 100);
     std::printf("resident memory: krtlfb %lld kB, bare %lld kB, ratio %.2f (goal < 2)\n",
                 static_cast<long long>(cabRss), static_cast<long long>(bareRss),
                 bareRss > 0 ? double(cabRss) / double(bareRss) : -1.0);
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     return 0;
 }

@@ -94,10 +94,12 @@ inline Sample sample(qint64 pid)
 }
 
 // CPU share and peak memory of `program` over `seconds` after its first frame;
-// `onOutput` sees everything the program writes.
+// `onOutput` sees everything the program writes; `settled` runs 3 s after the
+// first frame, before the program is left to settle (a bench answers dialogs there).
 inline bool steadyState(const QString &program, const QStringList &args, const QProcessEnvironment &env, int seconds,
                         double *cpuShare, qint64 *rssKb,
-                        const std::function<void(const QByteArray &)> &onOutput = {})
+                        const std::function<void(const QByteArray &)> &onOutput = {},
+                        const std::function<void()> &settled = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -123,6 +125,11 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
     loop.exec();
     if (p.state() != QProcess::Running)
         return false;
+    if (settled) {
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        settled();
+    }
     QTimer::singleShot(10000, &loop, &QEventLoop::quit); // let start-up work settle
     loop.exec();
     const Sample a = sample(p.processId());

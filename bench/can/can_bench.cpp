@@ -1,5 +1,8 @@
 // Moves a 1 MB file over the local bus from node 1 (this process) to node 2
-// (a child process) and prints frames/s and CPU time per frame on each side.
+// (a child process) and prints frames/s, CPU time per frame and the share of a
+// core on each side. The bus carries at most 8000 frames/s (a 1 Mbit/s CAN
+// bus), so the shares are measured at that rate, not worked out from a faster
+// run. Usage: can_bench [--rate FRAMES_PER_S (0: unpaced)] [--hub PATH]
 #include "canbusmanager.h"
 #include "canthread.h"
 #include "crc32.h"
@@ -9,6 +12,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -62,7 +66,7 @@ int receiver(QCoreApplication &app)
         app.exit(1);
     });
     mgr.start();
-    std::printf("ready\n");
+    std::printf("ready %.6f\n", cpuSeconds(RUSAGE_SELF));
     std::fflush(stdout);
     return app.exec();
 }
@@ -81,9 +85,16 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bus"));
+    int rate = 8000;
+    const int rateAt = int(args.indexOf(QStringLiteral("--rate")));
+    if (rateAt > 0 && rateAt + 1 < args.size())
+        rate = std::max(0, args[rateAt + 1].toInt());
+    QStringList hubArgs = {path};
+    if (rate > 0)
+        hubArgs << QStringLiteral("--rate") << QString::number(rate);
     QProcess hub;
     hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    hub.start(hubBin, {path});
+    hub.start(hubBin, hubArgs);
     if (!hub.waitForReadyRead(10000)) {
         std::fprintf(stderr, "hub did not start: %s\n", qPrintable(hubBin));
         return 1;
@@ -94,10 +105,12 @@ int main(int argc, char **argv)
     rx.setProcessEnvironment(env);
     rx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     rx.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--receive")});
-    if (!rx.waitForReadyRead(10000) || !rx.readLine().startsWith("ready")) {
+    const QByteArray readyLine = rx.waitForReadyRead(10000) ? rx.readLine() : QByteArray();
+    if (!readyLine.startsWith("ready")) {
         std::fprintf(stderr, "receiver did not start\n");
         return 1;
     }
+    const double rxCpuAtReady = readyLine.trimmed().split(' ').value(1).toDouble();
 
     qputenv("KRT_CAN", "unix:" + path.toLocal8Bit());
     CanThread thread;
@@ -149,12 +162,19 @@ int main(int argc, char **argv)
     std::printf("wall: %.2f s, frames sent by node 1: %lld, frames read by node 2: %lld\n", secs, (long long)txFrames,
                 (long long)rxFrames);
     std::printf("throughput: %.0f frames/s, %.1f KB/s\n", txFrames / secs, payload.size() / secs / 1024);
-    std::printf("CPU per frame: sender %.2f us, receiver %.2f us (whole process, incl. start-up)\n",
-                txCpu * 1e6 / txFrames, rxCpu * 1e6 / rxFrames);
-    std::printf("  of it user time: sender %.2f us, receiver %.2f us (the rest: system calls of the local bus)\n",
+    const double rxWork = rxCpu - rxCpuAtReady;
+    std::printf("CPU per frame: sender %.2f us, receiver %.2f us (the transfer only)\n", txCpu * 1e6 / txFrames,
+                rxWork * 1e6 / rxFrames);
+    std::printf("  of it user time: sender %.2f us, receiver %.2f us of the whole process (the rest: system calls "
+                "of the local bus)\n",
                 txUser * 1e6 / txFrames, rxUser * 1e6 / rxFrames);
-    std::printf("at 8000 frames/s (1 Mbit/s bus): sender %.1f %%, receiver %.1f %% of one core\n",
-                txCpu / txFrames * 8000 * 100, rxCpu / rxFrames * 8000 * 100);
+    if (rate > 0)
+        std::printf("measured on a bus paced to %d frames/s: sender %.1f %%, receiver %.1f %% of one core "
+                    "(goal at 8000: at most 5 %%)\n",
+                    rate, txCpu / secs * 100, rxWork / secs * 100);
+    else
+        std::printf("unpaced bus: sender %.1f %%, receiver %.1f %% of one core at %.0f frames/s\n", txCpu / secs * 100,
+                    rxWork / secs * 100, txFrames / secs);
     rx.waitForFinished(5000);
     hub.terminate();
     hub.waitForFinished(5000);

@@ -1,6 +1,8 @@
 // Steady polling of one slave: how much the master adds to the configured
 // poll delay between the end of a reply and the next request, and what a
-// poll costs in CPU. Usage: bench_modbus_poll [polls] [pollDelayMs] [registers]
+// poll costs in CPU; then libmodbus's own master on the same pty and slave with
+// the same pause, for the overhead per transaction side by side.
+// Usage: bench_modbus_poll [polls] [pollDelayMs] [registers]
 #include "benchline.h"
 #include "modbusserialport.h"
 #include "qmodbusmaster.h"
@@ -15,6 +17,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <modbus.h>
+#include <time.h>
 #include <cstdio>
 #include <sys/resource.h>
 #include <vector>
@@ -144,5 +148,41 @@ int main(int argc, char **argv)
     }
 
     port.close();
+
+    // libmodbus on the same line: request, reply, then the same pause.
+    const double masterCycleUs = double(wall) / polls;
+    double libCycleUs = -1;
+    int libFailures = 0;
+    {
+        modbus_t *ctx = modbus_new_rtu(line.device().toLocal8Bit().constData(), 115200, 'N', 8, 1);
+        if (ctx && modbus_set_slave(ctx, 1) == 0 && modbus_connect(ctx) == 0) {
+            std::vector<uint16_t> out(size_t(std::max(1, regs)));
+            const timespec pause {pollDelay / 1000, (pollDelay % 1000) * 1000000L};
+            for (int i = 0; i < 10; ++i) { // warm-up, as above
+                modbus_read_registers(ctx, 0, regs, out.data());
+                nanosleep(&pause, nullptr);
+            }
+            QElapsedTimer libClock;
+            libClock.start();
+            for (int i = 0; i < polls; ++i) {
+                if (modbus_read_registers(ctx, 0, regs, out.data()) != regs)
+                    ++libFailures;
+                nanosleep(&pause, nullptr);
+            }
+            libCycleUs = double(libClock.nsecsElapsed() / 1000) / polls;
+            modbus_close(ctx);
+        } else {
+            std::printf("libmodbus could not open %s\n", qPrintable(line.device()));
+        }
+        if (ctx)
+            modbus_free(ctx);
+    }
+    if (libCycleUs > 0) {
+        const double masterOver = masterCycleUs - pollDelay * 1000.0;
+        const double libOver = libCycleUs - pollDelay * 1000.0;
+        std::printf("per transaction beyond the %d ms pause (request, reply on the wire, the master's own work): "
+                    "master %.0f us, libmodbus %.0f us (failures %d), ratio %.2f (goal < 1.2)\n",
+                    pollDelay, masterOver, libOver, libFailures, libOver > 0 ? masterOver / libOver : -1.0);
+    }
     return failures == 0 ? 0 : 2;
 }

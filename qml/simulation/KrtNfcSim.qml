@@ -32,7 +32,7 @@ Rectangle {
     function placeTray(tray, cx, cy) {
         var target = -1
         for (var i = 0; i < blocks.count; ++i) {
-            var b = blocks.itemAt(i)
+            var b = blockAt(i)
             var p = b.mapFromItem(sim, cx, cy)
             if (p.x >= 0 && p.y >= 0 && p.x < b.width && p.y < b.height) { target = b.binNumber; break }
         }
@@ -41,7 +41,7 @@ Rectangle {
         if (target >= 0) {
             cabinetManager.setBinToTray(target, tray.productId, tray.trayId)
             tray.bin = target
-            var b2 = blocks.itemAt(indexOfBin(target))
+            var b2 = blockAt(indexOfBin(target))
             var home = b2.mapToItem(sim, (b2.width - tray.width) / 2, (b2.height - tray.height) / 2)
             tray.x = home.x; tray.y = home.y
         } else {
@@ -51,8 +51,10 @@ Rectangle {
     }
     // Twelve trays in the window's height: they overlap by a few pixels.
     function homeY(i) { return 6 + i * (sim.height - 12 - 32) / 11 }
+    // A bin's own properties, unknown to the repeater's item type.
+    function blockAt(i) { return blocks.itemAt(i) }
     function indexOfBin(bin) {
-        for (var i = 0; i < blocks.count; ++i) if (blocks.itemAt(i).binNumber === bin) return i
+        for (var i = 0; i < blocks.count; ++i) if (blockAt(i).binNumber === bin) return i
         return -1
     }
 

@@ -12,7 +12,9 @@ Rectangle {
     property int framedCell: -1
     signal dateEdited()
     width: 470; height: 360
-    color: parent ? parent.color : "white"
+    // The page's colour; the parent's own property, unknown to its item type.
+    readonly property var host: parent
+    color: host && host.color !== undefined ? host.color : "white"
     readonly property var monthNames: [QT_TR_NOOP("January"), QT_TR_NOOP("February"), QT_TR_NOOP("March"), QT_TR_NOOP("April"),
         QT_TR_NOOP("May"), QT_TR_NOOP("June"), QT_TR_NOOP("July"), QT_TR_NOOP("August"), QT_TR_NOOP("September"),
         QT_TR_NOOP("October"), QT_TR_NOOP("November"), QT_TR_NOOP("December")]

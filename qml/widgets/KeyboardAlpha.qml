@@ -10,7 +10,8 @@ Item {
     objectName: "keyboardAlpha"
 
     property int keyboard_mode: 0
-    property QtObject alphaKeysMode: QtObject { property int theCase: 1 }
+    readonly property alias alphaKeysMode: alphaKeysModeState
+    QtObject { id: alphaKeysModeState; property int theCase: 1 }
     property int inputLanguageId: 0
     property int inputLanguageIndex: 0
     property string inputLanguageName: ""
@@ -25,7 +26,7 @@ Item {
     property string pinyinCharResult: ""
     property bool portrait: cabinetManager.orientationPortrait
     property int keyWidth: !portrait ? 50
-                          : keyboard_mode === 0 && [10, 11, 14].indexOf(inputLanguageId) >= 0 ? 36
+                          : keyboard_mode === 0 && (inputLanguageId === 10 || inputLanguageId === 11 || inputLanguageId === 14) ? 36
                           : keyboard_mode === 0 && (inputLanguageId === 5 || inputLanguageId === 6) ? 40 : 44
     property int keyHeight: 48
     property int keyLabelSize: 18

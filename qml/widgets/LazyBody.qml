@@ -7,14 +7,13 @@ Loader {
     id: lazy
     default property Component body
     property Item owner: parent
-    property bool made: false
+    // Follows the owner until it first shows; the assignment then ends the
+    // binding, so the body stays. One object per body, no watcher.
+    property bool made: owner !== null && owner.visible
+    onMadeChanged: if (made) made = true
+    Component.onCompleted: if (made) made = true
     function make() { made = true; return item }
     anchors.fill: parent
     sourceComponent: body
     active: made
-    Component.onCompleted: if (owner && owner.visible) made = true
-    Connections {
-        target: lazy.owner
-        function onVisibleChanged() { if (lazy.owner.visible) lazy.made = true }
-    }
 }

@@ -128,7 +128,8 @@ void TstNfcPans::initTestCase()
     MasterIoManager::numberOfScansToIgnore = 2;
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QVERIFY(m_app.cabinet->qmlLoaded());
-    QVERIFY(simView());
+    // The simulator's window comes after the cabinet's first frame.
+    QVERIFY(m_app.runUntil([this] { return simView() != nullptr; }, 10000));
     m_io = qobject_cast<MasterIoManager *>(m_app.cabinet->wiringObject("masterIoManager"));
     m_nfc = qobject_cast<NFCmanager *>(m_app.cabinet->wiringObject("nfcManager"));
     QVERIFY(m_io && m_nfc);

@@ -52,6 +52,30 @@ ShellTestCase {
         compare(zone.traysListProperty[0].trayState, 4)
     }
 
+    // The home screen's trays in each state; pictures when KRT_SHOTS_DIR is set.
+    function test_trayStatesOnHome_data() {
+        return [
+            { tag: "preheat-ready", go: function(t) { t[1].set_actualTemperature(t[1].holdTemperature) }, states: [3, 4] },
+            { tag: "holding-warning", go: function(t) { ready(t); holdingRig.startHold(t[0], 1500); holdingRig.startHold(t[1], 100)
+                                                         holdingRig.advance(2000, 1000) }, states: [6, 7] },
+            { tag: "expired-holding", go: function(t) { ready(t); holdingRig.startHold(t[0], 2); holdingRig.startHold(t[1], 800)
+                                                         holdingRig.advance(5000, 1000) }, states: [8, 6] },
+            { tag: "off", go: function(t) { ready(t); zone.set_heatOffEnabled(true); holdingRig.settle() }, states: [10, 10] } ]
+    }
+    function ready(t) { for (var i = 0; i < t.length; ++i) t[i].set_actualTemperature(t[i].holdTemperature); holdingRig.settle() }
+    function test_trayStatesOnHome(data) {
+        var t = zone.traysListProperty
+        data.go(t)
+        holdingRig.settle()
+        for (var i = 0; i < 2; ++i) compare(t[i].trayState, data.states[i], "tray " + i)
+        var zv = zoneView()
+        verify(findChild(zv, "trayFace").visible)
+        if (shotsDir !== "") {
+            waitForRendering(part("mainPanel"))
+            grabImage(part("mainPanel")).save(shotsDir + "/home-trays-" + data.tag + ".png")
+        }
+    }
+
     // Panels nobody sees are not built; the exit question only once asked.
     function test_hiddenPanelsNotBuilt() {
         var zv = zoneView()

@@ -15,6 +15,8 @@ TestCase {
 
     function tray(i) { return zone.traysListProperty[i] }
     function part(item, name) { var o = findChild(item, name); verify(o !== null, "no " + name); return o }
+    // An overlay exists only while it shows.
+    function shown(item, name) { var o = findChild(item, name); return o !== null && o.visible }
     function init() {
         failOnWarning(/.?/)
         cabinetManager.customerId = 1; cabinetManager.mirrorDisplay = false; cabinetManager.touchBasedTransfer = false
@@ -108,22 +110,21 @@ TestCase {
     function test_resetPanel() {
         holdFromTouch()
         tap(bar)
-        var panel = part(bar, "cancelPanel")
-        verify(panel.visible)
+        verify(shown(bar, "cancelPanel"))
         holdingRig.advance(2999, 2999)
-        verify(panel.visible)
+        verify(shown(bar, "cancelPanel"))
         holdingRig.advance(1, 1)
-        verify(!panel.visible, "gone after 3 s")
+        verify(!shown(bar, "cancelPanel"), "gone after 3 s")
         compare(tray(0).trayState, 6, "a touch alone cancels nothing")
         tap(bar)
         tap(part(bar, "cancelNo"))
         holdingRig.settle()
-        verify(!panel.visible)
+        verify(!shown(bar, "cancelPanel"))
         compare(tray(0).trayState, 6)
         tap(bar)
         tap(part(bar, "cancelYes"))
         holdingRig.settle()
-        verify(!panel.visible)
+        verify(!shown(bar, "cancelPanel"))
         compare(tray(0).trayState, 4, "cancelled back to ready to hold")
         if (shotsDir !== "") { holdFromTouch(); tap(bar); grabImage(bar).save(shotsDir + "/tray-reset-question.png") }
     }
@@ -148,7 +149,7 @@ TestCase {
             verify(name.visible)
             compare(name.text, data.shown[k])
             verify(!part(item, "trayTime").visible)
-            if (data.i === 1) verify(!part(item, "memberList").visible, "the preset covers the member list")
+            if (data.i === 1) verify(!shown(item, "memberList"), "the preset covers the member list")
             holdingRig.advance(1000, 1000)
         }
         if (shotsDir !== "") grabImage(item).save(shotsDir + "/tray-preset-" + data.tag.replace(/ /g, "-") + ".png")
@@ -205,7 +206,7 @@ TestCase {
         holdFromTouch()
         tap(bar)
         tray(0).closeCancelPanel()
-        verify(!part(bar, "cancelPanel").visible)
+        verify(!shown(bar, "cancelPanel"))
     }
 
     function test_discardTapAcknowledges() {
@@ -251,9 +252,8 @@ TestCase {
         compare(tray(1).groupID, 50)
         compare(tray(1).groupIndex, 1)
         compare(tray(1).productId, 12)
-        verify(part(groupBar, "memberList").visible)
-        var list = part(groupBar, "memberList").item
-        verify(list !== null)
+        verify(shown(groupBar, "memberList"))
+        var list = part(groupBar, "memberList")
         waitForItemPolished(list)
         fuzzyCompare(list.contentX, list.width, 1, "the default member is in view")
         compare(list.currentItem.children[0].text, "Nuggets")
@@ -308,17 +308,20 @@ TestCase {
 
     function test_flashBackground() {
         ready(0)
-        var cover = part(bar, "flashCover")
+        var face = part(bar, "trayFace"), name = part(bar, "trayName")
+        // Flashed: a black face without its name.
+        function flashed() { return String(face.color) === "#000000" && !name.visible }
         tray(0).flashBackground()
-        verify(cover.visible)
+        verify(flashed())
         holdingRig.advance(125, 125)
-        verify(!cover.visible)
+        verify(!flashed())
+        compare(String(face.color), "#e8e8e8")
         holdingRig.advance(125, 125)
-        verify(cover.visible)
+        verify(flashed())
         tray(0).cancelFlashBackground()
-        verify(!cover.visible)
+        verify(!flashed())
         holdingRig.advance(250, 125)
-        verify(!cover.visible)
+        verify(!flashed())
     }
 
     function test_mismatchPanel_data() {
@@ -328,32 +331,32 @@ TestCase {
     function test_mismatchPanel(data) {
         ready(0)
         tray(0).set_warningReason(data.r)
-        verify(part(bar, "mismatchPanel").visible)
+        verify(shown(bar, "mismatchPanel"))
         compare(part(bar, "mismatchText").text, data.t)
         tray(0).set_warningReason(0)
-        verify(!part(bar, "mismatchPanel").visible)
+        verify(!shown(bar, "mismatchPanel"))
     }
 
     // What a tray does not show is not built, and goes again once hidden.
     function test_hiddenPartsNotBuilt_data() {
         return [ { tag: "preheating", i: 0, go: function() {}, shown: [] },
-                 { tag: "ready group", i: 1, go: function() { ready(1) }, shown: ["memberList", "groupArrows", "groupDots"] },
+                 { tag: "ready group", i: 1, go: function() { ready(1) }, shown: ["memberList", "groupDots"] },
                  { tag: "split view", i: 1, go: function() { configManager.splitViewEnabled = true; ready(1) }, shown: ["splitView"] },
                  { tag: "mismatch", i: 0, go: function() { tray(0).set_warningReason(1) }, shown: ["mismatchPanel"] },
                  { tag: "reset question", i: 0, go: function() { holdFromTouch(); tap(bar) }, shown: ["cancelPanel"] } ]
     }
     function test_hiddenPartsNotBuilt(data) {
         var item = data.i === 0 ? bar : groupBar
-        var parts = ["memberList", "groupArrows", "groupDots", "splitView", "mismatchPanel", "cancelPanel"]
+        var parts = ["memberList", "groupDots", "splitView", "mismatchPanel", "cancelPanel"]
         data.go()
         for (var k = 0; k < parts.length; ++k) {
-            var p = part(item, parts[k]), on = data.shown.indexOf(parts[k]) >= 0
-            compare(p.visible, on, parts[k])
-            compare(p.item !== null, on, parts[k] + " built")
+            var on = data.shown.indexOf(parts[k]) >= 0
+            compare(findChild(item, parts[k]) !== null, on, parts[k] + " built")
+            if (on) verify(part(item, parts[k]).visible, parts[k])
         }
         if (data.tag !== "reset question") return
         holdingRig.advance(3000, 3000)
-        compare(part(bar, "cancelPanel").item, null, "dropped when gone")
+        compare(part(bar, "trayOverlay").item, null, "dropped when gone")
     }
 
     function test_hiddenWithoutProduct() {

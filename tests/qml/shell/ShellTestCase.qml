@@ -34,7 +34,7 @@ TestCase {
         for (var i = 0; i < logs.length; ++i) logs[i].reset()
     }
     function createShell() {
-        var c = Qt.createComponent("qrc:///qml/main.qml")
+        var c = Qt.createComponent(shellQmlRoot + "main.qml")
         verify(c.status === Component.Ready, c.errorString())
         var s = c.createObject(null)
         verify(s !== null)

@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QUrl>
 #include <QtQml>
 
 void ClockHandle::advance(int ms)
@@ -32,6 +33,12 @@ void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
     ShellFixture::installMocks(engine, &m_clock);
     engine->rootContext()->setContextProperty(QStringLiteral("shotsDir"),
                                               QString::fromLocal8Bit(qgetenv("KRT_SHOTS_DIR")));
+    // Where the shell's QML comes from: the built module, or (for pictures of
+    // another version side by side) a folder of QML files.
+    const QString root = QString::fromLocal8Bit(qgetenv("KRT_SHELL_QML_ROOT"));
+    engine->rootContext()->setContextProperty(QStringLiteral("shellQmlRoot"),
+                                              root.isEmpty() ? QStringLiteral("qrc:///qml/")
+                                                             : QUrl::fromLocalFile(root + "/").toString());
     extend(engine);
 }
 
