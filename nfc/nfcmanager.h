@@ -74,6 +74,9 @@ public:
     quint16 tagExchangePort() const;
     void setTagExchangeSendPort(quint16 port) { m_sendPort = port; }
     int peerListCount() const { return m_peerHoldingLists.size(); }
+    // Takes `list` as the holding list of the cabinet named `key`; the
+    // records of the list it replaces are deleted.
+    void replacePeerHoldingList(const QString &key, const QList<NfcTagItem2 *> &list);
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }

@@ -137,6 +137,12 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     }
 }
 
+void NFCmanager::replacePeerHoldingList(const QString &key, const QList<NfcTagItem2 *> &list)
+{
+    qDeleteAll(m_peerHoldingLists.take(key));
+    m_peerHoldingLists.insert(key, list);
+}
+
 NfcTagItem2 *NFCmanager::getTagFromOthers(quint64 uid) const
 {
     NfcTagItem2 *best = nullptr;
