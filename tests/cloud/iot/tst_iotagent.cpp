@@ -281,7 +281,7 @@ class TstIotAgent : public QObject
             return {QStringLiteral("no marker")};
         QStringList out;
         for (const QString &d : docs.mid(0, at))
-            if (!d.startsWith(QLatin1String("MARK ")))
+            if (!d.startsWith(QLatin1String("MARK ")) && d != QLatin1String("READY"))
                 out << d;
         m_monitorOut.clear();
         return out;
@@ -298,6 +298,10 @@ private slots:
     {
         trayInfo::registerMetaType();
         QVERIFY(m_dir.isValid());
+        // Another user reaches the bus socket; only the policy stops it.
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                        | QFileDevice::ExeOther));
         QVERIFY(QFile::exists(QStringLiteral(KRT_IOT_POLICY)));
         QVERIFY(startDaemon());
         // The program's system bus is the private one (the bus seam).
@@ -307,9 +311,11 @@ private slots:
         QVERIFY(m_monitor.waitForStarted(10000));
         // The monitor is listening once a marker comes through.
         bool ready = false;
-        for (int i = 0; i < 100 && !ready; ++i) {
-            m_monitorOut.clear();
-            ready = !takeDocuments().contains(QStringLiteral("no marker")) || false;
+        for (int i = 0; i < 300 && !ready; ++i) {
+            KrtIotProxy::writeDbusMessage(KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(),
+                                          QStringLiteral("READY"));
+            m_monitor.waitForReadyRead(100);
+            ready = monitored().contains(QStringLiteral("READY"));
         }
         QVERIFY(ready);
     }
@@ -804,33 +810,46 @@ private slots:
         QVERIFY(QFile::exists(updates + "/.hidden.zip"));
     }
 
-    // Only root may send on the interface; the agent's listening is untouched.
+    // Only root may send on the interface; a listener of the signal (as the
+    // agent is) receives root's and never another user's. (A bus monitor
+    // sees every message before the policy, so a plain listener judges.)
     void policyRefusesOtherSenders()
     {
-        takeDocuments();
-        QProcess p;
+        QDBusConnection listener = QDBusConnection::connectToBus(m_address, QStringLiteral("listener"));
+        QVERIFY(listener.isConnected());
+        QVERIFY(listener.connect(QString(), KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(), this,
+                                 SLOT(listened(QString))));
+        m_listened.clear();
+        // The listener's match rule is in place once it hears root.
+        QTRY_VERIFY_WITH_TIMEOUT((KrtIotProxy::writeDbusMessage(KrtIotProxy::path(), KrtIotProxy::interface(),
+                                                                KrtIotProxy::member(), QStringLiteral("hello")),
+                                  m_listened.contains(QStringLiteral("hello"))),
+                                 30000);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DBUS_SYSTEM_BUS_ADDRESS", m_address);
+        QProcess p;
         p.setProcessEnvironment(env);
-        // dbus-send waits for the daemon's answer to its name request first,
-        // and the signal goes out on that connection before it exits.
         p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "dbus-send", "--system",
                             "--type=signal", "/iotproxy", "org.brantov.IoTProxy.iotproxy", "string:forged"});
         QVERIFY(p.waitForFinished(30000));
         const QByteArray err = p.readAllStandardError();
-        QStringList docs = takeDocuments();
-        QVERIFY2(!docs.contains("forged"), err.constData());
-        // The same from root goes through.
+        QVERIFY2(!err.contains("Failed to open connection"), err.constData()); // it did reach the bus
         QProcess q;
         q.setProcessEnvironment(env);
         q.start("dbus-send", {"--system", "--type=signal", "/iotproxy", "org.brantov.IoTProxy.iotproxy", "string:genuine"});
         QVERIFY(q.waitForFinished(30000));
-        bool seen = false;
-        for (int i = 0; i < 300 && !(seen = monitored().contains("genuine")); ++i)
-            m_monitor.waitForReadyRead(100);
-        QVERIFY(seen);
-        m_monitorOut.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(m_listened.contains(QStringLiteral("genuine")), 30000);
+        QVERIFY(!m_listened.contains(QStringLiteral("forged")));
+        listener.disconnect(QString(), KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(), this,
+                            SLOT(listened(QString)));
+        QDBusConnection::disconnectFromBus(QStringLiteral("listener"));
     }
+
+public slots: // not a test function
+    void listened(const QString &doc) { m_listened << doc; }
+
+private:
+    QStringList m_listened;
 };
 
 Q_DECLARE_METATYPE(std::function<void(Rig &)>)
