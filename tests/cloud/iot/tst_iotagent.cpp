@@ -768,7 +768,7 @@ private slots:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
-            if (p.startsWith(updates))
+            if (p.startsWith(updates + "/"))
                 tree << p.mid(updates.size() + 1);
         }
         tree.sort();
