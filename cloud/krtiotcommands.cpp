@@ -64,7 +64,14 @@ void KrtIotAgentAdapter::handleReceivedIoTInfo(QString iotJsonInfo)
                               Q_RETURN_ARG(bool, backup));
     if (backup)
         return;
-    qDebug().noquote() << "handleReceivedIoTInfo:\n" + QString::fromUtf8(doc.toJson(QJsonDocument::Indented));
+    // The log keeps the keys of a pass phrase, never its value.
+    QJsonDocument shown = doc;
+    if (doc.isObject() && doc.object().contains(QLatin1String("password"))) {
+        QJsonObject o = doc.object();
+        o.insert(QLatin1String("password"), QString());
+        shown = QJsonDocument(o);
+    }
+    qDebug().noquote() << "handleReceivedIoTInfo:\n" + QString::fromUtf8(shown.toJson(QJsonDocument::Indented));
     qDebug().noquote() << QString(48, QLatin1Char('*'));
     if (err.error != QJsonParseError::NoError) {
         qDebug().noquote() << "VESK Received Document Error!!!!!!!!!!!!!!!!!!!!!";

@@ -636,7 +636,12 @@ private slots:
         };
         const auto before = state();
         takeDocuments();
+        KrtTest::LogCapture log;
         rig.adapter.handleReceivedIoTInfo(doc);
+        log.stop();
+        QCOMPARE(log.lines().filter("pw-2"), QStringList()); // a pass phrase is never logged
+        if (doc.contains("pw-2"))
+            QVERIFY(log.lines().join('\n').contains("\"password\": \"\""));
         const QStringList docs = takeDocuments();
         const auto after = state();
         QStringList changed;
