@@ -213,6 +213,8 @@ struct Rig
     KrtIotAgentAdapter adapter;
 };
 
+Q_DECLARE_METATYPE(std::function<void(Rig &)>)
+
 class TstIotAgent : public QObject
 {
     Q_OBJECT
@@ -856,8 +858,6 @@ public slots: // not a test function
 private:
     QStringList m_listened;
 };
-
-Q_DECLARE_METATYPE(std::function<void(Rig &)>)
 
 QTEST_GUILESS_MAIN(TstIotAgent)
 #include "tst_iotagent.moc"
