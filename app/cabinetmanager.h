@@ -2,6 +2,7 @@
 #include "cabinetwiring.h"
 #include "canlinkrules.h"
 #include "fileid.h"
+#include "krtsoftware.h"
 #include "krtproperty.h"
 #include "nfcmanager.h"
 #include "trayinfo.h"
@@ -248,7 +249,7 @@ public:
     static constexpr int kPersonalityVersionLimit = FileID::kMaxAcceptedVersion;
 
     static constexpr int kInactivityMs = 300000;
-    static constexpr const char *kApplicationVersion = "A7-8265";
+    static constexpr const char *kApplicationVersion = KrtSoftware::PartNumber;
     static constexpr const char *kMainQml = "qrc:///qml/main.qml";
 
     // Configuration only (no managers): what the configuration tests use.

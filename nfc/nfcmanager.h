@@ -74,8 +74,10 @@ public:
     quint16 tagExchangePort() const;
     void setTagExchangeSendPort(quint16 port) { m_sendPort = port; }
     int peerListCount() const { return m_peerHoldingLists.size(); }
-    // Another cabinet's holding list as the cloud delivered it, replacing the
-    // one kept under `key`.
+    // Takes `list` as the holding list of the cabinet named `key`; the
+    // records of the list it replaces are deleted.
+    void replacePeerHoldingList(const QString &key, const QList<NfcTagItem2 *> &list);
+    // The same from values (the cloud's list); copies are kept.
     void setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records);
     QList<NfcTagItem2> othersHoldingList(const QString &key) const;
 

@@ -137,14 +137,19 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     }
 }
 
-void NFCmanager::setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records)
+void NFCmanager::replacePeerHoldingList(const QString &key, const QList<NfcTagItem2 *> &list)
 {
     qDeleteAll(m_peerHoldingLists.take(key));
+    m_peerHoldingLists.insert(key, list);
+}
+
+void NFCmanager::setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records)
+{
     QList<NfcTagItem2 *> list;
     list.reserve(records.size());
     for (const NfcTagItem2 &r : records)
         list.append(new NfcTagItem2(r));
-    m_peerHoldingLists.insert(key, list);
+    replacePeerHoldingList(key, list);
 }
 
 QList<NfcTagItem2> NFCmanager::othersHoldingList(const QString &key) const

@@ -1,6 +1,7 @@
 #include "eoltesting.h"
 
 #include "krtclock.h"
+#include "krtsoftware.h"
 #include "krttools.h"
 
 #include <QDebug>
@@ -448,7 +449,7 @@ void EolTesting::eolClientProcessRequest()
 
 QString EolTesting::getSoftwareVersions()
 {
-    QStringList v{QStringLiteral("UI1-A7-8265")};
+    QStringList v{QStringLiteral("UI1-") + QString::fromLatin1(KrtSoftware::PartNumber)};
     if (!m_cab)
         return v.join(QLatin1Char(','));
     if (m_cab->hasOtherDisplay())

@@ -4,6 +4,7 @@
 // personality file choice and the cabinet set-up state machine.
 #include "importedconfig.h"
 #include "krtproperty.h"
+#include "krtsoftware.h"
 #include "passcode.h"
 #include "qz7statemachine.h"
 #include "configurationmanagerbus.h"
@@ -128,7 +129,7 @@ public:
     Q_ENUM(PasscodeList_enum)
 
     // The built-in software part number of this display application.
-    static QString softwarePartNumber() { return QStringLiteral("A7-8265"); }
+    static QString softwarePartNumber() { return QString::fromLatin1(KrtSoftware::PartNumber); }
 
     // `bus` carries the set-up machine's Modbus requests (may be null: the
     // machine then waits for nothing and the board counts as not answering).
