@@ -678,6 +678,30 @@ void CabinetManager::publish(const QString &name, const QVariant &value)
     m_contextNames << name;
 }
 
+// "-simPan=BIN:PRODUCT:TRAY" (simulation only): a pan lies in the simulated
+// readers from the start, as if dragged there in the NFC simulator window,
+// so a cabinet run without a screen (tests, scripts) can hold tagged pans.
+void CabinetManager::placeSimulatedPans(const QStringList &arguments)
+{
+    static const QRegularExpression re(QStringLiteral("^-simPan=(\\d{1,2}):(\\d{1,3}):(\\d{1,10})$"));
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1String("-simPan=")))
+            continue;
+        const QRegularExpressionMatch m = re.match(arguments.at(i));
+        bool ok = m.hasMatch();
+        const int bin = m.captured(1).toInt(), pid = m.captured(2).toInt();
+        const qulonglong tid = m.captured(3).toULongLong();
+        ok = ok && bin < m_traysPerCabinet && pid <= 0xff && tid <= 0x7fffffffULL;
+        if (!ok) {
+            qWarning().noquote() << "simulation: option refused (bin below" << m_traysPerCabinet
+                                 << ", product 0-255, tray id 0-2147483647):" << arguments.at(i);
+            continue;
+        }
+        setBinToTray(bin, pid, int(quint32(tid)));
+        qInfo().noquote() << QStringLiteral("simulation: pan %1:%2 placed on bin %3").arg(pid).arg(tid).arg(bin);
+    }
+}
+
 void CabinetManager::startMachines(const QStringList &arguments)
 {
     auto started = [this](QObject *o) { m_startedMachines << o->objectName(); };
@@ -709,6 +733,8 @@ void CabinetManager::startMachines(const QStringList &arguments)
             m_nfcSim2->start();
             started(m_nfcSim1);
             started(m_nfcSim2);
+            if (m_simulationMask & 4)
+                placeSimulatedPans(arguments);
         }
         m_modbusMaster->start();
         started(m_modbusMaster);

@@ -288,15 +288,21 @@ void CabinetManager::setBinToTray(int binNum, int pid, int tid)
     // The tag as the readers report it: product id from bit 40, tray id below.
     const quint64 tag = (quint64(qint64(pid)) << 40) | quint64(qint64(tid));
     const int perReader = MasterIoManager::traysPerReader(m_traysPerCabinet);
+    if (binNum < 0 || binNum >= m_traysPerCabinet)
+        return;
+    // The board manager reads reader slot k as bin nfcMap[k]: the pan goes
+    // to the slot that is read as this bin.
+    const int slot = nfcMap.isEmpty() ? binNum : int(nfcMap.indexOf(binNum));
     QString reader;
     int position = 0;
-    if (binNum >= 0 && binNum < perReader) {
+    if (slot >= 0 && slot < perReader) {
         reader = QStringLiteral("nfcSim1");
-        position = binNum;
-    } else if (binNum >= perReader && binNum < m_traysPerCabinet) {
+        position = slot;
+    } else if (slot >= perReader && slot < m_traysPerCabinet) {
         reader = QStringLiteral("nfcSim2");
-        position = binNum - perReader;
+        position = slot - perReader;
     } else {
+        qDebug().noquote() << "setBinToTray: no reader slot is read as bin" << binNum;
         return;
     }
     constexpr int kReaderRegisters = 70;

@@ -549,6 +549,7 @@ private:
     void publish(const QString &name, QObject *object);
     void publish(const QString &name, const QVariant &value);
     void startMachines(const QStringList &arguments);
+    void placeSimulatedPans(const QStringList &arguments);
     void loadQml();
     // Runs `step` once the shell has shown its first frame (at once if it has,
     // or if there is no shell): the simulator windows wait for it.

@@ -256,7 +256,9 @@ void Sound::reportOnce(const QString &key, const QString &line)
     if (m_reported.contains(key))
         return;
     m_reported.insert(key);
-    qCritical().noquote() << line;
+    // A warning: a critical record would end the program, and a cabinet
+    // without its sound (no card, no file) must go on holding.
+    qWarning().noquote() << line;
 }
 
 Sound SoundEffect::soundPlayer;

@@ -492,16 +492,26 @@ void TestCabinetConfig::setBinToTray_data()
     QTest::addColumn<QString>("reader"); // empty: nothing written
     QTest::addColumn<int>("first");
     QTest::addColumn<QString>("words");
-    QTest::newRow("20 trays, bin 3") << 20 << 3 << 1 << 2 << "nfcSim1" << 15 << "b80 100 0 2";
-    QTest::newRow("20 trays, bin 13") << 20 << 13 << 1 << 2 << "nfcSim2" << 15 << "b80 100 0 2";
-    QTest::newRow("20 trays, bin 20") << 20 << 20 << 1 << 2 << "" << 0 << "";
-    QTest::newRow("negative bin") << 20 << -1 << 1 << 2 << "" << 0 << "";
-    QTest::newRow("10 trays, bin 9") << 10 << 9 << 1 << 2 << "nfcSim1" << 39 << "b80 100 0 2";
-    QTest::newRow("40 trays, bin 15 fits") << 40 << 15 << 1 << 2 << "nfcSim1" << 63 << "b80 100 0 2";
-    QTest::newRow("40 trays, bin 16 beyond the registers") << 40 << 16 << 1 << 2 << "" << 0 << "";
-    QTest::newRow("40 trays, bin 39 beyond the registers") << 40 << 39 << 1 << 2 << "" << 0 << "";
-    QTest::newRow("emptied bin") << 20 << 0 << 0 << 0 << "nfcSim1" << 3 << "0 0 0 0";
-    QTest::newRow("ids widened with their sign") << 20 << 1 << -1 << -1 << "nfcSim1" << 7 << "9401 ffff ffff ffff";
+    QTest::addColumn<QString>("map"); // the cabinet's nfcMap; empty: none
+    QTest::newRow("20 trays, bin 3") << 20 << 3 << 1 << 2 << "nfcSim1" << 15 << "b80 100 0 2" << QString();
+    QTest::newRow("20 trays, bin 13") << 20 << 13 << 1 << 2 << "nfcSim2" << 15 << "b80 100 0 2" << QString();
+    QTest::newRow("20 trays, bin 20") << 20 << 20 << 1 << 2 << "" << 0 << "" << QString();
+    QTest::newRow("negative bin") << 20 << -1 << 1 << 2 << "" << 0 << "" << QString();
+    QTest::newRow("10 trays, bin 9") << 10 << 9 << 1 << 2 << "nfcSim1" << 39 << "b80 100 0 2" << QString();
+    QTest::newRow("40 trays, bin 15 fits") << 40 << 15 << 1 << 2 << "nfcSim1" << 63 << "b80 100 0 2" << QString();
+    QTest::newRow("40 trays, bin 16 beyond the registers") << 40 << 16 << 1 << 2 << "" << 0 << "" << QString();
+    QTest::newRow("40 trays, bin 39 beyond the registers") << 40 << 39 << 1 << 2 << "" << 0 << "" << QString();
+    QTest::newRow("emptied bin") << 20 << 0 << 0 << 0 << "nfcSim1" << 3 << "0 0 0 0" << QString();
+    QTest::newRow("ids widened with their sign") << 20 << 1 << -1 << -1 << "nfcSim1" << 7 << "9401 ffff ffff ffff" << QString();
+    // Reader slots read as other bins (4x2, one reader: slot k is bin nfcMap[k]).
+    const QString map4x2 = QStringLiteral("0,2,4,6,1,3,5,7");
+    QTest::newRow("4x2, bin 6: slot 3") << 8 << 6 << 1 << 2 << "nfcSim1" << 15 << "b80 100 0 2" << map4x2;
+    QTest::newRow("4x2, bin 3: slot 5") << 8 << 3 << 1 << 2 << "nfcSim1" << 23 << "b80 100 0 2" << map4x2;
+    QTest::newRow("20 trays in two readers, bin 1: second reader's slot 0")
+        << 20 << 1 << 1 << 2 << "nfcSim2" << 3 << "b80 100 0 2"
+        << QStringLiteral("0,2,4,6,8,10,12,14,16,18,1,3,5,7,9,11,13,15,17,19");
+    QTest::newRow("4x2, bin 0: slot 0") << 8 << 0 << 1 << 2 << "nfcSim1" << 3 << "b80 100 0 2" << map4x2;
+    QTest::newRow("bin no slot is read as") << 8 << 7 << 1 << 2 << "" << 0 << "" << QStringLiteral("0,1,2,3,4,5,6");
 }
 
 void TestCabinetConfig::setBinToTray()
@@ -513,7 +523,10 @@ void TestCabinetConfig::setBinToTray()
     QFETCH(QString, reader);
     QFETCH(int, first);
     QFETCH(QString, words);
+    QFETCH(QString, map);
     CabinetManager cm;
+    for (const QString &b : map.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        cm.nfcMap << b.toInt();
     ModbusFakeSlave *sims[2] = {new ModbusFakeSlave(2, 70, &cm), new ModbusFakeSlave(3, 70, &cm)};
     sims[0]->setObjectName(QStringLiteral("nfcSim1"));
     sims[1]->setObjectName(QStringLiteral("nfcSim2"));

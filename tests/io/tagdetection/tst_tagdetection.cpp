@@ -2,8 +2,10 @@
 // with the real tag registry and menu, and the application object's holding
 // operations recorded. Each case is a script of pans placed, taken and
 // waited for, and the holding actions it must (or must not) cause.
+#include "configurationmanager.h"
 #include "etcCrc.h"
 #include "masteriomanager.h"
+#include "nfcholdinglist.h"
 #include "menumanager.h"
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
@@ -13,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QUdpSocket>
 #include <QtTest>
 #include <memory>
 
@@ -141,11 +144,53 @@ public:
             log << QStringLiteral("holdStopped %1 %2 %3 %4").arg(b).arg(tagText(u), m).arg(left);
         };
         c.holdExpired = [this](int b, quint64 u) { log << QStringLiteral("holdExpired %1 %2").arg(b).arg(tagText(u)); };
+        c.holdingListChanged = [this](const QString &stamp) { log << QStringLiteral("listChanged %1").arg(stamp); };
         io->set_cabinet(c);
+    }
+
+    // The cloud route of the cabinet ("iotType" in "config.txt").
+    void setIotType(const QString &type)
+    {
+        if (!config) {
+            tools.addTool("sync");
+            config.reset(new ConfigurationManager(nullptr, true, 7, CabinetProfile()));
+        }
+        config->set_iotType(type);
+        io->configManager = config.get();
+    }
+
+    // Another cabinet's holding list with one pan (sent now by its clock,
+    // which runs with ours), read by this cabinet's exchange socket.
+    bool peerList(quint64 uid, int productId, int secondsLeft, quint32 crc)
+    {
+        if (!exchangeOpen && !(exchangeOpen = nfc->openTagExchange(QHostAddress::LocalHost, 0)))
+            return false;
+        const qint64 now = KrtClock::instance()->wallMs();
+        NfcTagItem2 r;
+        r.setUid(uid);
+        r.setPosition(9);
+        r.setActivationTimeStamp(now - 1000);
+        r.setExpTime(now + secondsLeft * 1000LL);
+        r.setHoldStatus(0);
+        r.setProductId(quint8(productId));
+        r.setCrc32(crc);
+        NfcHoldingList::List l;
+        l.mac = QStringLiteral("02:00:00:00:00:0c");
+        l.orientationId = 1;
+        l.sendTimeMs = now;
+        l.records = {r};
+        QSignalSpy heard(nfc.get(), &NFCmanager::notifyHoldListUpdateReceived);
+        QUdpSocket s;
+        return s.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0)
+               && s.writeDatagram(NfcHoldingList::encode(l), QHostAddress::LocalHost, nfc->tagExchangePort()) > 0
+               && heard.wait(5000);
     }
 
     KrtTest::ClockScope clock;
     KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    std::unique_ptr<ConfigurationManager> config;
+    bool exchangeOpen = false;
     MenuManager menu;
     std::unique_ptr<NFCmanager> nfc;
     std::unique_ptr<MasterIoManager> io;
@@ -169,6 +214,10 @@ private slots:
 //   scan        one analysis (a read cycle)
 //   wait N      N seconds pass
 //   zor         the cabinet's customer id is 3
+//   iot T       the cabinet's cloud route is T
+//   peer P:S N C  another cabinet holds pan P:S with N s left, its product digest C
+//               ("same": this menu's digest of product P, else a number)
+//   peertag T X the look-up of T among other cabinets' pans finds one (X = 1) or none (X = 0)
 //   clear       forget what was recorded so far
 //   has TEXT    something recorded since the last clear starts with TEXT, after the last "has"
 //   not TEXT    nothing recorded since the last clear starts with TEXT
@@ -228,6 +277,25 @@ void TstTagDetection::cases_data()
         << false
         << "put 3 7:1; scan; take 3; scan; wait 1300; scan; has expire 3; clear; put 3 7:1; scan; has stop 3; "
            "has start 3 1200 7:1; has holdStarted 3 7:1 auto; status 7:1 0";
+    QTest::newRow("pan from another cabinet: its hold goes on here, the pan becomes ours")
+        << false
+        << "peer 7:1 500 same; peertag 7:1 1; put 3 7:1; scan; has start 3 500 7:1; has transfered 3 7:1 500; "
+           "has chime; not holdStarted; not mismatch; status 7:1 0; bintag 3 7:1; peertag 7:1 0";
+    QTest::newRow("pan from another cabinet whose product differs: mismatch reason 2")
+        << false
+        << "peer 7:1 500 12345; put 3 7:1; scan; has mismatched pan 3 7:1; has mismatch 3 on 2; not start; "
+           "not chime; status 7:1 -; bintag 3 0";
+    QTest::newRow("pan from another cabinet, hold over there: a new hold here")
+        << false
+        << "peer 7:1 -5 same; put 3 7:1; scan; has holdStopped 3 7:1 manual; has start 3 1200 7:1; "
+           "has holdStarted 3 7:1 auto; status 7:1 0";
+    QTest::newRow("cloud route ZOR_VESK: list change on every bin change, else every 5 s")
+        << false
+        << "iot ZOR_VESK; scan; not listChanged; wait 6; scan; has listChanged; clear; scan; not listChanged; "
+           "wait 4; scan; not listChanged; wait 2; scan; has listChanged; clear; put 3 7:1; scan; has listChanged; "
+           "clear; take 3; scan; has listChanged";
+    QTest::newRow("other cloud routes: no list change")
+        << false << "iot ZOR_DRSAWS; put 3 7:1; scan; wait 6; scan; not listChanged";
     QTest::newRow("expired pan put back, customer 3: the hold goes on in discard")
         << false
         << "zor; put 7 3:1; scan; take 7; scan; wait 3700; scan; clear; put 7 3:1; scan; has start 7 -99 3:1; "
@@ -263,6 +331,18 @@ void TstTagDetection::cases()
             bench.clock->advance(rest.toLongLong() * 1000);
         } else if (verb == "zor") {
             bench.applyCabinet(3);
+        } else if (verb == "iot") {
+            bench.setIotType(rest);
+        } else if (verb == "peer") {
+            const quint64 uid = uidOf(rest.section(' ', 0, 0));
+            const int pid = int((uid >> 40) & 0xff);
+            const QString crc = rest.section(' ', 2, 2);
+            QVERIFY2(bench.peerList(uid, pid, rest.section(' ', 1, 1).toInt(),
+                                    crc == "same" ? bench.menu.getProductCrc32(pid) : crc.toUInt()),
+                     qPrintable(where));
+        } else if (verb == "peertag") {
+            QCOMPARE(bench.nfc->getTagFromOthers(uidOf(rest.section(' ', 0, 0))) != nullptr,
+                     rest.section(' ', 1) == "1");
         } else if (verb == "clear") {
             bench.log.clear();
             searchFrom = 0;

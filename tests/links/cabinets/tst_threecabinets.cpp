@@ -3,9 +3,8 @@
 // each other and show each other's names, exchange their holding lists, a
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
 // ages out of the others' lists. The namespaces are made and removed here.
-#include "canbusmanager.h"
-#include "canthread.h"
 #include "displaypair.h"
+#include "etcCrc.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -20,8 +19,21 @@
 #include <unistd.h>
 
 namespace {
-const quint64 TagUid = 0x1234010000000042ULL;
-const quint64 OtherTagUid = 0x4321010000000017ULL;
+// A tag as a reader reports it: its CRC-16 over the lower 48 bits on top,
+// the product code in bits 47-40 (101: a universal tag), the tray id below.
+const int UniversalTag = 101;
+quint64 tagUid(int product, quint32 tray)
+{
+    const quint64 low = (quint64(product) << 40) | tray;
+    unsigned char bytes[6];
+    for (int i = 0; i < 6; ++i)
+        bytes[i] = uchar(low >> (8 * (5 - i)));
+    return (quint64(etcCrc(bytes, 6)) << 48) | low;
+}
+const quint32 TagTray = 0x42, OtherTagTray = 0x17;
+const quint64 TagUid = tagUid(UniversalTag, TagTray);
+const quint64 OtherTagUid = tagUid(UniversalTag, OtherTagTray);
+QString simPan(int bin, quint32 tray) { return QStringLiteral("-simPan=%1:%2:%3").arg(bin).arg(UniversalTag).arg(tray); }
 
 QString ipTool()
 {
@@ -184,6 +196,13 @@ void TstThreeCabinets::threeCabinets()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(a.root.write("/root/SavedHash2.dat", registry({{TagUid, 2, now - 60000}})));
     QVERIFY(b.root.write("/root/SavedHash2.dat", registry({{TagUid, 5, now - 10000}, {OtherTagUid, 6, now - 5000}})));
+    // The tagged pans lie in the cabinets' simulated readers where the
+    // registries have them, so neither cabinet ends their holds as pans gone
+    // missing. (Their records name product 11, which those bins do not hold:
+    // the cabinets show a mismatch and leave the records, activation times
+    // included, as the files have them.)
+    a.arguments = QStringList{simPan(2, TagTray)};
+    b.arguments = QStringList{simPan(5, TagTray), simPan(6, OtherTagTray)};
     QVERIFY(a.start(net.ns(0)));
     QVERIFY(b.start(net.ns(1)));
     QVERIFY(c.start(net.ns(2)));
@@ -213,6 +232,14 @@ void TstThreeCabinets::threeCabinets()
                           .arg(QRegularExpression::escape(macA)))
                 .hasMatch());
 
+    // Tag hand-over: B shares its tag registry (its cloud route sends it
+    // after every tag read), in which B activated A's tagged pan 50 s later
+    // than A: A gives the pan up, whenever B's list came.
+    QVERIFY(a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.\\d+")
+                          .arg(TagUid, 16, 16, QLatin1Char('0')),
+                      60000)
+                .hasMatch());
+    QVERIFY(!b.out.contains("taken over")); // B keeps it
 
     // C stops: after 6 s of silence A and B drop it.
     const int markA = a.mark(), markB = b.mark();

@@ -11,11 +11,16 @@
 #include "traybarsc.h"
 #include "zonemanager.h"
 #include "configurationmanager.h"
+#include "crc32.h"
+#include "krtpaths.h"
+#include "masteriomanager.h"
+#include "qmodbuspollinfo.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 using Frame = AppFixture::BusMember::Frame;
 
@@ -48,7 +53,11 @@ private:
     // The messages that left since the last call: "node:hex" for a single,
     // "node/id:hex" for a multi-packet one (each record acknowledged as the
     // other display does).
-    QStringList messages();
+    QStringList messages(bool withZoneMonitor = false);
+    // A multi-packet message from `node` as the other display sends it, each
+    // record waited for until this display acknowledges it; the frames this
+    // display sent meanwhile stay for messages().
+    bool sendMulti(quint32 node, int multiId, const QByteArray &payload);
     // Without what the cabinet sends by itself meanwhile (bin target
     // temperatures as set-points follow the trays, the use-first bins, the
     // board's fan speeds), unless `expected` has messages of that kind.
@@ -85,7 +94,7 @@ void TstCanMessages::initTestCase()
 
 void TstCanMessages::cleanupTestCase() { m_app.end(); }
 
-QStringList TstCanMessages::messages()
+QStringList TstCanMessages::messages(bool withZoneMonitor)
 {
     QStringList out;
     QByteArray payload;
@@ -109,7 +118,7 @@ QStringList TstCanMessages::messages()
                 m_app.canBus.send(2, QByteArray(1, char(44)));
             } else if (type == 8 && multiId) {
                 // Multi 1 is the board manager's periodic zone data, not a reply to the call.
-                if (multiId != 1)
+                if (multiId != 1 || withZoneMonitor)
                     out << QStringLiteral("%1/%2:%3").arg(node).arg(multiId).arg(QString::fromLatin1(payload.toHex()));
                 multiId = 0;
             }
@@ -138,6 +147,48 @@ QStringList TstCanMessages::messages()
         qWarning("the test's last message did not come back");
     m_app.canBus.frames.clear();
     return out;
+}
+
+bool TstCanMessages::sendMulti(quint32 node, int multiId, const QByteArray &payload)
+{
+    enum { FileStart = 4, RecordStart = 5, Packet = 6, RecordEnd = 7, FileEnd = 8, Record = 512 };
+    auto frame = [&](int kind, const QByteArray &d) { return m_app.canBus.send(quint32(kind << 4) | node, d); };
+    auto be32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToBigEndian(v, reinterpret_cast<uchar *>(b.data()));
+        return b;
+    };
+    auto be16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        qToBigEndian(v, reinterpret_cast<uchar *>(b.data()));
+        return b;
+    };
+    const QByteArray head = QByteArray(1, char(multiId)) + QByteArray(3, '\0');
+    if (!frame(FileStart, head + be32(quint32(payload.size()))))
+        return false;
+    for (int index = 0, at = 0; at < qMax(int(payload.size()), 1); ++index, at += Record) {
+        const QByteArray record = payload.mid(at, Record);
+        const int packets = int((record.size() + 7) / 8);
+        const int acks = int(m_app.canBus.frames.size());
+        bool ok = frame(RecordStart, be32(quint32(index)) + be16(0) + be16(quint16(packets)));
+        for (int p = 0; p < packets; ++p)
+            ok = ok && frame(Packet, record.mid(p * 8, 8));
+        ok = ok && frame(RecordEnd, head + be32(Crc32::compute(record.constData(), size_t(record.size()))));
+        auto acknowledged = [&]() {
+            for (int i = acks; i < m_app.canBus.frames.size(); ++i)
+                if (m_app.canBus.frames.at(i).id >> 4 == 0 && m_app.canBus.frames.at(i).data.startsWith(char(44)))
+                    return true;
+            return false;
+        };
+        for (int i = 0; ok && i < 5000 && !acknowledged(); ++i) {
+            QTest::qWait(2);
+            m_app.clock->advance(10);
+        }
+        if (!ok || !acknowledged())
+            return false;
+    }
+    const QByteArray end = head + be32(Crc32::compute(payload.constData(), size_t(payload.size())));
+    return frame(FileEnd, end);
 }
 
 void TstCanMessages::rules_data()
@@ -287,6 +338,32 @@ void TstCanMessages::golden_data()
                                                                 "0000000c006d0061006e00750061006c0000005a"};
     QTest::newRow("hold expiry 32 of a secondary") << "holdExpiryToPrimary"
                                                    << QStringList{"1/32:050102030405060708"};
+    // The board manager's zone data (multi 1: operating mode, then the 20
+    // bins' temperatures) and all bins' targets (multi 23: count, then each).
+    QTest::newRow("zone monitor 1") << "zoneMonitor"
+                                    << QStringList{"1/1:0003" + QByteArray("0096").repeated(8) + QByteArray("0000").repeated(12)};
+    // (the factory heater test's targets of this cabinet, 4x2: two bins a zone)
+    QTest::newRow("bin targets 23") << "binTargets"
+                                    << QStringList{"1/23:14" "00c800c800b400b40096009600820082" + QString(24 * 2, '0')};
+    // File records: the name zero-padded to 64 bytes, then the file.
+    auto fileRecord = [](int id, const QByteArray &name, const QByteArray &content) {
+        return QStringLiteral("1/%1:").arg(id) + (name + QByteArray(64 - name.size(), '\0') + content).toHex();
+    };
+    QTest::newRow("menu file 11") << "file11" << QStringList{fileRecord(11, "/root/menu.json", "{\"m\":1}\n")};
+    QTest::newRow("settings file 12") << "file12" << QStringList{fileRecord(12, "/root/config.txt", "tempUnit=0\n")};
+    QTest::newRow("day-parts file 13") << "file13" << QStringList{fileRecord(13, "/root/dayParts.json", "{\"d\":1}\n")};
+    QTest::newRow("display identity file 15") << "file15" << QStringList{fileRecord(15, "/root/ui_id.hcc", "ui 7\n")};
+    // Ids 10 and 14 travel from the updater only: a display sends neither.
+    QTest::newRow("program file 10 not from a display") << "file10" << QStringList{};
+    QTest::newRow("file 14 not from a display") << "file14" << QStringList{};
+    // A record of the other display's message is acknowledged with 44.
+    // The display program's part number (multi 26; a secondary sends it once a
+    // start, when it has found the primary).
+    QTest::newRow("program part number 26, once") << "uiFirmware" << QStringList{"1/26:" + QByteArray("A7-8265").toHex()};
+    QTest::newRow("acknowledgement 44 of a received record") << "recordAck" << QStringList{"1:2c", "1:2c"};
+    // A secondary's hold events (multi 24, 32) go on to the cloud bridge here.
+    QTest::newRow("hold expiry 32 from the secondary, to the cloud") << "expiryFromSecondary" << QStringList{"1:2c"};
+    QTest::newRow("hold stop 24 from the secondary, to the cloud") << "stopFromSecondary" << QStringList{"1:2c"};
     QTest::newRow("network settings 28")
         << "network"
         << QStringList{"1/28:000000010000ffffffffffffffffffffffff01"
@@ -494,6 +571,81 @@ void TstCanMessages::golden()
         else
             cm->sendHoldExpiredEventToMaster(5, 0x0102030405060708ULL);
         cm->set_uiRole(1);
+    }
+    else if (call == "zoneMonitor") {
+        auto *io = qobject_cast<MasterIoManager *>(m_app.contextObject("masterIOmanager"));
+        QVERIFY(io);
+        QModbusPollInfo *poll = io->pollInfo(QStringLiteral("allZonesMonitorInfo"));
+        QVERIFY(poll && poll->registers.size() >= 51);
+        QVector<uint16_t> regs(int(poll->registers.size()), 0);
+        regs[0] = 3; // the operating mode the cabinet runs in after preheat
+        for (int k = 1; k <= 20; ++k)
+            regs[k] = 150;
+        const QVector<uint16_t> live = poll->registers;
+        poll->registers = regs;
+        io->processAllZonesMonitorInfo();
+        poll->registers = live;
+        QStringList out = withoutBackground(messages(true), sent);
+        while (out.size() > 1) // the board's own replies go on meanwhile
+            out.removeLast();
+        QVERIFY2(out == sent, qPrintable(out.join(" ")));
+        return;
+    } else if (call == "binTargets") {
+        auto *io = qobject_cast<MasterIoManager *>(m_app.contextObject("masterIOmanager"));
+        QVERIFY(io);
+        io->loadBinTempTest();
+        QStringList out;
+        for (const QString &m : messages())
+            if (m.startsWith("1/23:"))
+                out << m;
+        QVERIFY2(!out.isEmpty(), "no multi 23");
+        QCOMPARE(out.last(), sent.first());
+        return;
+    } else if (call.startsWith("file")) {
+        const int id = call.mid(4).toInt();
+        const QString name = id == 11 ? "menu.json" : id == 12 ? "config.txt" : id == 13 ? "dayParts.json" : "ui_id.hcc";
+        const QString path = KrtPaths::path("/root/" + name);
+        QFile f(path);
+        const bool existed = f.exists();
+        QByteArray before;
+        if (existed && f.open(QIODevice::ReadOnly)) {
+            before = f.readAll();
+            f.close();
+        }
+        QVERIFY(m_app.root->write("/root/" + name,
+                                  id == 11 ? "{\"m\":1}\n" : id == 12 ? "tempUnit=0\n" : id == 13 ? "{\"d\":1}\n" : "ui 7\n"));
+        cm->sendFileViaCanbus(QStringLiteral("/etc/passwd"), id); // the path given is not used
+        // The file is read as the request is made; the display's own copy comes back.
+        if (existed)
+            QVERIFY(m_app.root->write("/root/" + name, before));
+        else
+            QFile::remove(path);
+    } else if (call == "uiFirmware") {
+        c->sendFirmwareVersionViaCanbus();
+        c->sendFirmwareVersionViaCanbus();
+    } else if (call == "recordAck") {
+        // Two records of the partner's firmware text (multi 26), taken as its version.
+        const QByteArray text = "A7-9999 " + QByteArray(600, 'x');
+        QVERIFY(sendMulti(2, 26, text));
+        QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), c->get_theOtherUiFwVersion() == QString::fromLatin1(text.left(64))),
+                                 10000);
+    }
+    else if (call == "expiryFromSecondary" || call == "stopFromSecondary") {
+        QSignalSpy expired(cm, &CabinetManager::event_holdExpired);
+        QSignalSpy stopped(cm, &CabinetManager::event_holdStopped);
+        const bool expiry = call == "expiryFromSecondary";
+        // bin 5, the UID; for a stop the method as UTF-16 with its byte count and the seconds left
+        const QByteArray payload = QByteArray::fromHex(
+            expiry ? "050102030405060708" : "050102030405060708" "0000000c006d0061006e00750061006c" "0000005a");
+        QVERIFY(sendMulti(2, expiry ? 32 : 24, payload));
+        QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), expired.count() + stopped.count() == 1), 10000);
+        const QList<QVariant> e = expiry ? expired.at(0) : stopped.at(0);
+        QCOMPARE(e.at(2).toString(), QStringLiteral("102030405060708"));
+        QCOMPARE(e.at(3).toInt(), 5);
+        if (!expiry) {
+            QCOMPARE(e.at(4).toString(), QStringLiteral("manual"));
+            QCOMPARE(e.at(5).toInt(), 90);
+        }
     }
     else {
         QFAIL("unknown call");

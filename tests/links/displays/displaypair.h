@@ -91,10 +91,11 @@ public:
         // program is paused (ctest may run the test in a session of its own).
         proc.setChildProcessModifier([] { ::setpgid(0, 0); });
         out.clear();
+        const QStringList args = QStringList{"-simulation"} + arguments;
         if (launcher.isEmpty())
-            proc.start(QStringLiteral(KRTLFB_PATH), {"-simulation"});
+            proc.start(QStringLiteral(KRTLFB_PATH), args);
         else
-            proc.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral(KRTLFB_PATH), "-simulation"});
+            proc.start(launcher.first(), launcher.mid(1) + QStringList{QStringLiteral(KRTLFB_PATH)} + args);
         return proc.waitForStarted(10000);
     }
     void stop()
@@ -136,6 +137,7 @@ public:
     QProcess proc;
     QByteArray out;
     QStringList launcher; // a program that runs krtlfb (for example in a network namespace); empty: none
+    QStringList arguments; // given to krtlfb after "-simulation"
 
 private:
     QString m_name;

@@ -12,6 +12,7 @@
 #include "traybarsc.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,16 +88,21 @@ void TstRemoteTouchStart::touchOnTheSecondary()
     QVERIFY2(qAbs(tray->get_remainingTime() - hold) <= 5,
              qPrintable(QStringLiteral("%1 of %2").arg(tray->get_remainingTime()).arg(hold)));
 
-    // And the primary holds the same: the record it saved.
+    // And the primary holds the same: the record it saved, counted down from
+    // the file's time stamp (the primary's clock is the machine's).
+    auto file = [&]() { return QJsonDocument::fromJson(primary.root.read("/root/trayBarInfo.json")).object(); };
     auto record = [&]() {
-        const QJsonArray recs =
-            QJsonDocument::fromJson(primary.root.read("/root/trayBarInfo.json")).object().value("trayBarInfo").toArray();
+        const QJsonArray recs = file().value("trayBarInfo").toArray();
         return recs.size() > bin ? recs.at(bin).toObject() : QJsonObject();
     };
     QTRY_VERIFY_WITH_TIMEOUT(pump() && record().value("holdActivity").toInt() >= 2, 60000);
-    QVERIFY2(qAbs(record().value("remainingTime").toInt() - tray->get_remainingTime()) <= 5,
-             qPrintable(QStringLiteral("primary %1, secondary %2")
-                            .arg(record().value("remainingTime").toInt()).arg(tray->get_remainingTime())));
+    const QJsonObject saved = file();
+    const QJsonArray savedRecs = saved.value("trayBarInfo").toArray();
+    QVERIFY(savedRecs.size() > bin);
+    const qint64 age = (QDateTime::currentMSecsSinceEpoch() - qint64(saved.value("timeStamp").toDouble())) / 1000;
+    const int primaryLeft = savedRecs.at(bin).toObject().value("remainingTime").toInt() - int(age);
+    QVERIFY2(qAbs(primaryLeft - tray->get_remainingTime()) <= 5,
+             qPrintable(QStringLiteral("primary %1, secondary %2").arg(primaryLeft).arg(tray->get_remainingTime())));
     QVERIFY(!primary.out.contains("dropped:"));
     primary.stop();
     AppFixture::endCabinet(m_here.cabinet);
