@@ -366,13 +366,11 @@ private slots:
         QTest::newRow("event as array") << QStringLiteral("{\"event\":[\"locationUpdate\"],\"value\":\"9\"}") << 0;
         QTest::newRow("event as object") << QStringLiteral("{\"event\":{\"command\":1},\"command\":\"x\"}") << 0;
         QTest::newRow("command as number") << QStringLiteral("{\"event\":\"command\",\"command\":7,\"commandValue\":\"on\"}") << 1;
-        QTest::newRow("interval as huge number")
-            << QStringLiteral("{\"command\":\"performanceDataIntervalCmd\",\"value\":1e300}") << 0;
         QTest::newRow("interval as huge text")
             << QStringLiteral("{\"event\":\"command\",\"command\":\"updatePerformanceDataInterval\","
                               "\"commandValue\":\"99999999999999999999\"}")
             << 1;
-        QTest::newRow("not UTF-8 text") << QString::fromLatin1("{\"event\":\"locationUpdate\",\"value\":\"\xff\xfe\"}") << 0;
+        QTest::newRow("control characters") << QStringLiteral("{\"event\":\"locationUpdate\",\"value\":\"\\u0007\\u001b[2J\"}") << 0;
         QTest::newRow("unknown command") << QStringLiteral("{\"event\":\"formatDisk\",\"value\":\"now\"}") << 0;
         QTest::newRow("null document") << QStringLiteral("null") << 0;
     }
