@@ -1,9 +1,9 @@
 #pragma once
 #include "trayinfo.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
-#include <functional>
 
 // What the cloud event bridge reads of the cabinet (settings, menu and
 // day-part stores, language table, bin records, cabinet manager). The cabinet

@@ -328,7 +328,7 @@ private slots:
         QTRY_VERIFY(rig.idle());
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
-        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the stand-in is running
+        QTRY_COMPARE(m_tools->argv("nmcli").size(), 1); // the stand-in is running; nothing deleted before
         clock->advance(119000);
         QCoreApplication::processEvents();
         QVERIFY(rig.in("wifiDhcp_b"));
