@@ -504,11 +504,18 @@ private slots:
         m_vesk->checkModelSerialUpdates();
         QCOMPARE(m_config->get_modelNumber(), wantModel);
         QCOMPARE(m_config->get_serialNumber(), wantSerial);
+        // The removal follows the identity file's write and its "/bin/sync" process.
+        const auto pending = [&] {
+            QStringList out;
+            for (const char *f : {"/root/newModelInfo.txt", "/root/newSerialInfo.txt"})
+                if (QFile::exists(m_root->path(QLatin1String(f))))
+                    out << QLatin1String(f);
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(pending(), left, 20000);
         settle();
-        settle();
+        QCOMPARE(pending(), left);
         QCOMPARE(!QFile::exists(m_root->path(QStringLiteral("/creds.cfg"))), credsRemoved);
-        for (const char *f : {"/root/newModelInfo.txt", "/root/newSerialInfo.txt"})
-            QCOMPARE(QFile::exists(m_root->path(QLatin1String(f))), left.contains(QLatin1String(f)));
         if (wantModel != QLatin1String("LFB-20") || wantSerial != QLatin1String("SN123")) {
             const QString identity = QString::fromUtf8(m_root->read(QStringLiteral("/root/serialModelNums.txt")));
             QVERIFY2(identity.contains(QStringLiteral("modelNumber=") + wantModel), qPrintable(identity));
@@ -529,8 +536,7 @@ private slots:
         startCabinet(QStringLiteral("ZOR_VESK"));
         m_vesk->checkModelSerialUpdates();
         QCOMPARE(m_config->get_serialNumber(), QStringLiteral("SECOND-2"));
-        settle();
-        QVERIFY(!QFile::exists(m_root->path(QStringLiteral("/root/newSerialInfo.txt"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(m_root->path(QStringLiteral("/root/newSerialInfo.txt"))), 20000);
     }
 
     // The Vesk menu import leaves the status file a later report reads.
