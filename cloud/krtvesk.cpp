@@ -10,7 +10,6 @@
 #include <QSettings>
 
 namespace {
-constexpr int MaxCommandBytes = 64 * 1024;
 constexpr int NameCut = 32;
 constexpr int LanguageCount = 15;
 constexpr int CustomerTumex = 2;
@@ -63,34 +62,6 @@ bool KrtVesk::subscribeCloudCommands(QDBusConnection bus)
     return ok;
 }
 
-void KrtVesk::checkModelSerialUpdates()
-{
-    // Identity updates from the cloud come with the identity commands.
-}
-
-void KrtVesk::handleReceivedVeskInfo(QString veskJson)
-{
-    if (veskJson.size() > MaxCommandBytes) {
-        qInfo() << "Cloud command refused: too long," << veskJson.size() << "characters";
-        return;
-    }
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(veskJson.toUtf8(), &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        qInfo() << "Cloud command refused: not a JSON object:" << err.errorString();
-        return;
-    }
-    const QJsonValue event = doc.object().value(QStringLiteral("event"));
-    if (!event.isString() || event.toString().isEmpty()) {
-        qInfo() << "Cloud command refused: no \"event\" text";
-        return;
-    }
-    // The commands themselves are dispatched by the command handlers.
-    emit cloudCommandReceived(event.toString());
-}
-
-// Built with the identity updates; until then the connection point of the application object.
-void KrtVesk::handle_event_restaurantNumberUpdated(QString, QString) {}
 
 QString KrtVesk::serialise(const QJsonObject &doc)
 {
@@ -656,33 +627,5 @@ void KrtVesk::handle_event_programModeExit(QString screen, int userLevel)
         doc.insert("timestamp", QString::number(now));
     doc.insert("programLevel", userLevel);
     doc.insert("programScreen", screen);
-    send(doc);
-}
-
-// The Vesk dialect reports updates through the update files instead.
-void KrtVesk::handle_event_menuUpdated(QString timeStamp, int method, bool result)
-{
-    if (!m_source || isVesk())
-        return;
-    QJsonObject doc = drsawsEvent("menuUpdated", timeStamp);
-    doc.insert("success", result);
-    doc.insert("method", method);
-    doc.insert("menu", QJsonObject{{"new", QString()}, {"prev", QString()}});
-    doc.insert("menuVersion", "0");
-    doc.insert("layout", getHoldingLayout());
-    doc.insert("products", getProducts());
-    doc.insert("groups", getGroups());
-    send(doc, true);
-}
-
-void KrtVesk::handle_event_firmwareUpdated(QString timeStamp, QString newVersion, QString prevVersion, int method,
-                                           bool result)
-{
-    if (!m_source || isVesk())
-        return;
-    QJsonObject doc = drsawsEvent("firmwareUpdated", timeStamp);
-    doc.insert("success", result);
-    doc.insert("method", method);
-    doc.insert("firmware", QJsonObject{{"new", newVersion}, {"prev", prevVersion}});
     send(doc);
 }

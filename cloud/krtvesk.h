@@ -1,7 +1,9 @@
 #pragma once
+#include "krtsoftware.h"
 #include "trayinfo.h"
 
 #include <QDBusConnection>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
@@ -38,7 +40,17 @@ public:
     void adoptSource(std::unique_ptr<KrtVeskSource> source);
 
     // The UI software part number that documents report.
-    static constexpr const char *UiPartNumber = "A7-8265";
+    static constexpr const char *UiPartNumber = KrtSoftware::PartNumber;
+    // Longest command document taken, in characters.
+    static constexpr int MaxCommandChars = 1024 * 1024;
+    // One sdkError raise per error-table code within this time.
+    static constexpr qint64 SdkErrorHoldOffMs = 60000;
+    // Identity rules: serial numbers 1-32 of [A-Za-z0-9-]; other texts without control characters.
+    static bool serialNumberAccepted(const QString &serial);
+    static bool plainTextAccepted(const QString &text, int maxChars);
+    // The error-table group and index of a cloud SDK error code.
+    static void sdkErrorIndex(int errorCode, int *group, int *index);
+
     // Held-back documents kept until "powerOn" at most; the oldest go first.
     static constexpr int MaxPendingEvents = 256;
     // The one bound for the performance-data period, in seconds, at every entry.
@@ -69,7 +81,7 @@ public slots:
     void handle_event_binMisMatchClear(QString timeStamp, QString productType, QString panID, int bin,
                                        QString binProductType);
     void handle_event_holdingListChange(QString list);
-    void handle_event_restaurantNumberUpdated(QString oldNumber, QString newNumber);
+    void handle_event_restaurantNumberUpdated(QString restaurantNumber, QString oldValue);
     void handle_event_panRemoved(qint64 timeStamp, int bin, quint64 panId, int remaining);
     void handle_event_panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
     void handle_event_transfer(qint64 timeStamp, int bin, quint64 panId, int remaining);
@@ -97,6 +109,19 @@ public slots:
     // The error answer of the hold-cycle commands (cloud/krtveskcommands.cpp).
     void handle_event_commandError(QString command, qlonglong cmdTimeStamp, QString batchId, QString description);
 
+    // Service commands (cloud/krtveskcommands.cpp).
+    void handle_event_sdkErrorReceived(QJsonObject veskObject);
+    void handle_event_wifiSettingsReceived(QJsonObject veskObject);
+    void handle_event_pingResponse(QJsonObject veskObject);
+    // Pending identity files, applied at the next start (cloud/krtveskcommands.cpp).
+    void writeTempSerialNumber(QString serialNumberValue);
+    void writeTempModelNumber(QString modelNumberValue);
+
+    // Software-update reporting (cloud/krtveskupdates.cpp).
+    void handle_event_firmwareUpdateInfo(QJsonObject veskObject);
+    void handle_event_menuUpdateInfo(QJsonObject veskObject);
+    void checkMenuUpdateDone();
+
     QJsonArray getHoldingLayout();
     QJsonArray getProducts();
     QJsonArray getGroups();
@@ -116,6 +141,17 @@ private:
     QJsonObject settingChange(const char *setting, qint64 timeStamp, int zoneNumber, const QString &value,
                               const QString &prev) const;
     QJsonObject drsawsEvent(const char *event, const QString &timeStamp) const;
+    // Command handling (cloud/krtveskcommands.cpp).
+    void handleCommandEvent(const QJsonObject &veskObject);
+    void handlePerformanceDataIntervalCmd(const QJsonObject &veskObject);
+    void handleLocationUpdate(const QJsonObject &veskObject);
+    void handleConnectionStatus(const QJsonObject &veskObject);
+    void handleIotSwVersion(const QJsonObject &veskObject);
+    void writePendingIdentity(const char *file, const char *key, const QString &value);
+    // Update reporting (cloud/krtveskupdates.cpp).
+    void writeUpdateInfo(const QJsonObject &veskObject, const char *folder, const char *file);
+    void sendUpdateStatus(const QHash<QString, QString> &values, const char *updateType, const QString &status,
+                          const QString &detail, bool numericTime);
     QJsonObject zoneElement(int bin, qint64 now) const;
     void addTrayElements(QJsonObject &heater, QJsonObject &timer, int bin, qint64 now) const;
     qint64 holdSecondsRemaining(const trayInfo &ti, int state, qint64 now) const;
@@ -143,4 +179,6 @@ private:
     std::unique_ptr<KrtVeskSource> m_ownedSource;
     bool m_powerOnSent = false;
     QStringList m_pendingEvents;
+    // Monotonic time of the last sdkError raise per error-table code.
+    QHash<int, qint64> m_sdkErrorRaised;
 };

@@ -48,6 +48,62 @@ void KrtVeskCabinetSource::checkFirmwareUpdateDone()
         m_config->checkFirmwareUpdateDone();
 }
 
+#define KRT_CONFIG_SET(name, T, setter)                                                            \
+    void KrtVeskCabinetSource::name(T value)                                                       \
+    {                                                                                              \
+        if (m_config)                                                                              \
+            m_config->setter(value);                                                               \
+    }
+KRT_CONFIG_SET(setPerformanceDataInterval, int, set_performanceDataInterval)
+KRT_CONFIG_SET(setPanMessagesEnable, bool, set_panMessagesEnable)
+KRT_CONFIG_SET(setStoreNumber, const QString &, set_storeNumber)
+KRT_CONFIG_SET(setIotConnected, bool, set_iotConnected)
+KRT_CONFIG_SET(setIotSoftwareVersion, const QString &, set_iotSoftwareVersion)
+KRT_CONFIG_SET(setImportedMenu, const QString &, set_importedMenu)
+KRT_CONFIG_SET(setModelNumber, const QString &, set_modelNumber)
+KRT_CONFIG_SET(setSerialNumber, const QString &, set_serialNumber)
+#undef KRT_CONFIG_SET
+
+void KrtVeskCabinetSource::saveConfigFile()
+{
+    if (m_config)
+        m_config->saveConfigFile();
+}
+
+QString KrtVeskCabinetSource::wifiSSID() const { return m_config ? m_config->get_wifiSSID() : QString(); }
+QString KrtVeskCabinetSource::wifiPassword() const { return m_config ? m_config->get_wifiPassword() : QString(); }
+
+void KrtVeskCabinetSource::setWifiCredentials(const QString &ssid, const QString &password)
+{
+    if (!m_config)
+        return;
+    m_config->set_wifiSSID(ssid);
+    m_config->set_wifiPassword(password);
+    m_config->set_wifiStaticIp(false);
+}
+
+void KrtVeskCabinetSource::reconfigureNetworkDevices()
+{
+    if (m_config)
+        m_config->reconfigureNetworkDevices();
+}
+
+void KrtVeskCabinetSource::resetartWifiNetwork()
+{
+    if (m_config)
+        m_config->resetartWifiNetwork();
+}
+
+void KrtVeskCabinetSource::saveCabinetIdentity(std::function<void(bool ok)> done)
+{
+    if (!m_config) {
+        if (done)
+            done(false);
+        return;
+    }
+    m_config->saveCabinetSerialModelNumbers(std::move(done));
+}
+
 int KrtVeskCabinetSource::cabinetInt(const char *name) const
 {
     return m_cabinet ? m_cabinet->property(name).toInt() : 0;

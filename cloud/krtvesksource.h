@@ -1,6 +1,7 @@
 #pragma once
 #include "trayinfo.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,33 @@ public:
     virtual int ecoActivateMode() const = 0;
     virtual int ecoActivateTimeout() const = 0;
     virtual void checkFirmwareUpdateDone() = 0;
+
+    // settings the cloud commands change; a source without stores changes nothing
+    virtual void setPerformanceDataInterval(int seconds) { Q_UNUSED(seconds) }
+    virtual void setPanMessagesEnable(bool on) { Q_UNUSED(on) }
+    virtual void setStoreNumber(const QString &number) { Q_UNUSED(number) }
+    virtual void setIotConnected(bool connected) { Q_UNUSED(connected) }
+    virtual void setIotSoftwareVersion(const QString &version) { Q_UNUSED(version) }
+    virtual void setImportedMenu(const QString &menu) { Q_UNUSED(menu) }
+    virtual void saveConfigFile() {}
+    virtual QString wifiSSID() const { return QString(); }
+    virtual QString wifiPassword() const { return QString(); }
+    // SSID and passphrase stored, the static Wi-Fi address switched off.
+    virtual void setWifiCredentials(const QString &ssid, const QString &password)
+    {
+        Q_UNUSED(ssid)
+        Q_UNUSED(password)
+    }
+    virtual void reconfigureNetworkDevices() {}
+    virtual void resetartWifiNetwork() {}
+    // identity file of serial and model number; `done` gets whether it reached the storage
+    virtual void setModelNumber(const QString &number) { Q_UNUSED(number) }
+    virtual void setSerialNumber(const QString &number) { Q_UNUSED(number) }
+    virtual void saveCabinetIdentity(std::function<void(bool ok)> done)
+    {
+        if (done)
+            done(false);
+    }
 
     // cabinet manager
     virtual int customerId() const = 0;

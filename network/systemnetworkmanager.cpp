@@ -127,37 +127,63 @@ bool SystemNetworkManager::mayApply() const
 
 // ---- delete ----
 
+bool SystemNetworkManager::willApply() const
+{
+    return mayApply() && m_configManager->get_wifiEnabled() && !m_configManager->get_wifiSSID().isEmpty();
+}
+
 void SystemNetworkManager::removeAllNetworkConnections()
 {
     // Only the profile this program applied; on another display nothing.
-    QStringList args;
+    m_previousUuid.clear();
+    m_previousSsid.clear();
     if (mayApply()) {
         if (!m_appliedUuid.isEmpty())
-            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("uuid"), m_appliedUuid};
+            m_previousUuid = m_appliedUuid;
         else if (!m_appliedSsid.isEmpty())
-            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"), m_appliedSsid};
+            m_previousSsid = m_appliedSsid;
         else if (!m_configManager->get_wifiSSID().isEmpty()) // applied before this start: named after its SSID
-            args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"),
-                               m_configManager->get_wifiSSID()};
+            m_previousSsid = m_configManager->get_wifiSSID();
     }
-    if (args.isEmpty()) {
+    // A new profile is tried first: the one in use goes only once it is up.
+    if (willApply()) {
         QMetaObject::invokeMethod(this, "nextStep", Qt::QueuedConnection);
         return;
     }
-    KrtProcess::run(kNmcli, args, this,
-                    [this](const KrtProcessResult &r) { removeAllNetworkConnectionsProcessWrapUp(r); }, kDeleteTimeoutMs);
+    deletePrevious(QString(), QString());
 }
 
-void SystemNetworkManager::removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r)
+void SystemNetworkManager::deletePrevious(const QString &newUuid, const QString &newSsid)
+{
+    QStringList args;
+    if (!m_previousUuid.isEmpty() && m_previousUuid != newUuid)
+        args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("uuid"), m_previousUuid};
+    else if (m_previousUuid.isEmpty() && !m_previousSsid.isEmpty() && m_previousSsid != newSsid)
+        args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"), m_previousSsid};
+    m_previousUuid.clear();
+    m_previousSsid.clear();
+    if (args.isEmpty()) {
+        QMetaObject::invokeMethod(this, newSsid.isNull() ? "nextStep" : "finishedNetworkConfig", Qt::QueuedConnection);
+        return;
+    }
+    const bool applied = !newSsid.isNull();
+    KrtProcess::run(kNmcli, args, this,
+                    [this, applied](const KrtProcessResult &r) { removeAllNetworkConnectionsProcessWrapUp(r, applied); },
+                    kDeleteTimeoutMs);
+}
+
+void SystemNetworkManager::removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r, bool afterApply)
 {
     const bool ended = r.started && !r.crashed && !r.timedOut;
-    if (ended && (r.exitCode == 0 || r.exitCode == 10)) { // 10: no such profile (already gone)
+    if (!ended || (r.exitCode != 0 && r.exitCode != 10)) // 10: no such profile (already gone)
+        qInfo().noquote() << "Wi-Fi profile not deleted: nmcli" << r.describe();
+    if (!afterApply) {
         m_appliedUuid.clear();
         m_appliedSsid.clear();
-    } else {
-        qInfo().noquote() << "Wi-Fi profile not deleted: nmcli" << r.describe();
+        emit nextStep();
+        return;
     }
-    emit nextStep();
+    emit finishedNetworkConfig();
 }
 
 // ---- apply ----
@@ -202,13 +228,14 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
             QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
         m_appliedUuid = uuid.match(QString::fromUtf8(r.out)).captured(0);
         m_appliedSsid = ssid;
-    } else {
-        // The settings stay as they are; the next request tries again.
-        qWarning().noquote() << "Wi-Fi settings not applied: nmcli" << r.describe() + QLatin1Char(':')
-                             << redacted(r, {secret, ssid});
-        if (r.started)
-            m_appliedSsid = ssid; // a profile may have been left behind under that name
+        deletePrevious(m_appliedUuid, ssid); // the new one is up: the old one goes
+        return;
     }
+    // The settings stay as they are, and so does the profile in use; the next request tries again.
+    qWarning().noquote() << "Wi-Fi settings not applied: nmcli" << r.describe() + QLatin1Char(':')
+                         << redacted(r, {secret, ssid});
+    m_previousUuid.clear();
+    m_previousSsid.clear();
     emit finishedNetworkConfig();
 }
 

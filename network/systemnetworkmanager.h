@@ -79,7 +79,11 @@ signals:
 private:
     void noteRequest();
     bool mayApply() const;
-    void removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r);
+    bool willApply() const;
+    // Deletes the profile noted before an apply, unless it is the new one;
+    // a null `newSsid`: no apply runs, the sequence goes on with nextStep.
+    void deletePrevious(const QString &newUuid, const QString &newSsid);
+    void removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r, bool afterApply);
     void reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid, const QString &secret);
     void buildMachine();
 
@@ -90,6 +94,9 @@ private:
     // The profile this program applied last: the only one it ever deletes.
     QString m_appliedUuid;
     QString m_appliedSsid;
+    // The profile in use when a sequence began, deleted once the new one is up.
+    QString m_previousUuid;
+    QString m_previousSsid;
     bool m_requestTaken = false; // a request is on its way into, or in, a sequence
     bool m_requestPending = false; // one more arrived meanwhile (later ones merge into it)
 };

@@ -243,14 +243,15 @@ private slots:
         sendVeskCmd(intruder, QStringLiteral("{\"event\":\"fromIntruder\"}"));
         sendVeskCmd(agent, QStringLiteral("{\"event\":"));           // malformed
         sendVeskCmd(agent, QStringLiteral("[\"event\"]"));           // not an object
-        sendVeskCmd(agent, QStringLiteral("{\"event\":7}"));         // no event text
+        sendVeskCmd(agent, QStringLiteral("{\"event\":7}"));         // no event text: still an object
         sendVeskCmd(agent, QStringLiteral("{\"event\":\"fromAgent\"}"));
-        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 10000);
-        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("fromAgent"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
+        QCOMPARE(received.at(0).at(0).toString(), QString());
+        QCOMPARE(received.at(1).at(0).toString(), QStringLiteral("fromAgent"));
         // Nothing else was queued behind it.
         sendVeskCmd(agent, QStringLiteral("{\"event\":\"second\"}"));
-        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, 10000);
-        QCOMPARE(received.at(1).at(0).toString(), QStringLiteral("second"));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 3, 10000);
+        QCOMPARE(received.at(2).at(0).toString(), QStringLiteral("second"));
     }
 };
 

@@ -419,6 +419,9 @@ private slots:
         QFETCH(QString, route);
         QFETCH(int, event);
         QFETCH(QString, expected);
+        KrtTest::TempRoot root; // the Vesk update reports look at their files
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
         KrtTest::ClockScope clock(1700000000400LL);
         FakeSource src;
         src.route = route;

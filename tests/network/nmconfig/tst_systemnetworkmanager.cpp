@@ -1,4 +1,4 @@
-// The nmcli side of the network: the manager's sequence (delete, apply),
+// The nmcli side of the network: the manager's sequence (apply, then the old profile deleted),
 // its scan list, and the query worker on its real thread. An nmcli stand-in
 // replays fixture output chosen by the exact argument vector and records
 // every vector with its boundaries; one case runs Debian's own nmcli with no
@@ -199,13 +199,12 @@ private slots:
         QTest::addColumn<QString>("pass");
         QTest::addColumn<Argvs>("expected");
         QTest::newRow("dhcp") << true << true << false << "Shop" << "pa ss"
-                              << Argvs{deleteId("Shop"), wifiConnect("Shop", "pa ss")};
+                              << Argvs{wifiConnect("Shop", "pa ss")};
         QTest::newRow("dhcp, hostile values") << true << true << false << kHostileSsid << kHostilePass
-                                              << Argvs{deleteId(kHostileSsid), wifiConnect(kHostileSsid, kHostilePass)};
+                                              << Argvs{wifiConnect(kHostileSsid, kHostilePass)};
         QTest::newRow("static, prefix always 24")
             << true << true << true << kHostileSsid << kHostilePass
-            << Argvs{deleteId(kHostileSsid),
-                     {"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
+            << Argvs{{"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
                       "--", "wifi-sec.key-mgmt", "wpa-psk", "wifi-sec.psk", kHostilePass, "ipv4.method", "manual",
                       "ipv4.address", "10.0.0.5/24", "ipv4.dns", "8.8.8.8,8.8.4.4", "ipv4.gateway", "10.0.0.1"}};
         QTest::newRow("wifi disabled: own profile goes, nothing added")
@@ -249,7 +248,8 @@ private slots:
         QCOMPARE(asked.count(), 1);
     }
 
-    // After an apply only the profile it made is deleted, by its UUID.
+    // After an apply only the profile it made is deleted, by its UUID, and
+    // only once the next one is up.
     void deletesOnlyWhatItApplied()
     {
         Rig rig(true);
@@ -262,10 +262,30 @@ private slots:
         rig.settings.set_wifiSSID("Office");
         QVERIFY(rig.sequence());
         QVERIFY(rig.sequence()); // the first profile is gone; Office's was never reported
-        const Argvs expected{deleteId("Shop"), wifiConnect("Shop", "secret12"),
-                             {"con", "delete", "uuid", kUuid}, wifiConnect("Office", "secret12"),
-                             deleteId("Office"), wifiConnect("Office", "secret12")};
+        const Argvs expected{wifiConnect("Shop", "secret12"), wifiConnect("Office", "secret12"),
+                             {"con", "delete", "uuid", kUuid}, wifiConnect("Office", "secret12")};
         QCOMPARE(m_tools->argv("nmcli"), expected);
+    }
+
+    // A new profile that does not come up leaves the one in use alone.
+    void oldProfileStaysUntilTheNewIsUp()
+    {
+        Rig rig(true);
+        rig.settings.set_wifiSSID("Shop");
+        rig.settings.set_wifiPassword("secret12");
+        m_nmcli->reply(wifiConnect("Shop", "secret12"),
+                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n");
+        m_nmcli->reply(wifiConnect("Office", "wrong-one"), {}, 4, "Error: Connection activation failed.\n");
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(rig.sequence());
+        rig.settings.set_wifiSSID("Office");
+        rig.settings.set_wifiPassword("wrong-one");
+        QVERIFY(rig.sequence());
+        QCOMPARE(m_tools->argv("nmcli"), (Argvs{wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one")}));
+        rig.settings.set_wifiPassword("right-one");
+        QVERIFY(rig.sequence());
+        QCOMPARE(m_tools->argv("nmcli"), (Argvs{wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one"),
+                                                wifiConnect("Office", "right-one"), {"con", "delete", "uuid", kUuid}}));
     }
 
     // Requests during a sequence merge into one more; the UI thread keeps
@@ -308,7 +328,7 @@ private slots:
         QTRY_VERIFY(rig.idle());
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
-        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the stand-in is running
+        QTRY_COMPARE(m_tools->argv("nmcli").size(), 1); // the stand-in is running; nothing deleted before
         clock->advance(119000);
         QCoreApplication::processEvents();
         QVERIFY(rig.in("wifiDhcp_b"));
