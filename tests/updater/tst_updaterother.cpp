@@ -124,6 +124,7 @@ public:
     }
     ~Run()
     {
+        quit.reset();
         upd.reset();
         clock.reset();
         cbm.reset();
@@ -223,6 +224,7 @@ private slots:
         QFETCH(QStringList, edits);
         DisplayPair::DisplayProgram display(QStringLiteral("display"), edits);
         QVERIFY(display.start(m_hub.path()));
+        QVERIFY(display.waitFor("menu loaded").hasMatch()); // up and on the bus
         Run run(m_hub.path());
         // A program that says it is the new one and then runs what it is given.
         const QByteArray program = "#!/bin/sh\necho \"new program krtlfb_9 runs\"\nexec \"$@\"\n";
@@ -263,6 +265,7 @@ private slots:
         QVERIFY(display.start(m_hub.path()));
         QVERIFY(display.waitFor("new program krtlfb_9 runs").hasMatch());
         QVERIFY(display.waitFor("menu loaded").hasMatch());
+        QVERIFY(display.waitFor("FileID|personality|CFG_new").hasMatch());
     }
 
     // Against a scripted display: board codes, version file, multi 26,
@@ -412,6 +415,47 @@ private slots:
         // Without an answer the font of the package is still installed here.
         if (content.contains("NotoSansCJKtc-Regular.otf"))
             QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), content.value("NotoSansCJKtc-Regular.otf"));
+    }
+
+    // The region of the other display: 15 states, 22 transitions.
+    void regionStructure()
+    {
+        Updater upd(nullptr, nullptr, 25);
+        QCOMPARE(upd.structureProblems(), QStringList());
+        auto *region = upd.findChild<QState *>("uiUpdatePart");
+        QVERIFY(region);
+        QList<QAbstractState *> states = region->findChildren<QAbstractState *>();
+        states << region;
+        QCOMPARE(states.size(), 15);
+        QStringList rows;
+        for (QAbstractTransition *t : region->findChildren<QAbstractTransition *>())
+            rows << t->objectName() + ":" + Qz7StateMachine::stateName(t->sourceState()) + ">"
+                        + (t->targetState() ? Qz7StateMachine::stateName(t->targetState()) : QString()) + ":"
+                        + t->property("trigSignal").toString();
+        rows.sort();
+        QCOMPARE(rows, (QStringList{
+                           "t_configFileXfrFinished:uiConfigUpdateState>:this::fileXfrFinished()",
+                           "t_configSlaveTimerTO:configFindSlaveState>:&findSlaveTimer::timeout()",
+                           "t_configSlavefound:configFindSlaveState>sendConfig2SlaveState:this::slaveFound()",
+                           "t_fileXfrFinished:uiSlaveUpdateState>uiSlaveUpdateConfirmState:this::fileXfrFinished()",
+                           "t_findSlaveTimerTO:findSlaveState>:&findSlaveTimer::timeout()",
+                           "t_fontFileXfrFinished:uiFontUpdateState>:this::fileXfrFinished()",
+                           "t_fontSlaveTimerTO:fontUpdateFindSlave>:&findSlaveTimer::timeout()",
+                           "t_fontSlavefound:fontUpdateFindSlave>sendFontUpdate2Slave:this::slaveFound()",
+                           "t_skipAppFileToSlave:uiSlaveUpdateState>uiConfigUpdateState:this::skipAppFileToSlave()",
+                           "t_slaveUpdateConfirmTimeout:uiSlaveUpdateConfirmState>:&appInstallConfirmTimer::timeout()",
+                           "t_slaveUpdateFailed:uiSlaveUpdateConfirmState>:this::newAppInstallFailed()",
+                           "t_slaveUpdateSucceeded:uiSlaveUpdateConfirmState>:this::newAppInstallSucceeded()",
+                           "t_slavefound:findSlaveState>sendApp2SlaveState:this::slaveFound()",
+                           "t_splashScreenFileXfrFinished:uiSplashScreenUpdateState>:this::fileXfrFinished()",
+                           "t_splashScreenSlaveTimerTO:splashScreenFindSlaveState>:&findSlaveTimer::timeout()",
+                           "t_splashScreenSlavefound:splashScreenFindSlaveState>splashScreen2SlaveState:this::slaveFound()",
+                           "t_uiAppPartFinished:uiUpdateState>uiConfigUpdateState:this::uiAppPartFinished()",
+                           "t_uiConfigPartFinished:uiConfigUpdateState>uiSplashScreenUpdateState:this::uiConfigPartFinished()",
+                           "t_uiConfigUpdateState:uiSlaveUpdateConfirmState>uiConfigUpdateState:this::uiAppPartFinished()",
+                           "t_uiFontPartFinished:uiFontUpdateState>:this::uiFontPartFinished()",
+                           "t_uiSplashScreenPartFinished:uiSplashScreenUpdateState>uiFontUpdateState:this::uiSplashScreenPartFinished()",
+                           "ui2slave:uiUpdateState>uiSlaveUpdateState:this::sendAppFileToSlave()"}));
     }
 
     // GO reaches the update once, and only while it waits to start.
