@@ -8,6 +8,7 @@
 #include "displaypair.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krttools.h"
 #include "testsupport.h"
 #include "updater.h"
 
@@ -265,7 +266,7 @@ private slots:
         QVERIFY(display.start(m_hub.path()));
         QVERIFY(display.waitFor("new program krtlfb_9 runs").hasMatch());
         QVERIFY(display.waitFor("menu loaded").hasMatch());
-        QVERIFY(display.waitFor("FileID|personality|CFG_new").hasMatch());
+        QVERIFY(display.waitFor("File id : file name is: CFG_new.hcc").hasMatch()); // the personality it was sent
     }
 
     // Against a scripted display: board codes, version file, multi 26,
@@ -392,6 +393,7 @@ private slots:
             QCOMPARE(peer.count("rollcall"), rollCalls);
         if (rollCalls == 31)
             QCOMPARE(run.upd->get_checkForSlaveUiProgress(), 100);
+        QVERIFY(QTest::qWaitFor([&] { return !m_documents.isEmpty(); }, 10000));
         QCOMPARE(m_documents.size(), 1);
         QVERIFY(m_documents.first().contains(exitCode == 2 ? "\"Failed\"" : "\"Success\""));
 
@@ -464,13 +466,14 @@ private slots:
         Run run(m_hub.path());
         run.start(false);
         QSignalSpy next(run.upd.get(), &Updater::startUpdateNextStep);
+        KrtTest::LogCapture log;
         run.upd->startFromScreen(3);
-        run.upd->startFromScreen(0);
+        run.upd->startFromScreen(0); // before the machine took the first
         QCOMPARE(next.count(), 1);
         QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
         QVERIFY(QTest::qWaitFor([&] { return !run.upd->findChild<QAbstractState *>("idleState")->active(); }, 10000));
         run.upd->startFromScreen(1);
-        QCOMPARE(next.count(), 1);
+        QCOMPARE(log.lines().filter("GO ignored").size(), 2);
         QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
     }
 

@@ -4,10 +4,12 @@
 // "updater-shots/" beside the test program.
 #include "canbusmanager.h"
 #include "krtpaths.h"
+#include "krttools.h"
 #include "testsupport.h"
 #include "updater.h"
 
 #include <QAbstractState>
+#include <QAbstractTransition>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -68,7 +70,17 @@ public:
     {
         return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     }
-    QQuickItem *item(const char *objectName) const { return window()->contentItem()->findChild<QQuickItem *>(objectName); }
+    // Through the item tree: a Repeater's rows have no object parent.
+    QQuickItem *item(const char *objectName) const { return find(window()->contentItem(), QLatin1String(objectName)); }
+    static QQuickItem *find(QQuickItem *in, const QString &name)
+    {
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *f = find(c, name))
+                return f;
+        return nullptr;
+    }
     bool shown(const char *objectName) const
     {
         QQuickItem *i = item(objectName);
@@ -157,12 +169,12 @@ private slots:
         s.upd->set_sibUpdateAvailable(false);
         s.upd->set_nfcAppUpdateAvailable(false);
 
-        QSignalSpy next(s.upd.get(), &Updater::startUpdateNextStep);
+        QSignalSpy go(s.upd->findChild<QAbstractTransition *>("idle2update"), &QAbstractTransition::triggered);
         s.tap("roleGroup_1");
         s.tap("orientationGroup_1");
         s.tap("goButton");
         s.tap("goButton"); // a second press is not taken
-        QCOMPARE(next.count(), 1);
+        QCOMPARE(go.count(), 1);
         QCOMPARE(s.upd->get_targetDisplaySelection(), 3);
         QVERIFY(QTest::qWaitFor([&] { return !s.active("idleState"); }, 10000));
         QVERIFY(s.shown("messageView"));

@@ -24,6 +24,19 @@ Rectangle {
     property string cbUpdateInfoTxt: ""
     property string languageUpdateInfoTxt: ""
     property string helpUpdateInfoTxt: ""
+    function rowInfo(name) {
+        switch (name) {
+        case "sib": return { shown: sibUpdateAvailable, text: sibUpdateInfoTxt, ticked: upd.b1SibAutoDownload, touchable: true }
+        case "ui": return { shown: applicationUpdateAvailable, text: uiUpdateInfoTxt, ticked: applicationUpdateAvailable, touchable: true }
+        case "nfc": return { shown: nfcAppUpdateAvailable, text: nfcUpdateInfoTxt, ticked: nfcAppUpdateAvailable, touchable: true }
+        case "os": return { shown: kernelUpdateAvailable, text: osUpdateInfoTxt, ticked: kernelUpdateAvailable, touchable: false }
+        case "cleaning": return { shown: cleaningUpdateAvailable, text: clUpdateInfoTxt, ticked: cleaningUpdateAvailable, touchable: false }
+        case "sounds": return { shown: soundsUpdateAvailable, text: soundUpdateInfoTxt, ticked: soundsUpdateAvailable, touchable: false }
+        case "languages": return { shown: languagesUpdateAvailable, text: languageUpdateInfoTxt, ticked: languagesUpdateAvailable, touchable: false }
+        case "menu": return { shown: cookbookUpdateAvailable, text: cbUpdateInfoTxt, ticked: cookbookUpdateAvailable, touchable: false }
+        default: return { shown: helpfilesUpdateAvailable, text: helpUpdateInfoTxt, ticked: helpfilesUpdateAvailable, touchable: false }
+        }
+    }
     // The run has ended (the end text comes from the updater).
     readonly property bool ended: upd.endReportText !== ""
     color: "white"
@@ -36,7 +49,8 @@ Rectangle {
         height: screen.portrait ? 90 : screen.height
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        z: 1
+        // Above the message and progress panels: Quit stays within reach.
+        z: 4
         onReturnPressed: if (!screen.ended) quitDialog.visible = true
     }
 
@@ -98,25 +112,17 @@ Rectangle {
                     }
                 }
                 Repeater {
-                    model: [
-                        { name: "sib", shown: screen.sibUpdateAvailable, text: screen.sibUpdateInfoTxt, ticked: upd.b1SibAutoDownload, touchable: true },
-                        { name: "ui", shown: screen.applicationUpdateAvailable, text: screen.uiUpdateInfoTxt, ticked: screen.applicationUpdateAvailable, touchable: true },
-                        { name: "nfc", shown: screen.nfcAppUpdateAvailable, text: screen.nfcUpdateInfoTxt, ticked: screen.nfcAppUpdateAvailable, touchable: true },
-                        { name: "os", shown: screen.kernelUpdateAvailable, text: screen.osUpdateInfoTxt, ticked: screen.kernelUpdateAvailable, touchable: false },
-                        { name: "cleaning", shown: screen.cleaningUpdateAvailable, text: screen.clUpdateInfoTxt, ticked: screen.cleaningUpdateAvailable, touchable: false },
-                        { name: "sounds", shown: screen.soundsUpdateAvailable, text: screen.soundUpdateInfoTxt, ticked: screen.soundsUpdateAvailable, touchable: false },
-                        { name: "languages", shown: screen.languagesUpdateAvailable, text: screen.languageUpdateInfoTxt, ticked: screen.languagesUpdateAvailable, touchable: false },
-                        { name: "menu", shown: screen.cookbookUpdateAvailable, text: screen.cbUpdateInfoTxt, ticked: screen.cookbookUpdateAvailable, touchable: false },
-                        { name: "help", shown: screen.helpfilesUpdateAvailable, text: screen.helpUpdateInfoTxt, ticked: screen.helpfilesUpdateAvailable, touchable: false }
-                    ]
+                    // The rows in their order; what each shows is looked up, so a
+                    // change of the package does not make the rows again.
+                    model: ["sib", "ui", "nfc", "os", "cleaning", "sounds", "languages", "menu", "help"]
                     UpdateItemInfo {
-                        objectName: "row_" + modelData.name
+                        objectName: "row_" + modelData
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: column.width - 20
-                        visible: modelData.shown
-                        description: modelData.text
-                        ticked: modelData.ticked
-                        touchable: modelData.touchable
+                        visible: screen.rowInfo(modelData).shown
+                        description: screen.rowInfo(modelData).text
+                        ticked: screen.rowInfo(modelData).ticked
+                        touchable: screen.rowInfo(modelData).touchable
                         opacity: touchable ? 1.0 : 0.5
                     }
                 }
@@ -159,7 +165,7 @@ Rectangle {
     Item {
         id: messageView
         objectName: "messageView"
-        anchors.fill: parent
+        anchors.fill: content // beside the footer, which stays in reach
         visible: false
         z: 2
         Rectangle {
@@ -200,7 +206,7 @@ Rectangle {
         id: quitDialog
         objectName: "quitDialog"
         anchors.fill: parent
-        z: 3
+        z: 5
         text: qsTr("Exit installer?")
         optionA: qsTr("Quit")
         optionB: qsTr("Stay")
@@ -216,7 +222,7 @@ Rectangle {
         objectName: "endPanel"
         anchors.fill: parent
         anchors.margins: 20
-        z: 4
+        z: 6
         color: "white"
         visible: screen.ended
         MouseArea {
@@ -240,10 +246,8 @@ Rectangle {
     Rectangle {
         id: transferPanel
         objectName: "transferPanel"
-        width: screen.portrait ? 480 : 800
-        height: screen.portrait ? 800 : 480
-        anchors.centerIn: parent
-        z: 5
+        anchors.fill: content
+        z: 3
         color: "#a0000000"
         visible: !screen.ended && (upd.canFileXfrActive || upd.progressDialogVisible || upd.slavePhuUpdateFlag
                                    || upd.nfcProgressDialogVisible)
