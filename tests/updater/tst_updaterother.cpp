@@ -13,6 +13,7 @@
 #include "updater.h"
 
 #include <QAbstractState>
+#include <QAbstractTransition>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -465,16 +466,17 @@ private slots:
     {
         Run run(m_hub.path());
         run.start(false);
-        QSignalSpy next(run.upd.get(), &Updater::startUpdateNextStep);
+        QSignalSpy go(run.upd->findChild<QAbstractTransition *>("idle2update"), &QAbstractTransition::triggered);
         KrtTest::LogCapture log;
         run.upd->startFromScreen(3);
-        run.upd->startFromScreen(0); // before the machine took the first
-        QCOMPARE(next.count(), 1);
+        run.upd->startFromScreen(0); // perhaps before the machine took the first
+        QCOMPARE(log.lines().filter("GO ignored").size(), 1);
         QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
         QVERIFY(QTest::qWaitFor([&] { return !run.upd->findChild<QAbstractState *>("idleState")->active(); }, 10000));
         run.upd->startFromScreen(1);
         QCOMPARE(log.lines().filter("GO ignored").size(), 2);
         QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
+        QCOMPARE(go.count(), 1);
     }
 
     // Quit before GO ends as the screens always did, without a result
