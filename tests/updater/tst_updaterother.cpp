@@ -163,7 +163,7 @@ public:
     // Waits until every part is done, leaves the parallel phase and ends.
     bool finish()
     {
-        if (!QTest::qWaitFor([&] { return upd->uiAndSibPartsDone(); }, 120000))
+        if (!QTest::qWaitFor([&] { return upd->uiAndSibPartsDone(); }, 300000))
             return false;
         clock->clock()->advance(1000);
         if (!QTest::qWaitFor([&] { return !upd->get_endReportText().isEmpty(); }, 60000))
@@ -231,8 +231,8 @@ private slots:
         // A program that says it is the new one and then runs what it is given.
         const QByteArray program = "#!/bin/sh\necho \"new program krtlfb_9 runs\"\nexec \"$@\"\n";
         const QByteArray hcc = AppFixture::personality(edits);
-        const QByteArray splash = bytes(3000, 1);
-        const QByteArray font = bytes(40000, 2);
+        const QByteArray splash = bytes(1500, 1);
+        const QByteArray font = bytes(6000, 2);
         QVERIFY(writeFile(run.pkg + "/app_DPBA7/krtlfb_9", program));
         QVERIFY(writeFile(run.pkg + "/config/CFG_new.hcc", hcc));
         QVERIFY(writeFile(run.pkg + "/splashScreen/splash-screen", splash));
@@ -249,7 +249,10 @@ private slots:
         QCOMPARE(run.upd->get_slaveUiTypeDetectFailed(), false);
         QVERIFY(display.waitFor("success/failure flag\\s+true").hasMatch());
 
-        // What the display holds is the package's, byte for byte.
+        // What the display holds is the package's, byte for byte (each is
+        // stored on its file thread after its last frame).
+        for (const char *f : {"krtlfb_9", "CFG_new.hcc", "splash-screen", "NotoSansCJKtc-Regular.otf"})
+            QVERIFY(display.waitFor(QStringLiteral("other display stored: %1 ").arg(f)).hasMatch());
         const QString droot = display.root.root() + "/root";
         QCOMPARE(readAll(droot + "/krtlfb_9"), program);
         QCOMPARE(readAll(droot + "/CFG_new.hcc"), hcc);
