@@ -141,7 +141,11 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
             emit m_canbusManager->canFileRecordSuccess();
         return true;
     case CM::KRTMSGSINGLE_ROLLCALL_REQUEST:
-        if (m_slaveReadyForMaster)
+        // The updater (node 3) is answered by either display once it runs, and
+        // is not the primary display this one may be waiting for.
+        if (m_canbusManager && m_canbusManager->get_receivedFrameSenderId() == CanLinkRules::UpdaterNode)
+            queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING, {m_orientationId, 0x41, 0x37}));
+        else if (m_slaveReadyForMaster)
             processRollCallRequest();
         return true;
     case CM::KRTMSGSINGLE_SLAVE_REPORTING:

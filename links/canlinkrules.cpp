@@ -1,5 +1,7 @@
 #include "canlinkrules.h"
 
+#include "krtlinkfilenames.h"
+
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -97,18 +99,7 @@ QString multiRefusal(int id, int senderNode, const Receiver &r)
     return d ? refusal(d, senderNode, r) : QStringLiteral("no handler");
 }
 
-namespace {
-bool plainName(const QString &name)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]{0,62}$"));
-    return re.match(name).hasMatch();
-}
-} // namespace
-
-bool isProgramFileName(const QString &name)
-{
-    return plainName(name) && name.startsWith(QLatin1String("krtlfb")) && name != QLatin1String("krtlfb");
-}
+bool isProgramFileName(const QString &name) { return KrtLinkFileNames::isProgramFileName(name); }
 
 QString receivedFileName(int fileId, const QByteArray &record, QString *why)
 {
@@ -125,14 +116,13 @@ QString receivedFileName(int fileId, const QByteArray &record, QString *why)
     if (zero < 0)
         return refuse(QStringLiteral("name field without a terminator"));
     const QString sent = QString::fromUtf8(field.left(zero));
-    const QString name = sent.mid(sent.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!plainName(name))
+    const QString name = KrtLinkFileNames::lastComponent(sent);
+    if (!KrtLinkFileNames::isPlainName(name))
         return refuse(QStringLiteral("not a plain file name"));
     bool ok = false;
     switch (fileId) {
     case 10:
-        ok = isProgramFileName(name) || name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive)
-             || name == QLatin1String("splash-screen") || name == QLatin1String("NotoSansCJKtc-Regular.otf");
+        ok = KrtLinkFileNames::isUpdaterFileName(name);
         break;
     case 11: ok = name == QLatin1String("menu.json"); break;
     case 12: ok = name == QLatin1String("config.txt"); break;

@@ -100,6 +100,7 @@ int main(int argc, char *argv[])
     engine->rootContext()->setContextProperty(QStringLiteral("uiscalingY"), qreal(opt.scaleY));
     engine->rootContext()->setContextProperty(QStringLiteral("appPortraitFlag"), portrait);
     engine->rootContext()->setContextProperty(QStringLiteral("appVerticalFlip"), verticalFlip);
+    Updater::initScreenResources();
     const QString qml = QStringLiteral("qrc:///files/qml/qz7_updater/main.qml");
     if (QFile::exists(QStringLiteral(":/files/qml/qz7_updater/main.qml")))
         engine->load(QUrl(qml));

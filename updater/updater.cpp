@@ -31,6 +31,7 @@ Updater::Updater(QSerialPort *serialPort, CanbusManager *cbm, int idConnector, Q
     // The end of a run is decided here; the screens only show it.
     connect(this, &Updater::updatesDone, this, &Updater::finishRun);
     initBoardRegion(); // board region (updaterboards.cpp)
+    connectOtherDisplay();
     buildMachine();
 }
 
@@ -50,28 +51,8 @@ void Updater::buildMachine()
     QState *parallel = newState("uiSibParallelState", updating);
     parallel->setChildMode(QState::ParallelStates);
 
-    // Region of this and the other display.
-    QState *uiPart = new QState(parallel);
-    uiPart->setObjectName(QStringLiteral("uiUpdatePart"));
-    QState *uiUpdate = newState("uiUpdateState", uiPart);
-    QState *uiSlave = newState("uiSlaveUpdateState", uiPart);
-    QState *findSlave = newState("findSlaveState", uiSlave);
-    QState *sendApp = newState("sendApp2SlaveState", uiSlave);
-    QState *uiConfirm = newState("uiSlaveUpdateConfirmState", uiPart);
-    QState *uiConfig = newState("uiConfigUpdateState", uiPart);
-    QState *configFind = newState("configFindSlaveState", uiConfig);
-    QState *sendConfig = newState("sendConfig2SlaveState", uiConfig);
-    QState *uiSplash = newState("uiSplashScreenUpdateState", uiPart);
-    QState *splashFind = newState("splashScreenFindSlaveState", uiSplash);
-    QState *splashSend = newState("splashScreen2SlaveState", uiSplash);
-    QState *uiFont = newState("uiFontUpdateState", uiPart);
-    QState *fontFind = newState("fontUpdateFindSlave", uiFont);
-    QState *fontSend = newState("sendFontUpdate2Slave", uiFont);
-    uiPart->setInitialState(uiUpdate);
-    uiSlave->setInitialState(findSlave);
-    uiConfig->setInitialState(configFind);
-    uiSplash->setInitialState(splashFind);
-    uiFont->setInitialState(fontFind);
+    // Region of this and the other display (updaterui.cpp).
+    buildUiRegion(parallel);
 
     // Region of the boards (updaterboards.cpp).
     buildBoardRegion(parallel);
@@ -97,51 +78,6 @@ void Updater::buildMachine()
     newTransition(sounds, help, "sounds2help", "this", this, SIGNAL(startUpdateNextStep()));
     newTransition(help, languages, "help2lang", "this", this, SIGNAL(startUpdateNextStep()));
     newTransition(languages, done, "lang2done", "this", this, SIGNAL(startUpdateNextStep()));
-
-    // Region of this and the other display.
-    QSignalTransition *t;
-    t = newTransition(uiUpdate, uiConfig, "t_uiAppPartFinished", "this", this, SIGNAL(uiAppPartFinished()));
-    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
-    newTransition(uiUpdate, uiSlave, "ui2slave", "this", this, SIGNAL(sendAppFileToSlave()));
-    newTransition(findSlave, sendApp, "t_slavefound", "this", this, SIGNAL(slaveFound()));
-    t = newTransition(findSlave, nullptr, "t_findSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
-    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
-    newTransition(uiSlave, uiConfirm, "t_fileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
-    newTransition(uiSlave, uiConfig, "t_skipAppFileToSlave", "this", this, SIGNAL(skipAppFileToSlave()));
-    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateSucceeded", "this", this, SIGNAL(newAppInstallSucceeded()));
-    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
-    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
-    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateFailed", "this", this, SIGNAL(newAppInstallFailed()));
-    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
-    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
-    t = newTransition(uiConfirm, nullptr, "t_slaveUpdateConfirmTimeout", "&appInstallConfirmTimer",
-                      appInstallConfirmTimer, SIGNAL(timeout()));
-    addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
-    addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
-    newTransition(uiConfirm, uiConfig, "t_uiConfigUpdateState", "this", this, SIGNAL(uiAppPartFinished()));
-    t = newTransition(uiConfig, nullptr, "t_configFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
-    addSignalAction(t, "this", this, SIGNAL(uiConfigPartFinished()));
-    t = newTransition(uiConfig, uiSplash, "t_uiConfigPartFinished", "this", this, SIGNAL(uiConfigPartFinished()));
-    addSlotAction(t, "this", this, SLOT(setConfigPartDoneTrue()));
-    newTransition(configFind, sendConfig, "t_configSlavefound", "this", this, SIGNAL(slaveFound()));
-    t = newTransition(configFind, nullptr, "t_configSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
-    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
-    t = newTransition(uiSplash, nullptr, "t_splashScreenFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
-    addSignalAction(t, "this", this, SIGNAL(uiSplashScreenPartFinished()));
-    t = newTransition(uiSplash, uiFont, "t_uiSplashScreenPartFinished", "this", this,
-                      SIGNAL(uiSplashScreenPartFinished()));
-    addSlotAction(t, "this", this, SLOT(setSplashScreenDoneTrue()));
-    newTransition(splashFind, splashSend, "t_splashScreenSlavefound", "this", this, SIGNAL(slaveFound()));
-    t = newTransition(splashFind, nullptr, "t_splashScreenSlaveTimerTO", "&findSlaveTimer", findSlaveTimer,
-                      SIGNAL(timeout()));
-    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
-    t = newTransition(uiFont, nullptr, "t_fontFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
-    addSignalAction(t, "this", this, SIGNAL(uiFontPartFinished()));
-    t = newTransition(uiFont, nullptr, "t_uiFontPartFinished", "this", this, SIGNAL(uiFontPartFinished()));
-    addSlotAction(t, "this", this, SLOT(setFontDoneTrue()));
-    newTransition(fontFind, fontSend, "t_fontSlavefound", "this", this, SIGNAL(slaveFound()));
-    t = newTransition(fontFind, nullptr, "t_fontSlaveTimerTO", "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
-    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
 }
 
 // ---- top-level handlers ----
@@ -187,18 +123,6 @@ void Updater::updateDoneState_onEntry()
             qWarning().noquote() << "sync:" << r.describe();
         emit updatesDone();
     }, kSyncTimeoutMs);
-}
-
-void Updater::finishRun()
-{
-    firmwareUpdateDone(!m_updateFailed);
-    if (m_updateFailed)
-        set_appExitCode(ExitUpdateFailed);
-    else if (m_slaveUiTypeDetectFailed)
-        set_appExitCode(ExitOtherDisplayUnknown);
-    else
-        set_appExitCode(ExitSuccess);
-    m_quitTimer->start(kQuitDelayMs);
 }
 
 void Updater::exitUpdateApp()
@@ -286,114 +210,7 @@ bool Updater::nfcAllNodesDone()
     return true;
 }
 
-// ---- region of this and the other display ----
-
-void Updater::otherDisplayPartNotBuilt(const char *part)
-{
-    // Not reachable over CAN in this build: the other display stays as it
-    // is, and the run ends with "run again".
-    qWarning().noquote() << "other display:" << part << "not sent (other-display update not available)";
-    set_slaveUiTypeDetectFailed(true);
-}
-
-void Updater::uiUpdateState_onEntry()
-{
-    if (m_applicationUpdateAvailable) {
-        install_startScript();
-        install_applicationUpdate();
-    } else {
-        emit uiAppPartFinished();
-    }
-}
-void Updater::uiUpdateState_onExit() {}
-
-void Updater::uiSlaveUpdateState_onEntry() { set_canFileXfrActive(true); }
-void Updater::uiSlaveUpdateState_onExit() { set_canFileXfrActive(false); }
-
-void Updater::findSlaveState_onEntry()
-{
-    otherDisplayPartNotBuilt("application");
-    setUiPartDoneTrue();
-    emit skipAppFileToSlave();
-}
-void Updater::findSlaveState_onExit() { findSlaveTimer->stop(); }
-void Updater::sendApp2SlaveState_onEntry() {}
-void Updater::sendApp2SlaveState_onExit() {}
-void Updater::uiSlaveUpdateConfirmState_onEntry() {}
-void Updater::uiSlaveUpdateConfirmState_onExit() { appInstallConfirmTimer->stop(); }
-
-void Updater::uiConfigUpdateState_onEntry()
-{
-    if (!(m_slaveUiNeeded && m_configUpdateAvailable))
-        setConfigPartDoneTrue();
-}
-void Updater::uiConfigUpdateState_onExit() {}
-
-void Updater::configFindSlaveState_onEntry()
-{
-    // Nothing to find when there is no other display to give it to.
-    if (m_configUpdateAvailable && m_slaveUiNeeded)
-        otherDisplayPartNotBuilt("personality file");
-    emit uiConfigPartFinished();
-}
-void Updater::configFindSlaveState_onExit() { findSlaveTimer->stop(); }
-void Updater::sendConfig2SlaveState_onEntry() {}
-void Updater::sendConfig2SlaveState_onExit() {}
-
-void Updater::uiSplashScreenUpdateState_onEntry()
-{
-    if (!(m_slaveUiNeeded && m_splashScreenUpdateAvailable))
-        setSplashScreenDoneTrue();
-}
-void Updater::uiSplashScreenUpdateState_onExit() {}
-
-void Updater::splashScreenFindSlaveState_onEntry()
-{
-    if (m_splashScreenUpdateAvailable && m_slaveUiNeeded)
-        otherDisplayPartNotBuilt("splash screen");
-    emit uiSplashScreenPartFinished();
-}
-void Updater::splashScreenFindSlaveState_onExit() { findSlaveTimer->stop(); }
-void Updater::splashScreen2SlaveState_onEntry() { set_canFileXfrActive(true); }
-void Updater::splashScreen2SlaveState_onExit() { set_canFileXfrActive(false); }
-
-void Updater::uiFontUpdateState_onEntry()
-{
-    if (!m_fontUpdateAvailable) {
-        setFontDoneTrue();
-        return;
-    }
-    // The part is done once the font is on the storage here.
-    m_fontCopyRunning = true;
-    const QString from = packagePath + QStringLiteral("/fontFile/NotoSansCJKtc-Regular.otf");
-    const QString to = KrtPaths::path(QStringLiteral("/root/NotoSansCJKtc-Regular.otf"));
-    KrtFileJobs::post(this, [from, to] {
-        KrtFileResult r;
-        r.ok = UpdaterFiles::copyFile(from, to, 0644, &r.error);
-        return r;
-    }, [this, from, to](const KrtFileResult &r) {
-        m_fontCopyRunning = false;
-        if (!r.ok) {
-            qWarning().noquote() << "font copy failed:" << r.error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
-        }
-        if (m_slaveUiNeeded)
-            otherDisplayPartNotBuilt("font");
-        setFontDoneTrue();
-    });
-}
-void Updater::uiFontUpdateState_onExit() {}
-
-void Updater::fontUpdateFindSlave_onEntry()
-{
-    if (!m_fontUpdateAvailable)
-        emit uiFontPartFinished();
-    // Otherwise the local copy ends the part.
-}
-void Updater::fontUpdateFindSlave_onExit() { findSlaveTimer->stop(); }
-void Updater::sendFontUpdate2Slave_onEntry() { set_canFileXfrActive(true); }
-void Updater::sendFontUpdate2Slave_onExit() { set_canFileXfrActive(false); }
-
+// ---- region of this and the other display: updaterui.cpp ----
 // ---- region of the boards: updaterboards.cpp ----
 
 // ---- sequential states ----

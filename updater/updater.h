@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CanbusManager;
 class KrtTimer;
 class QModbusMaster;
@@ -591,7 +593,6 @@ private:
     void installFirmware(const QString &packageFolder, const QString &destFolder, const QString &file, bool nfc);
     void installFolder(const QString &packageFolder, const QString &destDir, bool createParent, const QStringList &files,
                        const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)());
-    void otherDisplayPartNotBuilt(const char *part);
 
     // ==== Board region (updaterboards.cpp) ====
     void initBoardRegion();
@@ -620,7 +621,6 @@ private:
     KrtTimer *findSlaveTimer = nullptr;
     KrtTimer *appInstallConfirmTimer = nullptr;
     KrtTimer *m_quitTimer = nullptr;
-    bool m_fontCopyRunning = false;
 
     bool m_applicationUpdateAvailable = false;
     bool m_configUpdateAvailable = false;
@@ -685,4 +685,60 @@ private:
     int m_nfcBoardCount = 0;
     bool m_slaveUiTypeDetectFailed = false;
     int m_appExitCode = 0;
+    // ---- the other display over CAN, and what the screens ask for (updaterui.cpp) ----
+    Q_PROPERTY(QString endReportText READ get_endReportText NOTIFY endReportTextChanged)
+public:
+    // Board codes of the other display.
+    enum { KRT_UI_TYPE_DPBA7 = 0x4137, KRT_UI_TYPE_DPB4 = 0x4934 };
+    static constexpr int kFindSlaveMs = 1000;
+    static constexpr int kRollCallRetries = 30;
+    static constexpr int kInstallConfirmMs = 20000;
+
+    quint16 slaveUiType = 0;
+    int slaveUiCheckCount = 0;
+
+    // The text of the end panel; empty until the run has ended.
+    QString get_endReportText() const { return m_endReportText; }
+    // GO: taken only while the update waits in its idle state.
+    Q_INVOKABLE void startFromScreen(int selection);
+    // "Quit" of the quit dialog: before GO the run ends as the screens always
+    // did; after GO it ends as interrupted (failed); refused with a note
+    // while a board is being flashed.
+    Q_INVOKABLE void quitFromScreen();
+    bool boardBeingFlashed() const;
+    // The screens' QML resources (a static library's must be named once).
+    static void initScreenResources();
+
+public slots:
+    void sendRequestRollCallMsg();
+    void processSlaveReporting(QByteArray msg);
+    void processCanMsg(QByteArray msg);
+    void processCanMsgMulti(int id, QByteArray data);
+    void sendFileViaCanbus(QString filename, QString targetFilename, int fileTxfId);
+    void requestServedSlot(quint32 rid);
+    void sendInstallAppMsg(QString appName);
+    void retryCheckForSlaveUi();
+    void notifyUserOfSlaveUpdateFailure();
+    void notifyUserSlaveUpdateConfTimeout();
+
+signals:
+    void endReportTextChanged(QString value);
+
+private:
+    void connectOtherDisplay();
+    void buildUiRegion(QState *parallel);
+    void slaveIdentified(quint16 code, int node);
+    // A file that cannot be sent: a note, and its part ends as skipped.
+    void fileNotSent(const QString &file, const QString &why, const std::function<void()> &partEnd);
+    void sendPartFile(const QString &file, const QString &targetName, const std::function<void()> &partEnd);
+    void copyFontHere(bool partDoneAfter);
+    void endRun(const QString &text, int exitCode);
+    bool stateActive(const char *name) const;
+    QString m_endReportText;
+    bool m_runEnded = false;
+    bool m_goTaken = false;
+    enum { FontCopyNone, FontCopyRunning, FontCopyDone } m_fontCopy = FontCopyNone;
+    bool m_fontDoneAfterCopy = false;
+    std::function<void()> m_sendFailed; // how the part of the file being sent ends when it cannot be sent
 };
+

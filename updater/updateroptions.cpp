@@ -76,7 +76,7 @@ QString UpdaterOptions::helpText()
         "Exit codes:\n"
         "  0  the update succeeded\n"
         "  1  the other display's type is unknown: run the update again\n"
-        "  2  an update step failed\n");
+        "  2  an update step failed, or the update was interrupted (Quit after GO)\n");
 }
 
 bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &verticalFlip, bool &otherDisplay,

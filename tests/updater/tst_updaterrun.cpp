@@ -106,7 +106,7 @@ private slots:
         QTest::newRow("several candidates") << QStringList{} << QStringList{"app_DPBA7/krtlfb_10", "app_DPBA7/krtlfb_8"}
                                             << "" << 0 << "Success";
         QTest::newRow("failed copy") << QStringList{} << QStringList{} << "nohome" << 2 << "Failed";
-        QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 1 << "Success";
+        QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 0 << "Success";
     }
     void run()
     {
@@ -139,6 +139,15 @@ private slots:
         }
         KrtTest::ToolDir tools;
         tools.addTool("sync");
+        // The other display: answers the roll call, takes the files, confirms.
+        QProcess other;
+        QTemporaryDir received;
+        if (setup == "mirror") {
+            other.start("/usr/bin/python3", {KRT_OTHERDISPLAY, m_dir.filePath("can"), "2", received.path(), "--answer",
+                                             "13024137", "--status", "1"});
+            QByteArray o;
+            QVERIFY(waitOutput(other, &o, "ready"));
+        }
 
         QProcess monitor;
         monitor.start("dbus-monitor", {"--address", m_busAddress, "type='signal',interface='org.brantov.IoTProxy'"});
@@ -210,6 +219,13 @@ private slots:
             QVERIFY(!QFile::exists(root + "/root/krtlfb_1"));
         }
         QVERIFY(!tools.calls("sync").isEmpty());
+        if (setup == "mirror") {
+            QCOMPARE(readAll(received.path() + "/krtlfb_7"), readAll(pkg + "/app_DPBA7/krtlfb_7"));
+            QCOMPARE(readAll(received.path() + "/c.hcc"), readAll(pkg + "/config/c.hcc"));
+            QCOMPARE(readAll(received.path() + "/NotoSansCJKtc-Regular.otf"), readAll(pkg + "/fontFile/NotoSansCJKtc-Regular.otf"));
+            other.kill();
+            other.waitForFinished();
+        }
         if (setup == "nohome")
             QVERIFY(!QFile::exists(root + "/home/user/sounds/a.wav"));
     }

@@ -1,0 +1,526 @@
+// The updater's region of the other display, in this process on the test
+// clock, with its CAN transport on the local bus (krt_canhub): against a real
+// krtlfb (primary or secondary, simulation) and against a scripted display
+// (otherdisplay.py) for the board codes, the time-outs and the refusals.
+#include "appfixture.h"
+#include "canbusmanager.h"
+#include "canthread.h"
+#include "displaypair.h"
+#include "krtclock.h"
+#include "krtpaths.h"
+#include "krttools.h"
+#include "testsupport.h"
+#include "updater.h"
+
+#include <QAbstractState>
+#include <QAbstractTransition>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray bytes(int n, int seed)
+{
+    QByteArray b(n, '\0');
+    quint32 x = quint32(seed) * 2654435761u + 1;
+    for (int i = 0; i < n; ++i) {
+        x = x * 1103515245u + 12345u;
+        b[i] = char(x >> 16);
+    }
+    return b;
+}
+
+// The scripted other display; its JSON lines as they come.
+class ScriptedDisplay
+{
+public:
+    bool start(const QString &bus, const QString &outDir, const QStringList &options)
+    {
+        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proc.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{QStringLiteral(KRT_OTHERDISPLAY), bus, QStringLiteral("2"), outDir} + options);
+        return m_proc.waitForStarted(10000) && waitFor("ready");
+    }
+    ~ScriptedDisplay()
+    {
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    // Waits (an upper bound) until `n` lines hold `event`.
+    bool waitFor(const QString &event, int n = 1)
+    {
+        return QTest::qWaitFor([&] { return count(event) >= n || m_proc.state() == QProcess::NotRunning; }, 60000)
+               && count(event) >= n;
+    }
+    int count(const QString &event)
+    {
+        read();
+        int c = 0;
+        for (const QJsonObject &o : qAsConst(m_lines))
+            c += o.value(QStringLiteral("event")).toString() == event;
+        return c;
+    }
+    QList<QJsonObject> messages(int id)
+    {
+        read();
+        QList<QJsonObject> out;
+        for (const QJsonObject &o : qAsConst(m_lines))
+            if (o.value(QStringLiteral("event")).toString() == QLatin1String("message") && o.value("id").toInt() == id)
+                out << o;
+        return out;
+    }
+
+private:
+    void read()
+    {
+        m_buf += m_proc.readAllStandardOutput();
+        int nl;
+        while ((nl = m_buf.indexOf('\n')) >= 0) {
+            m_lines << QJsonDocument::fromJson(m_buf.left(nl)).object();
+            m_buf.remove(0, nl + 1);
+        }
+    }
+    QProcess m_proc;
+    QByteArray m_buf;
+    QList<QJsonObject> m_lines;
+};
+
+// The updater of one run: its own data root, package, stand-in tools, CAN
+// link; timers of the sequencer on the test clock, the transport's on the
+// real one (its waits are for the real peer).
+class Run
+{
+public:
+    explicit Run(const QString &bus)
+    {
+        KrtPaths::setRoot(m_root.path());
+        QDir().mkpath(m_root.path() + "/root");
+        KrtTools::setToolDir(m_tools.dir());
+        m_tools.addTool(QStringLiteral("sync"));
+        pkg = m_root.path() + "/pkg";
+        QDir().mkpath(pkg);
+        qputenv("KRT_CAN", ("unix:" + bus).toUtf8());
+        m_canThread.reset(new CanThread);
+        cbm.reset(new CanbusManager(m_canThread.get()));
+        clock.reset(new KrtTest::ClockScope);
+    }
+    ~Run()
+    {
+        quit.reset();
+        upd.reset();
+        clock.reset();
+        cbm.reset();
+        m_canThread.reset();
+        KrtPaths::setRoot(QString());
+        KrtTools::setToolDir(QString());
+        QDir::setCurrent(m_cwd);
+    }
+    QString root() const { return m_root.path(); }
+    // Scans the package and waits in the idle state.
+    void start(bool otherDisplay = true)
+    {
+        QDir::setCurrent(pkg);
+        upd.reset(new Updater(nullptr, cbm.get(), 25));
+        upd->setObjectName(QStringLiteral("upd"));
+        upd->set_TargetPath(QStringLiteral("/root"));
+        upd->set_slaveUiNeeded(otherDisplay);
+        quit.reset(new QSignalSpy(upd.get(), &Updater::quit));
+        upd->start();
+        cbm->start();
+        QTest::qWaitFor([&] { return upd->configuration().size() == 1; }, 10000);
+    }
+    // Moves the test clock by `ms` only while `until` is false, waiting for
+    // real events (the bus, the file thread) in between.
+    bool drive(const std::function<bool()> &until, qint64 ms, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            if (QTest::qWaitFor(until, 3000))
+                return true;
+            clock->clock()->advance(ms);
+        }
+        return until();
+    }
+    // Waits until every part is done, leaves the parallel phase and ends.
+    bool finish()
+    {
+        if (!QTest::qWaitFor([&] { return upd->uiAndSibPartsDone(); }, 300000))
+            return false;
+        clock->clock()->advance(1000);
+        if (!QTest::qWaitFor([&] { return !upd->get_endReportText().isEmpty(); }, 60000))
+            return false;
+        clock->clock()->advance(Updater::kQuitDelayMs);
+        return quit->count() == 1;
+    }
+
+    QString pkg;
+    std::unique_ptr<CanbusManager> cbm;
+    std::unique_ptr<KrtTest::ClockScope> clock;
+    std::unique_ptr<Updater> upd;
+    std::unique_ptr<QSignalSpy> quit;
+
+private:
+    QString m_cwd = QDir::currentPath();
+    QTemporaryDir m_root;
+    KrtTest::ToolDir m_tools;
+    std::unique_ptr<CanThread> m_canThread;
+};
+
+} // namespace
+
+class TestUpdaterOther : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    DisplayPair::Hub m_hub;
+    std::unique_ptr<AppFixture::PrivateBus> m_bus;
+    std::unique_ptr<QDBusConnection> m_listen;
+    QStringList m_documents;
+
+public slots:
+    void document(const QString &doc) { m_documents << doc; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_hub.start(m_dir.filePath("can")));
+        // The result documents go to a private bus, never the host's.
+        m_bus.reset(new AppFixture::PrivateBus);
+        QVERIFY(!m_bus->address().isEmpty());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address().toUtf8());
+        m_listen.reset(new QDBusConnection(QDBusConnection::connectToBus(m_bus->address(), "listen")));
+        QVERIFY(m_listen->isConnected());
+        QVERIFY(m_listen->connect(QString(), "/iotproxy", "org.brantov.IoTProxy", "iotproxy", this,
+                                  SLOT(document(QString))));
+    }
+
+    // A real display program is found by roll call, receives every part
+    // byte for byte, installs the program and runs it from the link after.
+    void realDisplay_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("primary") << DisplayPair::primaryEdits();
+        QTest::newRow("secondary") << DisplayPair::secondaryEdits();
+    }
+    void realDisplay()
+    {
+        QFETCH(QStringList, edits);
+        DisplayPair::DisplayProgram display(QStringLiteral("display"), edits);
+        QVERIFY(display.start(m_hub.path()));
+        QVERIFY(display.waitFor("menu loaded").hasMatch()); // up and on the bus
+        Run run(m_hub.path());
+        // A program that says it is the new one and then runs what it is given.
+        const QByteArray program = "#!/bin/sh\necho \"new program krtlfb_9 runs\"\nexec \"$@\"\n";
+        const QByteArray hcc = AppFixture::personality(edits);
+        const QByteArray splash = bytes(1500, 1);
+        const QByteArray font = bytes(6000, 2);
+        QVERIFY(writeFile(run.pkg + "/app_DPBA7/krtlfb_9", program));
+        QVERIFY(writeFile(run.pkg + "/config/CFG_new.hcc", hcc));
+        QVERIFY(writeFile(run.pkg + "/splashScreen/splash-screen", splash));
+        QVERIFY(writeFile(run.pkg + "/fontFile/NotoSansCJKtc-Regular.otf", font));
+        run.start();
+        QCOMPARE(run.upd->get_applicationUpdateAvailable(), true);
+        run.upd->startFromScreen(0);
+        // Roll calls until the display answers (it may still be starting).
+        QVERIFY(run.drive([&] { return run.upd->get_slaveFound(); }, 1000, 30));
+        QCOMPARE(run.upd->slaveUiType, quint16(Updater::KRT_UI_TYPE_DPBA7));
+        QVERIFY(run.finish());
+        QVERIFY2(!run.upd->get_updateFailed(), qPrintable(run.upd->get_updaterDialogMsg()));
+        QCOMPARE(run.upd->get_appExitCode(), 0);
+        QCOMPARE(run.upd->get_slaveUiTypeDetectFailed(), false);
+        QVERIFY(display.waitFor("success/failure flag\\s+true").hasMatch());
+
+        // What the display holds is the package's, byte for byte (each is
+        // stored on its file thread after its last frame).
+        for (const char *f : {"krtlfb_9", "CFG_new.hcc", "splash-screen", "NotoSansCJKtc-Regular.otf"})
+            QVERIFY(display.waitFor(QStringLiteral("other display stored: %1 ").arg(f)).hasMatch());
+        const QString droot = display.root.root() + "/root";
+        QCOMPARE(readAll(droot + "/krtlfb_9"), program);
+        QCOMPARE(readAll(droot + "/CFG_new.hcc"), hcc);
+        QVERIFY(!QFile::exists(droot + "/CFG_4x2.hcc")); // the old personality went
+        QCOMPARE(readAll(droot + "/splash-screen"), splash);
+        QCOMPARE(readAll(droot + "/NotoSansCJKtc-Regular.otf"), font);
+        QCOMPARE(QFileInfo(droot + "/krtlfb").symLinkTarget(), droot + "/krtlfb_9");
+        QVERIFY(QFileInfo(droot + "/krtlfb_9").permissions() & QFileDevice::ExeOwner);
+        // ... and the font was installed here too.
+        QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), font);
+
+        // The display started again through its link runs the new program.
+        display.stop();
+        display.launcher = QStringList{droot + "/krtlfb"};
+        QVERIFY(display.start(m_hub.path()));
+        QVERIFY(display.waitFor("new program krtlfb_9 runs").hasMatch());
+        QVERIFY(display.waitFor("menu loaded").hasMatch());
+        QVERIFY(display.waitFor("File id : file name is: CFG_new.hcc").hasMatch()); // the personality it was sent
+    }
+
+    // Against a scripted display: board codes, version file, multi 26,
+    // refusals, time-outs and their exit codes.
+    void scripted_data()
+    {
+        QTest::addColumn<QStringList>("options");   // of otherdisplay.py
+        QTest::addColumn<QStringList>("package");   // files ("name" or "name=size")
+        QTest::addColumn<QString>("versionFile");   // "/root/UiVersionInfo.txt"; empty: none
+        QTest::addColumn<QStringList>("sentNames"); // name fields of the files sent, in order
+        QTest::addColumn<QString>("installName");   // install request; empty: none
+        QTest::addColumn<int>("rollCalls");         // -1: not checked
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("note");          // in updaterDialogMsg
+        const QStringList a7{"--answer", "13024137"};
+        const QStringList both{"app_DPBA7/krtlfb_9", "app_DPB4/krtlfb_4"};
+        QTest::newRow("new board") << (a7 + QStringList{"--status", "1"}) << both << "" << QStringList{"/root/krtlfb_9"}
+                                   << "krtlfb_9" << 1 << 0 << "";
+        QTest::newRow("older board") << QStringList{"--answer", "13024934", "--status", "1"} << both << ""
+                                     << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 1 << 0 << "";
+        QTest::newRow("install failed") << (a7 + QStringList{"--status", "0"}) << both << ""
+                                        << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
+                                        << "App install on secondary UI FAILED!";
+        QTest::newRow("never confirms") << a7 << both << "" << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
+                                        << "Confirmation timeout.";
+        QTest::newRow("position 0 ignored") << QStringList{"--answer", "13004137"} << both << "" << QStringList{}
+                                            << "" << 31 << 1 << "";
+        QTest::newRow("no answer") << QStringList{} << QStringList{"app_DPBA7/krtlfb_9", "fontFile/NotoSansCJKtc-Regular.otf"}
+                                   << "" << QStringList{} << "" << 31 << 1 << "";
+        QTest::newRow("version file A7") << QStringList{"--answer", "13024934", "--status", "1"} << both
+                                         << "UI1=X\nUI2=A7-8265\n" << QStringList{"/root/krtlfb_9"} << "krtlfb_9"
+                                         << 1 << 0 << "";
+        QTest::newRow("version file without UI2") << (a7 + QStringList{"--status", "1"}) << both << "UI1=A7-8265\n"
+                                                  << QStringList{} << "" << 31 << 1 << "";
+        QTest::newRow("multi 26 before GO") << QStringList{"--multi26", "A7-8265", "--status", "1"} << both << ""
+                                            << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 0 << 0 << "";
+        QTest::newRow("multi 26 older board") << QStringList{"--multi26", "UX-7139", "--status", "1"} << both << ""
+                                              << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 0 << 0 << "";
+        QTest::newRow("every part") << (a7 + QStringList{"--status", "1"})
+                                    << QStringList{"app_DPBA7/krtlfb_9", "config/CFG_a.hcc", "splashScreen/splash-screen=20",
+                                                   "fontFile/NotoSansCJKtc-Regular.otf=0"}
+                                    << "" << QStringList{"/root/krtlfb_9", "/root/CFG_a.hcc", "/root/splash-screen",
+                                                         "/root/NotoSansCJKtc-Regular.otf"}
+                                    << "krtlfb_9" << 1 << 0 << "";
+        const QString longName = "krtlfb_" + QString(51, 'x'); // "/root/" + it: 64 bytes
+        QTest::newRow("name of 64 bytes refused") << QStringList{"--answer", "13024934", "--status", "1"}
+                                                  << QStringList{"app_DPB4/" + longName} << "" << QStringList{} << ""
+                                                  << 1 << 2 << "the target name is 64 bytes long";
+        QTest::newRow("name of 63 bytes sent") << QStringList{"--answer", "13024934", "--status", "1"}
+                                               << QStringList{"app_DPB4/" + longName.left(57)} << ""
+                                               << QStringList{"/root/" + longName.left(57)} << longName.left(57) << 1
+                                               << 0 << "";
+        QTest::newRow("application not installed here") << (a7 + QStringList{"--status", "1"})
+                                                        << QStringList{"app_DPBA7/krtlfb_9", "!noroot"} << ""
+                                                        << QStringList{} << "" << 1 << 2
+                                                        << "Not sent to the other display: krtlfb_9";
+        QTest::newRow("file gone after the scan") << (a7 + QStringList{"--status", "1"})
+                                                  << QStringList{"splashScreen/splash-screen", "!gone"} << ""
+                                                  << QStringList{} << "" << 1 << 2
+                                                  << "Not sent to the other display: splash-screen";
+    }
+    void scripted()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, package);
+        QFETCH(QString, versionFile);
+        QTemporaryDir received;
+        const bool multi26 = options.contains("--multi26");
+        ScriptedDisplay peer;
+        if (!multi26) // otherwise it speaks first, once the updater listens
+            QVERIFY(peer.start(m_hub.path(), received.path(), options));
+        Run run(m_hub.path());
+        QHash<QString, QByteArray> content;
+        for (const QString &p : package) {
+            if (p.startsWith('!'))
+                continue;
+            const QString name = p.section('=', 0, 0);
+            const QByteArray data = p.contains('=') ? bytes(p.section('=', 1).toInt(), 3) : ("program " + name.toUtf8());
+            content.insert(QFileInfo(name).fileName(), data);
+            QVERIFY(writeFile(run.pkg + "/" + name, data));
+        }
+        if (!versionFile.isEmpty())
+            QVERIFY(writeFile(run.root() + "/root/UiVersionInfo.txt", versionFile.toUtf8()));
+        if (package.contains("!noroot"))
+            QVERIFY(QDir(run.root() + "/root").removeRecursively());
+        run.start();
+        if (multi26) { // heard before GO
+            QVERIFY(peer.start(m_hub.path(), received.path(), options));
+            QVERIFY(QTest::qWaitFor([&] { return run.upd->get_slaveFound(); }, 30000));
+            QVERIFY(!run.upd->get_slaveUiTypeDetectFailed());
+        }
+        if (package.contains("!gone"))
+            QVERIFY(QFile::remove(run.pkg + "/splashScreen/splash-screen"));
+        m_documents.clear();
+        run.upd->startFromScreen(0);
+
+        // Each roll call is answered or times out before the clock moves on.
+        QFETCH(int, rollCalls);
+        const bool answered = options.contains("--answer") && rollCalls == 1;
+        if (!multi26 && rollCalls != 0) {
+            for (int i = 1; i <= 31 && !run.upd->get_slaveFound(); ++i) {
+                QVERIFY2(peer.waitFor("rollcall", i), qPrintable(QString::number(i)));
+                if (answered && QTest::qWaitFor([&] { return run.upd->get_slaveFound(); }, 10000))
+                    break;
+                run.clock->clock()->advance(Updater::kFindSlaveMs);
+            }
+        }
+        QFETCH(QString, installName);
+        if (options == QStringList{"--answer", "13024137"}) { // never confirms
+            QVERIFY(peer.waitFor("message", 2));
+            run.clock->clock()->advance(Updater::kInstallConfirmMs - 1);
+            QVERIFY(!run.upd->get_updateFailed());
+            run.clock->clock()->advance(1);
+        }
+        QVERIFY(run.finish());
+
+        QFETCH(int, exitCode);
+        QFETCH(QString, note);
+        QCOMPARE(run.upd->get_appExitCode(), exitCode);
+        QCOMPARE(run.upd->get_updateFailed(), exitCode == 2);
+        if (!note.isEmpty())
+            QVERIFY2(run.upd->get_updaterDialogMsg().contains(note), qPrintable(run.upd->get_updaterDialogMsg()));
+        if (rollCalls >= 0)
+            QCOMPARE(peer.count("rollcall"), rollCalls);
+        if (rollCalls == 31)
+            QCOMPARE(run.upd->get_checkForSlaveUiProgress(), 100);
+        QVERIFY(QTest::qWaitFor([&] { return !m_documents.isEmpty(); }, 10000));
+        QCOMPARE(m_documents.size(), 1);
+        QVERIFY(m_documents.first().contains(exitCode == 2 ? "\"Failed\"" : "\"Success\""));
+
+        // The files arrived whole, each name in its 64-byte field.
+        QFETCH(QStringList, sentNames);
+        QStringList names;
+        for (const QJsonObject &m : peer.messages(10)) {
+            QVERIFY(m.value("crcOk").toBool());
+            const QString name = m.value("name").toString();
+            names << name;
+            const QByteArray field = QByteArray::fromHex(m.value("field").toString().toLatin1());
+            QCOMPARE(field, name.toUtf8() + QByteArray(64 - name.toUtf8().size(), '\0'));
+            const QString base = QFileInfo(name).fileName();
+            QCOMPARE(readAll(received.path() + "/" + base), content.value(base));
+        }
+        QCOMPARE(names, sentNames);
+        const QList<QJsonObject> installs = peer.messages(8);
+        QCOMPARE(installs.size(), installName.isEmpty() ? 0 : 1);
+        if (!installName.isEmpty())
+            QCOMPARE(installs.first().value("name").toString(), installName);
+        // Without an answer the font of the package is still installed here.
+        if (content.contains("NotoSansCJKtc-Regular.otf"))
+            QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), content.value("NotoSansCJKtc-Regular.otf"));
+    }
+
+    // The region of the other display: 15 states, 22 transitions.
+    void regionStructure()
+    {
+        Updater upd(nullptr, nullptr, 25);
+        QCOMPARE(upd.structureProblems(), QStringList());
+        auto *region = upd.findChild<QState *>("uiUpdatePart");
+        QVERIFY(region);
+        QList<QAbstractState *> states = region->findChildren<QAbstractState *>();
+        states << region;
+        QCOMPARE(states.size(), 15);
+        QStringList rows;
+        for (QAbstractTransition *t : region->findChildren<QAbstractTransition *>())
+            rows << t->objectName() + ":" + Qz7StateMachine::stateName(t->sourceState()) + ">"
+                        + (t->targetState() ? Qz7StateMachine::stateName(t->targetState()) : QString()) + ":"
+                        + t->property("trigSignal").toString();
+        rows.sort();
+        QCOMPARE(rows, (QStringList{
+                           "t_configFileXfrFinished:uiConfigUpdateState>:this::fileXfrFinished()",
+                           "t_configSlaveTimerTO:configFindSlaveState>:&findSlaveTimer::timeout()",
+                           "t_configSlavefound:configFindSlaveState>sendConfig2SlaveState:this::slaveFound()",
+                           "t_fileXfrFinished:uiSlaveUpdateState>uiSlaveUpdateConfirmState:this::fileXfrFinished()",
+                           "t_findSlaveTimerTO:findSlaveState>:&findSlaveTimer::timeout()",
+                           "t_fontFileXfrFinished:uiFontUpdateState>:this::fileXfrFinished()",
+                           "t_fontSlaveTimerTO:fontUpdateFindSlave>:&findSlaveTimer::timeout()",
+                           "t_fontSlavefound:fontUpdateFindSlave>sendFontUpdate2Slave:this::slaveFound()",
+                           "t_skipAppFileToSlave:uiSlaveUpdateState>uiConfigUpdateState:this::skipAppFileToSlave()",
+                           "t_slaveUpdateConfirmTimeout:uiSlaveUpdateConfirmState>:&appInstallConfirmTimer::timeout()",
+                           "t_slaveUpdateFailed:uiSlaveUpdateConfirmState>:this::newAppInstallFailed()",
+                           "t_slaveUpdateSucceeded:uiSlaveUpdateConfirmState>:this::newAppInstallSucceeded()",
+                           "t_slavefound:findSlaveState>sendApp2SlaveState:this::slaveFound()",
+                           "t_splashScreenFileXfrFinished:uiSplashScreenUpdateState>:this::fileXfrFinished()",
+                           "t_splashScreenSlaveTimerTO:splashScreenFindSlaveState>:&findSlaveTimer::timeout()",
+                           "t_splashScreenSlavefound:splashScreenFindSlaveState>splashScreen2SlaveState:this::slaveFound()",
+                           "t_uiAppPartFinished:uiUpdateState>uiConfigUpdateState:this::uiAppPartFinished()",
+                           "t_uiConfigPartFinished:uiConfigUpdateState>uiSplashScreenUpdateState:this::uiConfigPartFinished()",
+                           "t_uiConfigUpdateState:uiSlaveUpdateConfirmState>uiConfigUpdateState:this::uiAppPartFinished()",
+                           "t_uiFontPartFinished:uiFontUpdateState>:this::uiFontPartFinished()",
+                           "t_uiSplashScreenPartFinished:uiSplashScreenUpdateState>uiFontUpdateState:this::uiSplashScreenPartFinished()",
+                           "ui2slave:uiUpdateState>uiSlaveUpdateState:this::sendAppFileToSlave()"}));
+    }
+
+    // GO reaches the update once, and only while it waits to start.
+    void goOnlyOnce()
+    {
+        Run run(m_hub.path());
+        run.start(false);
+        QSignalSpy go(run.upd->findChild<QAbstractTransition *>("idle2update"), &QAbstractTransition::triggered);
+        KrtTest::LogCapture log;
+        run.upd->startFromScreen(3);
+        run.upd->startFromScreen(0); // perhaps before the machine took the first
+        QCOMPARE(log.lines().filter("GO ignored").size(), 1);
+        QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
+        QVERIFY(QTest::qWaitFor([&] { return !run.upd->findChild<QAbstractState *>("idleState")->active(); }, 10000));
+        run.upd->startFromScreen(1);
+        QCOMPARE(log.lines().filter("GO ignored").size(), 2);
+        QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
+        QCOMPARE(go.count(), 1);
+    }
+
+    // Quit before GO ends as the screens always did, without a result
+    // document; after GO it ends as interrupted: "Failed", exit code 2.
+    void quit_data()
+    {
+        QTest::addColumn<bool>("afterGo");
+        QTest::newRow("before GO") << false;
+        QTest::newRow("after GO") << true;
+    }
+    void quit()
+    {
+        QFETCH(bool, afterGo);
+        Run run(m_hub.path());
+        QVERIFY(writeFile(run.pkg + "/config/CFG_a.hcc", "{}"));
+        run.start();
+        m_documents.clear();
+        if (afterGo) {
+            run.upd->startFromScreen(0);
+            // searching for the other display
+            QVERIFY(QTest::qWaitFor(
+                [&] { return run.upd->findChild<QAbstractState *>("configFindSlaveState")->active(); }, 10000));
+        }
+        run.upd->quitFromScreen();
+        QCOMPARE(run.upd->get_endReportText(),
+                 afterGo ? QString("Software update interrupted<br><br>Unplug USB and reboot the unit")
+                         : QString("Software update successful.<br><br>Unplug USB and reboot the unit"));
+        QCOMPARE(run.upd->get_appExitCode(), afterGo ? 2 : 0);
+        run.clock->clock()->advance(Updater::kQuitDelayMs - 1);
+        QCOMPARE(run.quit->count(), 0);
+        run.clock->clock()->advance(1);
+        QCOMPARE(run.quit->count(), 1);
+        // The run's later end changes nothing.
+        QMetaObject::invokeMethod(run.upd.get(), "updatesDone");
+        QCOMPARE(run.upd->get_appExitCode(), afterGo ? 2 : 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_documents.size() >= (afterGo ? 1 : 0); }, 10000));
+        QCOMPARE(m_documents.size(), afterGo ? 1 : 0);
+        if (afterGo)
+            QVERIFY(m_documents.first().contains("\"status\": \"Failed\""));
+    }
+};
+
+QTEST_MAIN(TestUpdaterOther)
+#include "tst_updaterother.moc"
