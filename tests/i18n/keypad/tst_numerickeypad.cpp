@@ -1,5 +1,6 @@
 // Qt Quick Test runner of the numeric keypad and entry box: a real
 // VirtualKeyInput posts the keys to the test window, as on the cabinet.
+#include "krtui.h"
 #include "translator.h"
 #include "virtualkeyinput.h"
 
@@ -25,7 +26,6 @@ private:
     VirtualKeyInput *m_vki;
 };
 
-static void initUiResources() { Q_INIT_RESOURCE(qml); }
 
 class KeypadSetup : public QObject
 {
@@ -33,7 +33,7 @@ class KeypadSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        initUiResources();
+        KrtUi::registerQmlTypes(); // and the shell's resources
         auto *vki = new VirtualKeyInput(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("vki"), vki);
         engine->rootContext()->setContextProperty(QStringLiteral("tro"), new Translator(engine));
