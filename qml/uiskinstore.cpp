@@ -15,7 +15,7 @@ QVariant UiSkinStore::value(const QString &key, const QVariant &fallback) const
         const int n = text.toInt(&ok);
         if (ok && n >= 8 && n <= 72)
             return QString::number(n);
-    } else if (QColor::isValidColorName(text)) {
+    } else if (QColor::isValidColor(text)) {
         return text;
     }
     qInfo() << "ignoring stored skin value" << key << text;
