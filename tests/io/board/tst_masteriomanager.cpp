@@ -104,7 +104,7 @@ struct Rig
 
 Values sp(std::initializer_list<std::pair<int, int>> set)
 {
-    Values v(20, 0);
+    Values v = QVector<int>(20, 0).toList();
     for (auto [i, x] : set)
         v[i] = x;
     return v;
