@@ -59,7 +59,7 @@
 #include <QQmlContext>
 #include <QQuickView>
 #include <QRegularExpression>
-#include <QSerialPort>
+#include "krtserialport.h"
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -524,29 +524,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
                              .arg(m_uiRole).arg(primary).arg(m_zoneList.size()).arg(m_trayList.size()).arg(made).arg(missing);
     qInfo().noquote() << "context properties:" << m_contextNames.join(QLatin1Char(','));
     qInfo().noquote() << "machines started:" << m_startedMachines.join(QLatin1Char(','));
-}
-
-void CabinetManager::openRs485()
-{
-    const QString device = ModbusSerialPort::devicePath();
-    m_modbusPort = new QSerialPort(device, nullptr);
-    m_modbusPort->setObjectName(QStringLiteral("ModbusSerialPort"));
-    if (m_iAmMaster) {
-        if (!ModbusSerialPort::open(m_modbusPort, device)) {
-            // The reason is already logged by the open.
-            if (m_simulationMask & 3)
-                qInfo().noquote() << "simulation: no RS-485 line; the simulated I/O and NFC boards answer in-process";
-            return;
-        }
-        m_openedPort = m_modbusPort;
-    } else {
-        m_slaveUiPort = new QSerialPort(device, nullptr);
-        m_slaveUiPort->setObjectName(QStringLiteral("serialPortSlaveUi"));
-        if (!ModbusSerialPort::open(m_slaveUiPort, device))
-            return; // the reason is already logged by the open
-        m_openedPort = m_slaveUiPort;
-    }
-    qInfo().noquote() << QStringLiteral("RS-485 port %1 open (%2)").arg(device, m_openedPort->objectName());
 }
 
 void CabinetManager::createZones(const HoldingConfig &config)

@@ -31,7 +31,7 @@
 #include <QFile>
 #include <memory>
 #include <QQmlApplicationEngine>
-#include <QSerialPort>
+#include "krtserialport.h"
 
 QQmlApplicationEngine *CabinetManager::engine() const { return m_engine.data(); }
 
@@ -524,7 +524,7 @@ void CabinetManager::sendRequestRollCallMsg()
 void CabinetManager::processRollCallRequest()
 {
     emit masterUiWasFound();
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING, {m_orientationId, 0x41, 0x37}));
+    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING, {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
 }
 
 void CabinetManager::processSlaveReporting(int)

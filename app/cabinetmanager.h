@@ -1,8 +1,8 @@
 #pragma once
+#include "krtboard.h"
 #include "cabinetwiring.h"
 #include "canlinkrules.h"
 #include "fileid.h"
-#include "krtsoftware.h"
 #include "krtproperty.h"
 #include "nfcmanager.h"
 #include "trayinfo.h"
@@ -52,7 +52,6 @@ class PlatformInfo;
 class QModbusMaster;
 class QQmlApplicationEngine;
 class QQuickView;
-class QSerialPort;
 class QTimer;
 class QUdpSocket;
 class QHostInfo;
@@ -249,7 +248,7 @@ public:
     static constexpr int kPersonalityVersionLimit = FileID::kMaxAcceptedVersion;
 
     static constexpr int kInactivityMs = 300000;
-    static constexpr const char *kApplicationVersion = KrtSoftware::PartNumber;
+    static constexpr const char *kApplicationVersion = KrtBoard::UiPartNumber;
     static constexpr const char *kMainQml = "qrc:///qml/main.qml";
 
     // Configuration only (no managers): what the configuration tests use.
@@ -264,7 +263,7 @@ public:
     // What the construction left behind, for the tests and the bench.
     bool qmlLoaded() const { return m_qmlLoaded; }
     bool dbusRegistered() const { return m_dbusRegistered; }
-    QSerialPort *openedPort() const { return m_openedPort; }
+    KrtSerialPort *openedPort() const { return m_openedPort; }
     QQmlApplicationEngine *engine() const;
     const QList<CabinetWiring::Result> &wiringResults() const { return m_wiring; }
     CabinetWiring::Facts wiringFacts() const;
@@ -592,9 +591,9 @@ private:
     CanThread *m_canThread = nullptr;
     CanbusManager *m_canbusManager = nullptr;
     SoundManager *m_soundManager = nullptr;
-    QSerialPort *m_modbusPort = nullptr;
-    QSerialPort *m_slaveUiPort = nullptr;
-    QSerialPort *m_openedPort = nullptr;
+    KrtSerialPort *m_modbusPort = nullptr;
+    KrtSerialPort *m_slaveUiPort = nullptr;
+    KrtSerialPort *m_openedPort = nullptr;
     MasterIOSimuilator *m_mioSimulator = nullptr;
     NfcReaderSimulator *m_nfcSim1 = nullptr;
     NfcReaderSimulator *m_nfcSim2 = nullptr;

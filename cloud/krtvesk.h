@@ -1,5 +1,5 @@
 #pragma once
-#include "krtsoftware.h"
+#include "krtboard.h"
 #include "trayinfo.h"
 
 #include <QDBusConnection>
@@ -40,7 +40,7 @@ public:
     void adoptSource(std::unique_ptr<KrtVeskSource> source);
 
     // The UI software part number that documents report.
-    static constexpr const char *UiPartNumber = KrtSoftware::PartNumber;
+    static constexpr const char *UiPartNumber = KrtBoard::UiPartNumber;
     // Longest command document taken, in characters.
     static constexpr int MaxCommandChars = 1024 * 1024;
     // One sdkError raise per error-table code within this time.

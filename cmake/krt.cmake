@@ -1,16 +1,13 @@
-# krt_folder_library(NAME [DEPS target ...]): the library of one subsystem
-# folder, from every .cpp/.h/.qrc in it (older-board builds take "x_older.cpp"
-# in place of "x.cpp"). It joins krtlfb_core, which the program and tests link.
-function(krt_folder_library name)
-  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+# krt_board_sources(OUT file ...): the given sources for the board being built:
+# an older-board build takes "x_older.cpp" in place of "x.cpp" where it exists,
+# a new-board build never takes an "_older.cpp" file.
+function(krt_board_sources out)
   set(keep "")
-  foreach(f ${srcs})
-    get_filename_component(base ${f} NAME)
-    if(base IN_LIST L_EXCLUDE)
-      continue()
+  foreach(f ${ARGN})
+    if(NOT IS_ABSOLUTE ${f})
+      set(f ${CMAKE_CURRENT_SOURCE_DIR}/${f})
     endif()
+    get_filename_component(base ${f} NAME)
     if(base MATCHES "_older\\.cpp$")
       if(KRT_BOARD STREQUAL "older")
         list(APPEND keep ${f})
@@ -20,11 +17,33 @@ function(krt_folder_library name)
     if(KRT_BOARD STREQUAL "older" AND base MATCHES "\\.cpp$")
       string(REGEX REPLACE "\\.cpp$" "_older.cpp" variant ${f})
       if(EXISTS ${variant})
+        if(NOT variant IN_LIST ARGN)
+          list(APPEND keep ${variant})
+        endif()
         continue()
       endif()
     endif()
     list(APPEND keep ${f})
   endforeach()
+  list(REMOVE_DUPLICATES keep)
+  set(${out} ${keep} PARENT_SCOPE)
+endfunction()
+
+# krt_folder_library(NAME [DEPS target ...]): the library of one subsystem
+# folder, from every .cpp/.h/.qrc in it (older-board builds take "x_older.cpp"
+# in place of "x.cpp"). It joins krtlfb_core, which the program and tests link.
+function(krt_folder_library name)
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(srcs2 "")
+  foreach(f ${srcs})
+    get_filename_component(base ${f} NAME)
+    if(NOT base IN_LIST L_EXCLUDE)
+      list(APPEND srcs2 ${f})
+    endif()
+  endforeach()
+  krt_board_sources(keep ${srcs2})
   add_library(${name} STATIC ${keep})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC krt_platform ${L_DEPS})

@@ -1,7 +1,10 @@
 #include "translator.h"
+#include "translatorresources.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+
+Q_CONSTRUCTOR_FUNCTION(krtInitTranslationResources)
 
 namespace {
 struct LanguageInfo

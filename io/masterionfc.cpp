@@ -38,7 +38,7 @@ bool MasterIoManager::tagCrcOk(quint64 uid)
 
 void MasterIoManager::buildNfcRegion(QState *s1)
 {
-    numOfNfcBoards = int(qMin(m_cab.nfcReaders.size(), qsizetype(2)));
+    numOfNfcBoards = int(qMin<qsizetype>(m_cab.nfcReaders.size(), 2));
     const int tpr = traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones);
     if (tpr > NfcSlots)
         qWarning().noquote() << "masteriomanager:" << tpr << "trays per NFC reader, but a reader reports" << NfcSlots
@@ -111,7 +111,7 @@ void MasterIoManager::nfcScanReader(int poll)
         const QList<int> &channels = r.channels[poll & 1];
         QVector<uint16_t> &regs = infos[b]->registers;
         // Places after the count keep what an earlier request left there.
-        const int n = int(qMin(channels.size(), qsizetype(12)));
+        const int n = int(qMin<qsizetype>(channels.size(), 12));
         regs[0] = uint16_t(n);
         for (int i = 0; i < n; ++i)
             regs[1 + i] = uint16_t(channels.at(i));

@@ -105,13 +105,13 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     m_wpaReconfigureProc.setObjectName(QStringLiteral("wpaReconfigure"));
     m_wlan0IfdownProc.setObjectName(QStringLiteral("wlan0Ifdown"));
     m_wlan0SignalStrengthProc.setObjectName(QStringLiteral("wlan0SignalStrength"));
-    connect(&m_wpaConnectionCheckProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wpaConnectionCheck);
-    connect(&m_wifiIpCheckProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wifiIpCheck);
-    connect(&m_pingWifiGwProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_pingWifiGw);
-    connect(&m_wlan0IfupProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wlan0Ifup);
-    connect(&m_wpaReconfigureProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wpaReconfigure);
-    connect(&m_wlan0IfdownProc, &QProcess::finished, this, &WifiMonitor::processWrapUp_wlan0Ifdown);
-    connect(&m_wlan0SignalStrengthProc, &QProcess::finished, this,
+    connect(&m_wpaConnectionCheckProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wpaConnectionCheck);
+    connect(&m_wifiIpCheckProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wifiIpCheck);
+    connect(&m_pingWifiGwProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_pingWifiGw);
+    connect(&m_wlan0IfupProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wlan0Ifup);
+    connect(&m_wpaReconfigureProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wpaReconfigure);
+    connect(&m_wlan0IfdownProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wlan0Ifdown);
+    connect(&m_wlan0SignalStrengthProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &WifiMonitor::processWrapUp_wlan0SignalStrength);
 
     if (m_configManager)

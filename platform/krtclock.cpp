@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QMetaType>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 QPointer<KrtClock> g_clock;
@@ -134,3 +136,19 @@ void KrtTimer::stop()
         m_real->stop();
     m_active = false;
 }
+
+// Signals and slots of the device links carry fixed-width integers; Qt 5's
+// meta-type system knows them by these names only when told (queued
+// connections, state-machine signal events, signal spies).
+static void krtRegisterIntegerNames()
+{
+    qRegisterMetaType<uint8_t>("uint8_t");
+    qRegisterMetaType<int8_t>("int8_t");
+    qRegisterMetaType<uint16_t>("uint16_t");
+    qRegisterMetaType<int16_t>("int16_t");
+    qRegisterMetaType<uint32_t>("uint32_t");
+    qRegisterMetaType<int32_t>("int32_t");
+    qRegisterMetaType<uint64_t>("uint64_t");
+    qRegisterMetaType<int64_t>("int64_t");
+}
+Q_CONSTRUCTOR_FUNCTION(krtRegisterIntegerNames)

@@ -65,7 +65,7 @@ KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, Q
 {
     auto *p = new KrtProcess(context, std::move(done));
     p->m_program = KrtTools::program(boardTool);
-    connect(&p->m_proc, &QProcess::finished, p, [p](int code, QProcess::ExitStatus st) {
+    connect(&p->m_proc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p, [p](int code, QProcess::ExitStatus st) {
         p->m_result.started = true;
         p->m_result.exitCode = code;
         p->m_result.crashed = st == QProcess::CrashExit && !p->m_result.timedOut;

@@ -1,7 +1,7 @@
 #include "eoltesting.h"
 
 #include "krtclock.h"
-#include "krtsoftware.h"
+#include "krtboard.h"
 #include "krttools.h"
 
 #include <QDebug>
@@ -449,7 +449,7 @@ void EolTesting::eolClientProcessRequest()
 
 QString EolTesting::getSoftwareVersions()
 {
-    QStringList v{QStringLiteral("UI1-") + QString::fromLatin1(KrtSoftware::PartNumber)};
+    QStringList v{QStringLiteral("UI1-") + QString::fromLatin1(KrtBoard::UiPartNumber)};
     if (!m_cab)
         return v.join(QLatin1Char(','));
     if (m_cab->hasOtherDisplay())

@@ -5,6 +5,7 @@
 #include "krtsafefile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "settingsstore.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>

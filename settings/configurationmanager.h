@@ -2,9 +2,9 @@
 // The persistent settings of one display: properties the screens bind to,
 // "config.txt" and "serialModelNums.txt", passcodes, time zones, the
 // personality file choice and the cabinet set-up state machine.
+#include "krtboard.h"
 #include "importedconfig.h"
 #include "krtproperty.h"
-#include "krtsoftware.h"
 #include "passcode.h"
 #include "qz7statemachine.h"
 #include "configurationmanagerbus.h"
@@ -129,7 +129,7 @@ public:
     Q_ENUM(PasscodeList_enum)
 
     // The built-in software part number of this display application.
-    static QString softwarePartNumber() { return QString::fromLatin1(KrtSoftware::PartNumber); }
+    static QString softwarePartNumber() { return QString::fromLatin1(KrtBoard::UiPartNumber); }
 
     // `bus` carries the set-up machine's Modbus requests (may be null: the
     // machine then waits for nothing and the board counts as not answering).

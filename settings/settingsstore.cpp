@@ -163,7 +163,7 @@ bool textAccepted(const QString &key, const QString &v)
     if (key == QLatin1String("passwdL1"))
         return KrtPasscode::isDigest(v);
     if (key == QLatin1String("menuBarColor"))
-        return QColor::isValidColorName(v);
+        return QColor::isValidColor(v);
     if (key == QLatin1String("languageId"))
         return languageIds().contains(v);
     if (key == QLatin1String("macAddress")) {

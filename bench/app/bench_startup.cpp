@@ -70,7 +70,7 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
             loop.quit();
         }
     });
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     clock.start();
     p.start(program, args);

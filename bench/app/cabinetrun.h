@@ -119,7 +119,7 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
         if (out.size() > (1 << 20))
             out = out.right(4096);
     });
-    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     p.start(program, args);
     loop.exec();

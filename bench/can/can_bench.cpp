@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         if (result.contains('\n'))
             app.quit();
     });
-    QObject::connect(&rx, &QProcess::finished, &app, [&] { app.quit(); });
+    QObject::connect(&rx, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &app, [&] { app.quit(); });
     app.exec();
     const double secs = double(wall.nsecsElapsed()) / 1e9;
     const double txCpu = cpuSeconds(RUSAGE_SELF) - cpu0;

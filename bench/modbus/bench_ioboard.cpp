@@ -15,7 +15,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
-#include <QSerialPort>
+#include "krtserialport.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
         return 1;
     QProcess &server = line.server;
 
-    QSerialPort port;
+    KrtSerialPort port;
     if (!ModbusSerialPort::open(&port, line.device()))
         return 1;
     QModbusMaster master(&port);

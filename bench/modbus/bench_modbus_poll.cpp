@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSerialPort>
+#include "krtserialport.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     if (!line.ok())
         return 1;
 
-    QSerialPort port;
+    KrtSerialPort port;
     if (!ModbusSerialPort::open(&port, line.device()))
         return 1;
     QModbusMaster master(&port);

@@ -1,11 +1,11 @@
 #include "qmodbusmaster.h"
 #include "etcCrc.h"
 #include "krtclock.h"
+#include "krtserialport.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
-#include <QSerialPort>
 #include <algorithm>
 
 namespace {
@@ -51,14 +51,9 @@ void QModbusTimer::onFired()
 
 // --- QModbusMaster -----------------------------------------------------------
 
-QModbusMaster::QModbusMaster(QIODevice *port, QObject *parent)
-    : Qz7StateMachine(parent),
-      m_port(port ? port : new QBuffer(this)),
-      m_serial(qobject_cast<QSerialPort *>(port)),
-      m_request(ModbusFrames::MaxAdu, '\0'),
-      m_reply(ModbusFrames::MaxAdu, '\0'),
-      m_replyTimer(new QModbusTimer(QStringLiteral("reply timer"), this)),
-      m_finalDelayTimer(new QModbusTimer(QStringLiteral("final delay timer"), this))
+// The states and transitions; the board's constructor (qmodbusmasterline*.cpp)
+// has stored the port.
+void QModbusMaster::buildMachine()
 {
     connect(this, &QModbusMaster::logData, this, &QModbusMaster::selfLog);
     connect(m_replyTimer, &QModbusTimer::expired, this, &QModbusMaster::onReplyTimerExpired);
@@ -111,13 +106,6 @@ QModbusMaster::~QModbusMaster()
     delete m_current;
     qDeleteAll(m_high);
     qDeleteAll(m_low);
-}
-
-int QModbusMaster::baudRate() const
-{
-    if (m_serial && m_serial->baudRate() > 0)
-        return m_serial->baudRate();
-    return m_baud;
 }
 
 int QModbusMaster::interFrameDelayMs() const { return (interFrameDelayUs(baudRate()) + 999) / 1000; }
@@ -350,18 +338,15 @@ void QModbusMaster::pollRequestProcessNext()
     m_current = nullptr;
     if (m_high.isEmpty() && m_low.isEmpty())
         return;
-    const qint64 now = KrtClock::instance()->monotonicMs();
-    if (m_lowWaitStart < 0)
-        m_lowWaitStart = now; // the first choice starts the starvation clock
-    const bool lowDue = now - m_lowWaitStart >= LowQueueWaitLimitMs;
+    const bool lowDue = lowWaitElapsedMs() >= LowQueueWaitLimitMs;
     if (!m_high.isEmpty() && (m_low.isEmpty() || !lowDue)) {
         m_current = m_high.dequeue();
         if (m_low.isEmpty())
-            m_lowWaitStart = now;
+            restartLowWait();
     } else {
         set_queueDepth(m_low.size());
         m_current = m_low.dequeue();
-        m_lowWaitStart = now;
+        restartLowWait();
     }
     if (m_current->pollInfo->isCanceled())
         emit pollRequestWasCancelled();
@@ -372,14 +357,6 @@ void QModbusMaster::pollRequestProcessNext()
 bool QModbusMaster::currentUsesPort() const
 {
     return !m_fakeModeOn || (m_current && m_current->sendOnPortInSimulation);
-}
-
-void QModbusMaster::drainPort()
-{
-    if (m_serial && m_serial->isOpen())
-        m_serial->clear(QSerialPort::Input);
-    if (m_port->isOpen() && m_port->bytesAvailable() > 0)
-        m_rxBytes += quint64(m_port->readAll().size());
 }
 
 QString QModbusMaster::now()

@@ -1,6 +1,7 @@
 #pragma once
 #include "modbusframes.h"
 #include "qmodbuspollinfo.h"
+#include "krtboard.h"
 #include "krtproperty.h"
 #include "qz7statemachine.h"
 
@@ -13,7 +14,6 @@
 
 class KrtTimer;
 class QIODevice;
-class QSerialPort;
 
 // A single-shot timer whose start carries a generation: an expiry of an
 // earlier start (or one after stop()) is dropped, never taken for the
@@ -65,7 +65,13 @@ class QModbusMaster : public Qz7StateMachine
     Q_PROPERTY(QString lastErrorInfo READ get_lastErrorInfo WRITE set_lastErrorInfo NOTIFY lastErrorInfoChanged)
     Q_PROPERTY(int queueDepth READ get_queueDepth WRITE set_queueDepth NOTIFY queueDepthChanged)
 public:
+#if KRT_BOARD_OLDER
+    // Sets flow control off, one stop bit and no parity on the port; the
+    // opener has set the rest.
+    explicit QModbusMaster(QextSerialPort *port, QObject *parent = nullptr);
+#else
     explicit QModbusMaster(QIODevice *port, QObject *parent = nullptr);
+#endif
     ~QModbusMaster() override;
 
     static constexpr int LowQueueWaitLimitMs = 1100;
@@ -110,6 +116,9 @@ signals:
     void sigProcessResponse();
     void sigResponseNoHope();
     void dequeuePollRequest();
+#if KRT_BOARD_OLDER
+    void inThreadDequeuePollRequest(); // dequeuePollRequest(), queued
+#endif
     void timeoutsCountChanged(int value);
     void errorsCountChanged(int value);
     void brokenLinkChanged(bool value);
@@ -191,6 +200,10 @@ public slots:
 private:
     enum class Phase { Waiting, Receiving, Discarding };
 
+    void buildMachine();
+    // The low queue's stopwatch: the first reading starts it (and reads 0).
+    qint64 lowWaitElapsedMs();
+    void restartLowWait();
     int8_t enqueue(QModbusPollDesc_struct *d, bool high);
     void yieldSilentAttempt();
     QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
@@ -204,7 +217,7 @@ private:
     static QString now();
 
     QIODevice *m_port;
-    QSerialPort *m_serial;
+    KrtSerialPort *m_serial;
     bool m_closedPortLogged = false;
     QByteArray m_request;
     QByteArray m_reply;
@@ -217,7 +230,11 @@ private:
     QModbusPollDesc_struct *m_current = nullptr;
     QQueue<QModbusPollDesc_struct *> m_high;
     QQueue<QModbusPollDesc_struct *> m_low;
+#if KRT_BOARD_OLDER
+    int m_lowWaitTod = -1; // time of day (ms) of the last restart, -1: not started
+#else
     qint64 m_lowWaitStart = -1; // monotonic ms of the last restart, -1: not started
+#endif
     bool m_logOn = false;
     QModbusTimer *m_replyTimer;
     QModbusTimer *m_finalDelayTimer;

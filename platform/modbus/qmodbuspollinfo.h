@@ -1,4 +1,6 @@
 #pragma once
+#include "krtboard.h"
+
 #include <QObject>
 #include <QVector>
 #include <cstdint>
@@ -55,6 +57,6 @@ signals:
 
 private:
     int m_state = QMBS_INITIAL_STATE;
-    int m_timeoutMs = 200;
+    int m_timeoutMs = KrtBoard::PollTimeoutMs;
     bool m_highPriority = false;
 };

@@ -1,4 +1,5 @@
 #include "statechartgraph.h"
+#include "statecharttouch.h"
 #include "guardedsignaltransition.h"
 #include "statechartitems.h"
 
@@ -220,11 +221,12 @@ bool GraphicsView::viewportEvent(QEvent *event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: {
         auto *touch = static_cast<QTouchEvent *>(event);
-        const QList<QEventPoint> points = touch->points();
-        if (points.size() == 2) {
-            const qreal start = QLineF(points[0].pressPosition(), points[1].pressPosition()).length();
-            qreal current = start > 0 ? QLineF(points[0].position(), points[1].position()).length() / start : 1.0;
-            if (touch->touchPointStates() & QEventPoint::Released) {
+        QLineF pressed, now;
+        bool released = false;
+        if (statechartPinch(touch, pressed, now, released)) {
+            const qreal start = pressed.length();
+            qreal current = start > 0 ? now.length() / start : 1.0;
+            if (released) {
                 totalScaleFactor *= current;
                 current = 1;
             }

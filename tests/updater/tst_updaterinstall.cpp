@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(readAll(link), content.value(name));
             QCOMPARE(modeOf(link), 0755);
             QProcess run;
-            run.start(link, {});
+            run.start(link, QStringList());
             QVERIFY(run.waitForFinished(20000));
             QCOMPARE(run.exitStatus(), QProcess::NormalExit);
             QCOMPARE(run.exitCode(), 0);

@@ -127,7 +127,7 @@ private slots:
             } else {
                 const QVariant v = upd.property(key.toUtf8().constData());
                 QVERIFY2(v.isValid(), qPrintable(key));
-                got = v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                got = v.userType() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
                                                      : v.toString();
             }
             QVERIFY2(got == want, qPrintable(key + QStringLiteral(": ") + got));

@@ -249,7 +249,7 @@ void TstCloudEvents::operationEvents()
         for (const QJsonObject &d : m_agent->docs) {
             // The simulated trays heat up meanwhile and report on their own.
             if (d.value("event").toString() != name
-                || (event == 5 && d.value("timestamp").toInteger() != 1800000000)
+                || (event == 5 && d.value("timestamp").toVariant().toLongLong() != 1800000000)
                 || (event == 6 && d.value("zoneNumber").toInt() + d.value("bin").toInt() != 3))
                 continue;
             out << d;
@@ -295,7 +295,7 @@ void TstCloudEvents::operationEvents()
         QCOMPARE(docs.at(0).value("userType").toInt(), 2);
         break;
     case 5:
-        QCOMPARE(docs.at(0).value("timestamp").toInteger(), 1800000000);
+        QCOMPARE(docs.at(0).value("timestamp").toVariant().toLongLong(), 1800000000);
         break;
     case 6:
         QCOMPARE(docs.at(0).value(route == QLatin1String("ZOR_VESK") ? "zoneNumber" : "bin").toInt(), 3);

@@ -211,7 +211,7 @@ void TestCabinetConfig::settersEmitOnChangeOnly()
         const QMetaProperty p = mo->property(mo->indexOfProperty(name));
         QVERIFY2(p.isValid() && p.hasNotifySignal() && p.isWritable(), name);
         const QVariant old = p.read(&cm);
-        const QVariant next = p.metaType().id() == QMetaType::Bool ? QVariant(!old.toBool()) : QVariant(old.toInt() + 7);
+        const QVariant next = p.userType() == QMetaType::Bool ? QVariant(!old.toBool()) : QVariant(old.toInt() + 7);
         QSignalSpy spy(&cm, p.notifySignal());
         QVERIFY(p.write(&cm, next));
         QVERIFY(p.write(&cm, next));
@@ -224,7 +224,7 @@ void TestCabinetConfig::settersEmitOnChangeOnly()
         ++checked;
     }
     QCOMPARE(checked, 65);
-    QCOMPARE(mo->property(mo->indexOfProperty("discardText")).metaType().id(), int(QMetaType::Int));
+    QCOMPARE(mo->property(mo->indexOfProperty("discardText")).userType(), int(QMetaType::Int));
     cm.set_holdRestoreReady(false);
     QSignalSpy ready(&cm, &CabinetManager::holdRestoreReadyChanged);
     cm.set_holdRestoreReadyTrue();

@@ -97,12 +97,12 @@ QMap<int, int> TstHoldRestart::resumed(const QByteArray &out)
 QByteArray TstHoldRestart::shifted(const QByteArray &json, qint64 byMs)
 {
     QJsonObject o = QJsonDocument::fromJson(json).object();
-    o["timeStamp"] = o["timeStamp"].toInteger() + byMs;
+    o["timeStamp"] = o["timeStamp"].toVariant().toLongLong() + byMs;
     QJsonArray recs = o["trayBarInfo"].toArray();
     for (int i = 0; i < recs.size(); ++i) {
         QJsonObject r = recs.at(i).toObject();
         if (r["holdActivity"].toInt() != 0)
-            r["expectedTime"] = r["expectedTime"].toInteger() + byMs;
+            r["expectedTime"] = r["expectedTime"].toVariant().toLongLong() + byMs;
         recs[i] = r;
     }
     o["trayBarInfo"] = recs;
@@ -159,8 +159,8 @@ void TstHoldRestart::initTestCase()
     QJsonParseError err;
     const QJsonObject saved = QJsonDocument::fromJson(m_savedByProgram, &err).object();
     QCOMPARE(err.error, QJsonParseError::NoError);
-    QVERIFY(saved["timeStamp"].toInteger() > now);
-    QVERIFY(saved["timeStamp"].toInteger() <= m_killedAtMs);
+    QVERIFY(saved["timeStamp"].toVariant().toLongLong() > now);
+    QVERIFY(saved["timeStamp"].toVariant().toLongLong() <= m_killedAtMs);
     const QJsonArray after = saved["trayBarInfo"].toArray();
     QCOMPARE(after.size(), 8);
     for (int b : HeldBins) {
@@ -168,7 +168,7 @@ void TstHoldRestart::initTestCase()
         QCOMPARE(r["holdActivity"].toInt(), 3); // restored
         QCOMPARE(r["groupId"].toInt(), Product);
         // The end of the hold stays where it was, to the second.
-        QVERIFY(qAbs(r["expectedTime"].toInteger() - (now + HeldSecs * 1000LL)) <= 1000);
+        QVERIFY(qAbs(r["expectedTime"].toVariant().toLongLong() - (now + HeldSecs * 1000LL)) <= 1000);
     }
 }
 
@@ -227,14 +227,14 @@ void TstHoldRestart::restartAfterCut()
         // The trays took the holds: what the program saved again ends each
         // hold where the restore said, measured from when it ran.
         const QJsonObject saved = QJsonDocument::fromJson(root.read("/root/trayBarInfo.json")).object();
-        const qint64 stamp = saved["timeStamp"].toInteger();
+        const qint64 stamp = saved["timeStamp"].toVariant().toLongLong();
         for (int b : HeldBins) {
             const QJsonObject r = saved["trayBarInfo"].toArray().at(b).toObject();
             QCOMPARE(r["holdActivity"].toInt(), left.value(b) >= 0 ? 3 : 5);
-            const qint64 restoredAt = r["expectedTime"].toInteger() - left.value(b) * 1000LL;
+            const qint64 restoredAt = r["expectedTime"].toVariant().toLongLong() - left.value(b) * 1000LL;
             QVERIFY2(restoredAt >= startMs - 1000 && restoredAt <= stamp + 1000,
                      qPrintable(QStringLiteral("bin %1 ends %2 ms after the restart")
-                                    .arg(b).arg(r["expectedTime"].toInteger() - startMs)));
+                                    .arg(b).arg(r["expectedTime"].toVariant().toLongLong() - startMs)));
         }
     }
     kill9(p);

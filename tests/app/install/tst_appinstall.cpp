@@ -115,7 +115,7 @@ void TstAppInstall::killedDuringInstalls()
         QVERIFY2(target.isFile() && target.isExecutable(), qPrintable(target.filePath()));
         QVERIFY2(root.read("/root/" + target.fileName()).endsWith("#END\n"), qPrintable(target.fileName()));
         QProcess run;
-        run.start(link.filePath(), {});
+        run.start(link.filePath(), QStringList());
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
         QCOMPARE(run.readAllStandardOutput().trimmed(), target.fileName().mid(7).toLatin1());

@@ -12,7 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSerialPort>
+#include "serialline.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -83,7 +83,7 @@ private:
     QProcess m_server;
     QByteArray m_partial;
     QStringList m_lines;
-    std::unique_ptr<QSerialPort> m_port;
+    std::unique_ptr<KrtSerialPort> m_port;
     std::unique_ptr<QModbusMaster> m_master;
     std::unique_ptr<MasterIoManager> m_io;
     QStringList m_codes;
@@ -142,7 +142,7 @@ bool TstNfcLine::command(const QByteArray &line, const QString &answer)
 
 bool TstNfcLine::startManager(const MasterIoCabinet &c)
 {
-    m_port.reset(new QSerialPort(m_pty->device()));
+    m_port.reset(new KrtSerialPort(m_pty->device()));
     if (!ModbusSerialPort::open(m_port.get(), m_pty->device()))
         return false;
     m_master.reset(new QModbusMaster(m_port.get()));

@@ -99,7 +99,7 @@ void TstSimShot::holdingScreenWithCountingTimers()
     QVERIFY(inactivity);
     inactivity->start();
     QTRY_VERIFY(inactivity->remainingTime() < CabinetManager::kInactivityMs - 300);
-    QPointingDevice *touch = QTest::createTouchDevice();
+    auto *touch = QTest::createTouchDevice();
     QTouchEvent begin(QEvent::TouchBegin, touch);
     cabinet.eventFilter(window, &begin);
     QVERIFY(inactivity->isActive());

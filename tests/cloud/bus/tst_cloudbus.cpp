@@ -124,7 +124,7 @@ class TstCloudBus : public QObject
         auto *p = new QProcess(this);
         p->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                                        QStringLiteral("--clear-groups"), program} + args);
-        QSignalSpy done(p, &QProcess::finished);
+        QSignalSpy done(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         if (!done.wait(20000))
             qWarning() << "no end of" << program << args;
         return p;
@@ -164,7 +164,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KRT_AGENT_ADDRESS"), m_address);
         m_agent.setProcessEnvironment(env);
-        m_agent.start(QCoreApplication::applicationFilePath(), {});
+        m_agent.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(m_agent.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT((m_agentOut += m_agent.readAllStandardOutput()).contains(QByteArray("READY", 6)),
                                  10000); // root owns the agent's name

@@ -103,7 +103,7 @@ private slots:
         gdbus.start(QStringLiteral("gdbus"), {QStringLiteral("introspect"), QStringLiteral("--system"),
                                               QStringLiteral("--dest"), QStringLiteral("com.ostravel.DBus"),
                                               QStringLiteral("--object-path"), QStringLiteral("/KrtApplication")});
-        QSignalSpy done(&gdbus, &QProcess::finished);
+        QSignalSpy done(&gdbus, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
         QVERIFY(done.wait(15000));
         QCOMPARE(gdbus.exitCode(), 0);
         const QString out = QString::fromUtf8(gdbus.readAllStandardOutput());

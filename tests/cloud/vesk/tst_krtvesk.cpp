@@ -148,7 +148,7 @@ private slots:
             if (zone == -1)
                 QCOMPARE(doc.value("temperatureMeasured").toInt(), -1);
         }
-        QCOMPARE(doc.value("timestamp").toInteger(), 17);
+        QCOMPARE(doc.value("timestamp").toVariant().toLongLong(), 17);
     }
 
     void cloudLinkErrorsNotReported()
@@ -180,8 +180,8 @@ private slots:
             vesk.handle_event_error(QString::number(i), QStringLiteral("1.0.0.0"), QStringLiteral("d"), QStringLiteral(" "));
         log.stop();
         QCOMPARE(vesk.pendingEvents().size(), KrtVesk::MaxPendingEvents);
-        QCOMPARE(parse(vesk.pendingEvents().first()).value("timestamp").toInteger(), 44);
-        QCOMPARE(parse(vesk.pendingEvents().last()).value("timestamp").toInteger(), total - 1);
+        QCOMPARE(parse(vesk.pendingEvents().first()).value("timestamp").toVariant().toLongLong(), 44);
+        QCOMPARE(parse(vesk.pendingEvents().last()).value("timestamp").toVariant().toLongLong(), total - 1);
         QCOMPARE(log.lines().filter(QStringLiteral("list full")).size(), 44);
     }
 
@@ -329,7 +329,7 @@ private slots:
             QCOMPARE(zones.size(), trays);
             const QJsonObject z = zones.last().toObject();
             QCOMPARE(z.value("zoneNumber").toInt(), trays);
-            QCOMPARE(z.value("holdSecondsRemaining").toInteger(), remaining);
+            QCOMPARE(z.value("holdSecondsRemaining").toVariant().toLongLong(), remaining);
             QCOMPARE(z.value("eventUuid").toString(), uuid);
             QCOMPARE(z.value("timerMode").toString(), mode);
         } else {
@@ -338,7 +338,7 @@ private slots:
             QCOMPARE(timers.size(), trays);
             const QJsonObject t = timers.last().toObject();
             QCOMPARE(t.value("bin").toInt(), trays);
-            QCOMPARE(t.value("timeRemaining").toInteger(), remaining);
+            QCOMPARE(t.value("timeRemaining").toVariant().toLongLong(), remaining);
             QCOMPARE(t.value("mode").toString(), mode);
             // Customer 3: the bin's own temperatures, never the zone members.
             const QJsonObject h = doc.value("heater").toArray().last().toObject();
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(sent.count(), 0);
         vesk.handle_event_preheatComplete(QStringLiteral("12x"), 0, 5);
         QCOMPARE(sent.count(), 1);
-        QCOMPARE(parse(sent.at(0).at(0).toString()).value("timestamp").toInteger(), 0);
+        QCOMPARE(parse(sent.at(0).at(0).toString()).value("timestamp").toVariant().toLongLong(), 0);
         vesk.handle_event_languageChange(15);
         QCOMPARE(parse(sent.at(1).at(0).toString()).value("settingValue").toString(), QString());
     }

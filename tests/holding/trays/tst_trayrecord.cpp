@@ -53,7 +53,7 @@ void TstTrayRecord::shortImageRejected()
 void TstTrayRecord::metaTypeQueued()
 {
     trayInfo::registerMetaType();
-    QVERIFY(QMetaType::fromName("trayInfo").isValid());
+    QVERIFY(QMetaType::type("trayInfo") != QMetaType::UnknownType);
 }
 
 void TstTrayRecord::activityRecords()

@@ -129,7 +129,7 @@ void TestVirtualKeyInput::keyboardPlugin()
     const QString boardPath = QStringLiteral("/usr/lib/qt/plugins/generic/libqevdevkeyboardplugin.so");
     if (present) {
         const QString system =
-            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/generic/libqevdevkeyboardplugin.so");
+            QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/generic/libqevdevkeyboardplugin.so");
         if (!QFile::exists(system))
             QSKIP("no evdev keyboard plug-in on this system");
         QVERIFY(QDir().mkpath(root.path() + QStringLiteral("/usr/lib/qt/plugins/generic")));

@@ -104,7 +104,7 @@ struct Rig
 
 Values sp(std::initializer_list<std::pair<int, int>> set)
 {
-    Values v(20, 0);
+    Values v = QVector<int>(20, 0).toList();
     for (auto [i, x] : set)
         v[i] = x;
     return v;
@@ -328,12 +328,12 @@ void TstMasterIoManager::overTemperatureCutOff()
     QCOMPARE(alarm.count(), 1);
     QCOMPARE(rig.codes, QStringList{"+2.6.0.0"});
     QVERIFY(rig.io->heatersLatchedOff());
-    QCOMPARE(rig.image(), Values(20, 0));
+    QCOMPARE(rig.image(), Values(QVector<int>(20, 0).toList()));
 
     // Products ask for heat: still off while latched.
     rig.bin(0)->set_targetTemp(170);
     rig.io->sendAllSetpointsRequest();
-    QCOMPARE(rig.image(), Values(20, 0));
+    QCOMPARE(rig.image(), Values(QVector<int>(20, 0).toList()));
     // A reset while still hot keeps the heaters off; cooling then lets go.
     rig.io->resetAmbientTempAlarm();
     QCOMPARE(rig.codes, (QStringList{"+2.6.0.0", "-2.6.0.0"}));

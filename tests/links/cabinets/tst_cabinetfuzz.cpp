@@ -123,7 +123,7 @@ void TstCabinetFuzz::initTestCase()
         },
         60000));
     QVERIFY(QTest::qWaitFor([this]() { return !m_app.cabinet->useFirst()->macAddress().isEmpty(); }, 20000));
-    QVERIFY(m_udp.bind(QHostAddress::LocalHost, 0));
+    QVERIFY(m_udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
     // The fuzzer is a cabinet the link has heard, so its requests reach the decoder.
     sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram("fuzzer", FuzzMac));
     KrtTest::LogCapture logs;

@@ -3,6 +3,7 @@
 // processes in simulation, each with its own root, D-Bus, home and stand-in
 // tools. The test reads what each one logs.
 #include "appfixture.h"
+#include "groupprocess.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -86,10 +87,7 @@ public:
         env.insert("ASAN_OPTIONS", "detect_leaks=0");
         proc.setProcessEnvironment(env);
         proc.setProcessChannelMode(QProcess::MergedChannels);
-        // A group of its own, whose parent (this test) is outside it: the
-        // group is never orphaned, so the kernel sends no SIGHUP while the
-        // program is paused (ctest may run the test in a session of its own).
-        proc.setChildProcessModifier([] { ::setpgid(0, 0); });
+        // proc has a group of its own (ctest may run the test in a session of its own).
         out.clear();
         const QStringList args = QStringList{"-simulation"} + arguments;
         if (launcher.isEmpty())
@@ -134,7 +132,7 @@ public:
     int mark() const { return int(out.size()); }
 
     KrtTest::TempRoot root;
-    QProcess proc;
+    KrtTest::GroupProcess proc;
     QByteArray out;
     QStringList launcher; // a program that runs krtlfb (for example in a network namespace); empty: none
     QStringList arguments; // given to krtlfb after "-simulation"

@@ -242,7 +242,7 @@ void TstFileMember::killedDuringInstalls()
         QCOMPARE(target.absolutePath(), QFileInfo(dir).absoluteFilePath());
         QVERIFY2(target.isFile() && target.isExecutable(), qPrintable(target.filePath()));
         QProcess run;
-        run.start(link.filePath(), {});
+        run.start(link.filePath(), QStringList());
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(m_display->root.read("/root/" + target.fileName()).endsWith("#END\n"));

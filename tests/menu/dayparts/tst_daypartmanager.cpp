@@ -15,7 +15,7 @@
 
 namespace {
 
-using Cells = QList<int>; // bins 0 ... n-1 of one day part
+using Cells = QVector<int>; // bins 0 ... n-1 of one day part
 
 QJsonArray locations(const Cells &cells, int firstBin = 1)
 {

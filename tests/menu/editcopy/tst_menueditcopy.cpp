@@ -30,7 +30,7 @@ void TstMenuEditCopy::copiesProductsAndGroups()
     QFETCH(int, language);
     QFETCH(QStringList, productNames);
     KrtTest::TempRoot root;
-    QJsonObject empty = product(0, QStringList(15), 0);
+    QJsonObject empty = product(0, QVector<QString>(15).toList(), 0);
     const QJsonArray products{empty, product(12, {"Fries", "Patatas"}, 420), product(7, {"Nuggets", "Pepitas"}, 900)};
     const QJsonArray groups{QJsonObject{{"groupId", 0x40000002},
                                         {"groupName", names({"Sides", "Guarniciones"})},

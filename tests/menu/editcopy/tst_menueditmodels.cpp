@@ -509,7 +509,7 @@ void TstMenuEditModels::saveEditModelReportsAfterTheWrite()
     KrtTest::ToolDir tools;
     tools.addTool("sync");
     tools.addTool("mv", moveWorks ? "exec /bin/mv \"$@\"" : "exit 1");
-    const QByteArray before = menuJson({product(0, QStringList(15), 0), product(12, {"Fries"}, 420)});
+    const QByteArray before = menuJson({product(0, QVector<QString>(15).toList(), 0), product(12, {"Fries"}, 420)});
     QVERIFY(root.write("/root/menu.json", before));
     QObject app;
     CabinetProfile cab;

@@ -47,7 +47,7 @@ QJsonObject fullProduct(int id)
 
 QJsonObject emptyProduct()
 {
-    QJsonObject p = product(0, QStringList(15), 0, "1/2");
+    QJsonObject p = product(0, QVector<QString>(15).toList(), 0, "1/2");
     p["lowerTemp"] = 0;
     p["upperTemp"] = 0;
     p["flexEligible"] = true;

@@ -151,7 +151,7 @@ void TstMenuImport::krtImportsWhole()
     MenuManager reloaded;
     QVERIFY(reloaded.menuLoadJsonDocFile());
     QCOMPARE(snapshot(reloaded).at(nuggets).value("namesList").toStringList(),
-             QStringList(15, QString::fromUtf8("\"Nuggets\" 鸡块")));
+             QVector<QString>(15, QString::fromUtf8("\"Nuggets\" 鸡块")).toList());
     QCOMPARE(reloaded.getProductName(12).toString(), QString("Fries, large"));
     QCOMPARE(reloaded.getProductGroupPList(0x40000001).toStringList(), QStringList({"13", "12"}));
 }
@@ -438,7 +438,7 @@ void TstMenuImport::jsonRules_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QVariantMap>("expect");
 
-    QStringList n(15);
+    QStringList n = QVector<QString>(15).toList();
     n[0] = "Fries";
     n[2] = "Frites";
     QJsonObject p = product(12, n);

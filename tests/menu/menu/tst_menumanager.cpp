@@ -129,7 +129,7 @@ void TstMenuManager::panFractions()
 void TstMenuManager::lookups()
 {
     KrtTest::TempRoot root;
-    QStringList fr(15);
+    QStringList fr = QVector<QString>(15).toList();
     fr[0] = "Fries";
     fr[2] = "Frites";
     root.write("/root/menu.json",
@@ -165,7 +165,7 @@ void TstMenuManager::lookups()
 void TstMenuManager::digest()
 {
     KrtTest::TempRoot root;
-    QStringList n(15);
+    QStringList n = QVector<QString>(15).toList();
     n[0] = "Fries";
     n[2] = "Frites";
     n[13] = QString::fromUtf8("薯条");

@@ -68,7 +68,7 @@ private slots:
         for (const char *t : {"sync", "ifdown", "ifup", "ifconfig", "wpa_cli", "route"})
             m_tools->addTool(t);
         KrtNetInterfaces::setSource([]() {
-            return QList<KrtNetInterface>{{"eth0", "00:11:22:33:44:55", {}}, {"wlan0", "00:11:22:33:44:66", {}}};
+            return QVector<KrtNetInterface>{{"eth0", "00:11:22:33:44:55", {}}, {"wlan0", "00:11:22:33:44:66", {}}};
         });
         QVERIFY(QDir().mkpath(m_root->path("/etc")));
     }

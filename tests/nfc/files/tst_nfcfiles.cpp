@@ -385,7 +385,7 @@ private slots:
             env.insert(QStringLiteral("KRT_ROOT"), root.root());
             env.insert(QStringLiteral("NFC_SAVE_LOOP"), which);
             child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {});
+            child.start(QCoreApplication::applicationFilePath(), QStringList());
             QVERIFY(child.waitForStarted());
             // Each byte read is one finished save; kill after a varying number.
             int seen = 0;

@@ -125,7 +125,10 @@ void TstCanFuzz::randomSequences()
             case CorruptByte:
                 if (pi < 0)
                     continue;
-                f[pi].d[rng.bounded(int(f[pi].d.size()))] ^= char(1 + rng.bounded(255));
+            {
+                const int at = rng.bounded(int(f[pi].d.size()));
+                f[pi].d[at] = char(f[pi].d.at(at) ^ char(1 + rng.bounded(255)));
+            }
                 break;
             case SwapPackets:
                 if (pi < 0 || pi + 1 >= f.size() || ((f[pi + 1].id >> 4) & 0x7F) != 6 || f[pi].d == f[pi + 1].d)

@@ -7,7 +7,7 @@
 #include "qmodbuspollinfo.h"
 #include "testsupport.h"
 
-#include <QSerialPort>
+#include "serialline.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -240,8 +240,9 @@ void TstModbusFrames::pollInfo()
     QModbusPollInfo info(4, nullptr);
     QCOMPARE(info.registers, QVector<uint16_t>(4, 0));
     QCOMPARE(info.get_state(), int(QModbusPollInfo::QMBS_INITIAL_STATE));
+    QCOMPARE(info.get_timeoutMs(), KrtBoard::PollTimeoutMs);
     QSignalSpy timeouts(&info, &QModbusPollInfo::timeoutMsChanged);
-    info.set_timeoutMs(200);
+    info.set_timeoutMs(KrtBoard::PollTimeoutMs);
     QCOMPARE(timeouts.count(), 0);
     info.set_timeoutMs(0);
     QCOMPARE(info.get_timeoutMs(), 3);
@@ -324,7 +325,7 @@ void TstModbusFrames::simulationRoutingAndLog()
 {
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
-    QSerialPort port(peer.path());
+    KrtSerialPort port(peer.path());
     QVERIFY(port.open(QIODevice::ReadWrite));
     QModbusMaster master(&port);
     master.set_fakeModeOn(true);

@@ -6,7 +6,7 @@
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
 
-#include <QSerialPort>
+#include "serialline.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,7 +33,7 @@ private slots:
 void TstModbusLibmodbus::devicePath()
 {
     qunsetenv("KRT_SERIAL_DEVICE");
-    QCOMPARE(ModbusSerialPort::devicePath(), QStringLiteral("/dev/ttySTM2"));
+    QCOMPARE(ModbusSerialPort::devicePath(), QString::fromLatin1(KrtBoard::SerialDevice));
     qputenv("KRT_SERIAL_DEVICE", "/dev/pts/77");
     QCOMPARE(ModbusSerialPort::devicePath(), QStringLiteral("/dev/pts/77"));
     qunsetenv("KRT_SERIAL_DEVICE");
@@ -70,15 +70,11 @@ void TstModbusLibmodbus::holdingRegisters()
     QVERIFY(server.isValid());
 
     qputenv("KRT_SERIAL_DEVICE", pair.a().toLocal8Bit());
-    QSerialPort port;
-    // A pty has no RS-485 mode: logged, and the port is used as it is.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^RS458 serial port enable failed"));
-    QVERIFY(ModbusSerialPort::open(&port));
+    KrtSerialPort port;
+    // A pty has no RS-485 mode or modem lines: logged, and the port is used as it is.
+    QVERIFY(KrtTest::openSerialLine(port, ModbusSerialPort::devicePath()));
     qunsetenv("KRT_SERIAL_DEVICE");
-    QCOMPARE(port.baudRate(), 115200);
-    QCOMPARE(port.dataBits(), QSerialPort::Data8);
-    QCOMPARE(port.parity(), QSerialPort::NoParity);
-    QCOMPARE(port.stopBits(), QSerialPort::OneStop);
+    QCOMPARE(KrtTest::serialLineText(port), QStringLiteral("115200 8N1 noflow"));
 
     QModbusMaster master(&port);
     QSignalSpy started(&master, &QStateMachine::started);

@@ -8,7 +8,7 @@
 #include "testsupport.h"
 
 #include <QMap>
-#include <QSerialPort>
+#include "serialline.h"
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -106,9 +106,8 @@ void TstModbusMaster::script()
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
     QVERIFY(peer.isValid());
-    QSerialPort port(peer.path());
-    QVERIFY(port.open(QIODevice::ReadWrite));
-    port.setBaudRate(115200);
+    KrtSerialPort port(peer.path());
+    QVERIFY(KrtTest::openSerialLine(port, peer.path()));
     QModbusMaster master(&port);
     master.slaveStatusDataInit(1, true);
     master.slaveStatusDataInit(2, false);
@@ -131,6 +130,7 @@ void TstModbusMaster::script()
             const int k = int(infos.size());
             infos.push_back(std::make_unique<QModbusPollInfo>(2 + k % 3));
             QModbusPollInfo *p = infos.back().get();
+            p->set_timeoutMs(200); // the new board's default; the older board's is 1000
             p->setObjectName(name);
             p->setProperty("start", 10 * k);
             byName[name] = p;
@@ -229,13 +229,15 @@ void TstModbusMaster::replyWaitingAtTimeOutWins()
 {
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
-    QSerialPort port(peer.path());
+    KrtSerialPort port(peer.path());
     QVERIFY(port.open(QIODevice::ReadWrite));
     QModbusMaster master(&port);
     QSignalSpy started(&master, &QStateMachine::started);
     master.start();
     QVERIFY(started.wait());
     QModbusPollInfo a(2), b(2);
+    a.set_timeoutMs(200);
+    b.set_timeoutMs(200);
     QSignalSpy aGood(&a, &QModbusPollInfo::pollReplyGood), bTimedOut(&b, &QModbusPollInfo::pollReplyTimedOut);
     QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
     const QByteArray f = peer.takeFrame(8);

@@ -226,14 +226,14 @@ void TstEolSession::wholeSession()
     QCOMPARE(sound.count(), 1);
     QCOMPARE(heating.count(), 3); // all off, one heater, all on
     const int bins = cab->get_traysPerCabinet();
-    QCOMPARE(targets.value(0), QList<int>(bins, 0));
-    QList<int> one(bins, 0);
+    QCOMPARE(targets.value(0), QVector<int>(bins, 0).toList());
+    QList<int> one = QVector<int>(bins, 0).toList();
     // Zone 1 of the test is the first zone as the cabinet numbers them
     // (the last one when numbered from the top); averaged: both its bins.
     const int first = m_app.cabinet->get_zoneNumberingOrder() == 1 ? bins - 2 : 0;
     one[first] = one[first + 1] = 300;
     QCOMPARE(targets.value(1), one);
-    QCOMPARE(targets.value(2), QList<int>(bins, 300));
+    QCOMPARE(targets.value(2), QVector<int>(bins, 300).toList());
     QCOMPARE(tags.count(), 1);
     QCOMPARE(sysInfo.count(), 2); // identity and versions
 

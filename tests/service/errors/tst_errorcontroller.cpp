@@ -328,7 +328,7 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2 * kThreads * kEach, 20000);
         // Per thread: raise i, clear i, raise i+1, ...
-        QList<int> next(kThreads, 0);
+        QVector<int> next(kThreads, 0);
         QStringList fileOrder;
         for (const QString &e : std::as_const(events)) {
             const QStringList c = e.mid(1).split('.');

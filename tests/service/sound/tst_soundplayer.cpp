@@ -175,7 +175,7 @@ private slots:
         QSignalSpy finished(&SoundEffect::soundPlayer, &Sound::finished);
         e.play();
         QVERIFY(finished.wait(20000));
-        QCOMPARE(tools.argv(tool), QList<QStringList>(qMax(loops, 1), args));
+        QCOMPARE(tools.argv(tool), QVector<QStringList>(qMax(loops, 1), args).toList());
         const QStringList mixer{"-q", "set", "'Channel 1/2'", level};
         QTRY_COMPARE(tools.argv("amixer"), QList<QStringList>{mixer});
         const QString other = tool == "aplay" ? "gst-launch-0.10" : "aplay";

@@ -5,6 +5,7 @@
 #include "fakemodbuswidget.h"
 #include "modbusfakeslave.h"
 #include "qmodbusmaster.h"
+#include "serialline.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ using Requests = QList<QPair<int, int>>;
 // The RS-485 line: what the master writes reaches the simulated board, unless
 // the request (function code, first register) is silenced; the board's reply
 // comes back as received bytes.
-class LinePort : public QIODevice
+class LinePort : public KrtTest::FakeLineBase
 {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
             m_in += r;
             emit readyRead();
         });
-        open(QIODevice::ReadWrite);
+        QIODevice::open(QIODevice::ReadWrite);
     }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_in.size() + QIODevice::bytesAvailable(); }

@@ -61,10 +61,14 @@ void TstUpdaterModbus::fifoAgainstLibmodbus()
     QCOMPARE(master.holdingRegistersRead(1, 20, 1, 0, &b), int8_t(0));
     QCOMPARE(a.get_state(), int(QModbusPollInfo::QMBS_WAITING_IN_QUEUE));
     // While a is being served, a high-priority write goes in front of b.
+    bool once = false;
     connect(&a, &QModbusPollInfo::pollRequestIssued, &master, [&] {
+        if (once)
+            return;
+        once = true;
         w.registers[0] = 0xBEEF;
         master.holdingRegistersWrite(1, 30, 1, 0, &w, false, true);
-    }, Qt::SingleShotConnection);
+    });
     master.logDataEnable();
     master.startModbusStateMachine();
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 10000);

@@ -1,0 +1,3 @@
+#include "translatorresources.h"
+
+void krtInitTranslationResources() {}

@@ -1,0 +1,35 @@
+#pragma once
+// What differs between the two display boards and is fixed when the program
+// is built (KRT_BOARD_OLDER from CMake's KRT_BOARD).
+#include <QtGlobal>
+
+#ifndef KRT_BOARD_OLDER
+#error "KRT_BOARD_OLDER must be defined by the build"
+#endif
+
+class QSerialPort;
+class QextSerialPort;
+
+namespace KrtBoard {
+#if KRT_BOARD_OLDER
+// The RS-485 line of the I/O board and the NFC readers.
+constexpr const char *SerialDevice = "/dev/ttyO1";
+// The user interface's software part number; its first two characters are
+// the board code a display answers the roll call with.
+constexpr const char *UiPartNumber = "UX-7139";
+// Reply time-out of a Modbus poll whose owner sets none.
+constexpr int PollTimeoutMs = 1000;
+#else
+constexpr const char *SerialDevice = "/dev/ttySTM2";
+constexpr const char *UiPartNumber = "A7-8265";
+constexpr int PollTimeoutMs = 200;
+#endif
+constexpr char BoardCode[2] = {UiPartNumber[0], UiPartNumber[1]};
+} // namespace KrtBoard
+
+// The serial-port class of the board's RS-485 line.
+#if KRT_BOARD_OLDER
+using KrtSerialPort = QextSerialPort;
+#else
+using KrtSerialPort = QSerialPort;
+#endif

@@ -1,0 +1,64 @@
+// The master's tie to the older board's line: a QextSerialPort, and the low
+// queue's stopwatch read as time of day, so a clock change moves it.
+#include "qmodbusmaster.h"
+#include "krtclock.h"
+#include "qextserialport.h"
+
+#include <QBuffer>
+#include <QDateTime>
+
+namespace {
+constexpr int DayMs = 24 * 60 * 60 * 1000;
+
+int timeOfDayMs()
+{
+    return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).time().msecsSinceStartOfDay();
+}
+} // namespace
+
+QModbusMaster::QModbusMaster(QextSerialPort *port, QObject *parent)
+    : Qz7StateMachine(parent),
+      m_port(port ? static_cast<QIODevice *>(port) : new QBuffer(this)),
+      m_serial(port),
+      m_request(ModbusFrames::MaxAdu, '\0'),
+      m_reply(ModbusFrames::MaxAdu, '\0'),
+      m_replyTimer(nullptr),
+      m_finalDelayTimer(nullptr)
+{
+    if (m_serial) {
+        m_serial->setFlowControl(QextSerialPort::FLOW_OFF);
+        m_serial->setStopBits(QextSerialPort::STOP_1);
+        m_serial->setParity(QextSerialPort::PAR_NONE);
+    }
+    m_replyTimer = new QModbusTimer(QStringLiteral("reply timer"), this);
+    m_finalDelayTimer = new QModbusTimer(QStringLiteral("final delay timer"), this);
+    buildMachine();
+    connect(this, &QModbusMaster::dequeuePollRequest, this, &QModbusMaster::inThreadDequeuePollRequest,
+            Qt::QueuedConnection);
+}
+
+int QModbusMaster::baudRate() const { return m_serial ? int(m_serial->baudRate()) : m_baud; }
+
+void QModbusMaster::drainPort()
+{
+    if (m_serial && m_serial->isOpen())
+        m_serial->clearInput();
+    if (m_port->isOpen() && m_port->bytesAvailable() > 0)
+        m_rxBytes += quint64(m_port->readAll().size());
+}
+
+qint64 QModbusMaster::lowWaitElapsedMs()
+{
+    // Started by the first choice: a stopwatch that stayed unstarted while
+    // high requests keep coming would starve the low queue.
+    if (m_lowWaitTod < 0) {
+        restartLowWait();
+        return 0;
+    }
+    int d = timeOfDayMs() - m_lowWaitTod;
+    if (d < 0)
+        d += DayMs;
+    return d;
+}
+
+void QModbusMaster::restartLowWait() { m_lowWaitTod = timeOfDayMs(); }
