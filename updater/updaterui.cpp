@@ -573,6 +573,10 @@ void Updater::startFromScreen(int selection)
 
 bool Updater::boardBeingFlashed() const
 {
+    // The NFC part rests in its last state (finished, or given up) once its
+    // boards are done: that is no flashing any more.
+    if (nodePartDoneMap.value(currentNode, true))
+        return false;
     for (const char *s : {"requestBootloadState", "sendFileState", "mainPhuUpdateFinishedState", "slavePHusUpdate",
                           "nfcRequestBootloadState", "nfcSendFileState", "nfcUpdateFinishedState"})
         if (stateActive(s))

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Bitwise CRC-16/MODBUS, independent of the program's.
@@ -89,6 +91,7 @@ QByteArray modbus(const char *hex) { return withCrc(QByteArray::fromHex(hex)); }
 
 const char kIoRetries[] = "<br><b>Master IO software download FAILED! Too many retries.</b><br>";
 const char kNfc1Retries[] = "<br><b>NFC nodes 1 software download FAILED! Too many retries.</b><br>";
+const char kQuitRefused[] = "A board is being flashed: the installer cannot quit now.";
 
 } // namespace
 
@@ -176,7 +179,8 @@ public:
                              << peer.received().toHex() << upd->get_updaterDialogMsg();
         return false;
     }
-    bool flashIo(int node, const QByteArray &image, bool startAppAnswered = true)
+    bool flashIo(int node, const QByteArray &image, bool startAppAnswered = true,
+                 const std::function<bool()> &afterFirstSegment = {})
     {
         if (!waitState(node == 1 ? "requestBootloadState" : "nfcRequestBootloadState"))
             return fail(1);
@@ -195,6 +199,8 @@ public:
                                                   || inState(node == 1 ? "mainPhuUpdateFinishedState"
                                                                        : "nfcUpdateFinishedState"); }))
                 return fail(5);
+            if (off == 0 && afterFirstSegment && !afterFirstSegment())
+                return fail(7);
             advance(off + 128 < image.size() ? 20 : (node == 1 ? 100 : 50));
         }
         if (take(136) != command(node, 'U'))
@@ -258,6 +264,8 @@ private slots:
     void nfcFirmwareWithoutBoards();
     void secondaryBoardsEnd_data();
     void secondaryBoardsEnd();
+    void quitWhileFlashing_data();
+    void quitWhileFlashing();
 };
 
 void TestUpdaterBoards::crcAndFrames()
@@ -704,6 +712,64 @@ void TestUpdaterBoards::secondaryBoardsEnd()
     QVERIFY(upd.nodePartDoneMap.value(1));
     QVERIFY(!upd.get_updateFailed());
     QVERIFY(run.runEnds());
+}
+
+void TestUpdaterBoards::quitWhileFlashing_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::newRow("io board") << 1;
+    QTest::newRow("nfc board") << 2;
+}
+
+// Quit is refused while a board is in its bootloader or programming the
+// secondary boards; once the boards are done it ends the run as interrupted.
+void TestUpdaterBoards::quitWhileFlashing()
+{
+    QFETCH(int, node);
+    const bool io = node == 1;
+    const QByteArray image = pattern(300, 5);
+    BoardRun run(io ? imageFile(image) : QByteArray(), io ? QByteArray() : imageFile(image), io ? 0 : 1);
+    Updater &upd = *run.upd;
+    QSignalSpy quit(&upd, &Updater::quit);
+    int notes = 0;
+    auto refused = [&] {
+        upd.quitFromScreen();
+        ++notes;
+        return upd.get_updaterDialogMsg().count(QLatin1String(kQuitRefused)) == notes
+               && upd.get_endReportText().isEmpty() && upd.get_appExitCode() == 0 && !upd.get_updateFailed();
+    };
+    QVERIFY(run.waitState(io ? "requestBootloadState" : "nfcRequestBootloadState"));
+    QVERIFY(refused());
+    QVERIFY(run.flashIo(node, image, true, refused));
+    if (io) {
+        QVERIFY(run.waitState("waitForMainPhuApp"));
+        QVERIFY(refused());
+        run.advance(8000);
+        QVERIFY(run.inState("secondaryBoardsUpdate"));
+        const QByteArray readMode = modbus("0103000d0001");
+        const QByteArray write12 = modbus("0106000c0008");
+        QVERIFY(run.serve(readMode, modbus("0103020008"), upd.m_phuOperationModePollInfo));
+        QVERIFY(run.serve(write12, write12, upd.m_programSlavesPollInfo));
+        run.advance(960);
+        QVERIFY(run.serve(readMode, modbus("0103020008"), upd.m_phuOperationModePollInfo));
+        QVERIFY(run.serve(modbus("0103004a0001"), modbus("0103020500"), upd.m_phuFwUpdateStatusPollInfo));
+    }
+    QVERIFY(ModbusTest::waitFor([&] { return upd.get_sibPartDone() && upd.nodePartDoneMap.value(node); }));
+    QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String(kQuitRefused)));
+    QVERIFY(!upd.get_updateFailed());
+    QVERIFY(run.lineQuiet());
+
+    // The boards are done, the run still goes on.
+    QVERIFY(run.inState("uiSibParallelState"));
+    upd.quitFromScreen();
+    QCOMPARE(upd.get_endReportText(), QString("Software update interrupted<br><br>Unplug USB and reboot the unit"));
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QVERIFY(upd.get_updateFailed());
+    QCOMPARE(upd.get_updaterDialogMsg().count(QLatin1String(kQuitRefused)), notes);
+    run.advance(Updater::kQuitDelayMs - 1);
+    QCOMPARE(quit.count(), 0);
+    run.advance(1);
+    QCOMPARE(quit.count(), 1);
 }
 
 QTEST_MAIN(TestUpdaterBoards)
