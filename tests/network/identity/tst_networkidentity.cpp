@@ -4,6 +4,7 @@
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
+#include "filethread.h"
 #include "inprocess.h"
 #include "krtnetwork.h"
 #include "networkinterfaces.h"
@@ -70,6 +71,7 @@ private slots:
         // Three more checks, nothing changed: the file stays the same one.
         const QString config = m_app.root->path("/root/config.txt");
         QTRY_VERIFY(inode(config) != 0);
+        QVERIFY(KrtTest::drainFileThread()); // the start-up saves are all in place
         const ino_t written = inode(config);
         const QByteArray content = m_app.root->read("/root/config.txt");
         QSignalSpy checks(settings, &ConfigurationManager::networkInfoRefreshed);

@@ -221,8 +221,10 @@ private slots:
         m.processImportedMenu("menu.krt|1");
         QCOMPARE(m.get_importedMenu(), QString("menu.krt|1"));
         QVERIFY(saved.wait(5000));
+        QVERIFY(KrtTest::drainFileThread()); // no earlier save still on its way
         QFile::remove(m_root->path("/root/config.txt"));
         m.processImportedMenu("menu.krt|1"); // same text: nothing saved
+        QVERIFY(KrtTest::drainFileThread());
         QVERIFY(!QFile::exists(m_root->path("/root/config.txt")));
     }
 
