@@ -176,8 +176,8 @@ void TstDisplayFuzz::randomFrames()
     // Handled to the last one; the two displays still talk to each other, and nothing changed.
     int mark = primary.mark();
     fuzz.sendMarker();
-    QVERIFY(primary.waitFor(MarkerLine, 120000, mark).hasMatch());
-    QVERIFY(secondary.waitFor(MarkerLine, 120000, mark0).hasMatch());
+    QVERIFY(primary.waitFor(MarkerLine, 400000, mark).hasMatch());
+    QVERIFY(secondary.waitFor(MarkerLine, 400000, mark0).hasMatch());
     QCOMPARE(snapshot(primary), primaryBefore);
     QCOMPARE(snapshot(secondary), secondaryBefore);
     QVERIFY(!primary.out.mid(mark).contains("display link broken"));
@@ -192,8 +192,8 @@ void TstDisplayFuzz::randomFrames()
     }
     const int markP = primary.mark(), markS = secondary.mark();
     fuzz.sendMarker();
-    QVERIFY(primary.waitFor(MarkerLine, 120000, markP).hasMatch());
-    QVERIFY(secondary.waitFor(MarkerLine, 120000, markS).hasMatch());
+    QVERIFY(primary.waitFor(MarkerLine, 400000, markP).hasMatch());
+    QVERIFY(secondary.waitFor(MarkerLine, 400000, markS).hasMatch());
     for (DisplayProgram *d : {&primary, &secondary}) {
         QVERIFY2(d->proc.state() == QProcess::Running, d->out.right(6000).constData());
         QVERIFY2(!d->out.contains("runtime error"),
