@@ -52,6 +52,14 @@ TestCase {
         verify(!d.visible)
     }
     function numericInputPanel() { return findChild(shell, "numericInputPanel") }
+    // Long press: held until the page reacts, however late the loaded machine fires the hold timer.
+    function holdUntilRemoving(page) {
+        var bin = child(page, "bin0")
+        mousePress(bin)
+        tryVerify(function() { return page.removing }, 20000, "long press starts removal")
+        mouseRelease(bin)
+    }
+
     function tap(item) { verify(item !== null); verify(item.visible, "hidden: " + item.objectName); mouseClick(item, item.width / 2, item.height / 2) }
     // The editor as the home screen's menu icon opens it.
     function openEditor(portrait) {
@@ -325,8 +333,7 @@ TestCase {
         compare(daypartManager.dayPartEditGetProductId(0, 1, 1), 13)
         verify(panel.saveBeforeExit)
         // Press and hold starts a removal selection.
-        mousePress(child(page, "bin0")); wait(900); mouseRelease(child(page, "bin0"))
-        verify(page.removing)
+        holdUntilRemoving(page)
         verify(!pages.interactive && !part("dayPartDots").visible)
         tap(child(page, "bin2"))
         compare(page.selection.length, 2)
@@ -404,8 +411,7 @@ TestCase {
                 list.forceLayout()
                 tap(child(list, "pickRow0"))
             } else if (v === "removal") {
-                mousePress(child(page, "bin0")); wait(900); mouseRelease(child(page, "bin0"))
-                verify(page.removing)
+                holdUntilRemoving(page)
             }
         } else if (v.indexOf("product dialog") === 0) {
             panel.selectedRow = menuManager.getProductEditIndex(15)
