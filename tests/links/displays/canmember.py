@@ -25,7 +25,7 @@ FRAME = struct.Struct("=IB3x8s")
 SINGLE, FILE_START, RECORD_START, PACKET, RECORD_END, FILE_END = 0, 4, 5, 6, 7, 8
 ACK, INSTALL_STATUS = 44, 23
 RECORD = 512
-WAIT_S = 10.0  # upper bound for one answer of the display
+WAIT_S = 120.0  # upper bound for one answer of the display; a shorter one resends under load and leaves a stale answer behind
 
 
 def frame(node, kind, data):
