@@ -21,16 +21,22 @@ QString TempRoot::path(const QString &boardPath) const { return m_dir.path() + b
 
 bool TempRoot::write(const QString &boardPath, const QByteArray &data) const
 {
-    const QString p = path(boardPath);
-    QDir().mkpath(QFileInfo(p).absolutePath());
-    QFile f(p);
+    return writeFile(path(boardPath), data);
+}
+
+QByteArray TempRoot::read(const QString &boardPath) const { return readFile(path(boardPath)); }
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
-QByteArray TempRoot::read(const QString &boardPath) const
+QByteArray readFile(const QString &path, const QByteArray &missing)
 {
-    QFile f(path(boardPath));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : missing;
 }
 
 ToolDir::ToolDir() { KrtTools::setToolDir(m_dir.path()); }

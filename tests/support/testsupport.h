@@ -12,6 +12,11 @@
 
 namespace KrtTest {
 
+// A whole file written, its folder made first; false on any failure.
+bool writeFile(const QString &path, const QByteArray &data);
+// A whole file, or `missing` when it cannot be read.
+QByteArray readFile(const QString &path, const QByteArray &missing = QByteArray());
+
 // A fresh data root for one test; KrtPaths points into it until destroyed.
 class TempRoot
 {

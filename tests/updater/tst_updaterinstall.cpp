@@ -1,6 +1,7 @@
 // The application install on this display: what it leaves, and that a kill
 // at any moment leaves a link to a complete program.
 #include "childkill.h"
+#include "testsupport.h"
 #include "updaterfiles.h"
 
 #include <QDir>
@@ -14,17 +15,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
+using KrtTest::writeFile;
+QByteArray readAll(const QString &path) { return KrtTest::readFile(path); }
 
 int modeOf(const QString &path)
 {

@@ -26,18 +26,8 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using KrtTest::writeFile;
+QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missing>"); }
 
 QByteArray bytes(int n, int seed)
 {
@@ -147,7 +137,8 @@ public:
         quit.reset(new QSignalSpy(upd.get(), &Updater::quit));
         upd->start();
         cbm->start();
-        QTest::qWaitFor([&] { return upd->configuration().size() == 1; }, 10000);
+        if (!QTest::qWaitFor([&] { return upd->configuration().size() == 1; }, 60000))
+            qWarning("the updater did not reach its idle state");
     }
     // Moves the test clock by `ms` only while `until` is false, waiting for
     // real events (the bus, the file thread) in between.

@@ -13,18 +13,8 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using KrtTest::writeFile;
+QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missing>"); }
 
 // Waits with the event loop running; an upper bound only.
 bool waitOutput(QProcess &p, QByteArray *buf, const QByteArray &what)

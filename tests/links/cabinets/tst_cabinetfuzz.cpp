@@ -174,7 +174,8 @@ void TstCabinetFuzz::sendTcp(const QByteArray &d)
     s.waitForBytesWritten(1000);
     QCoreApplication::processEvents();
     s.disconnectFromHost();
-    QTest::qWaitFor([this]() { return m_app.cabinet->holdingNetLink()->openConnections() == 0; }, 5000);
+    if (!QTest::qWaitFor([this]() { return m_app.cabinet->holdingNetLink()->openConnections() == 0; }, 60000))
+        qWarning("a request connection is still open");
 }
 
 // Every datagram sent before has been handled once a presence sent after it

@@ -118,7 +118,7 @@ public:
     {
         const QRegularExpression re(pattern);
         QRegularExpressionMatch m;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&]() {
                 m = re.match(QString::fromUtf8(out.mid(from)));
                 return m.hasMatch() || proc.state() == QProcess::NotRunning;
