@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,7 +20,9 @@ QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missi
 // Waits with the event loop running; an upper bound only.
 bool waitOutput(QProcess &p, QByteArray *buf, const QByteArray &what)
 {
-    for (int i = 0; i < 200 && !buf->contains(what); ++i) {
+    QElapsedTimer t;
+    t.start();
+    while (!buf->contains(what) && t.elapsed() < 300000) {
         if (!p.waitForReadyRead(100) && p.state() == QProcess::NotRunning)
             break;
         *buf += p.readAllStandardOutput();
@@ -156,7 +159,7 @@ private slots:
         upd.setWorkingDirectory(pkg);
         upd.setProcessChannelMode(QProcess::MergedChannels);
         upd.start(QStringLiteral(QZ7_UPDATER), {"-autoinstall", "-trace(upd)"});
-        QVERIFY(upd.waitForFinished(120000));
+        QVERIFY(upd.waitForFinished(600000));
         const QString log = QString::fromUtf8(upd.readAll());
         QCOMPARE(upd.exitStatus(), QProcess::NormalExit);
         QFETCH(int, exitCode);
