@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../shell"
+import "../shell/LayoutCheck.js" as LayoutCheck
 
 // The service pages and set-up dialogs on the settings object: what they
 // show, and which setters and saves an accept leads to.
@@ -409,12 +410,17 @@ ShellTestCase {
         var pages = [ { tag: "preferences", page: "Preferences", level: 1 }, { tag: "utilities", page: "UtilitiesPanel", level: 2 },
                       { tag: "utilities access code", page: "UtilitiesPanel", level: 5 },
                       { tag: "eco", page: "EcoModeItem", level: 1 }, { tag: "versions", page: "SystemInformationPanel", level: 2 },
-                      { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 } ]
+                      { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 },
+                      { tag: "date and time", page: "DateTimePanel", level: 1 }, { tag: "language", page: "LanguagePanel", level: 1 },
+                      { tag: "cabinet names", page: "CabinetNamesPanel", level: 1, zor: true },
+                      { tag: "network", page: "NetworkingPanel", level: 2 },
+                      { tag: "zone diagnostics", page: "ZoneDiagnosticsPanel", level: 2 },
+                      { tag: "errors log", page: "ErrorsLogPanel", level: 2 }, { tag: "holding log", page: "HaccpLogPanel", level: 0 } ]
         var rows = []
         for (var i = 0; i < pages.length; ++i)
             for (var p = 0; p < 2; ++p)
                 rows.push({ tag: (p ? "portrait " : "landscape ") + pages[i].tag, page: pages[i].page,
-                            level: pages[i].level, portrait: p === 1 })
+                            level: pages[i].level, portrait: p === 1, zor: pages[i].zor === true })
         // As many day parts as a store may have: the list scrolls.
         var ten = ["Breakfast", "Late Breakfast", "Brunch", "Lunch", "Afternoon", "Snack Time", "Dinner", "Evening",
                    "Late Night", "Overnight"]
@@ -422,6 +428,8 @@ ShellTestCase {
         rows.push({ tag: "portrait ten day parts", page: "DaypartsToUsePanel", level: 1, portrait: true, names: ten })
         return rows
     }
+    // Parts drawn at the sizes the cabinet's screens are built to, kept as they are.
+    readonly property var sizesGiven: ({})
     // The faults of the page as it shows now; the scrolling lists found go to flicks.
     function layoutFaults(page, flicks) {
         var faults = []
@@ -473,16 +481,17 @@ ShellTestCase {
         configManager.advancedZoneOptionsEnableChanged()
         cabinetManager.orientationPortrait = data.portrait
         if (data.names) { daypartManager.names = data.names; daypartManager.reloadDaypartsInUse() }
+        if (data.zor) { destroyShell(); cabinetManager.customerId = 3 /* ZOR */; shell = createShell() }
         var page = showServicePage(data.page, data.level)
         compare(page.width, data.portrait ? 480 : 710)
         if (data.names) compare(findChild(page, "dayPartRow9").visible, true)
         var flicks = []
         var name = "page-" + data.tag.replace(/ /g, "-")
         pageShot(name, page) // before the check, so a faulty page can be looked at
-        compare(layoutFaults(page, flicks), [])
+        compare(layoutFaults(page, flicks).concat(LayoutCheck.faults(page, sizesGiven)), [])
         for (var f = 0; f < flicks.length; ++f) {
             flicks[f].contentY = Math.max(0, flicks[f].contentHeight - flicks[f].height)
-            compare(layoutFaults(page, []), [], "at the end of the list")
+            compare(layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven)), [], "at the end of the list")
             pageShot(name + "-end", page)
             flicks[f].contentY = 0
         }
