@@ -11,6 +11,7 @@ Item {
     // The name of the key above, readable at arm's length; long names wrap.
     component MenuLabel: Text {
         width: body.width - 6
+        anchors.horizontalCenter: parent.horizontalCenter
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         font.pixelSize: 16; color: "white"
@@ -38,6 +39,7 @@ Item {
                 id: startCleaning
                 objectName: "startCleaningButton"
                 width: 100; height: 70; size: 100
+                anchors.horizontalCenter: parent.horizontalCenter
                 source: "images/cleanButton.svg"
                 visible: cabinetManager.cleaningModeEnable; enabled: !cop.dayPartOpen
                 onTapped: {
@@ -54,6 +56,7 @@ Item {
             DockButton {
                 objectName: "cleanScreenButton"
                 width: 100; height: 70; size: 100
+                anchors.horizontalCenter: parent.horizontalCenter
                 source: "images/padLockButton.svg"
                 onTapped: { vki.aKeyWasPressed(); lockScreen.visible = true; cabinetManager.cancelSuggetCleanMode(); cop.closeMenus() }
             }

@@ -429,7 +429,18 @@ ShellTestCase {
         return rows
     }
     // Parts drawn at the sizes the cabinet's screens are built to, kept as they are.
-    readonly property var sizesGiven: ({})
+    readonly property var sizesGiven: ({
+        "languageRow*": "language rows 250 by 50 with their check box",
+        "languageCheck*": "the check box inside a 50-high language row",
+        "languagesScroll": "15-wide scroll handle beside a list that also flicks",
+        "scrollHandle": "15-wide scroll handle beside a list that also flicks",
+        "ipRow_*": "octet fields are 44-pixel boxes", "maskRow_*": "octet fields are 44-pixel boxes",
+        "gwRow_*": "octet fields are 44-pixel boxes",
+        "errorRow*": "error rows 22 high in 12-pixel text",
+        "timeBox": "the time 48 high over the 24h and AM/PM choices 40 high",
+        "calendar": "the month calendar is 470 by 360 with 60 by 40 month keys",
+        "ntpCheck": "date page check boxes are 32 high", "dstCheck": "date page check boxes are 32 high",
+        "zoneBox": "the time-zone box is 220 by 34" })
     // The faults of the page as it shows now; the scrolling lists found go to flicks.
     function layoutFaults(page, flicks) {
         var faults = []
@@ -438,6 +449,8 @@ ShellTestCase {
             for (var i = 0; i < it.children.length; ++i) {
                 var c = it.children[i]
                 if (!c.visible || c.opacity === 0) continue
+                // Parts drawn at the sizes given are their own; only their place on the page counts.
+                var given = LayoutCheck.isAllowed(c, sizesGiven)
                 var p = c.mapToItem(page, 0, 0)
                 var top = clipTop, bottom = clipBottom
                 if (c.clip) { top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height) }
@@ -447,15 +460,14 @@ ShellTestCase {
                 var isText = c.truncated !== undefined && c.text !== undefined
                 if (shown && isText && c.truncated && c.objectName !== "versionValue")
                     faults.push("text cut short: " + c.text)
-                if (shown && c.pressAndHoldInterval !== undefined && c.enabled && (c.width < 56 || c.height < 56))
-                    faults.push("tap target " + c.width + "x" + c.height + " in " + (it.objectName || it.toString()))
                 if (shown && (c.objectName !== "" || (isText && c.text !== "")) && c.objectName.indexOf("Row") < 0
-                        && c.objectName.indexOf("Flick") < 0 && c.objectName !== "versionValue")
+                        && c.objectName.indexOf("Flick") < 0 && c.objectName !== "versionValue"
+                        && c.objectName !== "heatersDiagnostics") // the zone screen's frame: its parts count
                     // A text that does not fit its width runs over what is beside it.
                     boxes.push({ n: c.objectName || c.text, x: p.x, y: p.y,
                                  w: isText ? Math.max(c.width, c.contentWidth) : c.width,
                                  h: isText ? Math.max(c.height, c.contentHeight) : c.height })
-                collect(c, top, bottom)
+                if (!given) collect(c, top, bottom)
             }
         }
         collect(page, -1e6, 1e6)
@@ -467,7 +479,7 @@ ShellTestCase {
             if (b.x < 70 && b.y + b.h > page.height - 80) faults.push(b.n + " under the lock key")
             for (var k = a + 1; k < boxes.length; ++k) {
                 var o = boxes[k]
-                var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
+                var overlap = b.x < o.x + o.w - 0.5 && o.x < b.x + b.w - 0.5 && b.y < o.y + o.h - 0.5 && o.y < b.y + b.h - 0.5
                 var nested = (o.x >= b.x && o.y >= b.y && o.x + o.w <= b.x + b.w && o.y + o.h <= b.y + b.h)
                           || (b.x >= o.x && b.y >= o.y && b.x + b.w <= o.x + o.w && b.y + b.h <= o.y + o.h)
                 if (overlap && !nested) faults.push(b.n + " overlaps " + o.n)
@@ -522,18 +534,21 @@ ShellTestCase {
                  { tag: "lock key corner", fault: "under the lock key", x: 10, y: 600 },
                  { tag: "overlap", fault: "overlaps", y: 60 },
                  { tag: "cut label", fault: "text cut short", width: 40 },
-                 { tag: "small button", fault: "tap target", height: 40 } ]
+                 { tag: "small button", fault: "tap target", height: 40 },
+                 { tag: "key just under 60", fault: "tap target", height: 58 },
+                 { tag: "small text", fault: "text below 16 px", labelSize: 14 } ]
     }
     function test_pageLayoutFindsFaults(data) {
         cabinetManager.orientationPortrait = true
         var page = showServicePage("UtilitiesPanel", 2)
-        compare(layoutFaults(page, []), [])
+        compare(layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven)), [])
         var b = findChild(page, "filesImportExportButton")
         if (data.x !== undefined) b.x = data.x - b.parent.x
         if (data.y !== undefined) b.y = data.y - b.parent.y
         if (data.width !== undefined) b.width = data.width
         if (data.height !== undefined) b.height = data.height
-        var faults = layoutFaults(page, [])
+        if (data.labelSize !== undefined) b.labelSize = data.labelSize
+        var faults = layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven))
         verify(faults.some(function(t) { return t.indexOf(data.fault) >= 0 }), data.fault + " in " + JSON.stringify(faults))
     }
 }

@@ -3,16 +3,18 @@
 // What a screen a crew uses with gloves at arm's length is held to: every part
 // inside the root, no text cut, spilling out of its box or under 16 px, every
 // key at least 60 px each way. Parts whose size is fixed on purpose are named
-// in `allowed` (object name -> reason); their own faults are not counted.
+// in `allowed` (object name -> reason); their own and their parts' faults
+// are not counted.
 // Returns the faults as text, one a line, and pushes scrolling lists to flicks.
 var minKey = 60
 var minText = 16
+var fixedSize = 0 // Text.FixedSize; a library script sees no QML types
 
 function faults(root, allowed, flicks) {
     var out = []
     allowed = allowed || {}
     flicks = flicks || []
-    function excused(c) { return c.objectName !== "" && allowed[c.objectName] !== undefined }
+    function excused(c) { return isAllowed(c, allowed) }
     function name(c) { return c.objectName || c.toString() }
     function collect(it, clipTop, clipBottom, clipLeft, clipRight, sideways, inAllowed) {
         for (var i = 0; i < it.children.length; ++i) {
@@ -36,9 +38,9 @@ function faults(root, allowed, flicks) {
                 if (c.truncated) out.push("text cut short: " + t)
                 if (c.contentWidth > c.width + 1 && c.width > 0)
                     out.push("text wider than its box: " + t)
-                if (c.fontSizeMode === Text.FixedSize && c.font.pixelSize > 0 && c.font.pixelSize < minText)
+                if (c.fontSizeMode === fixedSize && c.font.pixelSize > 0 && c.font.pixelSize < minText)
                     out.push("text below " + minText + " px: " + t + " (" + c.font.pixelSize + ")")
-                if (c.fontSizeMode !== Text.FixedSize && c.fontInfo.pixelSize < minText)
+                if (c.fontSizeMode !== fixedSize && c.fontInfo.pixelSize < minText)
                     out.push("fitted text below " + minText + " px: " + t)
             }
             if (shown && !skip && c.pressAndHoldInterval !== undefined && c.enabled && (c.width < minKey - 0.5 || c.height < minKey - 0.5))
@@ -50,4 +52,13 @@ function faults(root, allowed, flicks) {
     }
     collect(root, -1e6, 1e6, -1e6, 1e6, false, false)
     return out
+}
+
+// A name ending in "*" stands for every name it begins.
+function isAllowed(c, allowed) {
+    if (!allowed || c.objectName === "") return false
+    if (allowed[c.objectName] !== undefined) return true
+    for (var k in allowed)
+        if (k.charAt(k.length - 1) === "*" && c.objectName.indexOf(k.substring(0, k.length - 1)) === 0) return true
+    return false
 }

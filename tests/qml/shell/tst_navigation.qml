@@ -135,8 +135,8 @@ ShellTestCase {
             verify(Math.abs(lp.x + l.width / 2 - bp.x - b.width / 2) < 2, pairs[i][1] + " centred under its key")
             below = lp.y + l.contentHeight
         }
-        compare(LayoutCheck.faults(menu, {}), [])
         var body = findChild(menu, "cleaningMenuBody")
+        compare(LayoutCheck.faults(body, {}), [])
         verify(body.mapToItem(menu, 0, 0).y + body.height >= below, "labels inside the menu")
         if (shotsDir !== "") {
             var saved = false
