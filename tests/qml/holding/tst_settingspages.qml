@@ -437,6 +437,8 @@ ShellTestCase {
         "ipRow_*": "octet fields are 44-pixel boxes", "maskRow_*": "octet fields are 44-pixel boxes",
         "gwRow_*": "octet fields are 44-pixel boxes",
         "errorRow*": "error rows 22 high in 12-pixel text",
+        "filesButton*": "the import and export keys are 270 by 50",
+        "chooserButton*": "the page chooser's keys are 300 by 50",
         "timeBox": "the time 48 high over the 24h and AM/PM choices 40 high",
         "calendar": "the month calendar is 470 by 360 with 60 by 40 month keys",
         "ntpCheck": "date page check boxes are 32 high", "dstCheck": "date page check boxes are 32 high",
@@ -507,6 +509,46 @@ ShellTestCase {
             pageShot(name + "-end", page)
             flicks[f].contentY = 0
         }
+    }
+
+    // The dialogs and views the service pages open, in both orientations.
+    function test_serviceDialogLayout_data() {
+        var views = ["files", "wifi settings", "page chooser", "raw registers"]
+        var rows = []
+        for (var p = 0; p < 2; ++p)
+            for (var i = 0; i < views.length; ++i)
+                rows.push({ tag: (p ? "portrait " : "landscape ") + views[i], view: views[i], portrait: p === 1 })
+        return rows
+    }
+    function test_serviceDialogLayout(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        cabinetManager.flashDriveMounted = true
+        var root = part("mainPanel"), view = null
+        if (data.view === "files") {
+            tap(findChild(showServicePage("UtilitiesPanel", 2), "filesImportExportButton"))
+            view = findChild(part("settingsPanel"), "checkFlashDriveButton").parent
+            while (view.parent && view.parent !== part("settingsPanel")) view = view.parent
+        } else if (data.view === "wifi settings") {
+            showServicePage("NetworkingPanel", 2).callGetWifiSettings()
+            part("wifiNetworkConfig").wpaEnabled = true
+            view = part("wifiNetworkConfig")
+        } else if (data.view === "page chooser") {
+            showServicePage("Preferences", 1)
+            view = part("pageChooser")
+            view.visible = true
+        } else {
+            tap(findChild(showServicePage("ZoneDiagnosticsPanel", 2), "rawRegistersButton"))
+            view = part("rawRegistersView")
+        }
+        verify(view.visible)
+        waitForRendering(view)
+        var name = "dialog-" + data.tag.replace(/ /g, "-")
+        if (shotsDir !== "") {
+            var saved = false
+            verify(root.grabToImage(function(r) { r.saveToFile(shotsDir + "/" + name + ".png"); saved = true }))
+            tryVerify(function() { return saved })
+        }
+        compare(LayoutCheck.faults(view, sizesGiven), [])
     }
 
     // With two columns of zones the four service controls stay on the page.
