@@ -37,10 +37,10 @@ GenericSettingsItem {
         spacing: 2
         Text { height: 30; verticalAlignment: Text.AlignVCenter; font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
                text: qsTr("This Cabinet's Name") + tro.emptyStr }
-        RadioButton { objectName: "nameReserve"; width: 300; height: 56; label_font_size: 22
+        RadioButton { objectName: "nameReserve"; width: 300; height: 60; label_font_size: 22
                       label: qsTr("Reserve Cabinet") + tro.emptyStr; label_color: uiSkin.generalFontColor
                       is_selected: cnp.nameIndex === 0; onClicked: { vki.aKeyWasPressed(); cnp.nameIndex = 0 } }
-        RadioButton { objectName: "namePointOfUse"; width: 300; height: 56; label_font_size: 22
+        RadioButton { objectName: "namePointOfUse"; width: 300; height: 60; label_font_size: 22
                       label: qsTr("Point-of-Use Cabinet") + tro.emptyStr; label_color: uiSkin.generalFontColor
                       is_selected: cnp.nameIndex === 1; onClicked: { vki.aKeyWasPressed(); cnp.nameIndex = 1 } }
         Item { width: 1; height: 8 }
@@ -48,12 +48,12 @@ GenericSettingsItem {
                text: qsTr("This Cabinet's Index") + tro.emptyStr }
         Row {
             spacing: 8
-            NumericKeyboardButton { objectName: "indexDown"; width: 64; height: 56; label: "-"; labelSize: 28
+            NumericKeyboardButton { objectName: "indexDown"; width: 64; height: 60; label: "-"; labelSize: 28
                                     onClicked: cnp.cabIndex = Math.max(0, cnp.cabIndex - 1) }
             Text { objectName: "indexText"; width: 80; horizontalAlignment: Text.AlignHCenter
                    anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 26; color: uiSkin.generalFontColor
                    text: cnp.cabIndex + 1 }
-            NumericKeyboardButton { objectName: "indexUp"; width: 64; height: 56; label: "+"; labelSize: 28
+            NumericKeyboardButton { objectName: "indexUp"; width: 64; height: 60; label: "+"; labelSize: 28
                                     onClicked: cnp.cabIndex = Math.min(9, cnp.cabIndex + 1) }
         }
     }

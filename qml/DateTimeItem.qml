@@ -195,7 +195,7 @@ GenericSettingsItem {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: dt.portrait ? 40 : 35
         anchors.horizontalCenterOffset: dt.portrait ? 0 : 0
-        height: dt.portrait ? 60 : 50
+        height: 60
         enabled: dt.itemModified
         onUserAccepted: dt.accept()
         onUserCancelled: dt.cancel()

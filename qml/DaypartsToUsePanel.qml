@@ -79,7 +79,7 @@ GenericSettingsItem {
                     CheckBox {
                         objectName: "dayPartCheck"
                         x: 8; anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 16; height: 58
+                        width: parent.width - 16; height: 60
                         label: model.name
                         label_color: uiSkin.generalFontColor
                         label_font_size: 22

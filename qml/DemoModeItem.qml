@@ -90,10 +90,11 @@ GenericSettingsItem {
     // Rows and keys sized for gloved fingers.
     readonly property bool portrait: cabinetManager.orientationPortrait
     readonly property int rowHeight: 60
-    // The NFC accessory test is one tool more: the tools' rows are lower and
-    // closer then, and in landscape they start beside the title.
+    // The NFC accessory test is one tool more: the tools' rows are closer
+    // then; in landscape they start at the top, right of the title, and
+    // upright the accept and cancel pair is narrower, beside the last tool.
     readonly property bool nfcTool: cabinetManager.nfcEnabled === true
-    readonly property int toolHeight: nfcTool ? 56 : rowHeight
+    readonly property int toolHeight: rowHeight
     readonly property int margin: 30
     readonly property int toolsWidth: portrait ? width - 2 * margin : 230
     readonly property int toolWidth: portrait ? (toolsWidth - tools.columnSpacing) / 2 : toolsWidth
@@ -145,7 +146,7 @@ GenericSettingsItem {
     Grid {
         id: tools
         x: dmi.portrait ? dmi.margin : dmi.width - width - dmi.margin
-        y: dmi.portrait ? switches.y + switches.height + (dmi.nfcTool ? 4 : 16) : (dmi.nfcTool ? 34 : switches.y)
+        y: dmi.portrait ? switches.y + switches.height + (dmi.nfcTool ? 4 : 16) : (dmi.nfcTool ? 8 : switches.y)
         columns: dmi.portrait ? 2 : 1
         columnSpacing: 16; rowSpacing: dmi.nfcTool ? 2 : (dmi.portrait ? 8 : 4)
         visible: dmi.serviceLevel
@@ -211,6 +212,7 @@ GenericSettingsItem {
         x: dmi.portrait ? dmi.width - width - dmi.margin : 80
         y: dmi.portrait ? dmi.height - height - 40 : switches.y + switches.height + 12
         height: dmi.rowHeight
+        width: dmi.portrait && dmi.nfcTool ? 210 : 300
         acceptEnabled: dmi.changed
         opacity: dmi.changed ? 1.0 : 0.4
         onUserAccepted: dmi.accept()

@@ -71,14 +71,14 @@ Item {
         }
         NumericKeyboardButton {
             objectName: "checkFlashDriveButton"
-            autoWidth: true; height: 50; labelSize: 18
+            autoWidth: true; height: 60; labelSize: 18
             anchors.left: parent.left; anchors.bottom: parent.bottom; anchors.margins: 10; anchors.bottomMargin: 20
             label: qsTr("Check Flash Drive") + tro.emptyStr
             onClicked: { fie.driveChecking = true; cabinetManager.set_flashDriveMounted(cabinetManager.isFlashDriveMounted()) }
         }
         NumericKeyboardButton {
             objectName: "filesCloseButton"
-            width: 120; height: 50; labelSize: 18
+            width: 120; height: 60; labelSize: 18
             anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 10; anchors.bottomMargin: 20
             visible: fie.showCloseButton
             label: qsTr("Close") + tro.emptyStr

@@ -93,8 +93,8 @@ GenericSettingsItem {
     NumericKeyboardButton {
         objectName: "wifiMonitorButton"
         visible: fwv.unlocked
-        x: fwv.width - width - 30; y: fwv.height - 88
-        height: 56; labelSize: 18; autoWidth: true
+        x: fwv.width - width - 30; y: fwv.height - 92
+        height: 60; labelSize: 18; autoWidth: true
         label: qsTr("Wifi Monitor") + tro.emptyStr
         onClicked: fwv.openWifiMonitor()
     }

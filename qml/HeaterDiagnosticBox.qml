@@ -18,7 +18,8 @@ Rectangle {
     readonly property var fanInfo: bins[bin]
     signal setPointTouched(int binIndex, bool front)
     signal fanTouched(int binIndex)
-    width: 330; height: 120
+    // Set-point keys big enough for gloved fingers.
+    width: 330; height: 174
     radius: 6; color: "#303030"; border.color: "#808080"; border.width: 1
 
     function tempText(f) {
@@ -60,7 +61,7 @@ Rectangle {
             objectName: "fanTarget"
             text: "S:" + Math.max(0, box.fanInfo ? box.fanInfo.targetFanSpeed : 0) + "%"
             font.pixelSize: 18; color: "#ffda00"
-            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: box.fanTouched(box.bin) }
+            MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: box.fanTouched(box.bin) }
         }
         Text {
             objectName: "fanActual"
@@ -77,14 +78,14 @@ Rectangle {
         layoutDirection: box.mirror && cabinetManager.perBinTemps ? Qt.RightToLeft : Qt.LeftToRight
         Text {
             objectName: "frontSetPoint"
-            width: 150; height: 32; verticalAlignment: Text.AlignVCenter
+            width: 150; height: 60; verticalAlignment: Text.AlignVCenter
             text: box.prefix(true) + box.setPointText(box.frontInfo ? box.frontInfo.targetTemp : 0)
             font.pixelSize: 18; color: "#ffda00"
             MouseArea { anchors.fill: parent; onClicked: box.setPointTouched(box.frontBin, true) }
         }
         Rectangle {
             objectName: "frontActual"
-            width: 150; height: 32; radius: 4
+            width: 150; height: 60; radius: 4
             color: box.frontInfo ? box.actualColor(box.frontInfo.actualTemp, box.frontInfo.targetTemp) : "#20ff20"
             Text {
                 anchors.centerIn: parent
@@ -94,14 +95,14 @@ Rectangle {
         }
         Text {
             objectName: "backSetPoint"
-            width: 150; height: 32; verticalAlignment: Text.AlignVCenter
+            width: 150; height: 60; verticalAlignment: Text.AlignVCenter
             text: box.prefix(false) + box.setPointText(box.backInfo ? box.backInfo.targetTemp : 0)
             font.pixelSize: 18; color: "#ffda00"
             MouseArea { anchors.fill: parent; onClicked: box.setPointTouched(box.backBin, false) }
         }
         Rectangle {
             objectName: "backActual"
-            width: 150; height: 32; radius: 4
+            width: 150; height: 60; radius: 4
             color: box.backInfo ? box.actualColor(box.backInfo.actualTemp, box.backInfo.targetTemp) : "#20ff20"
             Text {
                 anchors.centerIn: parent

@@ -135,7 +135,7 @@ Item {
         x: 10; y: 0
         width: diag.portrait || !diag.oneColumn ? parent.width - 20 : 350
         // Clear of the lock key in the bottom-left corner.
-        height: diag.portrait ? parent.height - 190 : parent.height - (diag.oneColumn ? 40 : 70)
+        height: diag.portrait ? parent.height - 190 : parent.height - 70
         contentHeight: zoneGrid.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -164,7 +164,7 @@ Item {
         spacing: 12
         readonly property bool beside: diag.oneColumn && !diag.portrait
         x: beside ? 370 : (diag.portrait ? 10 : 70)
-        y: beside ? 10 : parent.height - (diag.portrait ? 130 : 62)
+        y: beside ? 10 : parent.height - (diag.portrait ? 136 : 62)
         width: beside ? parent.width - 380 : parent.width - x - 10
         // From the right in portrait: the lock key sits in the bottom-left corner.
         layoutDirection: diag.portrait ? Qt.RightToLeft : Qt.LeftToRight
@@ -173,8 +173,10 @@ Item {
         readonly property int buttonWidth: oneLine ? 100 : 120
         Rectangle {
             objectName: "controlTempBox"
-            width: footerRow.oneLine ? footerRow.width - 3 * (footerRow.buttonWidth + footerRow.spacing) : 320
-            height: 56; radius: 6; color: "#303030"; border.color: "#808080"
+            // Upright it has a line of its own, so the keys below stay clear of the lock key.
+            width: footerRow.oneLine ? footerRow.width - 3 * (footerRow.buttonWidth + footerRow.spacing)
+                                     : (diag.portrait ? footerRow.width : 320)
+            height: 60; radius: 6; color: "#303030"; border.color: "#808080"
             Text {
                 anchors.centerIn: parent
                 objectName: "controlTempText"
@@ -185,14 +187,14 @@ Item {
         }
         PushButton {
             objectName: "serviceTestButton"
-            width: footerRow.buttonWidth; height: 56
+            width: footerRow.buttonWidth; height: 60
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: (diag.panel && diag.panel.itemModified ? qsTr("Cancel\nTest") : qsTr("Service\nTest")) + tro.emptyStr
             onClicked: diag.testPressed()
         }
         PushButton {
             objectName: "rawRegistersButton"
-            width: footerRow.buttonWidth; height: 56
+            width: footerRow.buttonWidth; height: 60
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: qsTr("Raw\nRegisters") + tro.emptyStr
             onClicked: diag.showRaw = true
@@ -200,7 +202,7 @@ Item {
         // Stops every tray of the cabinet, then clears the saved holding state.
         PushButton {
             objectName: "cancelAllHoldingButton"
-            width: footerRow.buttonWidth; height: 56
+            width: footerRow.buttonWidth; height: 60
             visible: diag.panel ? !diag.panel.itemLocked : true
             label: qsTr("Cancel All\nHolding") + tro.emptyStr
             onClicked: cabinetManager.serviceCancelAllHolding()

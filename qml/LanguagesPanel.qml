@@ -149,7 +149,7 @@ GenericSettingsItem {
         objectName: "languagesAcceptCancel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: 40
-        width: 286; height: 56
+        width: 286; height: 60
         enabled: lp.changes && list.currentIndex >= 0
         acceptEnabled: enabled
         onUserAccepted: lp.accept()

@@ -42,7 +42,7 @@ Rectangle {
     PushButton {
         objectName: "rawRegistersClose"
         anchors.right: parent.right; anchors.rightMargin: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 8
-        width: 120; height: 56
+        width: 120; height: 60
         label: qsTr("Close") + tro.emptyStr
         onClicked: raw.closeRequested()
     }

@@ -154,10 +154,10 @@ GenericSettingsItem {
         id: content
         objectName: "networkContent"
         enabled: !nsi.itemLocked
-        x: 30; y: 60; width: parent.width - 60
-        spacing: nsi.portrait ? 14 : 8
+        x: 30; y: nsi.portrait ? 60 : 50; width: parent.width - 60
+        spacing: nsi.portrait ? 14 : 4
         CheckBox {
-            objectName: "wifiEnabledCheck"; height: 36
+            objectName: "wifiEnabledCheck"; height: 60
             label: qsTr("Enabled") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
             is_checked: nsi.wifiEnabled
             onChecked: { nsi.wifiEnabled = true; nsi.changes = true }
@@ -168,15 +168,15 @@ GenericSettingsItem {
             visible: nsi.networkMode === 1
             enabled: nsi.wifiEnabled
             opacity: nsi.wifiEnabled ? 1.0 : 0.5
-            spacing: nsi.portrait ? 14 : 8
+            spacing: nsi.portrait ? 14 : 4
             width: parent.width
             Row {
-                spacing: 10; height: 40
+                spacing: 10; height: 60
                 Text { width: nsi.portrait ? 150 : 170; anchors.verticalCenter: parent.verticalCenter; text: qsTr("SSID") + tro.emptyStr
                        font.pixelSize: 20; color: uiSkin.generalFontColor }
                 Rectangle {
                     objectName: "ssidRow"
-                    width: nsi.portrait ? 200 : 240; height: 40; color: "white"; border.width: 1; border.color: "#808080"
+                    width: nsi.portrait ? 200 : 240; height: 60; color: "white"; border.width: 1; border.color: "#808080"
                     Text { objectName: "ssidText"; anchors.fill: parent; anchors.margins: 8; verticalAlignment: Text.AlignVCenter
                            text: nsi.wifiSSID; font.pixelSize: 18; color: "black"; elide: Text.ElideRight }
                     MouseArea { anchors.fill: parent; onClicked: nsi.callGetWifiSettings() }
@@ -188,7 +188,7 @@ GenericSettingsItem {
                 }
             }
             CheckBox {
-                objectName: "dhcpCheck"; height: 36
+                objectName: "dhcpCheck"; height: 60
                 label: qsTr("DHCP") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 20
                 is_checked: !nsi.wifiStaticIp
                 onChecked: { nsi.wifiStaticIp = false; nsi.changes = true }
@@ -201,8 +201,8 @@ GenericSettingsItem {
     }
     AcceptCancelItem {
         objectName: "networkButtons"
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: nsi.portrait ? 40 : 16 }
-        height: 48
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: nsi.portrait ? 40 : 30 }
+        height: 60
         enabled: nsi.changes
         acceptEnabled: nsi.changes
         opacity: nsi.changes ? 1.0 : 0.4

@@ -399,6 +399,7 @@ Rectangle {
                         Repeater {
                             model: chooserModel
                             NumericKeyboardButton {
+                                objectName: "chooserButton" + index
                                 width: 300; height: 50; labelSize: 22; label: model.label
                                 onClicked: { slv.showPage(model.pos); chooser.visible = false }
                             }

@@ -8,7 +8,7 @@ GenericSettingsItem {
         id: diag
         objectName: "heatersDiagnostics"
         panel: panel
-        anchors.fill: parent; anchors.topMargin: 50; anchors.bottomMargin: 6
+        anchors.fill: parent; anchors.topMargin: 50; anchors.bottomMargin: 30 // above the page dots
         enabled: !panel.itemLocked
     }
     Connections {

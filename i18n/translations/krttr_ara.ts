@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>لا يمكن بدء التنظيف مع وجود مؤقت نشط</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>وضع التنظيف</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>تنظيف الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Reinigung mit aktivem Timer nicht möglich</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Bildschirm reinigen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Cannot start clean mode with active timer</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Cleaning Mode</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Clean Screen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

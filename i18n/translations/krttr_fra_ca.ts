@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Impossible de lancer le nettoyage avec une minuterie active</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Nettoyer l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

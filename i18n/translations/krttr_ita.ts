@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Impossibile avviare la pulizia con un timer attivo</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Pulizia</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Pulisci schermo</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>タイマー作動中は清掃を開始できません</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>清掃モード</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>画面清掃</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>타이머가 작동 중이면 청소를 시작할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>청소 모드</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>화면 청소</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Reinigen kan niet starten met een actieve timer</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Reinigen</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Scherm reinigen</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

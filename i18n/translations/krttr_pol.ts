@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Nie można rozpocząć czyszczenia przy aktywnym minutniku</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Czyść ekran</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Não é possível iniciar a limpeza com um temporizador ativo</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Limpeza</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Limpar a tela</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>Нельзя начать очистку при активном таймере</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Очистить экран</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>No se puede iniciar la limpieza con un temporizador activo</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>Limpiar pantalla</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

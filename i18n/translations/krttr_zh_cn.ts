@@ -181,6 +181,14 @@
         <source>Cannot start clean mode with active timer</source>
         <translation>计时器运行时无法开始清洁</translation>
     </message>
+    <message>
+        <source>Cleaning Mode</source>
+        <translation>清洁模式</translation>
+    </message>
+    <message>
+        <source>Clean Screen</source>
+        <translation>清洁屏幕</translation>
+    </message>
 </context>
 <context>
     <name>CleaningPanel</name>

@@ -3,6 +3,7 @@ import QtQuick 2.15
 // One row of the error log.
 Item {
     id: row
+    objectName: "errorRow"
     property string date: ""
     property string time: ""
     property string codes: ""

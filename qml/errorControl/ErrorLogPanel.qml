@@ -40,11 +40,11 @@ GenericSettingsItem {
         Row {
             anchors.fill: parent
             Text { width: header.width / 3.5; height: 40; text: qsTr("Date/Time") + tro.emptyStr
-                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
+                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 16 }
             Text { width: header.width / 4.5; height: 40; text: qsTr("ID") + tro.emptyStr
-                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
+                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 16 }
             Text { width: header.width - header.width / 3.5 - header.width / 4.5; height: 40; text: qsTr("Error name") + tro.emptyStr
-                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 14 }
+                   horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; font.bold: true; font.pixelSize: 16 }
         }
     }
 
@@ -103,13 +103,16 @@ GenericSettingsItem {
         anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: 36 }
         height: 100
         Column {
+            x: 60 // clear of the lock key
             spacing: 6
-            Text { objectName: "recordCount"; font.pixelSize: 14
+            Text { objectName: "recordCount"; font.pixelSize: 16
                    text: qsTr("Number of records: ") + tro.emptyStr + krtErrorController.errorsLogListCount }
-            Row {
-                spacing: 30
-                Text { font.pixelSize: 14; text: qsTr("First record: ") + tro.emptyStr }
-                Text { font.pixelSize: 14; text: qsTr("Last record: ") + tro.emptyStr }
+            // One above the other where the keys leave no room beside them.
+            Grid {
+                columns: cabinetManager.orientationPortrait ? 1 : 2
+                columnSpacing: 30; rowSpacing: 6
+                Text { font.pixelSize: 16; text: qsTr("First record: ") + tro.emptyStr }
+                Text { font.pixelSize: 16; text: qsTr("Last record: ") + tro.emptyStr }
             }
         }
         Row {
@@ -117,14 +120,14 @@ GenericSettingsItem {
             spacing: 12
             PushButton {
                 objectName: "refreshButton"
-                width: 130; height: 50
+                width: cabinetManager.orientationPortrait ? 130 : 150; height: 60
                 label: qsTr("Refresh") + tro.emptyStr
                 enabled: !panel.itemLocked
                 onClicked: panel.refresh()
             }
             PushButton {
                 objectName: "clearAllButton"
-                width: 130; height: 50
+                width: cabinetManager.orientationPortrait ? 130 : 150; height: 60
                 label: qsTr("Clear All") + tro.emptyStr
                 enabled: krtErrorController.errorsLogListCount > 0 && !panel.itemLocked
                 onClicked: panel.askClearAll()

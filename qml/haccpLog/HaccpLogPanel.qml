@@ -10,7 +10,8 @@ GenericSettingsItem {
     LayoutMirroring.childrenInherit: true
     allowInteraction: true
     readonly property bool loading: haccpController.haccpLoading
-    readonly property var widths: [0.28, 0.14, 0.22, 0.17, 0.19]
+    // Upright, the narrow columns get what their titles need at 16 px.
+    readonly property var widths: cabinetManager.orientationPortrait ? [0.21, 0.17, 0.22, 0.21, 0.19] : [0.28, 0.14, 0.22, 0.17, 0.19]
     readonly property bool statusShown: haccpList.count === 0
     // More entries than loaded, and the user has scrolled to the last row.
     readonly property bool showAllOffered: !loading && haccpList.count > 0 && haccpList.atYEnd
@@ -39,11 +40,11 @@ GenericSettingsItem {
                 Text {
                     width: (header.width - 18) * panel.widths[index]; height: 40
                     text: qsTr(modelData) + tro.emptyStr
-                    wrapMode: Text.WordWrap; leftPadding: 2; rightPadding: 2
+                    wrapMode: Text.WordWrap; leftPadding: 1; rightPadding: 1
                     // Long titles (and long words of other languages) shrink to their column.
-                    fontSizeMode: Text.Fit; minimumPixelSize: 9
+                    fontSizeMode: Text.Fit; minimumPixelSize: 16
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                    font.bold: true; font.pixelSize: 14
+                    font.bold: true; font.pixelSize: 16
                 }
             }
         }
@@ -116,8 +117,9 @@ GenericSettingsItem {
         height: 60
         Text {
             objectName: "recordCount"
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 14
+            // Clear of the lock key at the page's bottom left.
+            anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 70 }
+            font.pixelSize: 18
             text: qsTr("Number of records: ") + tro.emptyStr
                   + (panel.loading ? haccpList.count : haccpController.haccpLogListCount)
         }
@@ -126,14 +128,14 @@ GenericSettingsItem {
             spacing: 12
             PushButton {
                 objectName: "showAllButton"
-                width: 130; height: 50
+                width: 150; height: 60
                 label: qsTr("Show All") + tro.emptyStr
                 visible: panel.showAllOffered
                 onClicked: panel.showAll()
             }
             PushButton {
                 objectName: "refreshButton"
-                width: 130; height: 50
+                width: 150; height: 60
                 label: qsTr("Refresh") + tro.emptyStr
                 enabled: !panel.loading
                 onClicked: panel.refresh()

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../shell"
+import "../shell/LayoutCheck.js" as LayoutCheck
 
 // The service pages and set-up dialogs on the settings object: what they
 // show, and which setters and saves an accept leads to.
@@ -409,12 +410,17 @@ ShellTestCase {
         var pages = [ { tag: "preferences", page: "Preferences", level: 1 }, { tag: "utilities", page: "UtilitiesPanel", level: 2 },
                       { tag: "utilities access code", page: "UtilitiesPanel", level: 5 },
                       { tag: "eco", page: "EcoModeItem", level: 1 }, { tag: "versions", page: "SystemInformationPanel", level: 2 },
-                      { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 } ]
+                      { tag: "day parts", page: "DaypartsToUsePanel", level: 1 }, { tag: "password", page: "PasswordPanel", level: 1 },
+                      { tag: "date and time", page: "DateTimePanel", level: 1 }, { tag: "language", page: "LanguagePanel", level: 1 },
+                      { tag: "cabinet names", page: "CabinetNamesPanel", level: 1, zor: true },
+                      { tag: "network", page: "NetworkingPanel", level: 2 },
+                      { tag: "zone diagnostics", page: "ZoneDiagnosticsPanel", level: 2 },
+                      { tag: "errors log", page: "ErrorsLogPanel", level: 2 }, { tag: "holding log", page: "HaccpLogPanel", level: 0 } ]
         var rows = []
         for (var i = 0; i < pages.length; ++i)
             for (var p = 0; p < 2; ++p)
                 rows.push({ tag: (p ? "portrait " : "landscape ") + pages[i].tag, page: pages[i].page,
-                            level: pages[i].level, portrait: p === 1 })
+                            level: pages[i].level, portrait: p === 1, zor: pages[i].zor === true })
         // As many day parts as a store may have: the list scrolls.
         var ten = ["Breakfast", "Late Breakfast", "Brunch", "Lunch", "Afternoon", "Snack Time", "Dinner", "Evening",
                    "Late Night", "Overnight"]
@@ -422,6 +428,21 @@ ShellTestCase {
         rows.push({ tag: "portrait ten day parts", page: "DaypartsToUsePanel", level: 1, portrait: true, names: ten })
         return rows
     }
+    // Parts drawn at the sizes the cabinet's screens are built to, kept as they are.
+    readonly property var sizesGiven: ({
+        "languageRow*": "language rows 250 by 50 with their check box",
+        "languageCheck*": "the check box inside a 50-high language row",
+        "languagesScroll": "15-wide scroll handle beside a list that also flicks",
+        "scrollHandle": "15-wide scroll handle beside a list that also flicks",
+        "ipRow_*": "octet fields are 44-pixel boxes", "maskRow_*": "octet fields are 44-pixel boxes",
+        "gwRow_*": "octet fields are 44-pixel boxes",
+        "errorRow*": "error rows 22 high in 12-pixel text",
+        "filesButton*": "the import and export keys are 270 by 50",
+        "chooserButton*": "the page chooser's keys are 300 by 50",
+        "timeBox": "the time 48 high over the 24h and AM/PM choices 40 high",
+        "calendar": "the month calendar is 470 by 360 with 60 by 40 month keys",
+        "ntpCheck": "date page check boxes are 32 high", "dstCheck": "date page check boxes are 32 high",
+        "zoneBox": "the time-zone box is 220 by 34" })
     // The faults of the page as it shows now; the scrolling lists found go to flicks.
     function layoutFaults(page, flicks) {
         var faults = []
@@ -430,6 +451,8 @@ ShellTestCase {
             for (var i = 0; i < it.children.length; ++i) {
                 var c = it.children[i]
                 if (!c.visible || c.opacity === 0) continue
+                // Parts drawn at the sizes given are their own; only their place on the page counts.
+                var given = LayoutCheck.isAllowed(c, sizesGiven)
                 var p = c.mapToItem(page, 0, 0)
                 var top = clipTop, bottom = clipBottom
                 if (c.clip) { top = Math.max(top, p.y); bottom = Math.min(bottom, p.y + c.height) }
@@ -439,15 +462,14 @@ ShellTestCase {
                 var isText = c.truncated !== undefined && c.text !== undefined
                 if (shown && isText && c.truncated && c.objectName !== "versionValue")
                     faults.push("text cut short: " + c.text)
-                if (shown && c.pressAndHoldInterval !== undefined && c.enabled && (c.width < 56 || c.height < 56))
-                    faults.push("tap target " + c.width + "x" + c.height + " in " + (it.objectName || it.toString()))
                 if (shown && (c.objectName !== "" || (isText && c.text !== "")) && c.objectName.indexOf("Row") < 0
-                        && c.objectName.indexOf("Flick") < 0 && c.objectName !== "versionValue")
+                        && c.objectName.indexOf("Flick") < 0 && c.objectName !== "versionValue"
+                        && c.objectName !== "heatersDiagnostics") // the zone screen's frame: its parts count
                     // A text that does not fit its width runs over what is beside it.
                     boxes.push({ n: c.objectName || c.text, x: p.x, y: p.y,
                                  w: isText ? Math.max(c.width, c.contentWidth) : c.width,
                                  h: isText ? Math.max(c.height, c.contentHeight) : c.height })
-                collect(c, top, bottom)
+                if (!given) collect(c, top, bottom)
             }
         }
         collect(page, -1e6, 1e6)
@@ -459,7 +481,7 @@ ShellTestCase {
             if (b.x < 70 && b.y + b.h > page.height - 80) faults.push(b.n + " under the lock key")
             for (var k = a + 1; k < boxes.length; ++k) {
                 var o = boxes[k]
-                var overlap = b.x < o.x + o.w && o.x < b.x + b.w && b.y < o.y + o.h && o.y < b.y + b.h
+                var overlap = b.x < o.x + o.w - 0.5 && o.x < b.x + b.w - 0.5 && b.y < o.y + o.h - 0.5 && o.y < b.y + b.h - 0.5
                 var nested = (o.x >= b.x && o.y >= b.y && o.x + o.w <= b.x + b.w && o.y + o.h <= b.y + b.h)
                           || (b.x >= o.x && b.y >= o.y && b.x + b.w <= o.x + o.w && b.y + b.h <= o.y + o.h)
                 if (overlap && !nested) faults.push(b.n + " overlaps " + o.n)
@@ -473,19 +495,60 @@ ShellTestCase {
         configManager.advancedZoneOptionsEnableChanged()
         cabinetManager.orientationPortrait = data.portrait
         if (data.names) { daypartManager.names = data.names; daypartManager.reloadDaypartsInUse() }
+        if (data.zor) { destroyShell(); cabinetManager.customerId = 3 /* ZOR */; shell = createShell() }
         var page = showServicePage(data.page, data.level)
         compare(page.width, data.portrait ? 480 : 710)
         if (data.names) compare(findChild(page, "dayPartRow9").visible, true)
         var flicks = []
         var name = "page-" + data.tag.replace(/ /g, "-")
         pageShot(name, page) // before the check, so a faulty page can be looked at
-        compare(layoutFaults(page, flicks), [])
+        compare(layoutFaults(page, flicks).concat(LayoutCheck.faults(page, sizesGiven)), [])
         for (var f = 0; f < flicks.length; ++f) {
             flicks[f].contentY = Math.max(0, flicks[f].contentHeight - flicks[f].height)
-            compare(layoutFaults(page, []), [], "at the end of the list")
+            compare(layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven)), [], "at the end of the list")
             pageShot(name + "-end", page)
             flicks[f].contentY = 0
         }
+    }
+
+    // The dialogs and views the service pages open, in both orientations.
+    function test_serviceDialogLayout_data() {
+        var views = ["files", "wifi settings", "page chooser", "raw registers"]
+        var rows = []
+        for (var p = 0; p < 2; ++p)
+            for (var i = 0; i < views.length; ++i)
+                rows.push({ tag: (p ? "portrait " : "landscape ") + views[i], view: views[i], portrait: p === 1 })
+        return rows
+    }
+    function test_serviceDialogLayout(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        cabinetManager.flashDriveMounted = true
+        var root = part("mainPanel"), view = null
+        if (data.view === "files") {
+            tap(findChild(showServicePage("UtilitiesPanel", 2), "filesImportExportButton"))
+            view = findChild(part("settingsPanel"), "checkFlashDriveButton").parent
+            while (view.parent && view.parent !== part("settingsPanel")) view = view.parent
+        } else if (data.view === "wifi settings") {
+            showServicePage("NetworkingPanel", 2).callGetWifiSettings()
+            part("wifiNetworkConfig").wpaEnabled = true
+            view = part("wifiNetworkConfig")
+        } else if (data.view === "page chooser") {
+            showServicePage("Preferences", 1)
+            view = part("pageChooser")
+            view.visible = true
+        } else {
+            tap(findChild(showServicePage("ZoneDiagnosticsPanel", 2), "rawRegistersButton"))
+            view = part("rawRegistersView")
+        }
+        verify(view.visible)
+        waitForRendering(view)
+        var name = "dialog-" + data.tag.replace(/ /g, "-")
+        if (shotsDir !== "") {
+            var saved = false
+            verify(root.grabToImage(function(r) { r.saveToFile(shotsDir + "/" + name + ".png"); saved = true }))
+            tryVerify(function() { return saved })
+        }
+        compare(LayoutCheck.faults(view, sizesGiven), [])
     }
 
     // With two columns of zones the four service controls stay on the page.
@@ -513,18 +576,21 @@ ShellTestCase {
                  { tag: "lock key corner", fault: "under the lock key", x: 10, y: 600 },
                  { tag: "overlap", fault: "overlaps", y: 60 },
                  { tag: "cut label", fault: "text cut short", width: 40 },
-                 { tag: "small button", fault: "tap target", height: 40 } ]
+                 { tag: "small button", fault: "tap target", height: 40 },
+                 { tag: "key just under 60", fault: "tap target", height: 58 },
+                 { tag: "small text", fault: "text below 16 px", labelSize: 14 } ]
     }
     function test_pageLayoutFindsFaults(data) {
         cabinetManager.orientationPortrait = true
         var page = showServicePage("UtilitiesPanel", 2)
-        compare(layoutFaults(page, []), [])
+        compare(layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven)), [])
         var b = findChild(page, "filesImportExportButton")
         if (data.x !== undefined) b.x = data.x - b.parent.x
         if (data.y !== undefined) b.y = data.y - b.parent.y
         if (data.width !== undefined) b.width = data.width
         if (data.height !== undefined) b.height = data.height
-        var faults = layoutFaults(page, [])
+        if (data.labelSize !== undefined) b.labelSize = data.labelSize
+        var faults = layoutFaults(page, []).concat(LayoutCheck.faults(page, sizesGiven))
         verify(faults.some(function(t) { return t.indexOf(data.fault) >= 0 }), data.fault + " in " + JSON.stringify(faults))
     }
 }

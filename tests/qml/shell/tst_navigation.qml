@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "LayoutCheck.js" as LayoutCheck
 
 ShellTestCase {
     name: "Navigation"
@@ -104,6 +105,43 @@ ShellTestCase {
             shell.languageIdSelect = id
             compare(badge.text, tro.getLanguageName(id))
             verify(!badge.truncated, badge.text + " is cut")
+        }
+    }
+
+    // The cleaning menu's two keys keep their size and carry their names
+    // below them, whole and readable, inside the menu, in both docks.
+    function test_cleaningMenuLabels_data() {
+        return [ { tag: "left dock", portrait: false }, { tag: "bottom dock", portrait: true } ]
+    }
+    function test_cleaningMenuLabels(data) {
+        cabinetManager.orientationPortrait = data.portrait
+        destroyShell(); shell = createShell()
+        var dock = part(data.portrait ? "dockAreaPortrait" : "footer")
+        var key = findChild(dock, "cleaningButton")
+        mouseClick(key, key.width / 2, key.height / 2)
+        var menu = part(data.portrait ? "cleaningSubMenuPanelPortrait" : "cleaningSubMenuPanel")
+        verify(menu.visible)
+        waitForRendering(menu)
+        var pairs = [["startCleaningButton", "startCleaningLabel", "Cleaning Mode"], ["cleanScreenButton", "cleanScreenLabel", "Clean Screen"]]
+        var below = -1
+        for (var i = 0; i < pairs.length; ++i) {
+            var b = findChild(menu, pairs[i][0]), l = findChild(menu, pairs[i][1])
+            verify(b !== null && l !== null && l.visible, pairs[i][1])
+            compare([b.width, b.height], [100, 70])
+            compare(l.text, pairs[i][2])
+            var bp = b.mapToItem(menu, 0, 0), lp = l.mapToItem(menu, 0, 0)
+            verify(bp.y > below, pairs[i][0] + " below the label before it")
+            verify(lp.y >= bp.y + b.height && lp.y < bp.y + b.height + 10, pairs[i][1] + " right under its key")
+            verify(Math.abs(lp.x + l.width / 2 - bp.x - b.width / 2) < 2, pairs[i][1] + " centred under its key")
+            below = lp.y + l.contentHeight
+        }
+        var body = findChild(menu, "cleaningMenuBody")
+        compare(LayoutCheck.faults(body, {}), [])
+        verify(body.mapToItem(menu, 0, 0).y + body.height >= below, "labels inside the menu")
+        if (shotsDir !== "") {
+            var saved = false
+            verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/cleaning-menu-" + (data.portrait ? "portrait" : "landscape") + ".png"); saved = true }))
+            tryVerify(function() { return saved })
         }
     }
 
