@@ -4,6 +4,7 @@
 // compare periods with tolerances and wait on signals, never sleep.
 #include "appfixture.h"
 #include "inprocess.h"
+#include "krtboard.h"
 #include "krterrorcontrollert.h"
 #include "masteriomanager.h"
 #include "qmodbusmaster.h"
@@ -211,18 +212,23 @@ void TstIoBoardLine::deadBoard()
         return n;
     };
 
+    // Every silent poll of slave 1 takes its attempts at the board's reply
+    // time-out (200 ms here, 1000 ms on the older board): the bounds follow it.
+    const int scale = KrtBoard::PollTimeoutMs / 200;
     m_server.write("mute\n");
     QVERIFY(serverSays("muted", 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000 * scale);
     QObject *dialog = m_app.shellObject("messageDialog");
     QVERIFY(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
     QCOMPARE(dialog->property("theText").toString(), QString("<b>System Error:</b><br>Modbus Link Broken."));
 
     // A reader request queued behind the dead board gets the line within
-    // one reply time-out.
+    // one reply time-out of the board's poll. The reader's own time-out is
+    // 200 ms, as the manager sets on its tag reads.
     QModbusPollInfo read(43);
     read.setHighPriority(true);
+    read.set_timeoutMs(200);
     QList<qint64> waits;
     for (int i = 0; i < 5; ++i) {
         QTRY_VERIFY_WITH_TIMEOUT(m_master->currentRequest() && m_master->currentRequest()->slaveId == 1, 5000);
@@ -235,17 +241,17 @@ void TstIoBoardLine::deadBoard()
         QSignalSpy done(&read, &QModbusPollInfo::pollReplyTimedOut);
         queued.start();
         m_master->holdingRegistersRead(2, 0, 43, 1, &read, true);
-        QVERIFY(done.wait(2000));
+        QVERIFY(done.wait(KrtBoard::PollTimeoutMs + 1800));
         disconnect(c);
         waits << wait;
     }
     qInfo() << "reader request waits (ms):" << waits;
     for (qint64 w : waits)
-        QVERIFY2(w >= 0 && w <= 200, qPrintable(QString("waited %1 ms").arg(w)));
+        QVERIFY2(w >= 0 && w <= KrtBoard::PollTimeoutMs, qPrintable(QString("waited %1 ms").arg(w)));
 
     // Three more monitor periods: still one raise of (1,0,0,0).
     QSignalSpy monitorTimeouts(monitor, &QModbusPollInfo::pollReplyTimedOut);
-    QTRY_VERIFY_WITH_TIMEOUT(monitorTimeouts.count() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(monitorTimeouts.count() >= 3, 20000 * scale);
     QCOMPARE(count(raised), 1);
 
     m_server.write("unmute\n");
