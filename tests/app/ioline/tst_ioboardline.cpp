@@ -153,11 +153,18 @@ void TstIoBoardLine::pollPlan()
     // shorter period.
     struct Block { int start, count, period; };
     for (const Block &b : {Block{13, 51, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}}) {
-        const QList<qint64> g = gaps(requests(b.start, b.count));
+        const QList<Request> rs = requests(b.start, b.count);
+        const QList<qint64> g = gaps(rs);
         QVERIFY2(g.size() >= 3, qPrintable(QString("block %1: %2 requests").arg(b.start).arg(g.size() + 1)));
-        for (qint64 d : g)
-            QVERIFY2(d >= b.period - 5 && d <= b.period + 250,
-                     qPrintable(QString("block %1 gap %2 ms").arg(b.start).arg(d)));
+        for (int i = 0; i < g.size(); ++i) {
+            // On failure: what the line carried in that gap.
+            QStringList between;
+            for (const Request &r : qAsConst(m_requests))
+                if (r.ms >= rs[i].ms && r.ms <= rs[i + 1].ms)
+                    between << QStringLiteral("%1 %2/%3 at %4").arg(r.op).arg(r.start).arg(r.count).arg(r.ms - rs[i].ms);
+            QVERIFY2(g[i] >= b.period - 5 && g[i] <= b.period + 250,
+                     qPrintable(QString("block %1 gap %2 ms: %3").arg(b.start).arg(g[i]).arg(between.join(", "))));
+        }
     }
     // The reader: scan request (function 16, registers 51-64, count, channels,
     // 1 in register 64) then the tag read (43 from 0), over and over.
