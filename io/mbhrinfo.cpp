@@ -29,6 +29,10 @@ void MbHrInfo::set_regName(QString v)
 QString MbHrInfo::get_valueStr() const
 {
     const int base = m_format == MBHR_FORMAT_HEX ? 16 : 10;
+    // Sign and magnitude in every base: Qt 5 writes a negative number in
+    // base 16 as its 64-bit two's complement.
+    if (m_valueSigned && m_value < 0)
+        return QLatin1Char('-') + QString::number(-qint64(m_value), base);
     if (m_valueSigned)
         return QString::number(m_value, base);
     return QString::number(quint16(m_value), base);

@@ -4,6 +4,7 @@
 // compare periods with tolerances and wait on signals, never sleep.
 #include "appfixture.h"
 #include "inprocess.h"
+#include "krtboard.h"
 #include "krterrorcontrollert.h"
 #include "masteriomanager.h"
 #include "qmodbusmaster.h"
@@ -152,11 +153,18 @@ void TstIoBoardLine::pollPlan()
     // shorter period.
     struct Block { int start, count, period; };
     for (const Block &b : {Block{13, 51, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}}) {
-        const QList<qint64> g = gaps(requests(b.start, b.count));
+        const QList<Request> rs = requests(b.start, b.count);
+        const QList<qint64> g = gaps(rs);
         QVERIFY2(g.size() >= 3, qPrintable(QString("block %1: %2 requests").arg(b.start).arg(g.size() + 1)));
-        for (qint64 d : g)
-            QVERIFY2(d >= b.period - 5 && d <= b.period + 250,
-                     qPrintable(QString("block %1 gap %2 ms").arg(b.start).arg(d)));
+        for (int i = 0; i < g.size(); ++i) {
+            // On failure: what the line carried in that gap.
+            QStringList between;
+            for (const Request &r : qAsConst(m_requests))
+                if (r.ms >= rs[i].ms && r.ms <= rs[i + 1].ms)
+                    between << QStringLiteral("%1 %2/%3 at %4").arg(r.op).arg(r.start).arg(r.count).arg(r.ms - rs[i].ms);
+            QVERIFY2(g[i] >= b.period - 5 && g[i] <= b.period + 250,
+                     qPrintable(QString("block %1 gap %2 ms: %3").arg(b.start).arg(g[i]).arg(between.join(", "))));
+        }
     }
     // The reader: scan request (function 16, registers 51-64, count, channels,
     // 1 in register 64) then the tag read (43 from 0), over and over.
@@ -211,18 +219,23 @@ void TstIoBoardLine::deadBoard()
         return n;
     };
 
+    // Every silent poll of slave 1 takes its attempts at the board's reply
+    // time-out (200 ms here, 1000 ms on the older board): the bounds follow it.
+    const int scale = KrtBoard::PollTimeoutMs / 200;
     m_server.write("mute\n");
     QVERIFY(serverSays("muted", 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000 * scale);
     QObject *dialog = m_app.shellObject("messageDialog");
     QVERIFY(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
     QCOMPARE(dialog->property("theText").toString(), QString("<b>System Error:</b><br>Modbus Link Broken."));
 
     // A reader request queued behind the dead board gets the line within
-    // one reply time-out.
+    // one reply time-out of the board's poll. The reader's own time-out is
+    // 200 ms, as the manager sets on its tag reads.
     QModbusPollInfo read(43);
     read.setHighPriority(true);
+    read.set_timeoutMs(200);
     QList<qint64> waits;
     for (int i = 0; i < 5; ++i) {
         QTRY_VERIFY_WITH_TIMEOUT(m_master->currentRequest() && m_master->currentRequest()->slaveId == 1, 5000);
@@ -235,17 +248,17 @@ void TstIoBoardLine::deadBoard()
         QSignalSpy done(&read, &QModbusPollInfo::pollReplyTimedOut);
         queued.start();
         m_master->holdingRegistersRead(2, 0, 43, 1, &read, true);
-        QVERIFY(done.wait(2000));
+        QVERIFY(done.wait(KrtBoard::PollTimeoutMs + 1800));
         disconnect(c);
         waits << wait;
     }
     qInfo() << "reader request waits (ms):" << waits;
     for (qint64 w : waits)
-        QVERIFY2(w >= 0 && w <= 200, qPrintable(QString("waited %1 ms").arg(w)));
+        QVERIFY2(w >= 0 && w <= KrtBoard::PollTimeoutMs, qPrintable(QString("waited %1 ms").arg(w)));
 
     // Three more monitor periods: still one raise of (1,0,0,0).
     QSignalSpy monitorTimeouts(monitor, &QModbusPollInfo::pollReplyTimedOut);
-    QTRY_VERIFY_WITH_TIMEOUT(monitorTimeouts.count() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(monitorTimeouts.count() >= 3, 20000 * scale);
     QCOMPARE(count(raised), 1);
 
     m_server.write("unmute\n");

@@ -55,8 +55,15 @@ void TstTraceOption::traceOption()
     QCoreApplication::processEvents(); // the machines start; the clock stands still
     log.stop();
     const QStringList &lines = log.lines();
-    QVERIFY(lines.contains("Arguments QList(\"krtlfb\", \"-simulation\", \"-singledisplay\", \"-trace(cbm,mbm)\") 3"));
-    QVERIFY(lines.contains("objects to trace:  QList(\"cbm\", \"mbm\")"));
+    // A list as this Qt's debug stream writes it: "QList(...)" on Qt 6, "(...)" on Qt 5.
+    auto listText = [](const QStringList &l) {
+        QString t;
+        QDebug(&t).nospace() << l;
+        return t;
+    };
+    const QString arguments = "Arguments " + listText({"krtlfb", "-simulation", "-singledisplay", "-trace(cbm,mbm)"}) + " 3";
+    QVERIFY2(lines.contains(arguments), qPrintable(arguments));
+    QVERIFY(lines.contains("objects to trace:  " + listText({"cbm", "mbm"})));
     QStringList traced;
     for (const QString &l : lines)
         if (l.contains(" - Entered   : ") || l.contains(" - Triggered : ") || l.contains(" - Exited    : "))

@@ -4,6 +4,7 @@
 // and effect, and a bounded fuzz of malformed requests that must change nothing.
 #include "eolnetns.h"
 #include "eoltesting.h"
+#include "krtboard.h"
 #include "krttools.h"
 #include "testsupport.h"
 
@@ -19,6 +20,8 @@
 #include <QUdpSocket>
 
 namespace {
+// The first entry of the version list: this board's software part number.
+const QString kUi1 = QStringLiteral("UI1-") + QLatin1String(KrtBoard::UiPartNumber);
 
 struct FakeCabinet : EolCabinet
 {
@@ -448,7 +451,7 @@ void TstEolServer::requests_data()
                                             << o({{"event", "ConfigureSerialAndModelResponse"}, {"response", "fail"}})
                                             << QStringList{} << QStringList{};
     QTest::newRow("versions") << QByteArray(R"({"event": "SoftwareVersionTest"})")
-                              << o({{"event", "SoftwareVersionTestResponse"}, {"response", "UI1-A7-8265,IoT-iotv,IO1-ioBv,NFC1-reav"}})
+                              << o({{"event", "SoftwareVersionTestResponse"}, {"response", kUi1 + ",IoT-iotv,IO1-ioBv,NFC1-reav"}})
                               << QStringList{} << QStringList{"48"};
     QTest::newRow("speaker") << QByteArray(R"({"event": "SpeakerTest", "command": "Start"})") << QByteArray()
                              << QStringList{} << QStringList{"warning", "46"};
@@ -578,10 +581,10 @@ void TstEolServer::versionList_data()
     QTest::addColumn<bool>("nfc");
     QTest::addColumn<QString>("list");
     QTest::newRow("5x4 primary") << 1 << true << true
-                                 << "UI1-A7-8265,UI2-thev,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,IO4-ioBv,IO5-ioBv,NFC1-reav,NFC2-reav";
-    QTest::newRow("2x4 primary") << 9 << false << true << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,NFC1-reav";
-    QTest::newRow("5x2 primary, no NFC") << 32 << false << false << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv";
-    QTest::newRow("from the counts") << 25 << false << true << "UI1-A7-8265,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,NFC1-reav,NFC2-reav";
+                                 << kUi1 + ",UI2-thev,IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,IO4-ioBv,IO5-ioBv,NFC1-reav,NFC2-reav";
+    QTest::newRow("2x4 primary") << 9 << false << true << kUi1 + ",IoT-iotv,IO1-ioBv,IO2-ioBv,NFC1-reav";
+    QTest::newRow("5x2 primary, no NFC") << 32 << false << false << kUi1 + ",IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv";
+    QTest::newRow("from the counts") << 25 << false << true << kUi1 + ",IoT-iotv,IO1-ioBv,IO2-ioBv,IO3-ioBv,NFC1-reav,NFC2-reav";
 }
 
 void TstEolServer::versionList()

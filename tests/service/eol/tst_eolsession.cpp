@@ -13,6 +13,8 @@
 #include "eolnetns.h"
 #include "eoltesting.h"
 #include "inprocess.h"
+#include "krtboard.h"
+#include "krtquick.h"
 #include "masteriomanager.h"
 #include "masteriosimuilator.h"
 
@@ -54,7 +56,7 @@ private:
     {
         const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
         if (!dir.isEmpty())
-            m_app.window()->grabWindow().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+            KrtQuick::grab(m_app.window()).save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
     }
     QList<quint16> setPoints() const
     {
@@ -117,7 +119,7 @@ void TstEolSession::colourTestPanel()
         QVERIFY(m_app.runUntil([&]() { return pictures->property("currentIndex").toInt() == expected; }, 10000));
     }
     // The pictures are there: each shot shows many colours.
-    const QImage frame = m_app.window()->grabWindow();
+    const QImage frame = KrtQuick::grab(m_app.window());
     QSet<QRgb> colours;
     for (int y = 0; y < frame.height(); y += 4)
         for (int x = 0; x < frame.width(); x += 4)
@@ -162,7 +164,7 @@ void TstEolSession::wholeSession()
     const int zpr = cab->get_zonesPerRow();
     const int tpz = cab->get_traysPerZone();
     const int traysPerRow = zpr != 1 ? zpr * tpz : (cab->get_singleColumnUnit() ? tpz : tpz * 2);
-    QStringList versions{"UI1-A7-8265", "IoT-" + m_config->get_iotSoftwareVersion(),
+    QStringList versions{"UI1-" + QLatin1String(KrtBoard::UiPartNumber), "IoT-" + m_config->get_iotSoftwareVersion(),
                          "IO1-" + m_config->get_ioBoardFirmwareVersion0()};
     QVERIFY(!cab->get_hasSecondaryDisplay() && !cab->get_hasMirrorDisplay());
     QVERIFY(!(QList<int>{1, 9, 17, 32}.contains(cab->get_orientationId())));

@@ -2,6 +2,7 @@
 // products hash stamp and the software update check.
 #include "configurationmanager.h"
 #include "filethread.h"
+#include "krtboard.h"
 #include "testsupport.h"
 
 #include <QSettings>
@@ -236,9 +237,10 @@ private slots:
         QTest::addColumn<int>("firstReports");
         QTest::addColumn<int>("secondReports");
         QTest::newRow("first start, DRSAWS") << "ZOR_DRSAWS" << false << "" << 1 << 0;
-        QTest::newRow("same version, DRSAWS") << "ZOR_DRSAWS" << false << "A7-8265" << 0 << 0;
+        const QString ui = QLatin1String(KrtBoard::UiPartNumber);
+        QTest::newRow("same version, DRSAWS") << "ZOR_DRSAWS" << false << ui << 0 << 0;
         QTest::newRow("older version, DRSAWS") << "ZOR_DRSAWS" << false << "A7-8000" << 1 << 0;
-        QTest::newRow("vesk with marker") << "ZOR_VESK" << true << "A7-8265" << 1 << 1;
+        QTest::newRow("vesk with marker") << "ZOR_VESK" << true << ui << 1 << 1;
         QTest::newRow("vesk without marker") << "ZOR_VESK" << false << "" << 0 << 0;
     }
     void firmwareUpdateCheck()
@@ -256,7 +258,7 @@ private slots:
         QTEST(int(done.count()), "firstReports");
         if (!done.isEmpty()) {
             QCOMPARE(done.at(0).at(0).toString(), QString("1700000000"));
-            QCOMPARE(done.at(0).at(1).toString(), QString("A7-8265"));
+            QCOMPARE(done.at(0).at(1).toString(), QString(KrtBoard::UiPartNumber));
             QCOMPARE(done.at(0).at(2).toString(), stored);
             QCOMPARE(done.at(0).at(3).toInt(), 0);
             QCOMPARE(done.at(0).at(4).toBool(), true);
@@ -264,8 +266,8 @@ private slots:
         done.clear();
         m.checkFirmwareUpdateDone();
         QTEST(int(done.count()), "secondReports");
-        QCOMPARE(m.get_firmwareVersion(), QString("A7-8265"));
-        QTRY_VERIFY(m_root->read("/root/config.txt").contains("firmwareVersion=A7-8265\n"));
+        QCOMPARE(m.get_firmwareVersion(), QString(KrtBoard::UiPartNumber));
+        QTRY_VERIFY(m_root->read("/root/config.txt").contains(QByteArray("firmwareVersion=") + KrtBoard::UiPartNumber + "\n"));
     }
 
     void cloudConfigFile()

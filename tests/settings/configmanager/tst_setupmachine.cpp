@@ -3,6 +3,7 @@
 // when the board stays silent, and its reports to the other display.
 #include "configurationmanager.h"
 #include "fakemodbuswidget.h"
+#include "krtboard.h"
 #include "modbusfakeslave.h"
 #include "qmodbusmaster.h"
 #include "serialline.h"
@@ -127,7 +128,8 @@ private slots:
         QSignalSpy reports(&m, &ConfigurationManager::sendMultiPacketViaCanbus);
         QSignalSpy configuredFlag(&m, &ConfigurationManager::systemConfiguredChanged);
         m.start();
-        QVERIFY(pump([&] { return inState(m, "configured") || inState(m, "disabled"); }, 5000));
+        // Five attempts of register 0 at the board's reply time-out fit well inside.
+        QVERIFY(pump([&] { return inState(m, "configured") || inState(m, "disabled"); }, 25 * KrtBoard::PollTimeoutMs));
         QVERIFY(inState(m, finalState.toLatin1()));
         QVERIFY(pump([&] { return m_master->currentRequest() == nullptr && m_master->highQueueLength() == 0
                                   && m_master->lowQueueLength() == 0; }, 2000));
@@ -222,7 +224,7 @@ private slots:
         QCOMPARE(reports.count(), 1);
         QCOMPARE(reports.at(0).at(0).toInt(), 2);
         QCOMPARE(reports.at(0).at(1).toInt(), int(ConfigurationManager::KRT_MULTI_UI_FW_INFO));
-        QCOMPARE(reports.at(0).at(2).toByteArray(), QByteArray("A7-8265"));
+        QCOMPARE(reports.at(0).at(2).toByteArray(), QByteArray(KrtBoard::UiPartNumber));
         other.set_serialNumber("not reported from here");
         settle();
         QCOMPARE(reports.count(), 1);
