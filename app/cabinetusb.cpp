@@ -6,6 +6,7 @@
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtquick.h"
 #include "krtsafefile.h"
 #include "krttools.h"
 #include "usbdrive.h"
@@ -155,7 +156,7 @@ void CabinetManager::screenShot()
         qDebug() << "Active window is null!!!!!";
         return;
     }
-    QImage image = window->grabWindow();
+    QImage image = KrtQuick::grab(window);
     if (m_configManager)
         image.setText(QStringLiteral("Description"),
                       QStringLiteral("serialNumber: %1 \nmodelNumber: %2\nstoreNumber: %3\n")

@@ -9,7 +9,7 @@ ShellTestCase {
     when: windowShown
 
     function init() {
-        failOnWarning(/.?/)
+        failOnAnyWarning()
         resetMocks()
         var c = configManager
         c.useFirstEnabled = true; c.splitViewEnabled = false; c.groupDotsEnabled = true; c.individualDPEnabled = false
