@@ -19,4 +19,5 @@ void CabinetManager::openRs485()
         return;
     }
     m_openedPort = m_modbusPort;
+    qInfo().noquote() << QStringLiteral("RS-485 port %1 open (%2)").arg(device, m_openedPort->objectName());
 }

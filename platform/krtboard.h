@@ -19,10 +19,14 @@ constexpr const char *SerialDevice = "/dev/ttyO1";
 constexpr const char *UiPartNumber = "UX-7139";
 // Reply time-out of a Modbus poll whose owner sets none.
 constexpr int PollTimeoutMs = 1000;
+// A display that is not the primary display opens a second, idle port on the
+// RS-485 line.
+constexpr bool OtherDisplaysOpenLine = false;
 #else
 constexpr const char *SerialDevice = "/dev/ttySTM2";
 constexpr const char *UiPartNumber = "A7-8265";
 constexpr int PollTimeoutMs = 200;
+constexpr bool OtherDisplaysOpenLine = true;
 #endif
 constexpr char BoardCode[2] = {UiPartNumber[0], UiPartNumber[1]};
 } // namespace KrtBoard

@@ -308,7 +308,7 @@ Rectangle {
                 t += "<b>" + qsTr("Zone splits:") + "</b> " + (p ? m.getProductEditPanSizeX(r) : m.getGroupEditPanSizeX(r)) + "<br>"
                 if (p && cabinetManager.timerColorEnable && configManager.timerColorStatus) {
                     var c = "" + m.getProductEditTimerColor(r)
-                    t += "<b>" + qsTr("Color:") + "</b> " + (c === "#fffffd" || c === "" ? qsTr("None") : "<font color=\"" + c + "\">&#9632;&#9632;&#9632;</font>") + "<br>"
+                    t += "<b>" + qsTr("Color:") + "</b> " + (c === "#fffffd" || c === "" ? qsTr("None") : "<font color=\"" + c + "\">\u25a0\u25a0\u25a0</font>") + "<br>"
                 }
                 if (!p) {
                     var l = m.getGroupEditGroupPList(r), d = parseInt(m.getGroupEditGroupsDefault(r))

@@ -1,4 +1,5 @@
 #include "krtui.h"
+#include "krtquick.h"
 
 #include <QtGlobal>
 
@@ -12,5 +13,6 @@ static void initShellResources() { Q_INIT_RESOURCE(shellimages); }
 void KrtUi::registerQmlTypes()
 {
     initShellResources();
+    KrtQuick::chooseRenderer();
     qml_register_types_KrtUi();
 }

@@ -1,4 +1,5 @@
 #include "krtui.h"
+#include "krtquick.h"
 #include "shelltimer.h"
 #include "timetext.h"
 #include "uiskinstore.h"
@@ -15,6 +16,7 @@ static void initShellResources()
 void KrtUi::registerQmlTypes()
 {
     initShellResources();
+    KrtQuick::chooseRenderer();
     qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
     qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
     qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");

@@ -3,6 +3,7 @@
 #include "canbusmanager.h"
 #include "canthread.h"
 #include "krtpaths.h"
+#include "krtquick.h"
 #include "modbusserialport.h"
 #include "updater.h"
 #include "updateroptions.h"
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     auto *cbm = new CanbusManager(canThread, &app);
     cbm->setObjectName(QStringLiteral("cbm"));
 
+    KrtQuick::chooseRenderer();
     auto *engine = new QQmlApplicationEngine();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, engine, &QObject::deleteLater);
 

@@ -4,6 +4,7 @@
 // "updater-shots/" beside the test program.
 #include "canbusmanager.h"
 #include "krtpaths.h"
+#include "krtquick.h"
 #include "krttools.h"
 #include "testsupport.h"
 #include "updater.h"
@@ -98,7 +99,7 @@ public:
     {
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/updater-shots");
         QDir().mkpath(dir);
-        QVERIFY(window()->grabWindow().save(dir + "/" + name + "-" + what + ".png"));
+        QVERIFY(KrtQuick::grab(window()).save(dir + "/" + name + "-" + what + ".png"));
     }
     bool active(const char *state) const
     {
@@ -129,6 +130,7 @@ class TestUpdaterScreens : public QObject
 private slots:
     void initTestCase()
     {
+        KrtQuick::chooseRenderer();
         // No result document ever reaches a real bus.
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + m_noBus.filePath("none")).toUtf8());
     }

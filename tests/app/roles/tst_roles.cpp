@@ -1,6 +1,7 @@
 // The program in each display role, as a child process: offscreen, the RS-485
 // line on a pty, the application's service on a private bus, SIGTERM ends it.
 #include "appfixture.h"
+#include "krtboard.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -106,8 +107,15 @@ void TstRoles::roleRuns()
                               .arg(uiRole).arg(primary).toUtf8()), out.constData());
     // Every connection of the traffic plan finds its members on the real classes.
     QVERIFY2(out.contains("(0 missing members)"), out.constData());
-    QVERIFY(out.contains(QStringLiteral("RS-485 port %1 open (%2)")
-                             .arg(pty.device(), primary ? "ModbusSerialPort" : "serialPortSlaveUi").toUtf8()));
+    // The primary display opens the line; the others only where the board
+    // gives them an idle port of their own.
+    const bool lineOpen = primary || KrtBoard::OtherDisplaysOpenLine;
+    const QString port = primary ? "ModbusSerialPort" : "serialPortSlaveUi";
+    if (lineOpen)
+        QVERIFY2(out.contains(QStringLiteral("RS-485 port %1 open (%2)").arg(pty.device(), port).toUtf8()),
+                 out.constData());
+    else
+        QVERIFY2(!out.contains(QStringLiteral("RS-485 port %1 open").arg(pty.device()).toUtf8()), out.constData());
 
     // Context properties, in the order they are published.
     QStringList expected = {"uiscalingX", "uiscalingY", "languagesModelNew", "tro", "vki", "krtErrorController",
@@ -151,8 +159,7 @@ void TstRoles::roleRuns()
     out += p.readAllStandardOutput();
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    QVERIFY2(out.contains(QStringLiteral("closing %1").arg(primary ? "ModbusSerialPort" : "serialPortSlaveUi").toUtf8()),
-             out.right(2000).constData());
+    QCOMPARE(out.contains(QStringLiteral("closing %1").arg(port).toUtf8()), lineOpen);
     QVERIFY(out.contains("krtlfb stopped, exit code 0"));
 }
 
@@ -176,6 +183,7 @@ void TstRoles::shellThatFailsToLoadEndsTheProgram()
     QProcess p;
     QProcessEnvironment env = environment(root, tools, root.root() + "/no-such-tty");
     env.insert("QML_IMPORT_PATH", imports.path());
+    env.insert("QML2_IMPORT_PATH", imports.path()); // Qt 5's name of it
     p.setProcessEnvironment(env);
     p.start(KRTLFB_PATH, {"-simulation"});
     QVERIFY(p.waitForStarted(10000));

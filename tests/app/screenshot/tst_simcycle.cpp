@@ -5,6 +5,7 @@
 // picture of each step.
 #include "appfixture.h"
 #include "inprocess.h"
+#include "krtquick.h"
 #include "traybarsc.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ private:
 QImage TstSimCycle::shot(const QString &name)
 {
     auto *window = qobject_cast<QQuickWindow *>(m_app.cabinet->engine()->rootObjects().first());
-    const QImage image = window ? window->grabWindow() : QImage();
+    const QImage image = window ? KrtQuick::grab(window) : QImage();
     const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
     if (!dir.isEmpty() && !image.isNull())
         image.save(QString::fromLocal8Bit(dir) + "/" + name + ".png");

@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "holdingstatefile.h"
 #include "inprocess.h"
+#include "krtquick.h"
 #include "traybarsc.h"
 
 #include <QApplication>
@@ -83,9 +84,9 @@ void TstSimShot::holdingScreenWithCountingTimers()
     QTRY_VERIFY_WITH_TIMEOUT(trays.first()->get_remainingTime() > 0 && trays.first()->get_remainingTime() <= 1500,
                              30000);
     const int before = trays.first()->get_remainingTime();
-    const QImage first = window->grabWindow();
+    const QImage first = KrtQuick::grab(window);
     QTRY_VERIFY_WITH_TIMEOUT(trays.first()->get_remainingTime() < before, 10000);
-    const QImage second = window->grabWindow();
+    const QImage second = KrtQuick::grab(window);
 
     for (TrayBarSc *t : trays)
         QVERIFY2(t->get_remainingTime() > 1400 && t->get_remainingTime() <= 1500, qPrintable(t->objectName()));

@@ -10,7 +10,7 @@ ShellTestCase {
     property var zone: null
 
     function init() {
-        failOnWarning(/.?/)
+        failOnAnyWarning()
         resetMocks()
         configManager.tempUnit = 0
         zone = holdingRig.newZone(1)

@@ -10,7 +10,7 @@ ShellTestCase {
     when: windowShown
 
     function init() {
-        failOnWarning(/.?/)
+        failOnAnyWarning()
         resetMocks()
         var c = configManager
         c.useFirstEnabled = true; c.splitViewEnabled = false; c.groupDotsEnabled = true; c.individualDPEnabled = false

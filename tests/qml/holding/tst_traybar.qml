@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../shell/warnings.js" as Warnings
 
 // A tray item on a real tray: what it shows in each state and what touches do.
 TestCase {
@@ -18,7 +19,7 @@ TestCase {
     // An overlay exists only while it shows.
     function shown(item, name) { var o = findChild(item, name); return o !== null && o.visible }
     function init() {
-        failOnWarning(/.?/)
+        Warnings.failOnAny(tc, qmlWarnings)
         cabinetManager.customerId = 1; cabinetManager.mirrorDisplay = false; cabinetManager.touchBasedTransfer = false
         cabinetManager.timerColorEnable = true; configManager.timerColorStatus = true
         configManager.productDiscardFlash = false; configManager.splitViewEnabled = false

@@ -10,7 +10,7 @@ ShellTestCase {
     property var zone: null
 
     function init() {
-        failOnWarning(/.?/)
+        failOnAnyWarning()
         resetMocks()
         daypartManager.names = ["Breakfast", "Lunch/Dinner", "Daypart 2", "Daypart 3"]
         daypartManager.inUse = [0, 1]

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../shell/warnings.js" as Warnings
 
 // The menu editor on the real menu and day-part stores: unlocking per area,
 // the product, group and day-part pages, holding, and "Save changes?".
@@ -21,7 +22,7 @@ TestCase {
     }
     function part(n) { var o = findChild(shell, n) || child(shell, n); verify(o !== null, "no object " + n); return o }
     function init() {
-        failOnWarning(/.?/)
+        Warnings.failOnAny(tc, qmlWarnings)
         var cm = cabinetManager
         cm.orientationPortrait = false; cm.iAmMaster = true; cm.customerId = 1; cm.activelyHolding = false
         cm.configured = true; cm.restoreHoldingFlag = false; cm.hasFan = false; cm.traysPerZone = 2; cm.numberOfZones = 8

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "warnings.js" as Warnings
 
 // A fresh shell for every test function, on mocks set back to their defaults.
 TestCase {
@@ -7,6 +8,8 @@ TestCase {
     property var shell: null
     property bool autoShell: true
 
+    // Any warning fails the running test (Qt 5 and Qt 6 alike).
+    function failOnAnyWarning() { Warnings.failOnAny(tc, qmlWarnings) }
     function part(name) {
         var o = findChild(shell, name)
         verify(o !== null, "no object " + name)

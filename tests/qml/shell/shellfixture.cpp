@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QUrl>
 #include <QtQml>
+#include <QtTest>
 
 void ClockHandle::advance(int ms)
 {
@@ -19,6 +20,59 @@ void ClockHandle::advance(int ms)
 double ClockHandle::monotonicMs() const
 {
     return double(m_clock->monotonicMs());
+}
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+bool g_guardInstalled = false;
+bool g_failing = false;
+QByteArray g_armedFunction;
+QByteArray g_armedTag;
+
+QByteArray nameOf(const char *s)
+{
+    return s ? QByteArray(s) : QByteArray();
+}
+
+void guardHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, ctx, msg);
+    if ((type != QtWarningMsg && type != QtCriticalMsg) || g_failing || g_armedFunction.isEmpty())
+        return;
+    // Armed for one test function and data row only, as Qt 6 clears its
+    // patterns when the function ends.
+    if (nameOf(QTest::currentTestFunction()) != g_armedFunction || nameOf(QTest::currentDataTag()) != g_armedTag)
+        return;
+    g_failing = true;
+    QTest::qFail(qPrintable(QStringLiteral("Received a warning that resulted in a failure:\n") + msg),
+                 ctx.file ? ctx.file : "", ctx.line);
+    g_failing = false;
+}
+} // namespace
+
+WarningGuard::~WarningGuard()
+{
+    if (g_guardInstalled) {
+        // Only if still in front: QtTest may have put its own back already.
+        const QtMessageHandler current = qInstallMessageHandler(g_previousHandler);
+        if (current != guardHandler)
+            qInstallMessageHandler(current);
+        g_guardInstalled = false;
+    }
+    g_armedFunction.clear();
+}
+
+void WarningGuard::failOnAny()
+{
+    // Installed only now, once QtTest's own handler is in place: it does not
+    // pass messages on, so this one must sit in front of it.
+    if (!g_guardInstalled) {
+        g_previousHandler = qInstallMessageHandler(guardHandler);
+        g_guardInstalled = true;
+    }
+    g_armedFunction = nameOf(QTest::currentTestFunction());
+    g_armedTag = nameOf(QTest::currentDataTag());
 }
 
 void ShellQuickSetup::applicationAvailable()
@@ -39,6 +93,7 @@ void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
     engine->rootContext()->setContextProperty(QStringLiteral("shellQmlRoot"),
                                               root.isEmpty() ? QStringLiteral("qrc:///qml/")
                                                              : QUrl::fromLocalFile(root + "/").toString());
+    engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), new WarningGuard(engine));
     extend(engine);
 }
 

@@ -74,3 +74,17 @@ class VkiMock : public QObject
 {
     Q_OBJECT
 };
+
+// "qmlWarnings" in QML: Qt 5's TestCase has no failOnWarning. failOnAny()
+// fails the running test function (this data row) at each warning or critical
+// message until it ends, as Qt 6's failOnWarning(/.?/) does; warnings.js picks
+// the built-in where it exists. Messages a test expects with ignoreWarning are
+// not told apart here: the tests that use it expect none.
+class WarningGuard : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~WarningGuard() override;
+    Q_INVOKABLE void failOnAny();
+};

@@ -330,9 +330,9 @@ QtObject {
         function set_ntpOn(v) { record("set_ntpOn", arguments) }
         function set_timeZoneIndex(v) { record("set_timeZoneIndex", arguments) }
         function getTimeZoneName(i) { return i >= 0 && i < 33 ? "UTC" + (i < 12 ? "-" : "+") + String(Math.abs(i - 12)).padStart(2, "0") + ":00" : "" }
-        function colorGetHueF(c) { return Qt.color(c).hsvHue }
-        function colorGetSatF(c) { return Qt.color(c).hsvSaturation }
-        function colorGetLumF(c) { return Qt.color(c).hsvValue }
+        function colorGetHueF(c) { return Qt.tint(c, "transparent").hsvHue }
+        function colorGetSatF(c) { return Qt.tint(c, "transparent").hsvSaturation }
+        function colorGetLumF(c) { return Qt.tint(c, "transparent").hsvValue }
         function colorFromHsv(h, s, v) { return Qt.hsva(h, s, v, 1).toString() }
         function setValue(k, v) { record("setValue", arguments) }
     }
