@@ -588,10 +588,13 @@ void TstCanMessages::golden()
         poll->registers = regs;
         io->processAllZonesMonitorInfo();
         poll->registers = live;
-        QStringList out = withoutBackground(messages(true), sent);
-        while (out.size() > 1) // the board's own replies go on meanwhile
-            out.removeLast();
-        QVERIFY2(out == sent, qPrintable(out.join(" ")));
+        const QStringList out = withoutBackground(messages(true), sent);
+        // The board's own polls go on meanwhile: their zone data may go out
+        // before or after this one, and nothing else may.
+        const bool onlyZoneData = std::all_of(out.begin(), out.end(), [](const QString &m) {
+            return m.startsWith(QLatin1String("1/1:"));
+        });
+        QVERIFY2(out.contains(sent.first()) && onlyZoneData, qPrintable(out.join(" ")));
         return;
     } else if (call == "binTargets") {
         auto *io = qobject_cast<MasterIoManager *>(m_app.contextObject("masterIOmanager"));
