@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "krtboard.h"
 #include "krtpaths.h"
 #include "krttools.h"
 
@@ -6,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace KrtTest {
 
@@ -126,6 +128,19 @@ QStringList qmlResourceFiles()
         files << it.next();
     files.sort();
     return files;
+}
+
+QString boardPartNumbers(const QString &doc)
+{
+    static const QRegularExpression field(
+        QStringLiteral("(\"(?:firmwareUI|firmwareVersionUI|firmwareVersion)\": *)\"A7-8265\""));
+    QString out = doc;
+    return out.replace(field, QStringLiteral("\\1\"%1\"").arg(QLatin1String(KrtBoard::UiPartNumber)));
+}
+
+QByteArray boardPartNumbers(const QByteArray &doc)
+{
+    return boardPartNumbers(QString::fromUtf8(doc.constData(), doc.size())).toUtf8();
 }
 
 } // namespace KrtTest

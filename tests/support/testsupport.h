@@ -80,4 +80,10 @@ private:
 // Every QML file under ":/qml" of the program's resources, sorted.
 QStringList qmlResourceFiles();
 
+// A cloud document written for the new board, as this board writes it: its
+// UI part number in the fields that report it ("firmwareUI",
+// "firmwareVersionUI", "firmwareVersion").
+QByteArray boardPartNumbers(const QByteArray &doc);
+QString boardPartNumbers(const QString &doc);
+
 } // namespace KrtTest

@@ -133,8 +133,12 @@ class TstCloudBus : public QObject
     QStringList agentDocs()
     {
         m_agentOut += m_agent.readAllStandardOutput();
-        QStringList docs = QString::fromUtf8(m_agentOut).split(QChar(0));
-        docs.removeLast(); // after the last NUL
+        // Split before decoding: Qt 5 ends a QByteArray's text at its first NUL.
+        QList<QByteArray> parts = m_agentOut.split('\0');
+        parts.removeLast(); // after the last NUL
+        QStringList docs;
+        for (const QByteArray &part : parts)
+            docs << QString::fromUtf8(part);
         return docs;
     }
 
@@ -225,7 +229,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + expected.at(i) + QStringLiteral(".json"));
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(docs.at(i).toUtf8(), f.readAll());
+            QCOMPARE(docs.at(i).toUtf8(), KrtTest::boardPartNumbers(f.readAll()));
         }
     }
 

@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(replies.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             const QJsonObject want = completed(expected.at(i).toObject(), route == QLatin1String("ZOR_VESK"));
-            QCOMPARE(replies.at(i), KrtVesk::serialise(want)); // members, types and the sorted indented form
+            QCOMPARE(replies.at(i), KrtTest::boardPartNumbers(KrtVesk::serialise(want))); // members, types and the sorted indented form
         }
         const QJsonObject settings = row.value(QStringLiteral("settings")).toObject();
         for (auto it = settings.begin(); it != settings.end(); ++it) {

@@ -292,7 +292,7 @@ class TstIotAgent : public QObject
     static QByteArray golden(const QString &name)
     {
         QFile f(QStringLiteral(KRT_IOT_GOLDEN "/") + name + QStringLiteral(".json"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing golden " + name.toUtf8());
+        return f.open(QIODevice::ReadOnly) ? KrtTest::boardPartNumbers(f.readAll()) : QByteArray("missing golden " + name.toUtf8());
     }
 
 private slots:

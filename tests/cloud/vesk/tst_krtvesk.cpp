@@ -16,7 +16,7 @@ class TstKrtVesk : public QObject
     static QString golden(const QString &name)
     {
         QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + name + QStringLiteral(".json"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return f.open(QIODevice::ReadOnly) ? KrtTest::boardPartNumbers(QString::fromUtf8(f.readAll())) : QString();
     }
     static QJsonObject parse(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
 

@@ -12,6 +12,7 @@
 #include "zonemanager.h"
 #include "configurationmanager.h"
 #include "crc32.h"
+#include "krtboard.h"
 #include "krtpaths.h"
 #include "masteriomanager.h"
 #include "qmodbuspollinfo.h"
@@ -242,7 +243,9 @@ void TstCanMessages::golden_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QStringList>("sent");
     QTest::newRow("roll call 18") << "rollCall" << QStringList{"1:12"};
-    QTest::newRow("answer 19 of orientation 2") << "rollCallAnswer" << QStringList{"1:13024137"};
+    // The answer carries the board code ("A7" on the new board, "UX" on the older).
+    QTest::newRow("answer 19 of orientation 2") << "rollCallAnswer"
+                                                << QStringList{"1:1302" + QByteArray(KrtBoard::BoardCode, 2).toHex()};
     QTest::newRow("resync 41") << "resync" << QStringList{"1:29"};
     QTest::newRow("Modbus link 21") << "modbusBroken" << QStringList{"1:1501"};
     QTest::newRow("actively holding 20") << "activelyHolding" << QStringList{"1:1401"};
@@ -359,7 +362,7 @@ void TstCanMessages::golden_data()
     // A record of the other display's message is acknowledged with 44.
     // The display program's part number (multi 26; a secondary sends it once a
     // start, when it has found the primary).
-    QTest::newRow("program part number 26, once") << "uiFirmware" << QStringList{"1/26:" + QByteArray("A7-8265").toHex()};
+    QTest::newRow("program part number 26, once") << "uiFirmware" << QStringList{"1/26:" + QByteArray(KrtBoard::UiPartNumber).toHex()};
     QTest::newRow("acknowledgement 44 of a received record") << "recordAck" << QStringList{"1:2c", "1:2c"};
     // A secondary's hold events (multi 24, 32) go on to the cloud bridge here.
     QTest::newRow("hold expiry 32 from the secondary, to the cloud") << "expiryFromSecondary" << QStringList{"1:2c"};
@@ -585,10 +588,13 @@ void TstCanMessages::golden()
         poll->registers = regs;
         io->processAllZonesMonitorInfo();
         poll->registers = live;
-        QStringList out = withoutBackground(messages(true), sent);
-        while (out.size() > 1) // the board's own replies go on meanwhile
-            out.removeLast();
-        QVERIFY2(out == sent, qPrintable(out.join(" ")));
+        const QStringList out = withoutBackground(messages(true), sent);
+        // The board's own polls go on meanwhile: their zone data may go out
+        // before or after this one, and nothing else may.
+        const bool onlyZoneData = std::all_of(out.begin(), out.end(), [](const QString &m) {
+            return m.startsWith(QLatin1String("1/1:"));
+        });
+        QVERIFY2(out.contains(sent.first()) && onlyZoneData, qPrintable(out.join(" ")));
         return;
     } else if (call == "binTargets") {
         auto *io = qobject_cast<MasterIoManager *>(m_app.contextObject("masterIOmanager"));
