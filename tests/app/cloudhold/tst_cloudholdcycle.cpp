@@ -1,10 +1,10 @@
 // A whole holding cycle of a tagged pan in the simulated cabinet, as the
 // cloud agent receives it on a private bus: the pan put into the simulated
 // NFC reader, held, warned, expired and taken away. The program runs on the
-// test clock; its polls still meet the event loop at slightly different moments
-// from run to run, so the times a document carries are masked as <t> and
-// checked against each other, and the rest is compared byte for byte with the
-// golden files of both dialects. KRT_GOLDEN_WRITE=DIR writes what arrived there.
+// test clock, which stands still while tools and the file thread work, so every
+// run gives the same times: the documents are compared byte for byte with the
+// golden files of both dialects, times included. KRT_GOLDEN_WRITE=DIR writes
+// what arrived there.
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
@@ -49,19 +49,6 @@ QString eventOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8(
 QJsonObject objectOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object(); }
 qint64 num(const QJsonValue &v) { return v.isString() ? v.toString().toLongLong() : v.toVariant().toLongLong(); }
 
-// The document with its times as <t>: the seconds in cycle ids too, and the
-// seconds left of a pan taken away or a hold stopped after its end.
-QString masked(const QString &doc)
-{
-    QString t = doc;
-    t.replace(QRegularExpression(QStringLiteral("(\"(?:timestamp|expiration|activationTS|start)\": \"?)-?\\d+")),
-              QStringLiteral("\\1<t>"));
-    t.replace(QRegularExpression(QStringLiteral("(\"(?:id|eventUuid)\": \"[0-9a-f]+[-:])\\d+\"")), QStringLiteral("\\1<t>\""));
-    const QString e = eventOf(doc);
-    if (e == QLatin1String("panRemoved") || e == QLatin1String("holdStop"))
-        t.replace(QRegularExpression(QStringLiteral("(\"holdSecondsRemaining\": )-?\\d+")), QStringLiteral("\\1<t>"));
-    return t;
-}
 } // namespace
 
 class AgentSink : public QObject
@@ -118,7 +105,7 @@ private:
     void startCabinet(const QString &route, AgentSink &agent, const QList<int> &bins = {0});
     void quiesce();
     bool runUntil(const std::function<bool()> &done, qint64 ms, int step = 100);
-    QStringList exchange(const QString &doc, bool object);
+    QStringList exchange(const QString &doc, bool object, AgentSink &sink);
     AppFixture::InProcessCabinet m_app;
     AgentSink m_sink; // the command table's agent
     int m_sentinels = 0;
@@ -234,6 +221,10 @@ void TstCloudHoldCycle::wholeCycle()
     });
     QVERIFY(runUntil([&] { return aligned; }, 5000, 50));
     disconnect(onRead);
+    // What left before is all in (a command's answer follows it), then forgotten.
+    const QStringList flushed = exchange(QStringLiteral("{\"event\": \"flush\"}"), true, agent);
+    QVERIFY2(flushed.filter(QRegularExpression(QStringLiteral("^(send failed|not handled|no sentinel reply)$"))).isEmpty(),
+             qPrintable(flushed.join(' ')));
     agent.texts.clear();
 
     // From here the clock moves in whole slices and every wait ends on the program's own
@@ -287,10 +278,7 @@ void TstCloudHoldCycle::wholeCycle()
         for (int i = 0; i < docs.size(); ++i) {
             QFile f(QString::fromLocal8Bit(write) + "/" + names.at(i) + ".json");
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(masked(docs.at(i)).toUtf8());
-            QFile raw(QString::fromLocal8Bit(write) + "/" + names.at(i) + ".raw");
-            QVERIFY(raw.open(QIODevice::WriteOnly));
-            raw.write(docs.at(i).toUtf8());
+            f.write(docs.at(i).toUtf8());
         }
     qInfo().noquote() << "documents:" << names.join(' ');
     QStringList expected = QDir(QStringLiteral(KRT_GOLDEN_DIR)).entryList({prefix + "_*.json"}, QDir::Files, QDir::Name);
@@ -300,9 +288,9 @@ void TstCloudHoldCycle::wholeCycle()
     for (int i = 0; i < docs.size(); ++i) {
         QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + names.at(i) + ".json");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(masked(docs.at(i)), QString::fromUtf8(f.readAll()));
+        QCOMPARE(docs.at(i), QString::fromUtf8(f.readAll()));
     }
-    // The masked times against each other: one cycle id from the start second, a 360 s hold.
+    // The times against each other: one cycle id from the start second, a 360 s hold.
     const bool vesk = prefix == QLatin1String("vesk");
     auto batchOf = [&](const QJsonObject &d) { return vesk ? d.value("eventUuid").toString() : d.value("batch").toObject().value("id").toString(); };
     const QJsonObject start = objectOf(docs.first());
@@ -342,7 +330,7 @@ void TstCloudHoldCycle::wholeCycle()
 // Sends `doc` as the cloud agent does and returns what came back before the
 // answer to a sentinel sent after it. The clock stands still meanwhile, so the
 // replies carry the moment of sending.
-QStringList TstCloudHoldCycle::exchange(const QString &doc, bool object)
+QStringList TstCloudHoldCycle::exchange(const QString &doc, bool object, AgentSink &sink)
 {
     QDBusConnection bus(QStringLiteral("agent"));
     auto *vesk = qobject_cast<KrtVesk *>(m_app.cabinet->wiringObject("krtVesk"));
@@ -363,7 +351,7 @@ QStringList TstCloudHoldCycle::exchange(const QString &doc, bool object)
         }
     };
     QSignalSpy handled(vesk, &KrtVesk::cloudCommandReceived);
-    const int before = m_sink.texts.size();
+    const int before = sink.texts.size();
     if (!send(doc))
         return {QStringLiteral("send failed")};
     if (object && !QTest::qWaitFor([&] { return handled.count() > 0; }, 30000))
@@ -376,8 +364,8 @@ QStringList TstCloudHoldCycle::exchange(const QString &doc, bool object)
         return {QStringLiteral("send failed")};
     int at = -1;
     const auto seen = [&] {
-        for (int i = before; i < m_sink.texts.size(); ++i)
-            if (objectOf(m_sink.texts.at(i)).value(QStringLiteral("commandValue")) == token) {
+        for (int i = before; i < sink.texts.size(); ++i)
+            if (objectOf(sink.texts.at(i)).value(QStringLiteral("commandValue")) == token) {
                 at = i;
                 return true;
             }
@@ -385,7 +373,7 @@ QStringList TstCloudHoldCycle::exchange(const QString &doc, bool object)
     };
     if (!QTest::qWaitFor(seen, 30000))
         return {QStringLiteral("no sentinel reply")};
-    return m_sink.texts.mid(before, at - before);
+    return sink.texts.mid(before, at - before);
 }
 
 namespace {
@@ -652,7 +640,7 @@ void TstCloudHoldCycle::holdCommands()
     QSignalSpy stopped(c, &CabinetManager::event_holdStopped);
     const int docsBefore = m_sink.texts.size();
     KrtTest::LogCapture capture;
-    const QStringList got = exchange(fill(doc), object);
+    const QStringList got = exchange(fill(doc), object, m_sink);
     capture.stop();
 
     // The replies, byte for byte; the hold documents of the acting rows are looked at below.
