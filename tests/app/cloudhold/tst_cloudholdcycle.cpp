@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -48,6 +49,16 @@ quint64 simTag(int product, int tray)
 QString eventOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object().value("event").toString(); }
 QJsonObject objectOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object(); }
 qint64 num(const QJsonValue &v) { return v.isString() ? v.toString().toLongLong() : v.toVariant().toLongLong(); }
+// The holding list leaves when the tag registry's save has come back from the
+// file thread, at a moment that can differ by a slice of the clock: its own
+// send time is checked against the hold's start below, not byte for byte.
+QString listTimeMasked(const QString &doc)
+{
+    if (eventOf(doc) != QLatin1String("holdingList"))
+        return doc;
+    QString t = doc;
+    return t.replace(QRegularExpression(QStringLiteral("\n    \"timestamp\": \\d+\n")), QStringLiteral("\n    \"timestamp\": <t>\n"));
+}
 
 } // namespace
 
@@ -80,6 +91,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_app.prepare());
+        // One agent for the whole test: the cabinet's bus keeps the name's owner it saw.
+        QDBusConnection bus = QDBusConnection::connectToBus(m_app.bus->address(), QStringLiteral("agent"));
+        QVERIFY(bus.registerService(KrtVesk::cloudBridgeBusName()));
         m_app.tools->addTool("sync");
         m_app.tools->addTool("mv", "exec /bin/mv \"$@\"");
     }
@@ -93,6 +107,7 @@ private slots:
     void cleanupTestCase()
     {
         endCabinet();
+        QDBusConnection::disconnectFromBus(QStringLiteral("agent"));
         m_app.end();
     }
 
@@ -100,7 +115,12 @@ private:
     void endCabinet()
     {
         AppFixture::endCabinet(m_app.cabinet);
-        QDBusConnection::disconnectFromBus(QStringLiteral("agent"));
+        if (m_hooked)
+            QDBusConnection(QStringLiteral("agent"))
+                .disconnect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
+                            QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), m_hooked,
+                            SLOT(onEvent(QString)));
+        m_hooked = nullptr;
     }
     void startCabinet(const QString &route, AgentSink &agent, const QList<int> &bins = {0});
     void quiesce();
@@ -111,6 +131,7 @@ private:
     int m_sentinels = 0;
     QString m_oldBatch1; // the cycle id bin 1 had before its restart
     QSet<QProcess *> m_lasting;
+    QPointer<AgentSink> m_hooked; // the sink the agent's veskEvent goes to
 };
 
 // The clock stands still until the work the program gave to its file thread
@@ -169,9 +190,8 @@ void TstCloudHoldCycle::startCabinet(const QString &route, AgentSink &agent, con
     AppFixture::useSeams(m_app.root->root(), m_app.tools->dir(), m_app.bus->address());
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart(bins, Nuggets)));
-    QDBusConnection bus = QDBusConnection::connectToBus(m_app.bus->address(), QStringLiteral("agent"));
-    // The cabinet hears `veskCmd` from the cloud agent's name only.
-    QVERIFY(bus.registerService(KrtVesk::cloudBridgeBusName()));
+    QDBusConnection bus(QStringLiteral("agent"));
+    m_hooked = &agent;
     QVERIFY(bus.connect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
                         QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), &agent,
                         SLOT(onEvent(QString))));
@@ -288,7 +308,7 @@ void TstCloudHoldCycle::wholeCycle()
     for (int i = 0; i < docs.size(); ++i) {
         QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + names.at(i) + ".json");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(docs.at(i), QString::fromUtf8(f.readAll()));
+        QCOMPARE(listTimeMasked(docs.at(i)), listTimeMasked(QString::fromUtf8(f.readAll())));
     }
     // The times against each other: one cycle id from the start second, a 360 s hold.
     const bool vesk = prefix == QLatin1String("vesk");
