@@ -100,7 +100,7 @@ private slots:
     // The command table's rows share one cabinet (its pans carry the state from row to row).
     void init()
     {
-        if (m_app.cabinet && QLatin1String(QTest::currentTestFunction()) == QLatin1String("holdCommands"))
+        if (m_app.cabinet && m_commandCabinet && QLatin1String(QTest::currentTestFunction()) == QLatin1String("holdCommands"))
             return;
         endCabinet();
     }
@@ -121,6 +121,7 @@ private:
                             QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), m_hooked,
                             SLOT(onEvent(QString)));
         m_hooked = nullptr;
+        m_commandCabinet = false;
     }
     void startCabinet(const QString &route, AgentSink &agent, const QList<int> &bins = {0});
     void quiesce();
@@ -132,6 +133,7 @@ private:
     QString m_oldBatch1; // the cycle id bin 1 had before its restart
     QSet<QProcess *> m_lasting;
     QPointer<AgentSink> m_hooked; // the sink the agent's veskEvent goes to
+    bool m_commandCabinet = false; // the cabinet is the command table's
 };
 
 // The clock stands still until the work the program gave to its file thread
@@ -579,6 +581,7 @@ void TstCloudHoldCycle::holdCommands()
         startCabinet(QStringLiteral("ZOR_VESK"), m_sink, {0, 1, 2, 3});
         if (QTest::currentTestFailed())
             return;
+        m_commandCabinet = true;
         QSignalSpy started(m_app.cabinet.get(), &CabinetManager::event_holdStarted);
         for (int bin = 0; bin < CommandBins; ++bin)
             m_app.cabinet->setBinToTray(bin, Nuggets, bin + 1);
