@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
+#include <functional>
 #include <memory>
 
 // Software-update reporting: the announcement files written for the Vesk
@@ -77,7 +78,6 @@ struct UpdateReport
     bool secondRead = false; // the status (menu) or result (firmware) file
     QString secondPath;
     QHash<QString, QString> second;
-    QString checksum;
 };
 
 const QStringList &infoKeys()
@@ -102,7 +102,32 @@ void readReport(UpdateReport *r, const QStringList &secondKeys, const QString &f
     }
     QFile::remove(r->secondPath);
     KrtSafeFile::syncDir(QFileInfo(r->infoPath).absolutePath());
-    r->checksum = checksumOf(folder, r->info.value(QStringLiteral("fileName")));
+    r->info.insert(QStringLiteral("checksumCalculated"),
+                   checksumOf(folder, r->info.value(QStringLiteral("fileName"))));
+}
+
+// The firmware and the menu report: the files read and removed on the file
+// thread; `done` runs on the context's thread when there was an info file.
+void readUpdateReport(QObject *context, const char *infoFile, const char *secondFile, const char *folder,
+                      const QStringList &secondKeys, const std::function<void(const UpdateReport &)> &done)
+{
+    auto report = std::make_shared<UpdateReport>();
+    report->infoPath = KrtPaths::path(QLatin1String(infoFile));
+    report->secondPath = KrtPaths::path(QLatin1String(secondFile));
+    const QString dir = KrtPaths::path(QLatin1String(folder));
+    KrtFileJobs::post(context, [report, secondKeys, dir] {
+        readReport(report.get(), secondKeys, dir);
+        KrtFileResult r;
+        r.ok = true;
+        return r;
+    }, [report, done](const KrtFileResult &) {
+        if (!report->infoRead) {
+            qInfo().noquote() << "Unable to Open File !!!" << report->infoPath;
+            return;
+        }
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+        done(*report);
+    });
 }
 } // namespace
 
@@ -200,29 +225,14 @@ void KrtVesk::handle_event_firmwareUpdated(QString timeStamp, QString newVersion
         send(doc);
         return;
     }
-    auto report = std::make_shared<UpdateReport>();
-    report->infoPath = KrtPaths::path(QLatin1String(FirmwareInfoFile));
-    report->secondPath = KrtPaths::path(QLatin1String(FirmwareResultFile));
-    const QString folder = KrtPaths::path(QLatin1String(FirmwareFolder));
-    KrtFileJobs::post(this, [report, folder] {
-        readReport(report.get(), {QStringLiteral("updateResult"), QStringLiteral("resultDetail")}, folder);
-        KrtFileResult r;
-        r.ok = true;
-        return r;
-    }, [this, report](const KrtFileResult &) {
-        if (!report->infoRead) {
-            qInfo().noquote() << "Unable to Open File !!!" << report->infoPath;
-            return;
-        }
-        if (!report->secondRead)
-            qInfo().noquote() << "Unable to Open File !!!" << report->secondPath;
-        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-        const bool success = report->second.value(QStringLiteral("updateResult")) == QLatin1String("successful");
-        const QString detail = report->second.value(QStringLiteral("resultDetail"),
-                                                    QStringLiteral("Firmware update did not start"));
-        QHash<QString, QString> values = report->info;
-        values.insert(QStringLiteral("checksumCalculated"), report->checksum);
-        sendUpdateStatus(values, "firmware", success ? QStringLiteral("updated") : QStringLiteral("update failed"),
+    readUpdateReport(this, FirmwareInfoFile, FirmwareResultFile, FirmwareFolder,
+                     {QStringLiteral("updateResult"), QStringLiteral("resultDetail")}, [this](const UpdateReport &report) {
+        if (!report.secondRead)
+            qInfo().noquote() << "Unable to Open File !!!" << report.secondPath;
+        const bool success = report.second.value(QStringLiteral("updateResult")) == QLatin1String("successful");
+        const QString detail = report.second.value(QStringLiteral("resultDetail"),
+                                                   QStringLiteral("Firmware update did not start"));
+        sendUpdateStatus(report.info, "firmware", success ? QStringLiteral("updated") : QStringLiteral("update failed"),
                          detail, true);
     });
 }
@@ -231,34 +241,19 @@ void KrtVesk::checkMenuUpdateDone()
 {
     if (!m_source)
         return;
-    auto report = std::make_shared<UpdateReport>();
-    report->infoPath = KrtPaths::path(QLatin1String(MenuInfoFile));
-    report->secondPath = KrtPaths::path(QLatin1String(MenuStatusFile));
-    const QString folder = KrtPaths::path(QLatin1String(MenuFolder));
-    KrtFileJobs::post(this, [report, folder] {
-        readReport(report.get(), {QStringLiteral("status"), QStringLiteral("statusDetail")}, folder);
-        KrtFileResult r;
-        r.ok = true;
-        return r;
-    }, [this, report](const KrtFileResult &) {
-        if (!report->infoRead) {
-            qInfo().noquote() << "Unable to Open File !!!" << report->infoPath;
-            return;
-        }
-        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    readUpdateReport(this, MenuInfoFile, MenuStatusFile, MenuFolder,
+                     {QStringLiteral("status"), QStringLiteral("statusDetail")}, [this](const UpdateReport &report) {
         QString status = QStringLiteral("update failed"), detail = QStringLiteral("Menu update did not start");
-        if (report->secondRead) {
-            status = report->second.value(QStringLiteral("status"));
-            detail = report->second.value(QStringLiteral("statusDetail"));
+        if (report.secondRead) {
+            status = report.second.value(QStringLiteral("status"));
+            detail = report.second.value(QStringLiteral("statusDetail"));
         }
-        const QString version = report->info.value(QStringLiteral("fileVersion"));
+        const QString version = report.info.value(QStringLiteral("fileVersion"));
         if (plainTextAccepted(version, MaxInfoValueChars)) {
             m_source->setImportedMenu(version);
             m_source->saveConfigFile();
         }
-        QHash<QString, QString> values = report->info;
-        values.insert(QStringLiteral("checksumCalculated"), report->checksum);
-        sendUpdateStatus(values, "menu", status, detail, isVesk());
+        sendUpdateStatus(report.info, "menu", status, detail, isVesk());
     });
 }
 

@@ -23,6 +23,18 @@ QString redacted(const KrtProcessResult &r, const QStringList &secrets)
     }
     return text.left(200);
 }
+
+// The UUIDs of the profiles called `name` in "-t -f UUID,NAME connection show".
+QStringList uuidsNamed(const QByteArray &out, const QString &name)
+{
+    QStringList uuids;
+    for (const QString &line : QString::fromUtf8(out).split(QLatin1Char('\n'))) {
+        const QStringList f = NmcliParse::terseFields(line);
+        if (f.size() == 2 && f.at(1) == name && !f.at(0).isEmpty())
+            uuids << f.at(0);
+    }
+    return uuids;
+}
 } // namespace
 
 SystemNetworkManager::SystemNetworkManager(QObject *parent) : Qz7StateMachine(parent)
@@ -137,6 +149,7 @@ void SystemNetworkManager::removeAllNetworkConnections()
     // Only the profile this program applied; on another display nothing.
     m_previousUuid.clear();
     m_previousSsid.clear();
+    m_sameNameUuids.clear();
     if (mayApply()) {
         if (!m_appliedUuid.isEmpty())
             m_previousUuid = m_appliedUuid;
@@ -147,10 +160,33 @@ void SystemNetworkManager::removeAllNetworkConnections()
     }
     // A new profile is tried first: the one in use goes only once it is up.
     if (willApply()) {
+        // nmcli names the new profile after its SSID: the old one of that name
+        // can then be told apart only by its UUID, so it is noted now.
+        if (m_previousUuid.isEmpty() && !m_previousSsid.isEmpty()
+            && m_previousSsid == m_configManager->get_wifiSSID()) {
+            findProfilesNamed(m_previousSsid);
+            return;
+        }
         QMetaObject::invokeMethod(this, "nextStep", Qt::QueuedConnection);
         return;
     }
     deletePrevious(QString(), QString());
+}
+
+void SystemNetworkManager::findProfilesNamed(const QString &name)
+{
+    KrtProcess::run(kNmcli,
+                    {QStringLiteral("-t"), QStringLiteral("-f"), QStringLiteral("UUID,NAME"),
+                     QStringLiteral("connection"), QStringLiteral("show")},
+                    this,
+                    [this, name](const KrtProcessResult &r) {
+                        if (r.ok())
+                            m_sameNameUuids = uuidsNamed(r.out, name);
+                        else
+                            qInfo().noquote() << "Wi-Fi profiles not listed: nmcli" << r.describe();
+                        emit nextStep();
+                    },
+                    kQueryTimeoutMs);
 }
 
 void SystemNetworkManager::deletePrevious(const QString &newUuid, const QString &newSsid)
@@ -160,8 +196,14 @@ void SystemNetworkManager::deletePrevious(const QString &newUuid, const QString 
         args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("uuid"), m_previousUuid};
     else if (m_previousUuid.isEmpty() && !m_previousSsid.isEmpty() && m_previousSsid != newSsid)
         args = QStringList{QStringLiteral("con"), QStringLiteral("delete"), QStringLiteral("id"), m_previousSsid};
+    else if (!newUuid.isEmpty()) // without the new one's UUID nmcli may have reused an old one
+        for (const QString &uuid : qAsConst(m_sameNameUuids))
+            if (uuid != newUuid)
+                args << (args.isEmpty() ? QStringList{QStringLiteral("con"), QStringLiteral("delete")} : QStringList())
+                     << QStringLiteral("uuid") << uuid;
     m_previousUuid.clear();
     m_previousSsid.clear();
+    m_sameNameUuids.clear();
     if (args.isEmpty()) {
         QMetaObject::invokeMethod(this, newSsid.isNull() ? "nextStep" : "finishedNetworkConfig", Qt::QueuedConnection);
         return;
@@ -236,6 +278,7 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
                          << redacted(r, {secret, ssid});
     m_previousUuid.clear();
     m_previousSsid.clear();
+    m_sameNameUuids.clear();
     emit finishedNetworkConfig();
 }
 

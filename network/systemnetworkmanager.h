@@ -3,6 +3,7 @@
 #include "qz7statemachine.h"
 
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -83,6 +84,8 @@ private:
     // Deletes the profile noted before an apply, unless it is the new one;
     // a null `newSsid`: no apply runs, the sequence goes on with nextStep.
     void deletePrevious(const QString &newUuid, const QString &newSsid);
+    // Notes the UUIDs of the profiles called `name`, then nextStep.
+    void findProfilesNamed(const QString &name);
     void removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r, bool afterApply);
     void reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid, const QString &secret);
     void buildMachine();
@@ -97,6 +100,8 @@ private:
     // The profile in use when a sequence began, deleted once the new one is up.
     QString m_previousUuid;
     QString m_previousSsid;
+    // Profiles applied before this start with the SSID now applied again.
+    QStringList m_sameNameUuids;
     bool m_requestTaken = false; // a request is on its way into, or in, a sequence
     bool m_requestPending = false; // one more arrived meanwhile (later ones merge into it)
 };

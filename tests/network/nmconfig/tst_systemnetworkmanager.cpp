@@ -82,6 +82,8 @@ QStringList wifiConnect(const QString &ssid, const QString &pass)
     return {"device", "wifi", "con", ssid, "password", pass, "hidden", "yes"};
 }
 QStringList deleteId(const QString &ssid) { return {"con", "delete", "id", ssid}; }
+// The profiles listed before a profile of the same name is made again.
+const QStringList kProfiles{"-t", "-f", "UUID,NAME", "connection", "show"};
 
 const QString kHostileSsid = QStringLiteral("-my \"net\" 'x' $(reboot); %s\\ `id`");
 const QString kHostilePass = QStringLiteral("--pass word;rm -rf / %n \\\" $HOME");
@@ -199,12 +201,13 @@ private slots:
         QTest::addColumn<QString>("pass");
         QTest::addColumn<Argvs>("expected");
         QTest::newRow("dhcp") << true << true << false << "Shop" << "pa ss"
-                              << Argvs{wifiConnect("Shop", "pa ss")};
+                              << Argvs{kProfiles, wifiConnect("Shop", "pa ss")};
         QTest::newRow("dhcp, hostile values") << true << true << false << kHostileSsid << kHostilePass
-                                              << Argvs{wifiConnect(kHostileSsid, kHostilePass)};
+                                              << Argvs{kProfiles, wifiConnect(kHostileSsid, kHostilePass)};
         QTest::newRow("static, prefix always 24")
             << true << true << true << kHostileSsid << kHostilePass
-            << Argvs{{"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
+            << Argvs{kProfiles,
+                     {"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
                       "--", "wifi-sec.key-mgmt", "wpa-psk", "wifi-sec.psk", kHostilePass, "ipv4.method", "manual",
                       "ipv4.address", "10.0.0.5/24", "ipv4.dns", "8.8.8.8,8.8.4.4", "ipv4.gateway", "10.0.0.1"}};
         QTest::newRow("wifi disabled: own profile goes, nothing added")
@@ -262,8 +265,8 @@ private slots:
         rig.settings.set_wifiSSID("Office");
         QVERIFY(rig.sequence());
         QVERIFY(rig.sequence()); // the first profile is gone; Office's was never reported
-        const Argvs expected{wifiConnect("Shop", "secret12"), wifiConnect("Office", "secret12"),
-                             {"con", "delete", "uuid", kUuid}, wifiConnect("Office", "secret12")};
+        const Argvs expected{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "secret12"),
+                             {"con", "delete", "uuid", kUuid}, kProfiles, wifiConnect("Office", "secret12")};
         QCOMPARE(m_tools->argv("nmcli"), expected);
     }
 
@@ -281,11 +284,56 @@ private slots:
         rig.settings.set_wifiSSID("Office");
         rig.settings.set_wifiPassword("wrong-one");
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argv("nmcli"), (Argvs{wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one")}));
+        QCOMPARE(m_tools->argv("nmcli"),
+                 (Argvs{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one")}));
         rig.settings.set_wifiPassword("right-one");
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argv("nmcli"), (Argvs{wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one"),
-                                                wifiConnect("Office", "right-one"), {"con", "delete", "uuid", kUuid}}));
+        QCOMPARE(m_tools->argv("nmcli"),
+                 (Argvs{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one"),
+                        wifiConnect("Office", "right-one"), {"con", "delete", "uuid", kUuid}}));
+    }
+
+    // A profile from before this start with the SSID applied again: the old
+    // ones of that name go by their UUIDs once the new one is up, never the new one.
+    void sameSsidOldProfileGoes_data()
+    {
+        QTest::addColumn<QByteArray>("profiles");
+        QTest::addColumn<QByteArray>("applied"); // nmcli's output of the apply
+        QTest::addColumn<int>("applyRc");
+        QTest::addColumn<QStringList>("deleted"); // empty: no delete
+        const QByteArray a = "11111111-2222-4333-8444-555555555555", b = "66666666-7777-4888-9999-aaaaaaaaaaaa";
+        const QByteArray others = "bbbbbbbb-cccc-4ddd-8eee-ffffffffffff:Office\n"
+                                  "cccccccc-dddd-4eee-8fff-000000000000:Sh\\:op\n"
+                                  "dddddddd-eeee-4fff-8000-111111111111:Shop 1\n";
+        const QByteArray up = "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n";
+        QTest::newRow("one old profile") << QByteArray(a + ":Shop\n" + others) << up << 0
+                                         << QStringList{"con", "delete", "uuid", a};
+        QTest::newRow("duplicates from before") << QByteArray(a + ":Shop\n" + others + b + ":Shop\n") << up << 0
+                                                << QStringList{"con", "delete", "uuid", a, "uuid", b};
+        QTest::newRow("nmcli took the old one up")
+            << QByteArray(a + ":Shop\n" + kUuid.toUtf8() + ":Shop\n") << up << 0 << QStringList{"con", "delete", "uuid", a};
+        QTest::newRow("no UUID reported: nothing deleted") << QByteArray(a + ":Shop\n") << QByteArray("done\n") << 0
+                                                           << QStringList{};
+        QTest::newRow("not up: nothing deleted") << QByteArray(a + ":Shop\n") << QByteArray() << 4 << QStringList{};
+        QTest::newRow("no other of that name") << others << up << 0 << QStringList{};
+    }
+    void sameSsidOldProfileGoes()
+    {
+        QFETCH(QByteArray, profiles);
+        QFETCH(QByteArray, applied);
+        QFETCH(int, applyRc);
+        QFETCH(QStringList, deleted);
+        Rig rig(true);
+        rig.settings.set_wifiSSID("Shop"); // as the settings file had it at start
+        rig.settings.set_wifiPassword("secret12");
+        m_nmcli->reply(kProfiles, profiles);
+        m_nmcli->reply(wifiConnect("Shop", "secret12"), applied, applyRc);
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(rig.sequence());
+        Argvs expected{kProfiles, wifiConnect("Shop", "secret12")};
+        if (!deleted.isEmpty())
+            expected << deleted;
+        QCOMPARE(m_tools->argv("nmcli"), expected);
     }
 
     // Requests during a sequence merge into one more; the UI thread keeps
@@ -328,7 +376,7 @@ private slots:
         QTRY_VERIFY(rig.idle());
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
-        QTRY_COMPARE(m_tools->argv("nmcli").size(), 1); // the stand-in is running; nothing deleted before
+        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the list, then the stand-in running; nothing deleted
         clock->advance(119000);
         QCoreApplication::processEvents();
         QVERIFY(rig.in("wifiDhcp_b"));
