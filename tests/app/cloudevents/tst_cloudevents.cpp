@@ -124,6 +124,13 @@ private:
     void start(bool coldBoard, const QString &route = QString());
     void holdBoardAtSetPoints();
     void freezeBoard();
+    void setIdentity()
+    {
+        settings()->set_uuidNumber(QString::fromLatin1(Uuid));
+        settings()->set_modelNumber(QStringLiteral("HC4X2-TEST"));
+        settings()->set_serialNumber(QStringLiteral("K26010042"));
+        settings()->set_storeNumber(QStringLiteral("Store 815"));
+    }
     bool allTrays(int state) const;
     void compareGolden(const QString &name, const QString &text);
 
@@ -209,6 +216,7 @@ void TstCloudEvents::start(bool coldBoard, const QString &route)
     at(StartSecs);
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     // Before the first step of the clock and the first queued report.
+    setIdentity();
     if (!route.isEmpty())
         settings()->set_iotType(route);
     if (coldBoard)
@@ -217,10 +225,7 @@ void TstCloudEvents::start(bool coldBoard, const QString &route)
     QObject *wifi = m_app.cabinet->findChild<QObject *>(QStringLiteral("wifiMon"));
     QVERIFY(wifi);
     QVERIFY(waitFor([&]() { return wifi->property("signalLevelDecibel").toDouble() == -61; }, 120000));
-    settings()->set_uuidNumber(QString::fromLatin1(Uuid));
-    settings()->set_modelNumber(QStringLiteral("HC4X2-TEST"));
-    settings()->set_serialNumber(QStringLiteral("K26010042"));
-    settings()->set_storeNumber(QStringLiteral("Store 815"));
+    setIdentity(); // again, should the start have read other values meanwhile
     // The board versions as the I/O side stores them when it has read them: the power-on report follows.
     // Each start stores new ones, since the root and its settings outlive the rows.
     ++m_starts;
@@ -369,7 +374,6 @@ void TstCloudEvents::operationEvents()
     case WrongPasscode: settings()->enterPasscode(QStringLiteral("MenuEditPanel"), 0, 2, QStringLiteral("97531")); break;
     case ProgramExit: emit settings()->programModeExited(QStringLiteral("MenuEditPanel"), 2); break; // as the screen does
     case DayPart: {
-        // The root outlives the rows, and with it the zone's stored day part.
         ZoneManager *zone = m_app.cabinet->findChild<ZoneManager *>(QStringLiteral("zone1"));
         zone->set_currentDayPart(zone->get_currentDayPart() == 0 ? 1 : 0);
         break;
