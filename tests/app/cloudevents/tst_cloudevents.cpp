@@ -213,6 +213,10 @@ void TstCloudEvents::start(bool coldBoard, const QString &route)
     QVERIFY(bus.connect(QString(), QString::fromLatin1(KrtDbusAdapter::ObjectPath),
                         QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskEvent"), m_agent.get(),
                         SLOT(onEvent(QString))));
+    // Every start at the same wall time: holds saved by an earlier start
+    // would lie in the future and be cut.
+    QFile::remove(m_app.root->root() + "/root/trayBarInfo.json");
+    QFile::remove(m_app.root->root() + "/root/trayBarInfo.txt");
     at(StartSecs);
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     // Before the first step of the clock and the first queued report.
@@ -245,8 +249,17 @@ void TstCloudEvents::init()
     QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(edits)));
     QVERIFY(m_app.root->write("/root/dayParts.json", twoDayParts()));
     const bool cold = QTest::currentTestFunction() == QLatin1String("preheatComplete");
-    start(cold, cold ? QString::fromLatin1(tag.startsWith(QLatin1String("vesk")) ? "ZOR_VESK" : "ZOR_DRSAWS")
-                     : QString());
+    const QString route = QString::fromLatin1(tag.startsWith(QLatin1String("vesk")) ? "ZOR_VESK" : "ZOR_DRSAWS");
+    if (cold) {
+        // The route stored first: the start reads the stored one after the
+        // first reports of the trays are built.
+        start(false);
+        settings()->set_iotType(route);
+        settings()->saveConfigFile();
+        QVERIFY(KrtTest::drainFileThread());
+        cleanup();
+    }
+    start(cold, cold ? route : QString());
     if (!cold && !QTest::currentTestFailed())
         holdBoardAtSetPoints();
 }
