@@ -398,7 +398,19 @@ void TstCloudEvents::operationEvents()
         MenuManager *menu = m_app.cabinet->findChild<MenuManager *>();
         menu->initializeEditDataModels();
         menu->saveEditModel();
-        QVERIFY(KrtTest::drainFileThread());
+        // Every write it leads to done before the clock moves on: the report
+        // carries the second of the save.
+        auto idle = [&]() {
+            for (KrtFileSaver *s : m_app.cabinet->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        for (int pass = 0; pass < 100 && !idle(); ++pass) {
+            QVERIFY(KrtTest::drainFileThread());
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(idle());
         break;
     }
     case Firmware: // a version stored by an older program, found by the check on the agent's "connected"
