@@ -245,21 +245,26 @@ void Hub::readFrom(int fd)
 
 int Hub::run(const std::string &path)
 {
+    // Bound and listening under a temporary name, then renamed into place:
+    // a member that sees the path can always connect.
+    const std::string tmp = path + ".new";
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof addr.sun_path) {
+    if (path.empty() || tmp.size() >= sizeof addr.sun_path) {
         std::fprintf(stderr, "krt_canhub: bad path\n");
         return 2;
     }
-    std::memcpy(addr.sun_path, path.c_str(), path.size());
+    std::memcpy(addr.sun_path, tmp.c_str(), tmp.size());
     m_listen = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_listen < 0) {
         std::perror("krt_canhub: socket");
         return 1;
     }
-    ::unlink(path.c_str());
-    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0 || ::listen(m_listen, 64) < 0) {
+    ::unlink(tmp.c_str());
+    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0 || ::listen(m_listen, 64) < 0
+        || ::rename(tmp.c_str(), path.c_str()) < 0) {
         std::perror("krt_canhub: bind/listen");
+        ::unlink(tmp.c_str());
         return 1;
     }
     sigset_t mask;
