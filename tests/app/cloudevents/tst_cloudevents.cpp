@@ -58,7 +58,17 @@ QByteArray twoDayParts()
     return QJsonDocument(QJsonObject{{"dayPartVersion", 1}, {"layout", layout}}).toJson();
 }
 
-QString goldenPath(const QString &name) { return QStringLiteral(KRT_GOLDEN_DIR "/") + name + ".json"; }
+// A document that differs by board has its older-board copy in "older/": the
+// board's own part number, and the first temperature read after start, which
+// comes after the reply time-out of a request to the absent real line
+// (1000 ms on the older board, 200 ms on the new one).
+QString goldenPath(const QString &name)
+{
+    const QString older = QStringLiteral(KRT_GOLDEN_DIR "/older/") + name + ".json";
+    if (KRT_BOARD_OLDER && QFile::exists(older))
+        return older;
+    return QStringLiteral(KRT_GOLDEN_DIR "/") + name + ".json";
+}
 
 QString fileName(QString tag)
 {
