@@ -214,8 +214,9 @@ void Updater::buildBoardRegion(QState *parallel)
     t = newTransition(nfcDone, nullptr, "t_nfc_waitToStartAppTO", pktTimer, packetWaitTimer, SIGNAL(timeout()));
     addSlotAction(t, "this", this, SLOT(requestStartApp()));
     t = newTransition(nfcDone, nullptr, "t_nfc_finished_noAck", ack, sibIoAckTimer, SIGNAL(timeout()));
-    addSlotAction(t, "this", this, SLOT(startAppUnanswered()));
+    // The signal first: its trace replaces what was written before it.
     addSignalAction(t, "this", this, SIGNAL(nfcUpdateGo2NextStep()));
+    addSlotAction(t, "this", this, SLOT(startAppUnanswered()));
     addSlotAction(t, "this", this, SLOT(setNodePartDoneTrue()));
     t = newTransition(nfcDone, nullptr, "t_nfc_finished_ok", "this", this, SIGNAL(received_packet_OK()));
     addSlotAction(t, "this", this, SLOT(setNodePartDoneTrue()));
