@@ -4,9 +4,11 @@
 // Printed against the protocol's own bound: segments x (20 ms gap + answer
 // delay) + 3000 ms pre-wait + 100 ms before the application start.
 // Usage: bench_flash [imageKB=256] [mode=both|now|wire]
+#include "krtclock.h"
 #include "krtpaths.h"
 #include "updater.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -56,6 +59,10 @@ struct Peer
     std::atomic<int> starts {0};
     std::atomic<qint64> bootAckUs {0};
     std::atomic<qint64> appStartUs {0};
+    std::atomic<qint64> delaySumUs {0}; // time from a write frame's last byte read to its answer
+    std::atomic<int> delayed {0};
+    std::atomic<qint64> lastFrameUs {0};  // the last write frame complete at the peer
+    std::atomic<qint64> lastAnswerUs {0}; // its answer written
 
     void run()
     {
@@ -84,14 +91,16 @@ struct Peer
     }
     void answer(uint8_t node, uint8_t letter, int len)
     {
-        if (letter == 'W')
+        const qint64 t0 = nowUs();
+        if (letter == 'W') {
             ++writes;
+            lastFrameUs = t0;
+        }
         if (delayUs > 0) {
             // The frame's own time on the line at 115200 baud, 10 bits a byte.
-            const qint64 until = nowUs() + qint64(len) * delayUs / 136;
-            while (nowUs() < until) {
-                timespec t {0, 200000};
-                nanosleep(&t, nullptr);
+            const qint64 until = t0 + qint64(len) * delayUs / 136;
+            timespec t {time_t(until / 1000000), long(until % 1000000) * 1000};
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
             }
         }
         uint8_t a[4] = {node, 'X', 0, 0};
@@ -100,6 +109,12 @@ struct Peer
         a[3] = uint8_t(c >> 8);
         if (::write(fd, a, 4) != 4)
             return;
+        if (letter == 'W') {
+            const qint64 t1 = nowUs();
+            lastAnswerUs = t1;
+            delaySumUs += t1 - t0;
+            ++delayed;
+        }
         if (letter == 'V') {
             ++starts;
             if (!bootAckUs)
@@ -139,6 +154,37 @@ double ptyRoundTripMs(int fd, int rounds)
     return total / 1000.0 / rounds;
 }
 
+// The event loop alone: how late a 20 ms precise timer fires, restarted
+// from its own timeout as the updater restarts its gap timer.
+double timerLatenessMs(QCoreApplication &app, int rounds)
+{
+    KrtTimer t;
+    t.setSingleShot(true);
+    int n = 0;
+    qint64 start = 0, late = 0;
+    QObject::connect(&t, &KrtTimer::timeout, &app, [&] {
+        late += nowUs() - start - 20000;
+        if (++n == rounds) {
+            app.quit();
+            return;
+        }
+        start = nowUs();
+        t.start(20);
+    });
+    start = nowUs();
+    t.start(20);
+    app.exec();
+    return late / 1000.0 / rounds;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
+}
+
 bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
 {
     QTemporaryDir root, pkg;
@@ -169,6 +215,8 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
     peer.delayUs = delayUs;
     std::thread th([&peer] { peer.run(); });
     const double rtt = ptyRoundTripMs(slave, 500);
+    const double timerLate = timerLatenessMs(app, 200);
+    const QString loadBefore = loadAverage();
 
     QSerialPort port(QString::fromLocal8Bit(name));
     port.open(QIODevice::ReadWrite);
@@ -187,6 +235,20 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
                 app.quit();
         });
         QObject::connect(&upd, &Updater::updatesDone, &app, &QCoreApplication::quit);
+        // Each time-out against the peer's times: an answer written well
+        // within 20 ms yet a time-out means the updater's thread came late.
+        QStringList timeouts;
+        QObject::connect(&upd, &Updater::totalTimeoutsChanged, &app, [&](int n) {
+            if (n <= 0)
+                return;
+            const qint64 now = nowUs(), frame = peer.lastFrameUs, answer = peer.lastAnswerUs;
+            timeouts << QStringLiteral("    time-out %1: the peer had the frame %2 ms before, %3\n")
+                            .arg(n)
+                            .arg((now - frame) / 1000.0, 0, 'f', 1)
+                            .arg(answer >= frame ? QStringLiteral("answered it after %1 ms")
+                                                       .arg((answer - frame) / 1000.0, 0, 'f', 1)
+                                                 : QStringLiteral("had not answered yet"));
+        });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &app, &QCoreApplication::quit);
@@ -197,16 +259,23 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
         const int segments = (imageBytes + 127) / 128;
         const double bound = segments * (20.0 + delayUs / 1000.0) + 3000.0 + 100.0;
         const double took = (peer.appStartUs - peer.bootAckUs) / 1000.0;
-        std::printf("image %d bytes, %d segments, answer delay %.1f ms\n", imageBytes, segments, delayUs / 1000.0);
+        std::printf("image %d bytes, %d segments, answer delay %.1f ms; load average %s before, %s after\n",
+                    imageBytes, segments, delayUs / 1000.0, qPrintable(loadBefore), qPrintable(loadAverage()));
         std::printf("  bootloader acknowledged -> application start: %.0f ms\n", took);
         std::printf("  protocol bound: %.0f ms; ratio %.3f (%+.1f %%)\n", bound, took / bound, (took / bound - 1) * 100);
         std::printf("  write frames %d (%s), start frames %d, time-outs %d, result %s\n", int(peer.writes),
                     peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), upd.get_totalTimeouts(),
                     ok ? "flashed" : "FAILED");
         const double perSegment = (took - 3100.0) / segments;
-        std::printf("  per segment: %.2f ms; the pty alone, frame and answer: %.2f ms (mean of 500)\n", perSegment, rtt);
-        std::printf("  the updater's own time per segment beyond the 20 ms gap and the line: %.2f ms\n",
-                    perSegment - 20.0 - rtt);
+        const double peerDelay = peer.delayed ? peer.delaySumUs / 1000.0 / peer.delayed : 0.0;
+        std::printf("  per segment: %.2f ms = 20 ms gap + the parts below\n", perSegment);
+        std::printf("    the line, frame and answer through the pty: %.2f ms (mean of 500), of which the peer's"
+                    " delay %.2f ms (its target %.2f ms)\n", rtt, peerDelay, delayUs / 1000.0);
+        std::printf("    a 20 ms precise timer alone fires late by %.2f ms (mean of 200, %s)\n", timerLate,
+                    QAbstractEventDispatcher::instance()->metaObject()->className());
+        std::printf("    the rest, the updater's own time: %.2f ms\n", perSegment - 20.0 - rtt - timerLate);
+        for (const QString &line : qAsConst(timeouts))
+            std::printf("%s", qPrintable(line));
         std::fflush(stdout);
     }
     peer.stop = true;

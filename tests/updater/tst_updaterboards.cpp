@@ -100,8 +100,13 @@ const char kQuitRefused[] = "A board is being flashed: the installer cannot quit
 class BoardRun
 {
 public:
-    BoardRun(const QByteArray &ioFile, const QByteArray &nfcFile, int nfcBoards)
+    // blockCopy: plain files where the firmware folders belong, so the copies fail.
+    BoardRun(const QByteArray &ioFile, const QByteArray &nfcFile, int nfcBoards, bool blockCopy = false)
     {
+        if (blockCopy) {
+            root.write(QStringLiteral("/root/sibfirmware"), "x");
+            root.write(QStringLiteral("/root/nfcfirmware"), "x");
+        }
         m_tools.addTool(QStringLiteral("sync"));
         m_oldDir = QDir::currentPath();
         if (!ioFile.isNull())
@@ -470,7 +475,8 @@ void TestUpdaterBoards::structure()
 void TestUpdaterBoards::ioBoardThreeSegments()
 {
     const QByteArray image = pattern(300, 9);
-    BoardRun run(imageFile(image), QByteArray(), 0);
+    const QByteArray nfcImage = pattern(130, 8);
+    BoardRun run(imageFile(image), imageFile(nfcImage), 1);
     Updater &upd = *run.upd;
     QVERIFY(run.waitState("requestBootloadState"));
     QCOMPARE(run.take(136), command(1, 'V'));
@@ -546,9 +552,12 @@ void TestUpdaterBoards::ioBoardThreeSegments()
     QVERIFY(run.inState("waitForAllPhus"));
     run.advance(960);
     QVERIFY(run.serve(readMode, mode(2), upd.m_phuOperationModePollInfo));
-    QVERIFY(run.waitState("nfcUpdateAvailableState"));
+    QVERIFY(run.waitState("nfcUpdateState"));
     QVERIFY(!upd.get_slavePhuUpdateFlag());
-    QCOMPARE(upd.nodePartDoneMap, (QMap<int, bool>{{1, true}}));
+    QCOMPARE(upd.nodePartDoneMap, (QMap<int, bool>{{1, true}, {2, false}}));
+    // The same line back to the bootloader protocol, the Modbus master idle.
+    QVERIFY(run.flashIo(2, nfcImage));
+    QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
     QVERIFY(run.runEnds());
     QVERIFY(!upd.get_updateFailed());
     QCOMPARE(upd.get_appExitCode(), 0);
@@ -660,15 +669,21 @@ void TestUpdaterBoards::badImageNeverStartsBootloader_data()
     QTest::addColumn<bool>("nfc");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("blockCopy");
     const QString ioCrc = "<br><b>IO software download FAILED! Bad file CRC.</b><br>";
     const QString ioSize = "<br><b>IO software download FAILED! Wrong file size.</b><br>";
     const QString nfcCrc = "<br><b>NFC software download FAILED! Bad file CRC.</b><br>";
     const QString nfcSize = "<br><b>NFC software download FAILED! Wrong file size.</b><br>";
-    QTest::newRow("io crc low first") << false << imageFile(pattern(300, 1), true) << ioCrc;
-    QTest::newRow("io four bytes") << false << QByteArray("\x01\x02\x03\x04", 4) << ioSize;
-    QTest::newRow("io above the cap") << false << imageFile(pattern(Bootloader::kMaxImageFileBytes, 1)) << ioSize;
-    QTest::newRow("nfc bad crc") << true << imageFile(pattern(300, 1)).append('x') << nfcCrc;
-    QTest::newRow("nfc empty") << true << QByteArray("") << nfcSize;
+    const QString copyFailed = "Failed to copy file: ";
+    const QByteArray good = imageFile(pattern(300, 1));
+    QTest::newRow("io crc low first") << false << imageFile(pattern(300, 1), true) << ioCrc << false;
+    QTest::newRow("io four bytes") << false << QByteArray("\x01\x02\x03\x04", 4) << ioSize << false;
+    QTest::newRow("io above the cap") << false << imageFile(pattern(Bootloader::kMaxImageFileBytes, 1)) << ioSize
+                                      << false;
+    QTest::newRow("io copy fails") << false << good << copyFailed << true;
+    QTest::newRow("nfc bad crc") << true << QByteArray(good).append('x') << nfcCrc << false;
+    QTest::newRow("nfc empty") << true << QByteArray("") << nfcSize << false;
+    QTest::newRow("nfc copy fails") << true << good << copyFailed << true;
 }
 
 void TestUpdaterBoards::badImageNeverStartsBootloader()
@@ -676,7 +691,8 @@ void TestUpdaterBoards::badImageNeverStartsBootloader()
     QFETCH(bool, nfc);
     QFETCH(QByteArray, file);
     QFETCH(QString, text);
-    BoardRun run(nfc ? QByteArray() : file, nfc ? file : QByteArray(), 2);
+    QFETCH(bool, blockCopy);
+    BoardRun run(nfc ? QByteArray() : file, nfc ? file : QByteArray(), 2, blockCopy);
     QVERIFY(run.runEnds());
     QVERIFY(run.lineQuiet()); // not one frame: the boards stay in their application
     Updater &upd = *run.upd;
