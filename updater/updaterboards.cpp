@@ -244,13 +244,21 @@ void Updater::answerWait(int ms)
     sibIoAckTimer->start(ms);
 }
 
+void Updater::discardPendingInput()
+{
+    if (!m_serialPort || !m_serialPort->isOpen())
+        return;
+    // What the driver holds as well as what was read already.
+    m_serialPort->clear(QSerialPort::Input);
+    m_serialPort->readAll();
+}
+
 void Updater::requestMasterIoBootloadMode()
 {
     Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(bootFrameBuffer.data()), Bootloader::NodeMasterIo,
                                   Bootloader::StartBoot);
     bootAnswerBuffer.clear();
-    if (m_serialPort && m_serialPort->isOpen())
-        m_serialPort->readAll();
+    discardPendingInput();
     writeFrame(Bootloader::kFrameBytes);
 }
 
@@ -258,8 +266,7 @@ void Updater::requestNfcBootloadMode(quint8 nfcNode)
 {
     Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(bootFrameBuffer.data()), nfcNode, Bootloader::StartBoot);
     bootAnswerBuffer.clear();
-    if (m_serialPort && m_serialPort->isOpen())
-        m_serialPort->readAll();
+    discardPendingInput();
     writeFrame(Bootloader::kFrameBytes);
 }
 
