@@ -27,6 +27,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <pty.h>
 #include <termios.h>
 #include <thread>
@@ -69,8 +71,15 @@ struct Peer
     std::atomic<qint64> lastAnswerUs {0}; // its answer written
     std::vector<qint64> frameUs;          // each write frame's arrival; read after the thread ended
 
+    std::atomic<bool> realTime {false};
+
     void run()
     {
+        // A board answers on its own hardware, whatever the display's load:
+        // real-time where allowed, so the host's load stays on the updater's side.
+        sched_param sp {};
+        sp.sched_priority = 10;
+        realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &sp) == 0;
         std::vector<uint8_t> buf;
         uint8_t chunk[512];
         while (!stop) {
@@ -323,7 +332,8 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
     std::printf("    beyond the 20 ms gap and the %.2f ms answer delay: %.2f ms a segment (median), %.0f ms in all"
                 " (%+.1f %% of the bound); stalls of the loaded machine add %.0f ms (%+.1f %%)\n", delayMs,
                 cycle.median - 20.0 - delayMs, design, design / bound * 100, stalls, stalls / bound * 100);
-    std::printf("    the peer's answer delay: mean %.2f ms (its target %.2f)\n", peerDelay, delayMs);
+    std::printf("    the peer's answer delay: mean %.2f ms (its target %.2f); its thread %s\n", peerDelay, delayMs,
+                peer.realTime ? "real-time (SCHED_FIFO 10)" : "at normal priority (no permission for real-time)");
     std::printf("  the line alone, frame and answer through the pty, 20 ms apart, no updater: median %.2f ms, mean"
                 " %.2f, longest %.1f; %d of %d over 20 ms\n", line.median, line.mean, line.max, line.over20,
                 segments);

@@ -260,6 +260,7 @@ private slots:
     void imageFiles_data();
     void imageFiles();
     void structure();
+    void noBoardFirmware();
     void ioBoardThreeSegments();
     void silentIoBoard_data();
     void silentIoBoard();
@@ -294,6 +295,10 @@ void TestUpdaterBoards::crcAndFrames()
     QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 1, image, 64, 128, 128), 136);
     QCOMPARE(w, writeFrame(1, 64, image.mid(128, 128)));
     QCOMPARE(w.mid(2, 4), QByteArray::fromHex("40000000"));
+    const QByteArray longer = pattern(400, 4);
+    QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 1, longer, 128, 256, 128), 136);
+    QCOMPARE(w.mid(2, 4), QByteArray::fromHex("80000000"));
+    QCOMPARE(w, writeFrame(1, 128, longer.mid(256, 128)));
 }
 
 void TestUpdaterBoards::answers_data()
@@ -470,6 +475,16 @@ void TestUpdaterBoards::structure()
     for (int i = 0; i < qMax(board.size(), expected.size()); ++i)
         QCOMPARE(board.value(i), expected.value(i));
     QCOMPARE(board.size(), 43);
+}
+
+void TestUpdaterBoards::noBoardFirmware()
+{
+    BoardRun run(QByteArray(), QByteArray(), 2);
+    QVERIFY(run.waitState("nfcUpdateAvailableState"));
+    QCOMPARE(run.upd->nodePartDoneMap, (QMap<int, bool>{{1, true}}));
+    QVERIFY(run.runEnds());
+    QVERIFY(run.lineQuiet());
+    QVERIFY(!run.upd->get_updateFailed());
 }
 
 void TestUpdaterBoards::ioBoardThreeSegments()
