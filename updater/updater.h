@@ -603,6 +603,7 @@ private:
     void skipNfcNodes(const QString &text);
     void writeFrame(int length);
     void sendSegment(bool nfc);
+    void discardPendingInput();
     void answerWait(int ms);
     bool boardStateActive(const char *name) const;
     KrtTimer *sibIoAckTimer = nullptr;

@@ -214,8 +214,9 @@ void Updater::buildBoardRegion(QState *parallel)
     t = newTransition(nfcDone, nullptr, "t_nfc_waitToStartAppTO", pktTimer, packetWaitTimer, SIGNAL(timeout()));
     addSlotAction(t, "this", this, SLOT(requestStartApp()));
     t = newTransition(nfcDone, nullptr, "t_nfc_finished_noAck", ack, sibIoAckTimer, SIGNAL(timeout()));
-    addSlotAction(t, "this", this, SLOT(startAppUnanswered()));
+    // The signal first: its trace replaces what was written before it.
     addSignalAction(t, "this", this, SIGNAL(nfcUpdateGo2NextStep()));
+    addSlotAction(t, "this", this, SLOT(startAppUnanswered()));
     addSlotAction(t, "this", this, SLOT(setNodePartDoneTrue()));
     t = newTransition(nfcDone, nullptr, "t_nfc_finished_ok", "this", this, SIGNAL(received_packet_OK()));
     addSlotAction(t, "this", this, SLOT(setNodePartDoneTrue()));
@@ -243,13 +244,21 @@ void Updater::answerWait(int ms)
     sibIoAckTimer->start(ms);
 }
 
+void Updater::discardPendingInput()
+{
+    if (!m_serialPort || !m_serialPort->isOpen())
+        return;
+    // What the driver holds as well as what was read already.
+    m_serialPort->clear(QSerialPort::Input);
+    m_serialPort->readAll();
+}
+
 void Updater::requestMasterIoBootloadMode()
 {
     Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(bootFrameBuffer.data()), Bootloader::NodeMasterIo,
                                   Bootloader::StartBoot);
     bootAnswerBuffer.clear();
-    if (m_serialPort && m_serialPort->isOpen())
-        m_serialPort->readAll();
+    discardPendingInput();
     writeFrame(Bootloader::kFrameBytes);
 }
 
@@ -257,8 +266,7 @@ void Updater::requestNfcBootloadMode(quint8 nfcNode)
 {
     Bootloader::buildCommandFrame(reinterpret_cast<uint8_t *>(bootFrameBuffer.data()), nfcNode, Bootloader::StartBoot);
     bootAnswerBuffer.clear();
-    if (m_serialPort && m_serialPort->isOpen())
-        m_serialPort->readAll();
+    discardPendingInput();
     writeFrame(Bootloader::kFrameBytes);
 }
 

@@ -2,11 +2,16 @@
 // an image through a pty to a bootloader peer (its own thread) that answers
 // every frame at once, or after the frame's wire time at 115200 baud.
 // Printed against the protocol's own bound: segments x (20 ms gap + answer
-// delay) + 3000 ms pre-wait + 100 ms before the application start.
+// delay) + 3000 ms pre-wait + 100 ms before the application start. The
+// median segment cycle gives the design's own cost; what the total adds
+// beyond it are stalls of a loaded machine, which the line alone and a timer
+// alone, measured beside it, show as well.
 // Usage: bench_flash [imageKB=256] [mode=both|now|wire]
+#include "krtclock.h"
 #include "krtpaths.h"
 #include "updater.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,11 +20,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <pty.h>
 #include <termios.h>
 #include <thread>
@@ -56,9 +65,21 @@ struct Peer
     std::atomic<int> starts {0};
     std::atomic<qint64> bootAckUs {0};
     std::atomic<qint64> appStartUs {0};
+    std::atomic<qint64> delaySumUs {0}; // time from a write frame's last byte read to its answer
+    std::atomic<int> delayed {0};
+    std::atomic<qint64> lastFrameUs {0};  // the last write frame complete at the peer
+    std::atomic<qint64> lastAnswerUs {0}; // its answer written
+    std::vector<qint64> frameUs;          // each write frame's arrival; read after the thread ended
+
+    std::atomic<bool> realTime {false};
 
     void run()
     {
+        // A board answers on its own hardware, whatever the display's load:
+        // real-time where allowed, so the host's load stays on the updater's side.
+        sched_param sp {};
+        sp.sched_priority = 10;
+        realTime = pthread_setschedparam(pthread_self(), SCHED_FIFO, &sp) == 0;
         std::vector<uint8_t> buf;
         uint8_t chunk[512];
         while (!stop) {
@@ -84,14 +105,17 @@ struct Peer
     }
     void answer(uint8_t node, uint8_t letter, int len)
     {
-        if (letter == 'W')
+        const qint64 t0 = nowUs();
+        if (letter == 'W') {
             ++writes;
+            lastFrameUs = t0;
+            frameUs.push_back(t0);
+        }
         if (delayUs > 0) {
             // The frame's own time on the line at 115200 baud, 10 bits a byte.
-            const qint64 until = nowUs() + qint64(len) * delayUs / 136;
-            while (nowUs() < until) {
-                timespec t {0, 200000};
-                nanosleep(&t, nullptr);
+            const qint64 until = t0 + qint64(len) * delayUs / 136;
+            timespec t {time_t(until / 1000000), long(until % 1000000) * 1000};
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
             }
         }
         uint8_t a[4] = {node, 'X', 0, 0};
@@ -100,6 +124,12 @@ struct Peer
         a[3] = uint8_t(c >> 8);
         if (::write(fd, a, 4) != 4)
             return;
+        if (letter == 'W') {
+            const qint64 t1 = nowUs();
+            lastAnswerUs = t1;
+            delaySumUs += t1 - t0;
+            ++delayed;
+        }
         if (letter == 'V') {
             ++starts;
             if (!bootAckUs)
@@ -110,33 +140,90 @@ struct Peer
     }
 };
 
+struct Stats
+{
+    double median = 0, mean = 0, p99 = 0, max = 0;
+    int over20 = 0;
+};
+Stats statsOf(std::vector<double> v)
+{
+    Stats st;
+    if (v.empty())
+        return st;
+    std::sort(v.begin(), v.end());
+    for (double x : v) {
+        st.mean += x;
+        if (x > 20.0)
+            ++st.over20;
+    }
+    st.mean /= double(v.size());
+    st.median = v[v.size() / 2];
+    st.p99 = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+    st.max = v.back();
+    return st;
+}
+
 // The line alone: a 136-byte frame written to the pty and its answer read
-// back, without the updater; what the kernel's pty and the peer add.
-double ptyRoundTripMs(int fd, int rounds)
+// back, without the updater, 20 ms apart as the segments go; what the
+// kernel's pty and the peer add, and how often that alone passes 20 ms.
+Stats ptyRoundTrip(int fd, int rounds)
 {
     uint8_t f[136] = {};
     f[1] = 'P';
     const uint16_t c = crc16(f, 134);
     f[134] = uint8_t(c & 0xFF);
     f[135] = uint8_t(c >> 8);
-    qint64 total = 0;
+    std::vector<double> ms;
     for (int i = 0; i < rounds; ++i) {
         const qint64 t0 = nowUs();
         if (::write(fd, f, sizeof f) != qint64(sizeof f))
-            return -1;
+            break;
         int got = 0;
         uint8_t a[16];
         while (got < 4) {
             pollfd p {fd, POLLIN, 0};
             if (::poll(&p, 1, 1000) <= 0)
-                return -1;
+                return statsOf(ms);
             const ssize_t n = ::read(fd, a, sizeof a);
             if (n > 0)
                 got += int(n);
         }
-        total += nowUs() - t0;
+        ms.push_back((nowUs() - t0) / 1000.0);
+        timespec gap {0, 20000000};
+        nanosleep(&gap, nullptr);
     }
-    return total / 1000.0 / rounds;
+    return statsOf(ms);
+}
+
+// The event loop alone: how late a 20 ms precise timer fires, restarted
+// from its own timeout as the updater restarts its gap timer.
+Stats timerLateness(QCoreApplication &app, int rounds)
+{
+    KrtTimer t;
+    t.setSingleShot(true);
+    std::vector<double> late;
+    qint64 start = 0;
+    QObject::connect(&t, &KrtTimer::timeout, &app, [&] {
+        late.push_back((nowUs() - start - 20000) / 1000.0);
+        if (int(late.size()) == rounds) {
+            app.quit();
+            return;
+        }
+        start = nowUs();
+        t.start(20);
+    });
+    start = nowUs();
+    t.start(20);
+    app.exec();
+    return statsOf(late);
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
 bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
@@ -168,11 +255,17 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
     peer.fd = master;
     peer.delayUs = delayUs;
     std::thread th([&peer] { peer.run(); });
-    const double rtt = ptyRoundTripMs(slave, 500);
+    const int segments = (imageBytes + 127) / 128;
+    // As many exchanges as the image has segments: time-out counts compare.
+    const Stats line = ptyRoundTrip(slave, segments);
+    const Stats timer = timerLateness(app, 500);
+    const QString loadBefore = loadAverage();
 
     QSerialPort port(QString::fromLocal8Bit(name));
     port.open(QIODevice::ReadWrite);
     bool ok = false;
+    int timeoutCount = 0;
+    QStringList timeouts;
     {
         Updater upd(&port, nullptr, 25);
         upd.set_autoInstall(true);
@@ -187,6 +280,19 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
                 app.quit();
         });
         QObject::connect(&upd, &Updater::updatesDone, &app, &QCoreApplication::quit);
+        // Each time-out against the peer's times: an answer written well
+        // within 20 ms yet a time-out means the updater's thread came late.
+        QObject::connect(&upd, &Updater::totalTimeoutsChanged, &app, [&](int n) {
+            if (n <= 0)
+                return;
+            const qint64 now = nowUs(), frame = peer.lastFrameUs, answer = peer.lastAnswerUs;
+            timeouts << QStringLiteral("    time-out %1: the peer had the frame %2 ms before, %3\n")
+                            .arg(n)
+                            .arg((now - frame) / 1000.0, 0, 'f', 1)
+                            .arg(answer >= frame ? QStringLiteral("answered it after %1 ms")
+                                                       .arg((answer - frame) / 1000.0, 0, 'f', 1)
+                                                 : QStringLiteral("had not answered yet"));
+        });
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &app, &QCoreApplication::quit);
@@ -194,26 +300,49 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
         upd.start();
         app.exec();
 
-        const int segments = (imageBytes + 127) / 128;
-        const double bound = segments * (20.0 + delayUs / 1000.0) + 3000.0 + 100.0;
-        const double took = (peer.appStartUs - peer.bootAckUs) / 1000.0;
-        std::printf("image %d bytes, %d segments, answer delay %.1f ms\n", imageBytes, segments, delayUs / 1000.0);
-        std::printf("  bootloader acknowledged -> application start: %.0f ms\n", took);
-        std::printf("  protocol bound: %.0f ms; ratio %.3f (%+.1f %%)\n", bound, took / bound, (took / bound - 1) * 100);
-        std::printf("  write frames %d (%s), start frames %d, time-outs %d, result %s\n", int(peer.writes),
-                    peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), upd.get_totalTimeouts(),
-                    ok ? "flashed" : "FAILED");
-        const double perSegment = (took - 3100.0) / segments;
-        std::printf("  per segment: %.2f ms; the pty alone, frame and answer: %.2f ms (mean of 500)\n", perSegment, rtt);
-        std::printf("  the updater's own time per segment beyond the 20 ms gap and the line: %.2f ms\n",
-                    perSegment - 20.0 - rtt);
-        std::fflush(stdout);
+        timeoutCount = upd.get_totalTimeouts();
     }
     peer.stop = true;
     th.join();
     port.close();
     ::close(slave);
     ::close(master);
+
+    const double delayMs = delayUs / 1000.0;
+    const double bound = segments * (20.0 + delayMs) + 3000.0 + 100.0;
+    const double took = (peer.appStartUs - peer.bootAckUs) / 1000.0;
+    std::vector<double> cycles;
+    for (size_t i = 1; i < peer.frameUs.size(); ++i)
+        cycles.push_back((peer.frameUs[i] - peer.frameUs[i - 1]) / 1000.0);
+    const Stats cycle = statsOf(cycles);
+    const double peerDelay = peer.delayed ? peer.delaySumUs / 1000.0 / peer.delayed : 0.0;
+    // The typical cycle beyond gap and answer delay is the design's cost;
+    // what the total adds beyond that came from stalls of a loaded machine.
+    const double design = segments * (cycle.median - 20.0 - delayMs);
+    const double stalls = took - bound - design;
+    std::printf("image %d bytes, %d segments, answer delay %.1f ms; load average %s before, %s after\n", imageBytes,
+                segments, delayMs, qPrintable(loadBefore), qPrintable(loadAverage()));
+    std::printf("  bootloader acknowledged -> application start: %.0f ms\n", took);
+    std::printf("  protocol bound: %.0f ms; ratio %.3f (%+.1f %%)\n", bound, took / bound, (took / bound - 1) * 100);
+    std::printf("  write frames %d (%s), start frames %d, time-outs %d, result %s\n", int(peer.writes),
+                peer.writes == segments ? "no repeats" : "REPEATS", int(peer.starts), timeoutCount,
+                ok ? "flashed" : "FAILED");
+    std::printf("  segment cycle at the peer (one write frame to the next): median %.2f ms, mean %.2f, 99th"
+                " percentile %.2f, longest %.1f\n", cycle.median, cycle.mean, cycle.p99, cycle.max);
+    std::printf("    beyond the 20 ms gap and the %.2f ms answer delay: %.2f ms a segment (median), %.0f ms in all"
+                " (%+.1f %% of the bound); stalls of the loaded machine add %.0f ms (%+.1f %%)\n", delayMs,
+                cycle.median - 20.0 - delayMs, design, design / bound * 100, stalls, stalls / bound * 100);
+    std::printf("    the peer's answer delay: mean %.2f ms (its target %.2f); its thread %s\n", peerDelay, delayMs,
+                peer.realTime ? "real-time (SCHED_FIFO 10)" : "at normal priority (no permission for real-time)");
+    std::printf("  the line alone, frame and answer through the pty, 20 ms apart, no updater: median %.2f ms, mean"
+                " %.2f, longest %.1f; %d of %d over 20 ms\n", line.median, line.mean, line.max, line.over20,
+                segments);
+    std::printf("  a 20 ms precise timer alone (%s): late by median %.2f ms, mean %.2f, longest %.1f\n",
+                QAbstractEventDispatcher::instance()->metaObject()->className(), timer.median, timer.mean,
+                timer.max);
+    for (const QString &t : qAsConst(timeouts))
+        std::printf("%s", qPrintable(t));
+    std::fflush(stdout);
     QDir::setCurrent(oldDir);
     return ok;
 }

@@ -90,6 +90,7 @@ QByteArray pattern(int n, int seed)
 QByteArray modbus(const char *hex) { return withCrc(QByteArray::fromHex(hex)); }
 
 const char kIoRetries[] = "<br><b>Master IO software download FAILED! Too many retries.</b><br>";
+const char kIoBootFailed[] = "<br><b>IO software download FAILED! Start bootloader failed.</b><br>";
 const char kNfc1Retries[] = "<br><b>NFC nodes 1 software download FAILED! Too many retries.</b><br>";
 const char kQuitRefused[] = "A board is being flashed: the installer cannot quit now.";
 
@@ -99,8 +100,13 @@ const char kQuitRefused[] = "A board is being flashed: the installer cannot quit
 class BoardRun
 {
 public:
-    BoardRun(const QByteArray &ioFile, const QByteArray &nfcFile, int nfcBoards)
+    // blockCopy: plain files where the firmware folders belong, so the copies fail.
+    BoardRun(const QByteArray &ioFile, const QByteArray &nfcFile, int nfcBoards, bool blockCopy = false)
     {
+        if (blockCopy) {
+            root.write(QStringLiteral("/root/sibfirmware"), "x");
+            root.write(QStringLiteral("/root/nfcfirmware"), "x");
+        }
         m_tools.addTool(QStringLiteral("sync"));
         m_oldDir = QDir::currentPath();
         if (!ioFile.isNull())
@@ -254,9 +260,12 @@ private slots:
     void imageFiles_data();
     void imageFiles();
     void structure();
+    void noBoardFirmware();
     void ioBoardThreeSegments();
     void silentIoBoard_data();
     void silentIoBoard();
+    void silentBootloaderStart();
+    void ioStartAppUnanswered();
     void badImageNeverStartsBootloader_data();
     void badImageNeverStartsBootloader();
     void nfcBoardsInTurn_data();
@@ -286,6 +295,10 @@ void TestUpdaterBoards::crcAndFrames()
     QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 1, image, 64, 128, 128), 136);
     QCOMPARE(w, writeFrame(1, 64, image.mid(128, 128)));
     QCOMPARE(w.mid(2, 4), QByteArray::fromHex("40000000"));
+    const QByteArray longer = pattern(400, 4);
+    QCOMPARE(Bootloader::buildWriteFrame(reinterpret_cast<uint8_t *>(w.data()), 1, longer, 128, 256, 128), 136);
+    QCOMPARE(w.mid(2, 4), QByteArray::fromHex("80000000"));
+    QCOMPARE(w, writeFrame(1, 128, longer.mid(256, 128)));
 }
 
 void TestUpdaterBoards::answers_data()
@@ -351,69 +364,134 @@ void TestUpdaterBoards::structure()
     QVERIFY(sibPart && nfc && uiPart);
     QCOMPARE(uiPart->findChildren<QAbstractTransition *>().size(), 22);
     QCOMPARE(nfc->findChildren<QAbstractTransition *>().size(), 16);
+
+    // The region's tree: each state under its parent, initial children marked.
+    QStringList states;
+    for (QAbstractState *s : sibPart->findChildren<QAbstractState *>()) {
+        QState *parent = s->parentState();
+        states << s->objectName() + '<' + parent->objectName() + (parent->initialState() == s ? " initial" : "");
+    }
+    states.sort();
+    QCOMPARE(states, QStringList({
+        "mainPhuUpdateFinishedState<sibUpdateState",
+        "nfcPacketSentState<nfcSendFileState",
+        "nfcPacketWaitState<nfcSendFileState",
+        "nfcRequestBootloadState<nfcUpdateState",
+        "nfcSendFileState<nfcUpdateState",
+        "nfcSendSegmentPreWait<nfcSendFileState initial",
+        "nfcUpdateAvailableState<nfcUpdateState initial",
+        "nfcUpdateFinishedState<nfcUpdateState",
+        "nfcUpdateState<sibUpdatePart",
+        "packetSentState<sendFileState",
+        "packetWaitState<sendFileState",
+        "requestBootloadState<sibUpdateState",
+        "secondaryBoardsUpdate<slavePHusUpdate",
+        "sendFileState<sibUpdateState",
+        "sendSegmentPreWait<sendFileState initial",
+        "sibUpdateAvailableState<sibUpdateState initial",
+        "sibUpdateState<sibUpdatePart initial",
+        "slavePHusUpdate<sibUpdatePart",
+        "waitForAllPhus<slavePHusUpdate",
+        "waitForMainPhuApp<slavePHusUpdate initial",
+    }));
+
+    // Every transition: source, target, trigger, guard and the trace of its
+    // actions in order. Beyond the table: the warning of an unconfirmed
+    // application start (startAppUnanswered).
     QStringList board;
     for (QAbstractTransition *t : sibPart->findChildren<QAbstractTransition *>()) {
         QString line = t->objectName() + ':' + Qz7StateMachine::stateName(t->sourceState()) + '>'
                        + (t->targetState() ? Qz7StateMachine::stateName(t->targetState()) : QString()) + ' '
                        + t->property("trigSignal").toString();
-        if (dynamic_cast<GuardedSignalTransition *>(t))
-            line += " [guarded]";
+        if (auto *g = dynamic_cast<GuardedSignalTransition *>(t))
+            line += QStringLiteral(" [%1]").arg(QLatin1String(g->guardMethod()));
+        const QString action = t->property("action").toString();
+        if (!action.isEmpty())
+            line += " {" + QString(action).replace('\n', ';') + '}';
         board << line;
     }
     board.sort();
+    const QString log = "this->logTransitionTriggered();";
+    const QString stopAck = "&sibIoAckTimer->stop();";
     const QStringList expected = {
-        "sib2Next:sibUpdateState>nfcUpdateState this::startUpdateNextStep()",
-        "t_NotProgrammingPhus:waitForAllPhus> this::notProgrammingPhusSignal()",
-        "t_ackToNoRetry:packetSentState> &sibIoAckTimer::timeout() [guarded]",
-        "t_bootl_confirmed:requestBootloadState>sendFileState this::received_packet_OK()",
-        "t_bootlreq_noAck:requestBootloadState> &sibIoAckTimer::timeout()",
+        "sib2Next:sibUpdateState>nfcUpdateState this::startUpdateNextStep() {this->setSibPartDoneTrue();}",
+        "t_NotProgrammingPhus:waitForAllPhus> this::notProgrammingPhusSignal() {signal, this::sibUpdateGo2NextStep()}",
+        "t_ackToNoRetry:packetSentState> &sibIoAckTimer::timeout() [noRetryPossible] {this->nodeTooManyRetries();"
+            + stopAck + "this->setSibPartDoneTrue();}",
+        "t_bootl_confirmed:requestBootloadState>sendFileState this::received_packet_OK() {" + log + "}",
+        "t_bootlreq_noAck:requestBootloadState> &sibIoAckTimer::timeout() {this->requestBootloadStart();" + log + "}",
         "t_doNfcUpdate:nfcUpdateAvailableState>nfcRequestBootloadState this::nfcUpdateProceed()",
         "t_doSibUpdate:sibUpdateAvailableState>requestBootloadState this::sibUpdateProceed()",
-        "t_doneWithAllPhus:waitForAllPhus> this::finishedUpdatingSlaves()",
-        "t_finished_noAck:mainPhuUpdateFinishedState>nfcUpdateState &sibIoAckTimer::timeout()",
+        "t_doneWithAllPhus:waitForAllPhus> this::finishedUpdatingSlaves() {signal, this::sibUpdateGo2NextStep()}",
+        "t_finished_noAck:mainPhuUpdateFinishedState>nfcUpdateState &sibIoAckTimer::timeout() "
+        "{this->startAppUnanswered();this->sendStartAppMsg();this->setSibPartDoneTrue();}",
         "t_finished_ok:mainPhuUpdateFinishedState>slavePHusUpdate this::received_packet_OK()",
-        "t_fwUpdateDetails:waitForAllPhus> m_phuFwUpdateStatusPollInfo::pollReplyGood()",
-        "t_getFwUpdateDetails:waitForAllPhus> this::getFwUpdateDetailsSignal()",
-        "t_nfcFileError:nfcSendSegmentPreWait> this::nfcFileIsNotGood()",
-        "t_nfcIoAckTO:nfcPacketSentState>nfcPacketWaitState &sibIoAckTimer::timeout() [guarded]",
+        "t_fwUpdateDetails:waitForAllPhus> m_phuFwUpdateStatusPollInfo::pollReplyGood() {this->processFwUpdateStatus();}",
+        "t_getFwUpdateDetails:waitForAllPhus> this::getFwUpdateDetailsSignal() {this->sendGetFwUpdateStatus();}",
+        "t_nfcFileError:nfcSendSegmentPreWait> this::nfcFileIsNotGood() {this->nfcFileError();" + stopAck
+            + "this->setSibPartDoneTrue();}",
+        "t_nfcIoAckTO:nfcPacketSentState>nfcPacketWaitState &sibIoAckTimer::timeout() [retryPossible] "
+        "{this->incRetryCount();}",
         "t_nfcSendSegPreWaitTimerTO:nfcSendSegmentPreWait>nfcPacketSentState &sendSegPreWaitTimer::timeout()",
-        "t_nfcSerialDataRcved:nfcUpdateState> serialPort::readyRead()",
-        "t_nfc_ackToNoRetry:nfcPacketSentState> &sibIoAckTimer::timeout() [guarded]",
-        "t_nfc_bootl_confirmed:nfcRequestBootloadState>nfcSendFileState this::received_packet_OK()",
-        "t_nfc_bootlreq_noAck:nfcRequestBootloadState>nfcSendFileState &sibIoAckTimer::timeout()",
-        "t_nfc_finished_noAck:nfcUpdateFinishedState> &sibIoAckTimer::timeout()",
-        "t_nfc_finished_ok:nfcUpdateFinishedState> this::received_packet_OK()",
-        "t_nfc_packetOK:nfcPacketSentState>nfcPacketWaitState this::received_packet_OK() [guarded]",
+        "t_nfcSerialDataRcved:nfcUpdateState> serialPort::readyRead() {this->processReceivedData();}",
+        "t_nfc_ackToNoRetry:nfcPacketSentState> &sibIoAckTimer::timeout() [noRetryPossible] "
+        "{this->nodeTooManyRetries();" + stopAck + "this->setNodePartDoneTrue();}",
+        "t_nfc_bootl_confirmed:nfcRequestBootloadState>nfcSendFileState this::received_packet_OK() {" + log + "}",
+        "t_nfc_bootlreq_noAck:nfcRequestBootloadState>nfcSendFileState &sibIoAckTimer::timeout() {" + log + "}",
+        // A signal action replaces the trace written before it.
+        "t_nfc_finished_noAck:nfcUpdateFinishedState> &sibIoAckTimer::timeout() "
+        "{signal, this::nfcUpdateGo2NextStep()this->startAppUnanswered();this->setNodePartDoneTrue();}",
+        "t_nfc_finished_ok:nfcUpdateFinishedState> this::received_packet_OK() {this->setNodePartDoneTrue();}",
+        "t_nfc_packetOK:nfcPacketSentState>nfcPacketWaitState this::received_packet_OK() [nfcMoreToSend] "
+        "{this->nfcIncFwOffset();this->clearRetryCount();}",
         "t_nfc_packetWaitTimerTO:nfcPacketWaitState>nfcPacketSentState &packetWaitTimer::timeout()",
-        "t_nfc_pktOK_noMore:nfcPacketSentState>nfcUpdateFinishedState this::received_packet_OK() [guarded]",
+        "t_nfc_pktOK_noMore:nfcPacketSentState>nfcUpdateFinishedState this::received_packet_OK() [nfcNoMoreToSend] "
+        "{this->nfcIncFwOffset();}",
         "t_nfc_tryUpdateNextBoard:nfcSendFileState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
         "t_nfc_updateNextBoard:nfcUpdateFinishedState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
-        "t_nfc_waitToStartAppTO:nfcUpdateFinishedState> &packetWaitTimer::timeout()",
-        "t_notUpdatingPhusDontWait:secondaryBoardsUpdate> this::notProgrammingPhusSignal() [guarded]",
-        "t_ns_after_phus:slavePHusUpdate>nfcUpdateState this::sibUpdateGo2NextStep()",
-        "t_packetOK:packetSentState>packetWaitState this::received_packet_OK() [guarded]",
+        "t_nfc_waitToStartAppTO:nfcUpdateFinishedState> &packetWaitTimer::timeout() {this->requestStartApp();}",
+        "t_notUpdatingPhusDontWait:secondaryBoardsUpdate> this::notProgrammingPhusSignal() [noRetryPossible] "
+        "{signal, this::sibUpdateGo2NextStep()}",
+        "t_ns_after_phus:slavePHusUpdate>nfcUpdateState this::sibUpdateGo2NextStep() {this->setSibPartDoneTrue();}",
+        "t_packetOK:packetSentState>packetWaitState this::received_packet_OK() [moreToSend] "
+        "{this->incFwOffset();this->clearRetryCount();}",
         "t_packetWaitTimerTO:packetWaitState>packetSentState &packetWaitTimer::timeout()",
-        "t_periodicStatusCheck2:waitForAllPhus> &sibUpdateStepTimer::timeout()",
-        "t_periodicStatusCheck:secondaryBoardsUpdate> &sibUpdateStepTimer::timeout()",
-        "t_pktOK_noMore:packetSentState>mainPhuUpdateFinishedState this::received_packet_OK() [guarded]",
+        "t_periodicStatusCheck2:waitForAllPhus> &sibUpdateStepTimer::timeout() {this->sendGetPhuOperationMode();}",
+        "t_periodicStatusCheck:secondaryBoardsUpdate> &sibUpdateStepTimer::timeout() {this->sendGetPhuOperationMode();}",
+        "t_pktOK_noMore:packetSentState>mainPhuUpdateFinishedState this::received_packet_OK() [noMoreToSend] "
+        "{this->incFwOffset();}",
         "t_sendSegPreWaitTimerTO:sendSegmentPreWait>packetSentState &sendSegPreWaitTimer::timeout()",
-        "t_serialDataRcved:sibUpdateState> serialPort::readyRead()",
-        "t_sibFileError:sendSegmentPreWait> this::sibFileIsNotGood()",
-        "t_sibIoAckTO:packetSentState>packetWaitState &sibIoAckTimer::timeout() [guarded]",
-        "t_statusCheckOK2:waitForAllPhus> m_phuOperationModePollInfo::pollReplyGood()",
-        "t_statusCheckOK:secondaryBoardsUpdate> m_phuOperationModePollInfo::pollReplyGood()",
+        "t_serialDataRcved:sibUpdateState> serialPort::readyRead() {this->processReceivedData();}",
+        "t_sibFileError:sendSegmentPreWait> this::sibFileIsNotGood() {this->sibFileError();" + stopAck
+            + "this->setSibPartDoneTrue();}",
+        "t_sibIoAckTO:packetSentState>packetWaitState &sibIoAckTimer::timeout() [retryPossible] {this->incRetryCount();}",
+        "t_statusCheckOK2:waitForAllPhus> m_phuOperationModePollInfo::pollReplyGood() {this->processPhuOperationMode();}",
+        "t_statusCheckOK:secondaryBoardsUpdate> m_phuOperationModePollInfo::pollReplyGood() "
+        "{this->processPhuOperationMode();}",
         "t_updating:secondaryBoardsUpdate>waitForAllPhus this::getFwUpdateDetailsSignal()",
-        "t_waitToStartAppTO:mainPhuUpdateFinishedState> &packetWaitTimer::timeout()",
+        "t_waitToStartAppTO:mainPhuUpdateFinishedState> &packetWaitTimer::timeout() {this->requestStartApp();}",
         "t_waitedForApp:waitForMainPhuApp>secondaryBoardsUpdate &sibUpdateStepTimer::timeout()",
     };
-    QCOMPARE(board, expected);
+    for (int i = 0; i < qMax(board.size(), expected.size()); ++i)
+        QCOMPARE(board.value(i), expected.value(i));
     QCOMPARE(board.size(), 43);
+}
+
+void TestUpdaterBoards::noBoardFirmware()
+{
+    BoardRun run(QByteArray(), QByteArray(), 2);
+    QVERIFY(run.waitState("nfcUpdateAvailableState"));
+    QCOMPARE(run.upd->nodePartDoneMap, (QMap<int, bool>{{1, true}}));
+    QVERIFY(run.runEnds());
+    QVERIFY(run.lineQuiet());
+    QVERIFY(!run.upd->get_updateFailed());
 }
 
 void TestUpdaterBoards::ioBoardThreeSegments()
 {
     const QByteArray image = pattern(300, 9);
-    BoardRun run(imageFile(image), QByteArray(), 0);
+    const QByteArray nfcImage = pattern(130, 8);
+    BoardRun run(imageFile(image), imageFile(nfcImage), 1);
     Updater &upd = *run.upd;
     QVERIFY(run.waitState("requestBootloadState"));
     QCOMPARE(run.take(136), command(1, 'V'));
@@ -469,6 +547,8 @@ void TestUpdaterBoards::ioBoardThreeSegments()
     auto mode = [](int v) { return modbus(QByteArray("010302").append(QByteArray::number(v, 16).rightJustified(4, '0')).constData()); };
     QVERIFY(run.serve(readMode, mode(3), upd.m_phuOperationModePollInfo));
     QVERIFY(run.serve(modbus("0106000c0008"), modbus("0106000c0008"), upd.m_programSlavesPollInfo));
+    // The Modbus master read those replies, not the bootloader's answer check.
+    QCOMPARE(upd.bootAnswerBuffer, ack(1));
     QCOMPARE(upd.get_retryCount(), 1);
     run.advance(960);
     QVERIFY(run.serve(readMode, mode(3), upd.m_phuOperationModePollInfo));
@@ -487,9 +567,12 @@ void TestUpdaterBoards::ioBoardThreeSegments()
     QVERIFY(run.inState("waitForAllPhus"));
     run.advance(960);
     QVERIFY(run.serve(readMode, mode(2), upd.m_phuOperationModePollInfo));
-    QVERIFY(run.waitState("nfcUpdateAvailableState"));
+    QVERIFY(run.waitState("nfcUpdateState"));
     QVERIFY(!upd.get_slavePhuUpdateFlag());
-    QCOMPARE(upd.nodePartDoneMap, (QMap<int, bool>{{1, true}}));
+    QCOMPARE(upd.nodePartDoneMap, (QMap<int, bool>{{1, true}, {2, false}}));
+    // The same line back to the bootloader protocol, the Modbus master idle.
+    QVERIFY(run.flashIo(2, nfcImage));
+    QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
     QVERIFY(run.runEnds());
     QVERIFY(!upd.get_updateFailed());
     QCOMPARE(upd.get_appExitCode(), 0);
@@ -543,20 +626,79 @@ void TestUpdaterBoards::silentIoBoard()
     QCOMPARE(upd.get_updaterDialogMsg().count(QLatin1String("FAILED")), 1);
 }
 
+void TestUpdaterBoards::silentBootloaderStart()
+{
+    const QByteArray nfcImage = pattern(40, 4);
+    BoardRun run(imageFile(pattern(300, 2)), imageFile(nfcImage), 1);
+    Updater &upd = *run.upd;
+    QVERIFY(run.waitState("requestBootloadState"));
+    for (int i = 1; i <= 31; ++i) {
+        QCOMPARE(run.take(136), command(1, 'V'));
+        QCOMPARE(upd.get_retryCount(), i - 1);
+        QVERIFY(upd.get_progressDialogVisible());
+        run.advance(2999);
+        QVERIFY(run.lineQuiet());
+        QVERIFY(!upd.get_updateFailed());
+        run.advance(1);
+    }
+    QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String(kIoBootFailed)));
+    QVERIFY(upd.get_updateFailed());
+    QCOMPARE(upd.get_totalTimeouts(), 30);
+    QVERIFY(!upd.get_progressDialogVisible());
+    QVERIFY(upd.nodePartDoneMap.value(1));
+    QVERIFY(!run.inState("sibUpdateState"));
+    // Not a 32nd start but the NFC board, flashed all the same.
+    QVERIFY(run.flashIo(2, nfcImage));
+    QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
+    QVERIFY(run.runEnds());
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QCOMPARE(upd.get_updaterDialogMsg().count(QLatin1String("FAILED")), 1);
+    QVERIFY(run.lineQuiet());
+}
+
+void TestUpdaterBoards::ioStartAppUnanswered()
+{
+    const QByteArray image = pattern(10, 3);
+    BoardRun run(imageFile(image), QByteArray(), 0);
+    Updater &upd = *run.upd;
+    QVERIFY(run.flashIo(1, image, false));
+    run.advance(2999);
+    QVERIFY(run.lineQuiet());
+    QVERIFY(run.inState("mainPhuUpdateFinishedState"));
+    run.advance(1);
+    // Sent once more; the secondary boards are not followed.
+    QCOMPARE(run.take(136), command(1, 'U'));
+    QVERIFY(run.inState("nfcUpdateAvailableState"));
+    QVERIFY(!upd.modbusMaster());
+    QVERIFY(upd.nodePartDoneMap.value(1));
+    QVERIFY(upd.get_updaterDialogMsg().contains(
+        QLatin1String("<br><b>Warning: the master IO board did not confirm the application start.</b><br>")));
+    QVERIFY(!upd.get_updateFailed());
+    QVERIFY(run.runEnds());
+    QCOMPARE(upd.get_appExitCode(), 0);
+    QVERIFY(run.lineQuiet());
+}
+
 void TestUpdaterBoards::badImageNeverStartsBootloader_data()
 {
     QTest::addColumn<bool>("nfc");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("blockCopy");
     const QString ioCrc = "<br><b>IO software download FAILED! Bad file CRC.</b><br>";
     const QString ioSize = "<br><b>IO software download FAILED! Wrong file size.</b><br>";
     const QString nfcCrc = "<br><b>NFC software download FAILED! Bad file CRC.</b><br>";
     const QString nfcSize = "<br><b>NFC software download FAILED! Wrong file size.</b><br>";
-    QTest::newRow("io crc low first") << false << imageFile(pattern(300, 1), true) << ioCrc;
-    QTest::newRow("io four bytes") << false << QByteArray("\x01\x02\x03\x04", 4) << ioSize;
-    QTest::newRow("io above the cap") << false << imageFile(pattern(Bootloader::kMaxImageFileBytes, 1)) << ioSize;
-    QTest::newRow("nfc bad crc") << true << imageFile(pattern(300, 1)).append('x') << nfcCrc;
-    QTest::newRow("nfc empty") << true << QByteArray("") << nfcSize;
+    const QString copyFailed = "Failed to copy file: ";
+    const QByteArray good = imageFile(pattern(300, 1));
+    QTest::newRow("io crc low first") << false << imageFile(pattern(300, 1), true) << ioCrc << false;
+    QTest::newRow("io four bytes") << false << QByteArray("\x01\x02\x03\x04", 4) << ioSize << false;
+    QTest::newRow("io above the cap") << false << imageFile(pattern(Bootloader::kMaxImageFileBytes, 1)) << ioSize
+                                      << false;
+    QTest::newRow("io copy fails") << false << good << copyFailed << true;
+    QTest::newRow("nfc bad crc") << true << QByteArray(good).append('x') << nfcCrc << false;
+    QTest::newRow("nfc empty") << true << QByteArray("") << nfcSize << false;
+    QTest::newRow("nfc copy fails") << true << good << copyFailed << true;
 }
 
 void TestUpdaterBoards::badImageNeverStartsBootloader()
@@ -564,7 +706,8 @@ void TestUpdaterBoards::badImageNeverStartsBootloader()
     QFETCH(bool, nfc);
     QFETCH(QByteArray, file);
     QFETCH(QString, text);
-    BoardRun run(nfc ? QByteArray() : file, nfc ? file : QByteArray(), 2);
+    QFETCH(bool, blockCopy);
+    BoardRun run(nfc ? QByteArray() : file, nfc ? file : QByteArray(), 2, blockCopy);
     QVERIFY(run.runEnds());
     QVERIFY(run.lineQuiet()); // not one frame: the boards stay in their application
     Updater &upd = *run.upd;
