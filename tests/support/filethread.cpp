@@ -1,7 +1,12 @@
 #include "filethread.h"
 #include "krtsafefile.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+#include <memory>
 
 namespace KrtTest {
 
@@ -25,10 +30,52 @@ void FileThreadHold::release()
 
 bool drainFileThread(int timeoutMs)
 {
+    // The loop ends on the job's answer: no polling, so no sleep between
+    // checks (Qt 5's QTest::qWaitFor sleeps 10 ms before its first check).
     QObject ctx;
+    QEventLoop loop;
     bool done = false;
-    KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}}; }, [&done](const KrtFileResult &) { done = true; });
-    return QTest::qWaitFor([&done]() { return done; }, timeoutMs);
+    KrtFileJobs::post(&ctx, []() { return KrtFileResult{true, {}, {}}; }, [&done, &loop](const KrtFileResult &) {
+        done = true;
+        loop.quit();
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(timeoutMs);
+    if (!done)
+        loop.exec();
+    // As QTest::qWaitFor does: objects deleted later go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return done;
+}
+
+bool drainThread(QThread *thread, int timeoutMs)
+{
+    if (!thread || !thread->isRunning())
+        return true;
+    QEventLoop loop;
+    const auto done = std::make_shared<bool>(false);
+    const QPointer<QEventLoop> waiting(&loop);
+    // A probe on the worker: it runs after what was posted there before, and
+    // its answer queues here behind what the worker posted meanwhile.
+    auto *probe = new QObject;
+    probe->moveToThread(thread);
+    QMetaObject::invokeMethod(probe, [probe, done, waiting]() {
+        delete probe;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, waiting]() {
+            *done = true;
+            if (waiting)
+                waiting->quit();
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(timeoutMs);
+    if (!*done)
+        loop.exec();
+    return *done;
 }
 
 TimerTicks::TimerTicks() { startTimer(1); }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QSemaphore>
 
+class QThread;
+
 namespace KrtTest {
 
 // While it lives (until release()), the file thread is stuck in a job of
@@ -24,6 +26,10 @@ private:
 // Waits (an upper bound, normally returning at once) until the jobs posted
 // so far have run and their answers reached the main thread.
 bool drainFileThread(int timeoutMs = 30000);
+
+// The same for a worker thread: what was posted to it so far has run, and
+// what it posted back meanwhile has been delivered here.
+bool drainThread(QThread *thread, int timeoutMs = 30000);
 
 // Counts turns of the main thread's event loop served by a 1 ms timer while
 // it lives.

@@ -416,11 +416,8 @@ void TstCloudEvents::operationEvents()
                     return false;
             return true;
         };
-        for (int pass = 0; pass < 100 && !idle(); ++pass) {
-            QVERIFY(KrtTest::drainFileThread());
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(idle());
+        // Each save's file job and its tool steps end in real time while the clock stands still.
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 30000);
         break;
     }
     case Firmware: // a version stored by an older program, found by the check on the agent's "connected"

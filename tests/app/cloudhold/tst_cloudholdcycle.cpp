@@ -1,28 +1,32 @@
 // A whole holding cycle of a tagged pan in the simulated cabinet, as the
 // cloud agent receives it on a private bus: the pan put into the simulated
 // NFC reader, held, warned, expired and taken away. The program runs on the
-// test clock, which stands still while tools and the file thread work, so every
-// run gives the same times: the documents are compared byte for byte with the
-// golden files of both dialects, times included. KRT_GOLDEN_WRITE=DIR writes
-// what arrived there.
+// test clock, which stands still while tools, the file thread and the worker
+// threads work, so every run gives the same times: the documents are compared
+// byte for byte with the golden files of both dialects, times included.
+// KRT_GOLDEN_WRITE=DIR writes what arrived there.
 #include "appfixture.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
 #include "etcCrc.h"
 #include "filethread.h"
+#include "haccpcontroller.h"
 #include "inprocess.h"
 #include "krtdbusadapter.h"
+#include "krterrorcontrollert.h"
 #include "krtvesk.h"
 #include "masteriomanager.h"
 #include "nfcreadersimulator.h"
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
+#include "systemnetworkmanager.h"
 #include "testsupport.h"
 #include "traybarsc.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,6 +36,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 constexpr int Nuggets = 7; // 360 s hold, warning at 60 s left
@@ -49,18 +55,71 @@ quint64 simTag(int product, int tray)
 QString eventOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object().value("event").toString(); }
 QJsonObject objectOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object(); }
 qint64 num(const QJsonValue &v) { return v.isString() ? v.toString().toLongLong() : v.toVariant().toLongLong(); }
-// The holding list leaves when the tag registry's save has come back from the
-// file thread, at a moment that can differ by a slice of the clock: its own
-// send time is checked against the hold's start below, not byte for byte.
-QString listTimeMasked(const QString &doc)
+// A document that differs by board has its older-board copy in "older/": the
+// expiry and the removal are seen at the first read of the reader after them,
+// and the older board's reads lie elsewhere in time (its longer reply time-out
+// to the absent real line shifts the poll cycle).
+QString goldenPath(const QString &name)
 {
-    if (eventOf(doc) != QLatin1String("holdingList"))
-        return doc;
-    QString t = doc;
-    return t.replace(QRegularExpression(QStringLiteral("\n    \"timestamp\": \\d+\n")), QStringLiteral("\n    \"timestamp\": <t>\n"));
+    const QString older = QStringLiteral(KRT_GOLDEN_DIR "/older/") + name + ".json";
+    if (KRT_BOARD_OLDER && QFile::exists(older))
+        return older;
+    return QStringLiteral(KRT_GOLDEN_DIR "/") + name + ".json";
 }
 
 } // namespace
+
+// Queued calls delivered on the main thread: the program's hops between its
+// parts and the answers of its file jobs and workers. While they go on, the
+// program is not quiet.
+class QueuedCalls : public QObject
+{
+public:
+    qint64 count() const { return m_count; }
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MetaCall && QThread::currentThread() == thread())
+            ++m_count;
+        return false;
+    }
+private:
+    qint64 m_count = 0;
+};
+
+// Waits, without polling, until each of `procs` has finished; false when `ms` ran out first.
+static bool waitForFinished(const QList<QProcess *> &procs, int ms)
+{
+    QList<QPointer<QProcess>> watched;
+    for (QProcess *p : procs)
+        watched << p;
+    const auto allDone = [&watched] {
+        for (const QPointer<QProcess> &p : watched)
+            if (p && p->state() != QProcess::NotRunning)
+                return false;
+        return true;
+    };
+    QEventLoop loop;
+    const auto check = [&] {
+        if (allDone())
+            loop.quit();
+    };
+    QList<QMetaObject::Connection> links;
+    for (QProcess *p : procs) {
+        links << QObject::connect(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, check);
+        links << QObject::connect(p, &QProcess::errorOccurred, &loop, check);
+        links << QObject::connect(p, &QObject::destroyed, &loop, check);
+    }
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(ms);
+    if (!allDone())
+        loop.exec();
+    for (const QMetaObject::Connection &l : links)
+        QObject::disconnect(l);
+    return allDone();
+}
 
 class AgentSink : public QObject
 {
@@ -91,6 +150,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_app.prepare());
+        QCoreApplication::instance()->installEventFilter(&m_calls);
         // One agent for the whole test: the cabinet's bus keeps the name's owner it saw.
         QDBusConnection bus = QDBusConnection::connectToBus(m_app.bus->address(), QStringLiteral("agent"));
         QVERIFY(bus.registerService(KrtVesk::cloudBridgeBusName()));
@@ -125,6 +185,8 @@ private:
     }
     void startCabinet(const QString &route, AgentSink &agent, const QList<int> &bins = {0});
     void quiesce();
+    QueuedCalls m_calls;
+    QList<QPointer<QThread>> m_workers; // the cabinet's worker threads
     bool runUntil(const std::function<bool()> &done, qint64 ms, int step = 100);
     QStringList exchange(const QString &doc, bool object, AgentSink &sink);
     AppFixture::InProcessCabinet m_app;
@@ -136,9 +198,10 @@ private:
     bool m_commandCabinet = false; // the cabinet is the command table's
 };
 
-// The clock stands still until the work the program gave to its file thread
-// and to tool processes is back and the queued answers have run: how long that
-// takes in real time never shows in the program's times.
+// The clock stands still until the work the program gave to its file thread,
+// its worker threads and tool processes is back and the queued answers have
+// run: how long that takes in real time never shows in the program's times.
+// Every wait ends on the awaited answer (no polling), so a step costs little.
 void TstCloudHoldCycle::quiesce()
 {
     const auto running = [this] {
@@ -148,20 +211,28 @@ void TstCloudHoldCycle::quiesce()
                 out << p;
         return out;
     };
-    for (int round = 0; round < 3; ++round) {
+    // Rounds until one in which nothing was delivered but the drains' own answers
+    // (chains of queued hops are longer than a fixed number of passes).
+    for (int round = 0; round < 50; ++round) {
+        const qint64 before = m_calls.count();
         for (int pass = 0; pass < 4; ++pass)
             QCoreApplication::processEvents();
+        int drains = 1;
         KrtTest::drainFileThread();
-        if (!running().isEmpty() && !QTest::qWaitFor([&] { return running().isEmpty(); }, 30000)) {
+        for (QThread *t : qAsConst(m_workers))
+            drains += t && t->isRunning() && KrtTest::drainThread(t) ? 1 : 0;
+        const QList<QProcess *> tools = running();
+        if (!tools.isEmpty() && !waitForFinished(tools, 30000)) {
             // A tool that runs on (a daemon) is not waited for again.
             for (QProcess *p : running()) {
                 qWarning() << "tool still running:" << p->program();
                 m_lasting.insert(p);
             }
         }
+        if (tools.isEmpty() && m_calls.count() - before <= drains)
+            return;
     }
-    for (int pass = 0; pass < 4; ++pass)
-        QCoreApplication::processEvents();
+    qWarning("the program did not become quiet");
 }
 
 // As the fixture's runUntil, with the program quiet before each step of the clock.
@@ -188,6 +259,7 @@ bool TstCloudHoldCycle::runUntil(const std::function<bool()> &done, qint64 maxMs
 void TstCloudHoldCycle::startCabinet(const QString &route, AgentSink &agent, const QList<int> &bins)
 {
     m_lasting.clear();
+    m_workers.clear();
     m_app.root.reset(new KrtTest::TempRoot);
     AppFixture::useSeams(m_app.root->root(), m_app.tools->dir(), m_app.bus->address());
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
@@ -205,11 +277,28 @@ void TstCloudHoldCycle::startCabinet(const QString &route, AgentSink &agent, con
     QObject *reader = c->wiringObject("nfcSim1");
     QVERIFY(settings && nfc && reader);
     settings->set_iotType(route);
+    if (auto *w = c->findChild<HaccpController *>())
+        m_workers << w->workerThread();
+    if (auto *w = c->findChild<KrtErrorControllerT *>())
+        m_workers << w->workerThread();
+    if (auto *w = c->findChild<SystemNetworkManager *>())
+        m_workers << w->workerThread();
+    QVERIFY(m_workers.size() == 3);
     QObject *sync = c->findChild<QObject *>("syncMgr");
     QVERIFY(runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000));
     settings->set_ioBoardFirmwareVersion0(QStringLiteral("2.1"));
     settings->set_readerFirmwareVersion1(QStringLiteral("1.4"));
-    QVERIFY(runUntil([&] { return agent.events().contains("powerOn"); }, 60000));
+    // The clock waits on the program's own sending, then stands still while the
+    // bus carries the report: how long the bus takes never moves the times.
+    auto *adapter = qobject_cast<KrtDbusAdapter *>(c->wiringObject("krtdbus"));
+    QVERIFY(adapter);
+    bool powerOnSent = false;
+    const QMetaObject::Connection onSend = connect(adapter, &KrtDbusAdapter::veskEvent, this, [&](const QString &doc) {
+        powerOnSent = powerOnSent || eventOf(doc) == QLatin1String("powerOn");
+    });
+    QVERIFY(runUntil([&] { return powerOnSent; }, 60000));
+    disconnect(onSend);
+    QTRY_VERIFY_WITH_TIMEOUT(agent.events().contains("powerOn"), 30000);
     QVERIFY(runUntil([] { return false; }, 10000) || true); // the first reads only settle
 }
 
@@ -308,9 +397,9 @@ void TstCloudHoldCycle::wholeCycle()
         e.chop(5);
     QCOMPARE(names, expected);
     for (int i = 0; i < docs.size(); ++i) {
-        QFile f(QStringLiteral(KRT_GOLDEN_DIR "/") + names.at(i) + ".json");
+        QFile f(goldenPath(names.at(i)));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(listTimeMasked(docs.at(i)), listTimeMasked(QString::fromUtf8(f.readAll())));
+        QCOMPARE(docs.at(i), QString::fromUtf8(f.readAll()));
     }
     // The times against each other: one cycle id from the start second, a 360 s hold.
     const bool vesk = prefix == QLatin1String("vesk");

@@ -6,6 +6,7 @@
 #include "configurationmanager.h"
 #include "filethread.h"
 #include "inprocess.h"
+#include "krtsafefile.h"
 #include "krtnetwork.h"
 #include "networkinterfaces.h"
 #include "nfcmanager.h"
@@ -71,7 +72,16 @@ private slots:
         // Three more checks, nothing changed: the file stays the same one.
         const QString config = m_app.root->path("/root/config.txt");
         QTRY_VERIFY(inode(config) != 0);
-        QVERIFY(KrtTest::drainFileThread()); // the start-up saves are all in place
+        // The start-up saves are all in place: each saver done with its steps
+        // (a save asked meanwhile follows its tool steps), then the file thread.
+        const auto saversIdle = [cab] {
+            for (KrtFileSaver *s : cab->findChildren<KrtFileSaver *>())
+                if (!s->isIdle())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saversIdle(), 30000);
+        QVERIFY(KrtTest::drainFileThread());
         const ino_t written = inode(config);
         const QByteArray content = m_app.root->read("/root/config.txt");
         QSignalSpy checks(settings, &ConfigurationManager::networkInfoRefreshed);
