@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import "widgets"
+
+// The body of WifiSettingsDialog, in a file of its own so that its types load only
+// when it is first made (see LazyBody).
+Item {
+    Rectangle {
+        id: box
+        objectName: "wifiSettingsBox"
+        width: 400; height: 440
+        x: (parent.width - width) / 2
+        y: identityField.activeFocus && !wsd.portrait ? -100 : (parent.height - height) / 2
+        color: uiSkin.generalPanelBackgroundColor
+        border.width: 2; border.color: "#404040"; radius: 6
+        MouseArea { anchors.fill: parent }
+        // Labels beside their fields, so every row is a gloved finger high.
+        Column {
+            x: 20; y: 16; width: parent.width - 40; spacing: 8
+            Item {
+                width: parent.width; height: 60
+                Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Wi-Fi Settings") + tro.emptyStr
+                       font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor }
+                NumericKeyboardButton {
+                    objectName: "scanButton"; anchors.right: parent.right; width: 100; height: 60; labelSize: 18
+                    label: qsTr("scan") + tro.emptyStr
+                    onClicked: { configManager.scanWifi(); bwi.start(5000) }
+                }
+            }
+            FieldRow {
+                label: qsTr("SSID") + tro.emptyStr
+                TextBox {
+                    id: ssidField; objectName: "ssidField"; width: 250
+                    text: wsd.ssidName
+                    onEdited: function(t) { wsd.ssidName = t }
+                }
+            }
+            FieldRow {
+                label: qsTr("Password") + tro.emptyStr
+                TextBox {
+                    id: passwordField; objectName: "passwordField"; width: 250
+                    password: true
+                    hint: wsd.passwordStored ? qsTr("(unchanged)") + tro.emptyStr : ""
+                    text: wsd.password
+                    onEdited: function(t) { wsd.password = t }
+                }
+            }
+            CheckBox {
+                objectName: "wpaCheck"; height: 60
+                label: qsTr("WPA Enabled") + tro.emptyStr; label_color: uiSkin.generalFontColor; label_font_size: 18
+                is_checked: wsd.wpaEnabled
+                onChecked: wsd.wpaEnabled = true
+                onUnchecked: wsd.wpaEnabled = false
+            }
+            FieldRow {
+                visible: wsd.wpaEnabled
+                label: qsTr("Identity") + tro.emptyStr
+                TextBox {
+                    id: identityField; objectName: "identityField"; width: 250
+                    text: wsd.identity
+                    onEdited: function(t) { wsd.identity = t }
+                }
+            }
+        }
+        AcceptCancelItem {
+            objectName: "wifiSettingsButtons"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+            height: 60
+            onUserAccepted: {
+                alphakb.visible = false
+                wsd.visible = false
+                wsd.accepted(wsd.ssidName, wsd.password, wsd.wpaEnabled, wsd.identity)
+            }
+            onUserCancelled: { alphakb.visible = false; wsd.visible = false; wsd.cancelled() }
+        }
+    }
+}
