@@ -86,14 +86,15 @@ Rectangle {
     // while the home menu shows (the screen is a tap away), so the first
     // opening mostly shows what exists. Keyed by their whole table entry.
     property var prepared: ({})
-    function prepare() { if (!pagesBuilt) Qt.callLater(prepareNext) }
+    function prepare() { if (!pagesBuilt) prepareTimer.start() }
+    Timer { id: prepareTimer; interval: 0; onTriggered: slv.prepareNext() }
     function prepareNext() {
         if (pagesBuilt) return
         for (var i = 0; i < startTable.length; ++i) {
             var key = startTable[i].join("|")
             if (prepared[key]) continue
             prepared[key] = makePage(startTable[i])
-            Qt.callLater(prepareNext)
+            prepareTimer.start()
             return
         }
     }
