@@ -86,10 +86,14 @@ Rectangle {
     // while the home menu shows (the screen is a tap away), so the first
     // opening mostly shows what exists. Keyed by their whole table entry.
     property var prepared: ({})
-    function prepare() { if (!pagesBuilt) prepareTimer.start() }
+    property bool prepareWanted: false
+    function prepareWhile(on) {
+        prepareWanted = on
+        if (on && !pagesBuilt) prepareTimer.start()
+    }
     Timer { id: prepareTimer; interval: 0; onTriggered: slv.prepareNext() }
     function prepareNext() {
-        if (pagesBuilt) return
+        if (pagesBuilt || !prepareWanted) return
         for (var i = 0; i < startTable.length; ++i) {
             var key = startTable[i].join("|")
             if (prepared[key]) continue
