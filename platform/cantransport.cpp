@@ -229,10 +229,23 @@ void CanTransport::writeWrapUp(int socket)
 
 void CanTransport::readMsgFromSocket(int socket)
 {
-    char buf[64];
-    for (int i = 0; i < kMaxDrain; ++i) {
-        const ssize_t n = ::recv(socket, buf, sizeof buf, MSG_TRUNC);
-        if (n < 0) {
+    // Up to kBatch frames per system call: on a busy bus one call, not one
+    // per frame, is what a wake-up costs.
+    constexpr int kBatch = 32;
+    char bufs[kBatch][64];
+    iovec iov[kBatch];
+    mmsghdr msgs[kBatch];
+    for (int round = 0; round < kMaxDrain / kBatch; ++round) {
+        std::memset(msgs, 0, sizeof msgs);
+        for (int i = 0; i < kBatch; ++i) {
+            iov[i].iov_base = bufs[i];
+            iov[i].iov_len = sizeof bufs[i];
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+        }
+        // MSG_TRUNC: a packet longer than the buffer reports its real length.
+        const int got = ::recvmmsg(socket, msgs, kBatch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
+        if (got < 0) {
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -243,21 +256,33 @@ void CanTransport::readMsgFromSocket(int socket)
             }
             return;
         }
-        if (n == 0) { // the hub went away
+        for (int i = 0; i < got; ++i) {
+            const ssize_t n = ssize_t(msgs[i].msg_len);
+            if (n == 0) { // the hub went away
+                qWarning() << "CAN link" << portName << "closed by the peer";
+                if (readNotifier)
+                    readNotifier->setEnabled(false);
+                emit transportError(QStringLiteral("closed by peer"));
+                return;
+            }
+            can_frame_t f;
+            if (!CanWire::fromBytes(bufs[i], n, &f)) {
+                qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
+                continue;
+            }
+            emit rcvdFrameImage(f);
+            if (isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame)))
+                emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
+        }
+        if (got == 0) { // end of stream
             qWarning() << "CAN link" << portName << "closed by the peer";
             if (readNotifier)
                 readNotifier->setEnabled(false);
             emit transportError(QStringLiteral("closed by peer"));
             return;
         }
-        can_frame_t f;
-        if (!CanWire::fromBytes(buf, n, &f)) {
-            qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
-            continue;
-        }
-        emit rcvdFrameImage(f);
-        if (isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame)))
-            emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
+        if (got < kBatch)
+            return; // drained
     }
 }
 

@@ -16,38 +16,5 @@ Item {
     signal cancelled()
     anchors.fill: parent
     visible: false
-    LazyBody {
-        Item {
-            ModalBackdrop {}
-            ShadowBox {
-                width: 420; height: 330; anchors.centerIn: parent
-                Text {
-                    id: question
-                    width: 360; anchors.horizontalCenter: parent.horizontalCenter; y: 24
-                    horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                    font.pixelSize: 22; font.bold: true; color: uiSkin.servicePageTitleFontColor; text: ccd.theText
-                }
-                Column {
-                    objectName: "confirmDetails"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: question.bottom; anchors.topMargin: 16
-                    spacing: 6
-                    Text { objectName: "confirmModel"; font.pixelSize: 18; color: uiSkin.generalFontColor
-                           text: qsTr("Model number") + tro.emptyStr + ": " + ccd.modelNumber }
-                    Text { objectName: "confirmSerial"; visible: ccd.serialShown; font.pixelSize: 18; color: uiSkin.generalFontColor
-                           text: qsTr("Serial number") + tro.emptyStr + ": " + ccd.serialNumber }
-                    Text { objectName: "confirmDisplays"; font.pixelSize: 18; color: uiSkin.generalFontColor
-                           text: qsTr("Displays") + tro.emptyStr + ": " + ccd.doubleSided }
-                    Text { objectName: "confirmSide"; visible: ccd.sideText !== ""; font.pixelSize: 18; color: uiSkin.generalFontColor
-                           text: qsTr("Touchscreen location") + tro.emptyStr + ": " + ccd.sideText }
-                }
-                AcceptCancelItem {
-                    objectName: "confirmButtons"
-                    anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 20
-                    onUserAccepted: { ccd.visible = false; ccd.accepted() }
-                    onUserCancelled: { ccd.visible = false; ccd.cancelled() }
-                }
-            }
-        }
-    }
+    LazyBody { source: "ConfigurationConfirmDialogBody.qml" }
 }

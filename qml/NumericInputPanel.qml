@@ -23,25 +23,12 @@ Item {
     // Shared with the box, both ways, once it is made.
     readonly property var shared: ["input_text", "edit_started", "edited_item", "inputTime_validation", "ampm24hr",
                                    "validateIntInput", "minIntValue", "maxIntValue", "passwordInput"]
-    function link(edit) {
+    function link(box) {
         shared.forEach(function(n) {
-            edit[n] = nip[n]
-            nip[n + "Changed"].connect(function() { if (edit[n] !== nip[n]) edit[n] = nip[n] })
-            edit[n + "Changed"].connect(function() { if (nip[n] !== edit[n]) nip[n] = edit[n] })
+            box[n] = nip[n]
+            nip[n + "Changed"].connect(function() { if (box[n] !== nip[n]) box[n] = nip[n] })
+            box[n + "Changed"].connect(function() { if (nip[n] !== box[n]) nip[n] = box[n] })
         })
     }
-    LazyBody {
-        Item {
-            ModalBackdrop {}
-            NumericInputEdit {
-                id: edit
-                objectName: "numericInputEdit"
-                anchors.centerIn: parent
-                sign_enabled: nip.signEnabled
-                Component.onCompleted: nip.link(edit)
-                onAccepted: { nip.acceptVal(); nip.accepted() }
-                onCancelled: nip.cancelled()
-            }
-        }
-    }
+    LazyBody { source: "NumericInputPanelBody.qml" }
 }

@@ -17,56 +17,5 @@ Rectangle {
         configurationDialog.visible = true
         vki.aKeyWasPressed()
     }
-    LazyBody {
-        Item {
-            MouseArea { anchors.fill: parent }
-            Text {
-                id: title
-                anchors.horizontalCenter: parent.horizontalCenter; y: 5
-                text: qsTr("Orientation") + tro.emptyStr
-                font.pixelSize: uiSkin.servicePageTitleFontSize; font.bold: true; color: uiSkin.servicePageTitleFontColor
-            }
-            Text {
-                id: question
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: title.bottom; anchors.topMargin: 50
-                width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                text: qsTr("Which way is up on the touchscreen?") + tro.emptyStr
-                font.pixelSize: 16; font.bold: true; color: uiSkin.generalFontColor
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: question.bottom; anchors.topMargin: 70
-                width: Math.min(500, od.width - 20); height: 70
-                Repeater {
-                    model: [ { n: "portraitButton", img: "images/ArrowLeft.svg" }, { n: "landscapeButton", img: od.arrowUpIcon } ]
-                    Rectangle {
-                        objectName: modelData.n
-                        width: parent.width / 2; height: 70
-                        color: ma.pressed ? od.buttonBgColorPressed : "white"
-                        border.color: "#909090"
-                        Image { anchors.centerIn: parent; source: modelData.img; sourceSize.height: 56 }
-                        MouseArea2 { id: ma; anchors.fill: parent; onClicked: od.choose(index === 0) }
-                    }
-                }
-            }
-            Rectangle {
-                objectName: "flipButton"
-                width: 70; height: 70; x: 70
-                anchors.bottom: parent.bottom; anchors.bottomMargin: 70
-                color: fma.pressed ? od.buttonBgColorPressed : "white"; border.color: "#909090"
-                Image { anchors.centerIn: parent; source: "images/flipScreenArrow.svg"; sourceSize.height: 56 }
-                MouseArea2 {
-                    id: fma; objectName: "flipArea"; anchors.fill: parent
-                    onClicked: { od.verticalFlipEnable = !od.verticalFlipEnable; cabinetManager.set_verticalFlip(od.verticalFlipEnable); vki.aKeyWasPressed() }
-                }
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom; anchors.bottomMargin: 20
-                font.pixelSize: 16; font.bold: true; color: uiSkin.generalFontColor
-                text: qsTr("IP Address:") + tro.emptyStr + configManager.wifiIpAddr
-            }
-        }
-    }
+    LazyBody { source: "OrientationDialogBody.qml" }
 }

@@ -82,13 +82,41 @@ Rectangle {
     property bool pagesBuilt: false
     property var startTable: []
     Component.onCompleted: startTable = pageTable()
+    // Made ahead, hidden and outside the ring, one per pass of the event loop
+    // while the home menu shows (the screen is a tap away), so the first
+    // opening mostly shows what exists. Keyed by their whole table entry.
+    property var prepared: ({})
+    property bool prepareWanted: false
+    function prepareWhile(on) {
+        prepareWanted = on
+        if (on && !pagesBuilt) prepareTimer.start()
+    }
+    Timer { id: prepareTimer; interval: 0; onTriggered: slv.prepareNext() }
+    function prepareNext() {
+        if (pagesBuilt || !prepareWanted) return
+        for (var i = 0; i < startTable.length; ++i) {
+            var key = startTable[i].join("|")
+            if (prepared[key]) continue
+            prepared[key] = makePage(startTable[i])
+            prepareTimer.start()
+            return
+        }
+    }
     function buildPages() {
         if (pagesBuilt) return
         pagesBuilt = true
         var t = startTable
         startTable = []
-        for (var i = 0; i < t.length; ++i) pages.append(makePage(t[i]))
-        for (var k = 0; k < pages.count; ++k) pageOf(k).visible = true
+        var ready = prepared
+        prepared = ({})
+        for (var i = 0; i < t.length; ++i) {
+            var key = t[i].join("|")
+            pages.append(ready[key] ? ready[key] : makePage(t[i]))
+            delete ready[key]
+        }
+        // Pages of a table that changed before the opening.
+        for (var k in ready) ready[k].destroy()
+        for (var v = 0; v < pages.count; ++v) pageOf(v).visible = true
         rebuildChooser()
         pageList.positionViewAtIndex(1, ListView.Beginning)
         pageList.currentIndex = 1
@@ -306,107 +334,6 @@ Rectangle {
     // The dock, the page dots, the lock icon and the page chooser: made on the first showing.
     LazyBody {
         z: 950
-        Item {
-            Item {
-                id: dock
-                width: slv.portrait ? parent.width : 90
-                height: slv.portrait ? 90 : parent.height
-                anchors.bottom: parent.bottom
-                Rectangle { anchors.fill: parent; color: uiSkin.dockAreaBackgroundColor }
-                MouseArea { anchors.fill: parent }
-                Grid {
-                    columns: slv.portrait ? 3 : 1
-                    DockButton { source: "images/settingsIconWhite.svg" }
-                    DockButton {
-                        objectName: "serviceCabinetsCount"
-                        visible: slv.primary && slv.currentPage !== null && slv.currentPage.itemName === "CabinetNamesPanel"
-                        source: slv.networkConnected ? "images/CircleButton.svg" : "images/RedCircleButton.svg"
-                        Text { anchors.centerIn: parent; font.pixelSize: 32; color: "white"; text: slv.numCabinets }
-                    }
-                    DockButton {
-                        objectName: "serviceReturnButton"
-                        source: "images/return-button-white.svg"
-                        enabled: !slv.editsPending
-                        onTapped: { vki.aKeyWasPressed(); slv.clearHaccpModified(); slv.close() }
-                    }
-                }
-                BrandLogo {
-                    objectName: "serviceLogo"
-                    pressAndHoldInterval: 5000
-                    onTapped: configManager.logoTapped()
-                    onHeld: slv.openResetConfirmation()
-                    height: slv.portrait ? 60 : 90
-                    anchors.bottom: parent.bottom
-                    anchors.right: slv.portrait ? parent.right : undefined
-                    anchors.rightMargin: 10
-                    anchors.bottomMargin: slv.portrait ? 15 : 0
-                }
-            }
-            // where the pages show
-            Item { id: pageArea; anchors { fill: parent; leftMargin: slv.portrait ? 0 : 90; bottomMargin: slv.portrait ? 90 : 0 } }
-            Row {
-                id: dots
-                objectName: "pageDots"
-                spacing: 8
-                anchors.horizontalCenter: pageArea.horizontalCenter
-                anchors.bottom: pageArea.bottom; anchors.bottomMargin: 15
-                z: 950
-                Repeater {
-                    model: Math.max(0, pages.count - 2)
-                    Rectangle {
-                        readonly property int cur: pageList.currentIndex === 0 ? pages.count - 3
-                            : pageList.currentIndex === pages.count - 1 ? 0 : pageList.currentIndex - 1
-                        width: 12; height: 12; radius: 6
-                        color: index === cur ? uiSkin.pageDotsFill : uiSkin.pageDotsBorder
-                        border.width: index === cur ? width / 7 : 0
-                        border.color: uiSkin.pageDotsBorder
-                    }
-                }
-            }
-            MouseArea2 {
-                objectName: "pageDotsArea"
-                anchors.fill: dots; anchors.margins: -15; z: 951
-                onClicked: if (!slv.pageBusy) { vki.aKeyWasPressed(); chooser.visible = true }
-            }
-            Item {
-                id: lockIcon
-                objectName: "serviceLockIcon"
-                width: 70; height: 80; z: 950
-                anchors.left: pageArea.left; anchors.bottom: pageArea.bottom
-                visible: slv.currentPage !== null && slv.currentPage.lockLevel !== 0
-                enabled: slv.currentPage !== null && slv.currentPage.lockLevel > 0 && !slv.heaterTestRunning
-                opacity: enabled ? 1.0 : 0.3
-                Image {
-                    x: 15; anchors.bottom: parent.bottom; anchors.bottomMargin: 15
-                    sourceSize.height: 40
-                    source: slv.currentPage && slv.currentPage.itemLocked ? "images/lockSmallClosed.svg" : "images/lockSmallOpen.svg"
-                }
-                MouseArea2 { anchors.fill: parent; onClicked: slv.lockIconTapped() }
-            }
-            Item {
-                id: chooser
-                objectName: "pageChooser"
-                anchors.fill: parent; z: 1000
-                visible: false
-                Rectangle { anchors.fill: parent; color: "#80000000"; MouseArea { anchors.fill: parent; onClicked: chooser.visible = false } }
-                ShadowBox {
-                    anchors.horizontalCenter: parent.horizontalCenter; y: 40
-                    width: flow.width + 20; height: flow.height + 20
-                    Flow {
-                        id: flow
-                        x: 10; y: 10; spacing: 5
-                        width: slv.portrait ? 300 : 605
-                        Repeater {
-                            model: chooserModel
-                            NumericKeyboardButton {
-                                objectName: "chooserButton" + index
-                                width: 300; height: 50; labelSize: 22; label: model.label
-                                onClicked: { slv.showPage(model.pos); chooser.visible = false }
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        source: "ServiceListViewBody.qml"
     }
 }

@@ -381,7 +381,7 @@ Window {
         CleaningPanel { id: cleaningPanel; objectName: "cleaningPanel" }
         ZoneAdvancedOptionsPanel { id: rowManagementPanel; objectName: "rowManagementPanel"; anchors.fill: parent
             onVisibleChanged: if (!visible) pgMainGrid.visible = navSm.currentState === "pressAndGoState" }
-        HomeScreen { id: homeScreen; objectName: "homeScreen" }
+        HomeScreen { id: homeScreen; objectName: "homeScreen"; onVisibleChanged: settingsPanel.prepareWhile(visible) }
         ServiceListView { id: settingsPanel; objectName: "settingsPanel" }
         ProductsListPanel { id: productsListPanel; objectName: "productsListPanel"; anchors.fill: parent }
         UpdatesListView { id: updatesListView; objectName: "updatesListView"; anchors.fill: parent }

@@ -120,7 +120,11 @@ void ConfigurationManager::set_serialNumber(QString value)
     if (m_serialNumber == value)
         return;
     m_serialNumber = value;
-    QSettings().setValue(QStringLiteral("sysInfo/serialNumber"), value);
+    // Stored only when it differs: every start loads the same number, and a
+    // store locks and syncs the settings file before the first frame.
+    QSettings store;
+    if (store.value(QStringLiteral("sysInfo/serialNumber")).toString() != value)
+        store.setValue(QStringLiteral("sysInfo/serialNumber"), value);
     emit serialNumberChanged(m_serialNumber);
 }
 

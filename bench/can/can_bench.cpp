@@ -8,6 +8,7 @@
 #include "crc32.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +18,12 @@
 #include <sys/resource.h>
 
 namespace {
+// The machine is shared: its load goes with every figure.
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
 double cpuSeconds(int who)
 {
     rusage ru{};
@@ -78,6 +85,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments();
     if (args.contains(QStringLiteral("--receive")))
         return receiver(app);
+    std::printf("load average at the start: %s\n", loadAverage().constData());
     QString hubBin = QStringLiteral(KRT_CANHUB_BIN);
     const int hubAt = int(args.indexOf(QStringLiteral("--hub")));
     if (hubAt > 0 && hubAt + 1 < args.size())
@@ -175,6 +183,7 @@ int main(int argc, char **argv)
     else
         std::printf("unpaced bus: sender %.1f %%, receiver %.1f %% of one core at %.0f frames/s\n", txCpu / secs * 100,
                     rxWork / secs * 100, txFrames / secs);
+    std::printf("load average at the end: %s\n", loadAverage().constData());
     rx.waitForFinished(5000);
     hub.terminate();
     hub.waitForFinished(5000);

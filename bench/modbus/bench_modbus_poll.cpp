@@ -9,6 +9,7 @@
 #include "qmodbuspollinfo.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include "krtserialport.h"
@@ -24,6 +25,12 @@
 #include <vector>
 
 namespace {
+// The machine is shared: its load goes with every figure.
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
 qint64 userUs()
 {
     rusage u {};
@@ -54,6 +61,7 @@ int main(int argc, char **argv)
     const int pollDelay = args.value(2, "20").toInt();
     const int regs = args.value(3, "10").toInt();
 
+    std::printf("load average at the start: %s\n", loadAverage().constData());
     BenchLine::PtySlave line(1);
     if (!line.ok())
         return 1;
@@ -67,13 +75,16 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     clock.start();
-    std::vector<qint64> extraGapUs, replyUs;
+    std::vector<qint64> extraGapUs, replyUs, cycleUs;
     qint64 lastReplyEnd = -1, lastSent = -1;
     int done = 0, failures = 0;
     qint64 cpu0 = 0, user0 = 0, wall0 = 0;
 
     QObject::connect(&master, &QModbusMaster::pollRequestSent, [&] {
-        lastSent = clock.nsecsElapsed() / 1000;
+        const qint64 now = clock.nsecsElapsed() / 1000;
+        if (lastSent >= 0 && lastReplyEnd >= 0)
+            cycleUs.push_back(now - lastSent);
+        lastSent = now;
         if (lastReplyEnd >= 0)
             extraGapUs.push_back(lastSent - lastReplyEnd - qint64(pollDelay) * 1000);
     });
@@ -84,6 +95,7 @@ int main(int argc, char **argv)
             wall0 = clock.nsecsElapsed() / 1000;
             extraGapUs.clear();
             replyUs.clear();
+            cycleUs.clear();
         }
         if (done >= polls + 10) {
             app.quit();
@@ -152,6 +164,7 @@ int main(int argc, char **argv)
     // libmodbus on the same line: request, reply, then the same pause.
     const double masterCycleUs = double(wall) / polls;
     double libCycleUs = -1;
+    std::vector<qint64> libCyclesUs;
     int libFailures = 0;
     {
         modbus_t *ctx = modbus_new_rtu(line.device().toLocal8Bit().constData(), 115200, 'N', 8, 1);
@@ -164,10 +177,14 @@ int main(int argc, char **argv)
             }
             QElapsedTimer libClock;
             libClock.start();
+            qint64 last = 0;
             for (int i = 0; i < polls; ++i) {
                 if (modbus_read_registers(ctx, 0, regs, out.data()) != regs)
                     ++libFailures;
                 nanosleep(&pause, nullptr);
+                const qint64 now = libClock.nsecsElapsed() / 1000;
+                libCyclesUs.push_back(now - last);
+                last = now;
             }
             libCycleUs = double(libClock.nsecsElapsed() / 1000) / polls;
             modbus_close(ctx);
@@ -180,9 +197,17 @@ int main(int argc, char **argv)
     if (libCycleUs > 0) {
         const double masterOver = masterCycleUs - pollDelay * 1000.0;
         const double libOver = libCycleUs - pollDelay * 1000.0;
-        std::printf("per transaction beyond the %d ms pause (request, reply on the wire, the master's own work): "
-                    "master %.0f us, libmodbus %.0f us (failures %d), ratio %.2f (goal < 1.2)\n",
+        std::printf("per transaction beyond the %d ms pause (request, reply on the wire, the master's own work), "
+                    "mean: master %.0f us, libmodbus %.0f us (failures %d), ratio %.2f (goal < 1.2)\n",
                     pollDelay, masterOver, libOver, libFailures, libOver > 0 ? masterOver / libOver : -1.0);
+        // On a loaded machine a few late wake-ups carry the means; the medians show the usual transaction.
+        const double masterMed = pct(cycleUs, 0.5) - pollDelay * 1000.0;
+        const double libMed = pct(libCyclesUs, 0.5) - pollDelay * 1000.0;
+        std::printf("the same, median transaction: master %.0f us, libmodbus %.0f us, ratio %.2f; p99 cycle beyond "
+                    "the pause: master %.0f us, libmodbus %.0f us\n",
+                    masterMed, libMed, libMed > 0 ? masterMed / libMed : -1.0, pct(cycleUs, 0.99) - pollDelay * 1000.0,
+                    pct(libCyclesUs, 0.99) - pollDelay * 1000.0);
     }
+    std::printf("load average at the end: %s\n", loadAverage().constData());
     return failures == 0 ? 0 : 2;
 }

@@ -2,7 +2,9 @@ import QtQuick 2.15
 
 // The body of a screen or dialog, made the first time its owner shows and
 // kept from then on: what has never been on screen costs nothing at start-up.
-// Its owner's functions that need the body call make().
+// Its owner's functions that need the body call make(). A body given as a
+// file (source: "XBody.qml") costs still less: its types are not even loaded
+// until it is made. Such a body still sees its owner's ids and properties.
 Loader {
     id: lazy
     default property Component body

@@ -673,8 +673,10 @@ void TstCabinetShell::everyFileOnTheRealObjects_data()
     QTest::addColumn<QString>("url");
     const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
+    // A screen's body file ("...Body.qml") needs its screen around it: it is
+    // made, and so checked, when its screen is shown here.
     for (const QString &f : std::as_const(files))
-        if (!f.endsWith("/main.qml") && !f.contains("/simulation/"))
+        if (!f.endsWith("/main.qml") && !f.contains("/simulation/") && !f.endsWith("Body.qml"))
             QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
 }
 

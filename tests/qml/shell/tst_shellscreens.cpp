@@ -106,8 +106,10 @@ void TestShellScreens::everyFileLoadsClean_data()
     QTest::addColumn<QString>("url");
     const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
+    // A screen's body file ("...Body.qml") needs its screen around it: it is
+    // made, and so checked, when its screen is shown here.
     for (const QString &f : files)
-        if (!f.endsWith("/main.qml"))
+        if (!f.endsWith("/main.qml") && !f.endsWith("Body.qml"))
             QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
 }
 
