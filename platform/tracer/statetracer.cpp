@@ -327,7 +327,14 @@ void StateTracer::viewGraph(QObject *obj)
 }
 
 void StateTracer::setWindowTitle(const QString &title) { windowSplitter->setWindowTitle(title); }
-void StateTracer::showView() { windowSplitter->show(); }
+void StateTracer::showView()
+{
+    // Names, types and targets whole: the default columns cut most of them.
+    for (QTreeWidget *tree : {propertyTree, stateTree})
+        for (int c = 0; c < tree->columnCount(); ++c)
+            tree->resizeColumnToContents(c);
+    windowSplitter->show();
+}
 void StateTracer::closeView() { windowSplitter->hide(); }
 
 void StateTracer::toggleTraceView()
