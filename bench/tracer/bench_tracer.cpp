@@ -121,6 +121,7 @@ struct Run
     double share = 0;            // of one core over the window
     QMap<QString, double> byThread; // the same by thread name
     QMap<QString, qint64> lines; // trace lines in the window, by machine
+    QString failure;             // why the run gave no figure
 };
 
 int traceLines(const QByteArray &chunk, QMap<QString, qint64> *byMachine)
@@ -157,11 +158,13 @@ Run runOnce(const QString &program, const QStringList &args, int seconds)
     QProcess p;
     p.setProcessEnvironment(CabinetRun::environment(dir.path(), dir.path() + "/home"));
     p.setProcessChannelMode(QProcess::MergedChannels);
-    QByteArray pending;
+    QByteArray pending, tail;
     bool shown = false, measuring = false;
     QEventLoop loop;
     QObject::connect(&p, &QProcess::readyRead, [&] {
-        pending += p.readAll();
+        const QByteArray chunk = p.readAll();
+        pending += chunk;
+        tail = (tail + chunk).right(1500);
         const int end = pending.lastIndexOf('\n');
         if (end < 0)
             return;
@@ -178,8 +181,16 @@ Run runOnce(const QString &program, const QStringList &args, int seconds)
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     p.start(program, args);
     loop.exec();
-    if (!shown || p.state() != QProcess::Running)
+    const auto failed = [&](const char *why) {
+        run.failure = QStringLiteral("%1 (exit status %2, code %3); its last output:\n%4")
+                          .arg(QLatin1String(why))
+                          .arg(p.state() == QProcess::Running ? QStringLiteral("running") : QString::number(p.exitStatus()))
+                          .arg(p.exitCode())
+                          .arg(QString::fromUtf8(tail));
         return run;
+    };
+    if (!shown || p.state() != QProcess::Running)
+        return failed(shown ? "ended after its first frame" : "no first frame within 120 s");
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     QCoreApplication::processEvents(); // the lines written before the window are not counted
@@ -216,6 +227,8 @@ Run runOnce(const QString &program, const QStringList &args, int seconds)
     }
     run.share = cpu / elapsed;
     run.ok = p.state() == QProcess::Running;
+    if (!run.ok)
+        return failed("ended inside the measured window");
     p.terminate();
     if (!p.waitForFinished(10000))
         p.kill();
@@ -257,23 +270,34 @@ int main(int argc, char **argv)
     const int devNull = ::open("/dev/null", O_WRONLY);
     KrtLog::setOutputFd(devNull);
     KrtLog::install();
-    const double plain = stepCost(false), traced = stepCost(true);
+    // Each figure the least of three, measured in turn: the machine's load only adds.
+    double plain = 1, traced = 1, tracedPipe = 1;
     // The same lines into a pipe that a thread drains, as the program's
     // output goes to its parent.
     int pipeFds[2];
-    double tracedPipe = traced;
-    if (::pipe(pipeFds) == 0) {
-        std::thread drain([fd = pipeFds[0]] {
+    const bool piped = ::pipe(pipeFds) == 0;
+    std::thread drain;
+    if (piped)
+        drain = std::thread([fd = pipeFds[0]] {
             char buf[65536];
             while (::read(fd, buf, sizeof buf) > 0) {
             }
         });
-        KrtLog::setOutputFd(pipeFds[1]);
-        tracedPipe = stepCost(true);
-        KrtLog::setOutputFd(devNull);
+    for (int i = 0; i < 3; ++i) {
+        plain = std::min(plain, stepCost(false));
+        traced = std::min(traced, stepCost(true));
+        if (piped) {
+            KrtLog::setOutputFd(pipeFds[1]);
+            tracedPipe = std::min(tracedPipe, stepCost(true));
+            KrtLog::setOutputFd(devNull);
+        }
+    }
+    if (piped) {
         ::close(pipeFds[1]);
         drain.join();
         ::close(pipeFds[0]);
+    } else {
+        tracedPipe = traced;
     }
     qInstallMessageHandler(nullptr);
     ::close(devNull);
@@ -303,9 +327,13 @@ int main(int argc, char **argv)
             QStringList args{"-simulation", "-singledisplay"};
             if (isTraced)
                 args << trace;
-            const Run r = runOnce(program, args, seconds);
+            Run r = runOnce(program, args, seconds);
+            for (int again = 0; !r.ok && again < 2; ++again) {
+                std::printf("round %d: a run gave no figure, run again: %s\n", round + 1, qPrintable(r.failure));
+                r = runOnce(program, args, seconds);
+            }
             if (!r.ok) {
-                std::printf("krtlfb did not reach its first frame or ended early\n");
+                std::printf("no figure: %s\n", qPrintable(r.failure));
                 return 1;
             }
             qint64 n = 0;
