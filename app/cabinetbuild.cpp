@@ -450,7 +450,12 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_dbusAdapter->setObjectName(QStringLiteral("krtdbus"));
     m_dbusAdapter->set_iotEventType(1);
     m_dbusAdapter->set_firmwareVersion(QString::fromLatin1(kApplicationVersion));
-    m_dbusRegistered = KrtDbusAdapter::publish(QDBusConnection::systemBus(), this);
+    // A simulation on a machine without a system bus: said once, as what it is.
+    const bool noBus = (m_simulationMask & 3) && !QDBusConnection::systemBus().isConnected();
+    if (noBus)
+        qInfo().noquote() << "simulation: no system bus; the cloud agent's D-Bus link stays off";
+    else
+        m_dbusRegistered = KrtDbusAdapter::publish(QDBusConnection::systemBus(), this);
     wire(CabinetWiring::Group::Dbus);
 
     // Step 41.
@@ -465,7 +470,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     publish(QStringLiteral("krtIot"), m_iotAdapter);
     m_vesk->checkModelSerialUpdates();
     if (primary) {
-        m_vesk->subscribeCloudCommands(QDBusConnection::systemBus());
+        if (!noBus)
+            m_vesk->subscribeCloudCommands(QDBusConnection::systemBus());
         wire(CabinetWiring::Group::Cloud);
     }
     wire(CabinetWiring::Group::HoldStopped);

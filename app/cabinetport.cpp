@@ -4,6 +4,7 @@
 #include "modbusserialport.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSerialPort>
 
 void CabinetManager::openRs485()
@@ -11,11 +12,16 @@ void CabinetManager::openRs485()
     const QString device = ModbusSerialPort::devicePath();
     m_modbusPort = new QSerialPort(device, nullptr);
     m_modbusPort->setObjectName(QStringLiteral("ModbusSerialPort"));
+    // A simulation run without a pty at the device path: said once, as what it is.
+    if (m_iAmMaster && (m_simulationMask & 3) && !QFileInfo::exists(device)) {
+        qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
+                                            "answer in-process, requests meant for the real line get no answer")
+                                 .arg(device);
+        return;
+    }
     if (m_iAmMaster) {
         if (!ModbusSerialPort::open(m_modbusPort, device)) {
             // The reason is already logged by the open.
-            if (m_simulationMask & 3)
-                qInfo().noquote() << "simulation: no RS-485 line; the simulated I/O and NFC boards answer in-process";
             return;
         }
         m_openedPort = m_modbusPort;

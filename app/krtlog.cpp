@@ -1,23 +1,41 @@
 #include "krtlog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 std::atomic<int> g_fd{STDOUT_FILENO};
 std::atomic<bool> g_critical{false};
 
-void writeRecord(const QByteArray &rec)
+// Records of the main thread's running event loop wait here until the loop
+// is about to sleep: one write per loop pass instead of one per record (a
+// traced machine logs several records per pass), and never longer than 50 ms
+// while records come. Records of other threads, critical and fatal ones, a
+// crash signal and the process's exit write what waits first, so the order
+// stays and nothing logged is lost.
+constexpr size_t kPendingSize = 32768;
+char g_pending[kPendingSize];
+std::atomic<size_t> g_pendingLength{0}; // bytes complete in g_pending (read by the crash handler)
+qint64 g_pendingSinceMs = 0;
+QBasicMutex g_mutex;                    // orders writers of g_pending and of the output
+QPointer<QAbstractEventDispatcher> g_hooked; // main thread only
+thread_local bool t_inHandler = false;
+
+void writeAll(int fd, const char *p, size_t left)
 {
-    // One write per record so lines of several threads never interleave.
-    const char *p = rec.constData();
-    size_t left = size_t(rec.size());
     while (left > 0) {
-        const ssize_t n = ::write(g_fd.load(), p, left);
+        const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -26,6 +44,117 @@ void writeRecord(const QByteArray &rec)
         p += n;
         left -= size_t(n);
     }
+}
+
+// With g_mutex held.
+void writePending()
+{
+    const size_t n = g_pendingLength.load();
+    if (n == 0)
+        return;
+    writeAll(g_fd.load(), g_pending, n);
+    g_pendingLength = 0;
+}
+
+void flushPending()
+{
+    QMutexLocker lock(&g_mutex);
+    writePending();
+}
+
+// "<seconds> - <text>\n" straight into the waiting records when the text is
+// ASCII and fits; false leaves nothing written. With g_mutex held.
+bool appendPlain(qint64 ms, const QString &msg)
+{
+    const qint64 secs = ms / 1000;
+    char digits[24];
+    int d = 0;
+    bool negative = secs < 0;
+    quint64 v = negative ? quint64(-(secs + 1)) + 1 : quint64(secs);
+    do {
+        digits[d++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    if (negative)
+        digits[d++] = '-';
+    const size_t need = size_t(d) + 3 + size_t(msg.size()) + 1;
+    size_t at = g_pendingLength.load();
+    if (need > kPendingSize)
+        return false;
+    if (at > 0 && (at + need > kPendingSize || ms - g_pendingSinceMs > 50)) {
+        writePending();
+        at = 0;
+    }
+    if (at == 0)
+        g_pendingSinceMs = ms;
+    char *out = g_pending + at;
+    while (d > 0)
+        *out++ = digits[--d];
+    *out++ = ' ';
+    *out++ = '-';
+    *out++ = ' ';
+    const char16_t *text = reinterpret_cast<const char16_t *>(msg.constData());
+    const qsizetype size = msg.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= text[i];
+    if (any >= 0x80)
+        return false;
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char(text[i]);
+    out += size;
+    *out++ = '\n';
+    g_pendingLength = at + need;
+    return true;
+}
+
+extern "C" void onCrashSignal(int sig, siginfo_t *info, void *);
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP};
+struct sigaction g_previous[sizeof kCrashSignals / sizeof kCrashSignals[0]];
+
+extern "C" void onCrashSignal(int sig, siginfo_t *info, void *)
+{
+    // Only async-signal-safe calls: what waits goes out, then the signal's
+    // earlier handling (the default, or a sanitizer's report) takes over.
+    const size_t n = g_pendingLength.exchange(0);
+    if (n > 0)
+        writeAll(g_fd.load(), g_pending, n);
+    for (size_t i = 0; i < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++i)
+        if (kCrashSignals[i] == sig)
+            ::sigaction(sig, &g_previous[i], nullptr);
+    // A fault comes back when the instruction runs again; a sent signal is raised again.
+    if (!info || info->si_code <= 0)
+        ::raise(sig);
+}
+
+void installCrashFlush()
+{
+    struct sigaction sa = {};
+    sa.sa_sigaction = onCrashSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    for (size_t i = 0; i < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++i)
+        ::sigaction(kCrashSignals[i], &sa, &g_previous[i]);
+}
+
+// True when this record may wait for the end of the loop pass.
+bool mayWait()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || app->thread()->loopLevel() == 0)
+        return false;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return false;
+    if (g_hooked != dispatcher) {
+        static bool atExit = (std::atexit(flushPending), true);
+        Q_UNUSED(atExit);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, flushPending,
+                         Qt::DirectConnection);
+        g_hooked = dispatcher;
+    }
+    return true;
 }
 } // namespace
 
@@ -52,8 +181,25 @@ QByteArray KrtLog::format(QtMsgType type, const QMessageLogContext &ctx, const Q
 
 void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
 {
-    writeRecord(format(type, ctx, msg, QDateTime::currentMSecsSinceEpoch() / 1000));
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const bool severe = type == QtCriticalMsg || type == QtFatalMsg;
+    bool wait = false;
+    if (!severe && !t_inHandler) {
+        // A record logged from in here (by Qt's connect) goes out at once.
+        t_inHandler = true;
+        wait = mayWait();
+        t_inHandler = false;
+    }
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!(wait && appendPlain(ms, msg))) {
+            writePending();
+            // One write per record so lines of several threads never interleave.
+            const QByteArray rec = format(type, ctx, msg, ms / 1000);
+            writeAll(g_fd.load(), rec.constData(), size_t(rec.size()));
+        }
+    }
+    if (severe) {
         g_critical = true;
         // Queued: safe from any thread, and still acted on when the loop has not started yet.
         if (QCoreApplication *app = QCoreApplication::instance())
@@ -62,6 +208,18 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
     }
 }
 
-void KrtLog::install() { qInstallMessageHandler(&KrtLog::messageHandler); }
+void KrtLog::install()
+{
+    static bool crashFlush = (installCrashFlush(), true);
+    Q_UNUSED(crashFlush);
+    qInstallMessageHandler(&KrtLog::messageHandler);
+}
 bool KrtLog::criticalSeen() { return g_critical; }
-void KrtLog::setOutputFd(int fd) { g_fd = fd; }
+void KrtLog::flush() { flushPending(); }
+
+void KrtLog::setOutputFd(int fd)
+{
+    QMutexLocker lock(&g_mutex);
+    writePending(); // to the output they were logged for
+    g_fd = fd;
+}

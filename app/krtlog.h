@@ -4,12 +4,14 @@
 
 // The system's log: every record on standard output as
 // "<seconds since epoch> - <text>"; critical and fatal records carry the
-// source position and end the program with a non-zero exit code.
+// source position and end the program with a non-zero exit code. Records of
+// the main thread's event loop are written once per loop pass.
 namespace KrtLog {
 void install();
 QByteArray format(QtMsgType type, const QMessageLogContext &ctx, const QString &msg, qint64 epochSecs);
 void messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg);
 bool criticalSeen();
+void flush(); // what waits for the end of the loop pass
 void setOutputFd(int fd); // tests
 constexpr int criticalExitCode = 3;
 } // namespace KrtLog

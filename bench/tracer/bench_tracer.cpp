@@ -1,21 +1,33 @@
 // What tracing costs: the simulated cabinet with every tray holding (counting
-// down) and the Modbus master polling the simulated boards, run alternately
-// without and with "-trace" of the CAN manager, the Modbus master and every
-// tray; CPU share of the process over the same wall time, several rounds.
+// down) and the Modbus master polling the simulated boards, run without and
+// with "-trace" of the CAN manager, the Modbus master and every tray, in
+// rounds of one run each (the order alternating, so a drift of the machine's
+// load falls on both alike); CPU of the process (every thread, from /proc)
+// over the same wall time. Prints each run, the medians, the spread and the
+// paired difference of the rounds, and the machine's load.
 // First, in this process: CPU per traced event of a two-state machine whose
-// lines go through the program's log handler to /dev/null.
-// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds]
+// lines go through the program's log handler to /dev/null and to a pipe.
+// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds] [krtlfb to run]
 #include "cabinetrun.h"
 #include "krtlog.h"
 #include "qz7statemachine.h"
 #include "statetracer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QPair>
 #include <QVector>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <thread>
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,17 +78,189 @@ static double stepCost(bool traced)
     m.start();
     QCoreApplication::processEvents();
     const int steps = 20000;
-    const double c0 = cpuNow();
+    // Inside a running event loop, as in the program: one step per loop pass.
+    QEventLoop loop;
+    QTimer next;
+    next.setInterval(0);
+    int done = 0;
+    QObject::connect(&next, &QTimer::timeout, &loop, [&] {
+        if (done++ == steps)
+            loop.quit();
+        else
+            emit m.hit();
+    });
     const int entriesBefore = m.entries;
-    for (int i = 0; i < steps; ++i) {
-        emit m.hit();
-        QCoreApplication::processEvents();
-    }
+    next.start();
+    const double c0 = cpuNow();
+    loop.exec();
     const double cost = (cpuNow() - c0) / steps;
     if (m.entries - entriesBefore != steps || m.exits != steps)
         fprintf(stderr, "machine took %d of %d steps: figure not valid\n", m.entries - entriesBefore, steps);
     return cost;
 }
+
+namespace {
+
+// CPU seconds of every thread of `pid`, by thread id (nanoseconds on a CPU,
+// finer than the ticks of "stat").
+QMap<QString, double> threadCpu(qint64 pid)
+{
+    QMap<QString, double> cpu;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &t : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile sched(tasks + "/" + t + "/schedstat");
+        if (sched.open(QIODevice::ReadOnly))
+            cpu.insert(t, double(sched.readAll().split(' ').first().toLongLong()) / 1e9);
+    }
+    return cpu;
+}
+
+struct Run
+{
+    bool ok = false;
+    double share = 0;            // of one core over the window
+    QMap<QString, double> byThread; // the same by thread name
+    QMap<QString, qint64> lines; // trace lines in the window, by machine
+    QString failure;             // why the run gave no figure
+};
+
+int traceLines(const QByteArray &chunk, QMap<QString, qint64> *byMachine)
+{
+    int n = 0;
+    for (const QByteArray &l : chunk.split('\n')) {
+        int at = l.indexOf(" - Entered   : ");
+        if (at < 0)
+            at = l.indexOf(" - Triggered : ");
+        if (at < 0)
+            at = l.indexOf(" - Exited    : ");
+        if (at < 0)
+            continue;
+        // "cabinetManager.<machine>.<state>": the machine's name, digits dropped.
+        const QList<QByteArray> parts = l.mid(at + 15).split('.');
+        QByteArray machine = parts.value(1);
+        while (!machine.isEmpty() && std::isdigit(uchar(machine.back())))
+            machine.chop(1);
+        (*byMachine)[QString::fromLatin1(machine)] += 1;
+        ++n;
+    }
+    return n;
+}
+
+// One run of the cabinet: start, first frame, 10 s to settle, then the window.
+// A thread's CPU counts from the window's start (or its birth) to its last
+// sample (taken every 100 ms), so threads that end inside the window count too.
+Run runOnce(const QString &program, const QStringList &args, int seconds)
+{
+    Run run;
+    QTemporaryDir dir;
+    if (!CabinetRun::seed(dir.path(), true))
+        return run;
+    QProcess p;
+    p.setProcessEnvironment(CabinetRun::environment(dir.path(), dir.path() + "/home"));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray pending, tail;
+    bool shown = false, measuring = false;
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::readyRead, [&] {
+        const QByteArray chunk = p.readAll();
+        pending += chunk;
+        tail = (tail + chunk).right(1500);
+        const int end = pending.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        const QByteArray whole = pending.left(end + 1);
+        pending.remove(0, end + 1);
+        if (measuring)
+            traceLines(whole, &run.lines);
+        if (!shown && whole.contains("first frame shown")) {
+            shown = true;
+            loop.quit();
+        }
+    });
+    QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    p.start(program, args);
+    loop.exec();
+    const auto failed = [&](const char *why) {
+        run.failure = QStringLiteral("%1 (exit status %2, code %3); its last output:\n%4")
+                          .arg(QLatin1String(why))
+                          .arg(p.state() == QProcess::Running ? QStringLiteral("running") : QString::number(p.exitStatus()))
+                          .arg(p.exitCode())
+                          .arg(QString::fromUtf8(tail));
+        return run;
+    };
+    if (!shown || p.state() != QProcess::Running)
+        return failed(shown ? "ended after its first frame" : "no first frame within 120 s");
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::processEvents(); // the lines written before the window are not counted
+    const qint64 pid = p.processId();
+    const QMap<QString, double> first = threadCpu(pid);
+    QMap<QString, double> last = first;
+    measuring = true;
+    QElapsedTimer wall;
+    wall.start();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const QMap<QString, double> now = threadCpu(pid);
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            last.insert(it.key(), it.value());
+    });
+    tick.start(100);
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    tick.stop();
+    const QMap<QString, double> now = threadCpu(pid);
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        last.insert(it.key(), it.value());
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    QCoreApplication::processEvents();
+    measuring = false;
+    double cpu = 0;
+    for (auto it = last.cbegin(); it != last.cend(); ++it) {
+        const double used = it.value() - first.value(it.key(), 0.0);
+        cpu += used;
+        QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(it.key()));
+        const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLatin1(comm.readAll().trimmed())
+                                                            : QStringLiteral("(ended)");
+        run.byThread[name] += used / elapsed;
+    }
+    run.share = cpu / elapsed;
+    run.ok = p.state() == QProcess::Running;
+    if (!run.ok)
+        return failed("ended inside the measured window");
+    p.terminate();
+    if (!p.waitForFinished(10000))
+        p.kill();
+    p.waitForFinished(5000);
+    return run;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+void meanSd(const QVector<double> &v, double *mean, double *sd)
+{
+    double s = 0, q = 0;
+    for (double x : v)
+        s += x;
+    *mean = v.isEmpty() ? 0 : s / v.size();
+    for (double x : v)
+        q += (x - *mean) * (x - *mean);
+    *sd = v.size() > 1 ? std::sqrt(q / (v.size() - 1)) : 0;
+}
+
+QString loadNow()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -86,14 +270,45 @@ int main(int argc, char **argv)
     const int devNull = ::open("/dev/null", O_WRONLY);
     KrtLog::setOutputFd(devNull);
     KrtLog::install();
-    const double plain = stepCost(false), traced = stepCost(true);
+    // Each figure the least of three, measured in turn: the machine's load only adds.
+    double plain = 1, traced = 1, tracedPipe = 1;
+    // The same lines into a pipe that a thread drains, as the program's
+    // output goes to its parent.
+    int pipeFds[2];
+    const bool piped = ::pipe(pipeFds) == 0;
+    std::thread drain;
+    if (piped)
+        drain = std::thread([fd = pipeFds[0]] {
+            char buf[65536];
+            while (::read(fd, buf, sizeof buf) > 0) {
+            }
+        });
+    for (int i = 0; i < 3; ++i) {
+        plain = std::min(plain, stepCost(false));
+        traced = std::min(traced, stepCost(true));
+        if (piped) {
+            KrtLog::setOutputFd(pipeFds[1]);
+            tracedPipe = std::min(tracedPipe, stepCost(true));
+            KrtLog::setOutputFd(devNull);
+        }
+    }
+    if (piped) {
+        ::close(pipeFds[1]);
+        drain.join();
+        ::close(pipeFds[0]);
+    } else {
+        tracedPipe = traced;
+    }
     qInstallMessageHandler(nullptr);
     ::close(devNull);
     const double perLine = (traced - plain) / 3;
-    std::printf("machine step (exit, trigger, entry): %.1f us, traced %.1f us: %.1f us per trace line\n", plain * 1e6,
-                traced * 1e6, perLine * 1e6);
+    const double perLinePipe = (tracedPipe - plain) / 3;
+    std::printf("machine step (exit, trigger, entry): %.2f us; traced %.2f us (%.2f us per trace line) to /dev/null, "
+                "%.2f us (%.2f us per line) to a pipe\n",
+                plain * 1e6, traced * 1e6, perLine * 1e6, tracedPipe * 1e6, perLinePipe * 1e6);
     const int seconds = app.arguments().value(1, "20").toInt();
-    const int rounds = app.arguments().value(2, "3").toInt();
+    const int rounds = app.arguments().value(2, "8").toInt();
+    const QString program = app.arguments().value(3, QStringLiteral(KRTLFB_PATH));
     QStringList names{"cbm", "mbm"};
     for (int bin = 0; bin < 8; ++bin)
         names << QStringLiteral("tbsc%1").arg(bin);
@@ -101,49 +316,75 @@ int main(int argc, char **argv)
 
     if (seconds <= 0)
         return 0;
-    double share[2] = {0, 0};
-    qint64 lines = 0;
+    std::printf("%s: %d rounds of %d s per run; load at start %s\n", qPrintable(program), rounds, seconds,
+                qPrintable(loadNow()));
+    QVector<double> share[2], added;
+    QMap<QString, qint64> lines;
     for (int round = 0; round < rounds; ++round) {
-        for (int traced = 0; traced < 2; ++traced) {
-            QTemporaryDir dir;
-            if (!CabinetRun::seed(dir.path(), true)) {
-                std::printf("cannot prepare a run folder\n");
-                return 1;
-            }
+        double pair[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const int isTraced = (round + i) % 2; // untraced first in even rounds, traced first in odd ones
             QStringList args{"-simulation", "-singledisplay"};
-            if (traced)
+            if (isTraced)
                 args << trace;
-            double cpu = 0;
-            qint64 rss = 0;
-            QElapsedTimer sinceStart;
-            sinceStart.start();
-            QVector<QPair<qint64, qint64>> arrivals; // ms since start, trace lines
-            auto count = [&](const QByteArray &chunk) {
-                arrivals.append({sinceStart.elapsed(), chunk.count(" - Entered   : ") + chunk.count(" - Triggered : ")
-                                                           + chunk.count(" - Exited    : ")});
-            };
-            if (!CabinetRun::steadyState(QStringLiteral(KRTLFB_PATH), args,
-                                         CabinetRun::environment(dir.path(), dir.path() + "/home"), seconds, &cpu,
-                                         &rss, count)) {
-                std::printf("krtlfb did not reach its first frame\n");
+            Run r = runOnce(program, args, seconds);
+            for (int again = 0; !r.ok && again < 2; ++again) {
+                std::printf("round %d: a run gave no figure, run again: %s\n", round + 1, qPrintable(r.failure));
+                r = runOnce(program, args, seconds);
+            }
+            if (!r.ok) {
+                std::printf("no figure: %s\n", qPrintable(r.failure));
                 return 1;
             }
-            // The measured window is the last `seconds` before the program was told to stop.
-            const qint64 windowStart = sinceStart.elapsed() - seconds * 1000;
-            for (const auto &a : qAsConst(arrivals))
-                if (a.first >= windowStart)
-                    lines += a.second;
-            share[traced] += cpu / rounds;
-            std::printf("round %d %s: %.2f %% of a core\n", round + 1, traced ? "traced  " : "untraced", 100 * cpu);
+            qint64 n = 0;
+            for (auto it = r.lines.cbegin(); it != r.lines.cend(); ++it) {
+                n += it.value();
+                if (isTraced)
+                    lines[it.key()] += it.value();
+            }
+            pair[isTraced] = r.share;
+            share[isTraced] << r.share;
+            QStringList threads;
+            for (auto it = r.byThread.cbegin(); it != r.byThread.cend(); ++it)
+                if (it.value() >= 0.0001)
+                    threads << QStringLiteral("%1 %2").arg(it.key()).arg(100 * it.value(), 0, 'f', 3);
+            std::printf("round %d %s: %.3f %% of a core (%lld trace lines; threads: %s), load %s\n", round + 1,
+                        isTraced ? "traced  " : "untraced", 100 * r.share, n, qPrintable(threads.join(", ")),
+                        qPrintable(loadNow()));
             std::fflush(stdout);
         }
+        added << (pair[1] - pair[0]) / pair[0];
     }
-    const double perSecond = double(lines) / (double(rounds) * seconds); // only the traced runs write them
-    std::printf("%s: %.1f trace lines per second\n", qPrintable(trace), perSecond);
-    std::printf("their in-process cost: %.3f %% of a core, %.1f %% of the untraced cabinet\n",
-                100 * perSecond * perLine, 100 * perSecond * perLine / share[0]);
-    std::printf("CPU untraced %.2f %%, traced %.2f %% of a core: tracing adds %.1f %% (goal under 5 %%)\n",
-                100 * share[0], 100 * share[1], 100 * (share[1] - share[0]) / share[0]);
+    qint64 all = 0;
+    QStringList perMachine;
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+        all += it.value();
+        perMachine << QStringLiteral("%1 %2").arg(it.key()).arg(double(it.value()) / (double(rounds) * seconds), 0, 'f', 1);
+    }
+    const double perSecond = double(all) / (double(rounds) * seconds);
+    std::printf("%s: %.1f trace lines per second (%s)\n", qPrintable(trace), perSecond, qPrintable(perMachine.join(", ")));
+    double m[2], sd[2], addedMean, addedSd;
+    for (int t = 0; t < 2; ++t)
+        meanSd(share[t], &m[t], &sd[t]);
+    meanSd(added, &addedMean, &addedSd);
+    std::printf("untraced: median %.3f %%, mean %.3f %% +- %.3f (sd), range %.3f .. %.3f %% of a core\n",
+                100 * median(share[0]), 100 * m[0], 100 * sd[0],
+                100 * *std::min_element(share[0].cbegin(), share[0].cend()),
+                100 * *std::max_element(share[0].cbegin(), share[0].cend()));
+    std::printf("traced:   median %.3f %%, mean %.3f %% +- %.3f (sd), range %.3f .. %.3f %% of a core\n",
+                100 * median(share[1]), 100 * m[1], 100 * sd[1],
+                100 * *std::min_element(share[1].cbegin(), share[1].cend()),
+                100 * *std::max_element(share[1].cbegin(), share[1].cend()));
+    std::printf("their in-process cost: %.4f %% of a core, %.1f %% of the untraced cabinet (%.4f %% through a pipe)\n",
+                100 * perSecond * perLine, 100 * perSecond * perLine / m[0], 100 * perSecond * perLinePipe);
+    const double halfWidth = added.size() > 1 ? 2 * addedSd / std::sqrt(double(added.size())) : 0;
+    std::printf("tracing adds (paired by round): median %.1f %%, mean %.1f %% +- %.1f %% (2 standard errors), "
+                "range %.1f .. %.1f %%; ratio of medians %.1f %% (goal under 5 %%)\n",
+                100 * median(added), 100 * addedMean, 100 * halfWidth,
+                100 * *std::min_element(added.cbegin(), added.cend()),
+                100 * *std::max_element(added.cbegin(), added.cend()),
+                100 * (median(share[1]) - median(share[0])) / median(share[0]));
+    std::printf("load at end %s\n", qPrintable(loadNow()));
     return 0;
 }
 

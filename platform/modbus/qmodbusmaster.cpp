@@ -428,8 +428,8 @@ void QModbusMaster::pollRequestSend()
     m_expectedSlave = m_current->slaveId;
     if (m_requestLength > 0) {
         if (usePort && !(m_port && m_port->isOpen())) {
-            // No line (a simulation without a pty): the request times out like an unanswered one.
-            if (!m_closedPortLogged)
+            // No line: the request times out like an unanswered one (a simulation has said so).
+            if (!m_closedPortLogged && !m_fakeModeOn)
                 qInfo() << "Modbus: the RS-485 port is not open; requests for the real line get no answer";
             m_closedPortLogged = true;
         } else if (usePort) {

@@ -9,6 +9,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTreeWidget>
+#include <algorithm>
 #include <limits>
 
 // ---- StateTreeItem ----
@@ -110,15 +111,29 @@ QString StateTracer::timeText() { return timeText(KrtClock::instance()->wallMs()
 
 QString StateTracer::timeText(qint64 ms)
 {
-    // The local "hh:mm:ss" is worked out once a second: most lines share it.
+    QString out(12, Qt::Uninitialized);
+    writeTime(out.data(), ms);
+    return out;
+}
+
+QChar *StateTracer::writeTime(QChar *out, qint64 ms)
+{
+    // The local "hh:mm:ss:" is worked out once a second: most lines share it.
     thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
     thread_local QString cachedHms;
     const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
     if (second != cachedSecond) {
         cachedSecond = second;
         cachedHms = QDateTime::fromMSecsSinceEpoch(second * 1000).time().toString(QStringLiteral("hh:mm:ss:"));
+        if (cachedHms.size() != 9) // the caller's buffer holds 12 characters
+            cachedHms = QStringLiteral("00:00:00:");
     }
-    return cachedHms + QStringLiteral("%1").arg(int(ms - second * 1000), 3, 10, QLatin1Char('0'));
+    const int milli = int(ms - second * 1000);
+    out = std::copy(cachedHms.cbegin(), cachedHms.cend(), out);
+    *out++ = QLatin1Char(char('0' + milli / 100));
+    *out++ = QLatin1Char(char('0' + milli / 10 % 10));
+    *out++ = QLatin1Char(char('0' + milli % 10));
+    return out;
 }
 
 void StateTracer::registerObject(QObject *obj) { registration(obj, true); }
@@ -161,19 +176,43 @@ QString StateTracer::prefixOf(const QObject *obj) const
     return prefix;
 }
 
-void StateTracer::writeLine(const char *kind, const QString &name)
+void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isState)
 {
     // The ancestry of a sender is walked once; each line then only adds the time.
-    const QObject *from = sender();
-    auto it = lineNames.constFind(from);
-    if (it == lineNames.constEnd() || it->first != name)
-        it = lineNames.insert(from, {name, prefixOf(from).remove(QLatin1Char('"')) + name});
-    QString line = timeText();
-    line += QLatin1String(" - ");
-    line += QLatin1String(kind);
-    line += QLatin1String(" : ");
-    line += it->second;
-    qDebug() << line;
+    const QString raw = from->objectName();
+    auto it = lineNames.find(from);
+    if (it == lineNames.end() || it->raw != raw) {
+        LineName n;
+        n.raw = raw;
+        n.text = prefixOf(from).remove(QLatin1Char('"'));
+        n.text += isState ? QString(raw).remove(QLatin1Char('"')) : raw;
+        // Text the debug stream would write unchanged inside its quotes.
+        n.plain = std::all_of(n.text.cbegin(), n.text.cend(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        });
+        it = lineNames.insert(from, n);
+    }
+    const qint64 now = KrtClock::instance()->wallMs();
+    if (!it->plain) {
+        QString line = timeText(now);
+        line += kind;
+        line += it->text;
+        qDebug() << line; // the stream escapes it
+        return;
+    }
+#ifndef QT_NO_DEBUG_OUTPUT
+    // The record the debug stream would make of the line as one string,
+    // built here directly: it is written for every event of a traced machine.
+    QString message(1 + 12 + int(kind.size()) + int(it->text.size()) + 1, Qt::Uninitialized);
+    QChar *out = message.data();
+    *out++ = QLatin1Char('"');
+    out = writeTime(out, now);
+    for (const char c : kind)
+        *out++ = QLatin1Char(c);
+    out = std::copy(it->text.cbegin(), it->text.cend(), out);
+    *out = QLatin1Char('"');
+    qt_message_output(QtDebugMsg, QMessageLogContext(), message);
+#endif
 }
 
 void StateTracer::logTransitionTrigger()
@@ -181,7 +220,7 @@ void StateTracer::logTransitionTrigger()
     if (!traceOn)
         return;
     if (auto *t = qobject_cast<QAbstractTransition *>(sender()))
-        writeLine("Triggered", t->objectName());
+        writeLine(QLatin1String(" - Triggered : "), t, false);
 }
 
 void StateTracer::logStateEntered()
@@ -189,7 +228,7 @@ void StateTracer::logStateEntered()
     if (!traceOn)
         return;
     if (auto *s = qobject_cast<QAbstractState *>(sender()))
-        writeLine("Entered  ", s->objectName().remove(QLatin1Char('"')));
+        writeLine(QLatin1String(" - Entered   : "), s, true);
 }
 
 void StateTracer::logStateExited()
@@ -197,7 +236,7 @@ void StateTracer::logStateExited()
     if (!traceOn)
         return;
     if (auto *s = qobject_cast<QAbstractState *>(sender()))
-        writeLine("Exited   ", s->objectName().remove(QLatin1Char('"')));
+        writeLine(QLatin1String(" - Exited    : "), s, true);
 }
 
 void StateTracer::logTrace()
@@ -206,9 +245,9 @@ void StateTracer::logTrace()
     if (!from || !traceOn)
         return;
     if (auto *s = qobject_cast<QAbstractState *>(from))
-        writeLine("Entered", s->objectName().remove(QLatin1Char('"')));
+        writeLine(QLatin1String(" - Entered : "), s, true);
     else if (auto *t = qobject_cast<QAbstractTransition *>(from))
-        writeLine("Triggered", t->objectName());
+        writeLine(QLatin1String(" - Triggered : "), t, false);
 }
 
 void StateTracer::viewObject(QObject *obj, StateTreeItem *parentRow)
@@ -288,7 +327,14 @@ void StateTracer::viewGraph(QObject *obj)
 }
 
 void StateTracer::setWindowTitle(const QString &title) { windowSplitter->setWindowTitle(title); }
-void StateTracer::showView() { windowSplitter->show(); }
+void StateTracer::showView()
+{
+    // Names, types and targets whole: the default columns cut most of them.
+    for (QTreeWidget *tree : {propertyTree, stateTree})
+        for (int c = 0; c < tree->columnCount(); ++c)
+            tree->resizeColumnToContents(c);
+    windowSplitter->show();
+}
 void StateTracer::closeView() { windowSplitter->hide(); }
 
 void StateTracer::toggleTraceView()

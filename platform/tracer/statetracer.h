@@ -95,10 +95,18 @@ private slots:
 private:
     void registration(QObject *obj, bool on);
     QString prefixOf(const QObject *obj) const;
-    void writeLine(const char *kind, const QString &name);
+    void writeLine(QLatin1String kind, const QObject *from, bool isState);
+    static QChar *writeTime(QChar *out, qint64 ms); // the 12 characters of timeText
 
-    // Per sender: its name when cached, and its name with the ancestry.
-    QHash<const QObject *, QPair<QString, QString>> lineNames;
+    // Per sender: its object name when cached, its name with the ancestry,
+    // and whether that needs no escaping in a quoted debug string.
+    struct LineName
+    {
+        QString raw;
+        QString text;
+        bool plain = false;
+    };
+    QHash<const QObject *, LineName> lineNames;
     bool titleSet = false;
     bool traceOn = false;
     bool nameAncestry = true;

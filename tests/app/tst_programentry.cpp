@@ -5,10 +5,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,6 +28,8 @@ private slots:
     void programSignals();
     void fatalSignalStaysACrash_data();
     void fatalSignalStaysACrash();
+    void loopPassLinesSurviveTheEnd_data();
+    void loopPassLinesSurviveTheEnd();
 
 private:
     bool startProgram(QProcess &p);
@@ -225,5 +229,72 @@ void TstProgramEntry::fatalSignalStaysACrash()
     QVERIFY(!p.readAllStandardOutput().contains("krtlfb stopped"));
 }
 
-QTEST_GUILESS_MAIN(TstProgramEntry)
+// The records of the event loop's pass wait for its end; however the process
+// ends inside the pass, every one of them is written, whole and in order.
+void TstProgramEntry::loopPassLinesSurviveTheEnd_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("crash");
+    QTest::newRow("abort") << "abort" << true;
+    QTest::newRow("segmentation fault") << "segv" << true;
+    QTest::newRow("qFatal") << "fatal" << true;
+    QTest::newRow("exit() inside the pass") << "exit" << false;
+    QTest::newRow("pass ends, then SIGKILL") << "passThenKill" << true;
+}
+
+void TstProgramEntry::loopPassLinesSurviveTheEnd()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, crash);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_abort=0");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {"--log-then", end});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), crash ? QProcess::CrashExit : QProcess::NormalExit);
+    const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+    int next = 0;
+    const QRegularExpression line("^\\d+ - pass line (\\d+) of a longer record ........$");
+    for (const QByteArray &l : lines) {
+        const QRegularExpressionMatch m = line.match(QString::fromUtf8(l));
+        if (m.hasMatch())
+            QCOMPARE(m.captured(1).toInt(), next++);
+    }
+    QCOMPARE(next, 2000);
+}
+
+namespace {
+// The child of loopPassLinesSurviveTheEnd: 2000 records in one loop pass
+// (more than wait at once), then the end asked for.
+int logThen(int argc, char **argv, const QByteArray &end)
+{
+    QCoreApplication app(argc, argv);
+    KrtLog::install();
+    QTimer::singleShot(0, &app, [end] {
+        for (int i = 0; i < 2000; ++i)
+            qInfo("pass line %d of a longer record ........", i);
+        if (end == "abort")
+            std::abort();
+        if (end == "segv")
+            *reinterpret_cast<volatile int *>(quintptr(64)) = 1; // a real fault, not the sanitizer's null check
+        if (end == "fatal")
+            qFatal("the end");
+        if (end == "exit")
+            std::exit(0);
+        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGKILL); }); // after the pass has ended
+    });
+    return app.exec();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--log-then") == 0)
+        return logThen(1, argv, argv[2]);
+    QCoreApplication app(argc, argv);
+    TstProgramEntry tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_programentry.moc"
