@@ -151,16 +151,9 @@ int once(int settleMs)
     return first > 0 && second > 0 ? 0 : 1;
 }
 
-double median(QVector<double> v)
-{
-    v.removeAll(-1);
-    if (v.isEmpty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
+
+using CabinetRun::median;
 
 int main(int argc, char **argv)
 {

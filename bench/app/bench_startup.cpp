@@ -96,14 +96,6 @@ bool steadyState(const QString &program, const QStringList &args, const QString 
     return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled);
 }
 
-double medianOf(QVector<double> v)
-{
-    if (v.isEmpty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 QString loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
@@ -134,16 +126,9 @@ quint16 freePort()
     return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
 }
 
-qint64 median(QVector<qint64> v)
-{
-    v.removeAll(-1);
-    if (v.isEmpty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
+
+using CabinetRun::median;
 
 int main(int argc, char **argv)
 {
@@ -196,7 +181,7 @@ int main(int argc, char **argv)
     std::printf("start-up to first frame (median of %d interleaved pairs): bare %lld ms, krtlfb %lld ms, ratio %.2f "
                 "(goal < 1.5); median of the pairs' ratios %.2f\n",
                 runs, static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0,
-                medianOf(pairRatio));
+                median(pairRatio));
     std::printf("krtlfb phases (medians, ms from exec): program entry %lld, constructor until the QML load %lld, "
                 "QML loaded and construction done %lld, first frame %lld\n",
                 static_cast<long long>(median(entry)), static_cast<long long>(median(built)),

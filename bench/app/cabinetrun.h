@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 #include <algorithm>
 #include <functional>
 
@@ -149,6 +150,17 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
         p.kill();
     p.waitForFinished(5000);
     return true;
+}
+
+// The median of the runs that gave a figure (-1 marks one that did not); -1 when none did.
+template <typename T>
+T median(QVector<T> v)
+{
+    v.removeAll(T(-1));
+    if (v.isEmpty())
+        return T(-1);
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
 }
 
 } // namespace CabinetRun
