@@ -71,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
                 font.pixelSize: 60; font.bold: true
                 color: cp.coolDownDone ? "white" : "black"
-                text: (cp.coolDownDone ? qsTr("Safe to Clean") : qsTr("Cooling Down")) + tro.emptyStr
+                text: (cp.coolDownDone ? qsTranslate("CleaningPanel", "Safe to Clean") : qsTranslate("CleaningPanel", "Cooling Down")) + tro.emptyStr
             }
         }
     }

@@ -19,13 +19,13 @@ Item {
             anchors.top: question.bottom; anchors.topMargin: 16
             spacing: 6
             Text { objectName: "confirmModel"; font.pixelSize: 18; color: uiSkin.generalFontColor
-                   text: qsTr("Model number") + tro.emptyStr + ": " + ccd.modelNumber }
+                   text: qsTranslate("ConfigurationConfirmDialog", "Model number") + tro.emptyStr + ": " + ccd.modelNumber }
             Text { objectName: "confirmSerial"; visible: ccd.serialShown; font.pixelSize: 18; color: uiSkin.generalFontColor
-                   text: qsTr("Serial number") + tro.emptyStr + ": " + ccd.serialNumber }
+                   text: qsTranslate("ConfigurationConfirmDialog", "Serial number") + tro.emptyStr + ": " + ccd.serialNumber }
             Text { objectName: "confirmDisplays"; font.pixelSize: 18; color: uiSkin.generalFontColor
-                   text: qsTr("Displays") + tro.emptyStr + ": " + ccd.doubleSided }
+                   text: qsTranslate("ConfigurationConfirmDialog", "Displays") + tro.emptyStr + ": " + ccd.doubleSided }
             Text { objectName: "confirmSide"; visible: ccd.sideText !== ""; font.pixelSize: 18; color: uiSkin.generalFontColor
-                   text: qsTr("Touchscreen location") + tro.emptyStr + ": " + ccd.sideText }
+                   text: qsTranslate("ConfigurationConfirmDialog", "Touchscreen location") + tro.emptyStr + ": " + ccd.sideText }
         }
         AcceptCancelItem {
             objectName: "confirmButtons"

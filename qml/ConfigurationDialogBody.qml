@@ -10,7 +10,7 @@ Item {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter; y: 5
         font.pixelSize: uiSkin.servicePageTitleFontSize; font.bold: true; color: uiSkin.servicePageTitleFontColor
-        text: qsTr("Cabinet Configuration") + tro.emptyStr
+        text: qsTranslate("ConfigurationDialog", "Cabinet Configuration") + tro.emptyStr
     }
     Rectangle {
         id: listBox
@@ -46,20 +46,20 @@ Item {
         Text {
             objectName: "chosenModel"
             font.pixelSize: 22; font.bold: true; color: uiSkin.generalFontColor
-            text: cfg.chosen >= 0 ? qsTr("Model number") + tro.emptyStr + ": " + cfg.chosenModel : ""
+            text: cfg.chosen >= 0 ? qsTranslate("ConfigurationDialog", "Model number") + tro.emptyStr + ": " + cfg.chosenModel : ""
         }
         NumericKeyboardButton {
             objectName: "checkModelButton"
             width: 200; height: 50; labelSize: 20
             enabled: cfg.checkEnabled
-            label: qsTr("Check") + tro.emptyStr
+            label: qsTranslate("ConfigurationDialog", "Check") + tro.emptyStr
             onClicked: cfg.check()
         }
         Column {
             objectName: "sideChoice"
             visible: cfg.armed && cfg.displays === 2
             spacing: 8
-            Text { font.pixelSize: 20; color: uiSkin.generalFontColor; text: qsTr("Select touchscreen location") + tro.emptyStr }
+            Text { font.pixelSize: 20; color: uiSkin.generalFontColor; text: qsTranslate("ConfigurationDialog", "Select touchscreen location") + tro.emptyStr }
             Row {
                 spacing: 30
                 Repeater {
@@ -78,7 +78,7 @@ Item {
         FieldEditStr {
             id: serialField
             objectName: "setupSerialField"
-            label: qsTr("Serial number") + tro.emptyStr
+            label: qsTranslate("ConfigurationDialog", "Serial number") + tro.emptyStr
             labelFieldWidth: 150; inputFieldWidth: 220
             editable: cfg.serialEditable
             fieldColor: editable ? "#c0c0c0" : "#e8e8e8"
@@ -87,12 +87,12 @@ Item {
             objectName: "configureButton"
             width: 200; height: 60; labelSize: 22
             enabled: cfg.armed
-            label: qsTr("Configure") + tro.emptyStr
+            label: qsTranslate("ConfigurationDialog", "Configure") + tro.emptyStr
             onClicked: cfg.configure()
         }
         Text {
             font.pixelSize: 16; color: "#808080"
-            text: qsTr("IP Address:") + tro.emptyStr + " " + configManager.wifiIpAddr
+            text: qsTranslate("ConfigurationDialog", "IP Address:") + tro.emptyStr + " " + configManager.wifiIpAddr
         }
     }
 }

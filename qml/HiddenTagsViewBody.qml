@@ -25,14 +25,14 @@ Item {
             y: 20
             font.pixelSize: 20; font.bold: true
             color: uiSkin.servicePageTitleFontColor
-            text: qsTr("Tags Not Found In Bins") + tro.emptyStr
+            text: qsTranslate("HiddenTagsView", "Tags Not Found In Bins") + tro.emptyStr
         }
         Row {
             id: header
             x: 20; y: 60
-            Text { width: 150; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Tag #") + tro.emptyStr }
-            Text { width: 60; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Bin #") + tro.emptyStr }
-            Text { width: 200; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTr("Product") + tro.emptyStr }
+            Text { width: 150; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTranslate("HiddenTagsView", "Tag #") + tro.emptyStr }
+            Text { width: 60; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTranslate("HiddenTagsView", "Bin #") + tro.emptyStr }
+            Text { width: 200; font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor; text: qsTranslate("HiddenTagsView", "Product") + tro.emptyStr }
         }
         Rectangle { x: 20; y: header.y + header.height + 2; width: header.width; height: 1; color: "#505050" }
         ListView {
@@ -72,7 +72,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 20
             width: 180; height: 48; labelSize: 18
-            label: qsTr("De-Register Tag") + tro.emptyStr
+            label: qsTranslate("HiddenTagsView", "De-Register Tag") + tro.emptyStr
             onClicked: { nfcm.removeHiddenTag(htv.selectedTag); htv.clearSelection() }
         }
     }

@@ -29,10 +29,10 @@ Item {
         Rectangle { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: parent.verticalCenter; anchors.topMargin: 20; width: 2; height: Math.min(137, parent.height / 2 - 30); color: "black" }
         Repeater {
             model: [
-                { n: "pressAndGoTile", img: "images/pressAndGo.svg", label: QT_TR_NOOP("Holding"), r: 0, c: 0 },
-                { n: "cookbookTile", img: "images/cookbook.svg", label: QT_TR_NOOP("Products"), r: 0, c: 1 },
-                { n: "usbTile", img: "images/usbIcon.svg", label: QT_TR_NOOP("Menu Import"), r: 1, c: 0 },
-                { n: "settingsTile", img: "images/settings.svg", label: QT_TR_NOOP("Settings"), r: 1, c: 1 } ]
+                { n: "pressAndGoTile", img: "images/pressAndGo.svg", label: QT_TRANSLATE_NOOP("HomeScreen", "Holding"), r: 0, c: 0 },
+                { n: "cookbookTile", img: "images/cookbook.svg", label: QT_TRANSLATE_NOOP("HomeScreen", "Products"), r: 0, c: 1 },
+                { n: "usbTile", img: "images/usbIcon.svg", label: QT_TRANSLATE_NOOP("HomeScreen", "Menu Import"), r: 1, c: 0 },
+                { n: "settingsTile", img: "images/settings.svg", label: QT_TRANSLATE_NOOP("HomeScreen", "Settings"), r: 1, c: 1 } ]
             Item {
                 objectName: modelData.n
                 x: modelData.c * area.width / 2; y: modelData.r * area.height / 2
@@ -46,7 +46,7 @@ Item {
                     anchors.top: modelData.r === 1 ? parent.top : undefined
                     anchors.bottomMargin: 10; anchors.topMargin: 10
                     Image { anchors.horizontalCenter: parent.horizontalCenter; source: modelData.img; sourceSize.height: Math.min(110, area.height / 2 - 60) }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr(modelData.label) + tro.emptyStr
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: qsTranslate("HomeScreen", modelData.label) + tro.emptyStr
                            font.pixelSize: 20; font.bold: true; color: uiSkin.dockAreaBackgroundColor }
                 }
                 MouseArea2 {

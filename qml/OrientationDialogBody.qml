@@ -8,7 +8,7 @@ Item {
     Text {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter; y: 5
-        text: qsTr("Orientation") + tro.emptyStr
+        text: qsTranslate("OrientationDialog", "Orientation") + tro.emptyStr
         font.pixelSize: uiSkin.servicePageTitleFontSize; font.bold: true; color: uiSkin.servicePageTitleFontColor
     }
     Text {
@@ -16,7 +16,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: title.bottom; anchors.topMargin: 50
         width: parent.width - 40; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-        text: qsTr("Which way is up on the touchscreen?") + tro.emptyStr
+        text: qsTranslate("OrientationDialog", "Which way is up on the touchscreen?") + tro.emptyStr
         font.pixelSize: 16; font.bold: true; color: uiSkin.generalFontColor
     }
     Row {
@@ -50,6 +50,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: 20
         font.pixelSize: 16; font.bold: true; color: uiSkin.generalFontColor
-        text: qsTr("IP Address:") + tro.emptyStr + configManager.wifiIpAddr
+        text: qsTranslate("OrientationDialog", "IP Address:") + tro.emptyStr + configManager.wifiIpAddr
     }
 }

@@ -42,11 +42,11 @@ Item {
     }
     function askForPin() {
         if (cabinetManager.activelyHolding) {
-            showMessage(area === 2 ? qsTr("DayPart Editing Unavailable<br>while timers are active!") + tro.emptyStr
-                                   : qsTr("Product Editing Unavailable<br>while timers are active!") + tro.emptyStr)
+            showMessage(area === 2 ? qsTranslate("ProductsListPanel", "DayPart Editing Unavailable<br>while timers are active!") + tro.emptyStr
+                                   : qsTranslate("ProductsListPanel", "Product Editing Unavailable<br>while timers are active!") + tro.emptyStr)
             return
         }
-        numericInputPanel.input_text = qsTr("PIN #") + tro.emptyStr
+        numericInputPanel.input_text = qsTranslate("ProductsListPanel", "PIN #") + tro.emptyStr
         numericInputPanel.edited_item = plp
         numericInputPanel.inputTime_validation = false
         numericInputPanel.edit_started = false
@@ -69,7 +69,7 @@ Item {
             pinOpen = false
             numericInputPanel.visible = false
         } else {
-            numericInputPanel.input_text = qsTr("ERROR") + tro.emptyStr
+            numericInputPanel.input_text = qsTranslate("ProductsListPanel", "ERROR") + tro.emptyStr
             numericInputPanel.edit_started = false
         }
     }
@@ -83,7 +83,7 @@ Item {
         if (areaLocked || area === 2) return
         if (area === 1 && productsCount === 0) return
         if (!menuManager.canAddEditItem()) {
-            showMessage(qsTr("Max products/groups reached. Can't add new products/groups!") + tro.emptyStr)
+            showMessage(qsTranslate("ProductsListPanel", "Max products/groups reached. Can't add new products/groups!") + tro.emptyStr)
             return
         }
         if (area === 0) {
@@ -122,8 +122,8 @@ Item {
         var name = area === 0 ? menuManager.getProductEditName(selectedRow) : menuManager.getGroupEditName(selectedRow)
         pendingDelete = selectedRow
         confirm.purpose = "delete"
-        confirm.theTitle = qsTr("Delete") + tro.emptyStr
-        confirm.theText = (area === 0 ? qsTr("Delete product") : qsTr("Delete group")) + " \"" + name + "\"?" + tro.emptyStr
+        confirm.theTitle = qsTranslate("ProductsListPanel", "Delete") + tro.emptyStr
+        confirm.theText = (area === 0 ? qsTranslate("ProductsListPanel", "Delete product") : qsTranslate("ProductsListPanel", "Delete group")) + " \"" + name + "\"?" + tro.emptyStr
         confirm.visible = true
     }
     function deleteConfirmed() {
@@ -131,7 +131,7 @@ Item {
         if (area === 0) {
             daypartManager.deleteProductGroupFromDayParts(parseInt(menuManager.getProductEditId(r)))
             menuManager.deleteProductFromEdit(r)
-            if (deleteEmptyGroups()) showMessage(qsTr("Empty groups are deleted") + tro.emptyStr)
+            if (deleteEmptyGroups()) showMessage(qsTranslate("ProductsListPanel", "Empty groups are deleted") + tro.emptyStr)
         } else {
             daypartManager.deleteProductGroupFromDayParts(parseInt(menuManager.getGroupEditId(r)))
             menuManager.deleteGroupFromEdit(r)
@@ -164,14 +164,14 @@ Item {
         area = 0
         selectedRow = menuManager.getProductEditIndex(id)
         productDialog.visible = false; alphakb.visible = false
-        if (deleteEmptyGroups()) text = text === "" ? qsTr("Empty groups are deleted") + tro.emptyStr
-                                                    : text + "<br>" + qsTr("Empty groups are deleted") + tro.emptyStr
+        if (deleteEmptyGroups()) text = text === "" ? qsTranslate("ProductsListPanel", "Empty groups are deleted") + tro.emptyStr
+                                                    : text + "<br>" + qsTranslate("ProductsListPanel", "Empty groups are deleted") + tro.emptyStr
         menuManager.initializeDayPartEditModel()
         var r = menuManager.getProductEditIndex(id)
         if (pages.validate(id, parseInt(menuManager.getProductEditLowerTemp(r)), parseInt(menuManager.getProductEditUpperTemp(r)),
                            parseInt(menuManager.getProductEditPanSize(r)), "" + menuManager.getProductEditPanSizeX(r),
                            parseInt(menuManager.getProductEditFanSpeed(r)))) {
-            var more = qsTr("Product will be removed from day-part(s)<br>assignments") + tro.emptyStr
+            var more = qsTranslate("ProductsListPanel", "Product will be removed from day-part(s)<br>assignments") + tro.emptyStr
             text = text === "" ? more : text + "<br>" + more
         }
         pages.reloadAll()
@@ -190,7 +190,7 @@ Item {
                 parseInt(menuManager.getGroupEditLowerTemp(r)), parseInt(menuManager.getGroupEditUpperTemp(r)),
                 parseInt(menuManager.getGroupEditPanSize(r)) || 1, "" + menuManager.getGroupEditPanSizeX(r),
                 parseInt(menuManager.getGroupEditFanSpeed(r))))
-            showMessage(qsTr("Group will be removed from day-part(s)<br>assignments") + tro.emptyStr)
+            showMessage(qsTranslate("ProductsListPanel", "Group will be removed from day-part(s)<br>assignments") + tro.emptyStr)
         pages.reloadAll()
         refresh++
     }
@@ -199,8 +199,8 @@ Item {
         if (!saveBeforeExit) { leave(); return }
         if (cabinetManager.activelyHolding) { plp.holdingStarted(); return }
         confirm.purpose = "save"
-        confirm.theTitle = qsTr("Save") + tro.emptyStr
-        confirm.theText = qsTr("Save changes?") + tro.emptyStr
+        confirm.theTitle = qsTranslate("ProductsListPanel", "Save") + tro.emptyStr
+        confirm.theText = qsTranslate("ProductsListPanel", "Save changes?") + tro.emptyStr
         confirm.visible = true
     }
     function saveConfirmed() {
@@ -213,7 +213,7 @@ Item {
         enabled: plp.saving
         function onMenuEditsSaved(ok) {
             plp.saving = false
-            if (!ok) plp.showMessage(qsTr("Changes could not be saved!") + tro.emptyStr)
+            if (!ok) plp.showMessage(qsTranslate("ProductsListPanel", "Changes could not be saved!") + tro.emptyStr)
             body.leave()
         }
     }
@@ -234,34 +234,34 @@ Item {
         alphakb.visible = false
         pages.showFirst()
         close()
-        showMessage(qsTr("Products Editing Cancelled<br>due to active timers.") + tro.emptyStr)
+        showMessage(qsTranslate("ProductsListPanel", "Products Editing Cancelled<br>due to active timers.") + tro.emptyStr)
     }
 
     function detailsText(r) {
         if (r < 0 || rowCount === 0) return ""
         var m = menuManager, t = "", p = area === 0
         var id = p ? m.getProductEditId(r) : m.getGroupEditId(r)
-        if (cabinetManager.productIdDisplayEnable) t += "<b>" + qsTr("id:") + "</b> " + id + "<br>"
-        t += "<b>" + qsTr("Name:") + "</b> " + (p ? m.getProductEditName(r) : m.getGroupEditName(r)) + "<br>"
-        t += "<b>" + (zor ? qsTr("Hold Temp") : qsTr("Upper Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditUpperTemp(r) : m.getGroupEditUpperTemp(r), celsius) + "<br>"
-        t += "<b>" + (zor ? qsTr("Product temp") : qsTr("Lower Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditLowerTemp(r) : m.getGroupEditLowerTemp(r), celsius) + "<br>"
+        if (cabinetManager.productIdDisplayEnable) t += "<b>" + qsTranslate("ProductsListPanel", "id:") + "</b> " + id + "<br>"
+        t += "<b>" + qsTranslate("ProductsListPanel", "Name:") + "</b> " + (p ? m.getProductEditName(r) : m.getGroupEditName(r)) + "<br>"
+        t += "<b>" + (zor ? qsTranslate("ProductsListPanel", "Hold Temp") : qsTranslate("ProductsListPanel", "Upper Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditUpperTemp(r) : m.getGroupEditUpperTemp(r), celsius) + "<br>"
+        t += "<b>" + (zor ? qsTranslate("ProductsListPanel", "Product temp") : qsTranslate("ProductsListPanel", "Lower Temperature")) + ":</b> " + MenuText.temp(cabinetManager, p ? m.getProductEditLowerTemp(r) : m.getGroupEditLowerTemp(r), celsius) + "<br>"
         if (p) {
-            t += "<b>" + qsTr("Hold time:") + "</b> " + MenuText.hms(m.getProductEditHoldTime(r)) + "<br>"
-            t += "<b>" + qsTr("Warning time:") + "</b> " + MenuText.hms(m.getProductEditWarningTime(r)) + "<br>"
-            if (cabinetManager.nfcEnabled && !zor) t += "<b>" + qsTr("Reset time:") + "</b> " + MenuText.hms(m.getProductEditResetTime(r)) + "<br>"
-            t += "<b>" + qsTr("Bottom type:") + "</b> " + (m.getProductEditBottomType(r) === "False" ? qsTr("False") : qsTr("Normal")) + "<br>"
+            t += "<b>" + qsTranslate("ProductsListPanel", "Hold time:") + "</b> " + MenuText.hms(m.getProductEditHoldTime(r)) + "<br>"
+            t += "<b>" + qsTranslate("ProductsListPanel", "Warning time:") + "</b> " + MenuText.hms(m.getProductEditWarningTime(r)) + "<br>"
+            if (cabinetManager.nfcEnabled && !zor) t += "<b>" + qsTranslate("ProductsListPanel", "Reset time:") + "</b> " + MenuText.hms(m.getProductEditResetTime(r)) + "<br>"
+            t += "<b>" + qsTranslate("ProductsListPanel", "Bottom type:") + "</b> " + (m.getProductEditBottomType(r) === "False" ? qsTranslate("ProductsListPanel", "False") : qsTranslate("ProductsListPanel", "Normal")) + "<br>"
         }
-        if (cabinetManager.hasFan) t += "<b>" + qsTr("Fan Speed:") + "</b> " + (p ? m.getProductEditFanSpeed(r) : 0) + "%<br>"
+        if (cabinetManager.hasFan) t += "<b>" + qsTranslate("ProductsListPanel", "Fan Speed:") + "</b> " + (p ? m.getProductEditFanSpeed(r) : 0) + "%<br>"
         var lid = "" + (p ? m.getProductEditLidType(r) : m.getGroupEditLidType(r))
-        t += "<b>" + qsTr("Lid type:") + "</b> " + (lid === "Solid" ? qsTr("Solid") : lid === "Vented" ? qsTr("Vented") : qsTr("None")) + "<br>"
-        t += "<b>" + qsTr("Zone splits:") + "</b> " + (p ? m.getProductEditPanSizeX(r) : m.getGroupEditPanSizeX(r)) + "<br>"
+        t += "<b>" + qsTranslate("ProductsListPanel", "Lid type:") + "</b> " + (lid === "Solid" ? qsTranslate("ProductsListPanel", "Solid") : lid === "Vented" ? qsTranslate("ProductsListPanel", "Vented") : qsTranslate("ProductsListPanel", "None")) + "<br>"
+        t += "<b>" + qsTranslate("ProductsListPanel", "Zone splits:") + "</b> " + (p ? m.getProductEditPanSizeX(r) : m.getGroupEditPanSizeX(r)) + "<br>"
         if (p && cabinetManager.timerColorEnable && configManager.timerColorStatus) {
             var c = "" + m.getProductEditTimerColor(r)
-            t += "<b>" + qsTr("Color:") + "</b> " + (c === "#fffffd" || c === "" ? qsTr("None") : "<font color=\"" + c + "\">\u25a0\u25a0\u25a0</font>") + "<br>"
+            t += "<b>" + qsTranslate("ProductsListPanel", "Color:") + "</b> " + (c === "#fffffd" || c === "" ? qsTranslate("ProductsListPanel", "None") : "<font color=\"" + c + "\">\u25a0\u25a0\u25a0</font>") + "<br>"
         }
         if (!p) {
             var l = m.getGroupEditGroupPList(r), d = parseInt(m.getGroupEditGroupsDefault(r))
-            t += "<b>" + qsTr("Items:") + "</b><br>"
+            t += "<b>" + qsTranslate("ProductsListPanel", "Items:") + "</b><br>"
             for (var i = 0; i < l.length; ++i) {
                 var n = m.getProductEditName(m.getGroupEditProductIndex(parseInt(l[i])))
                 t += "&nbsp;&nbsp;" + (i === d ? "<b>" + n + "</b>" : n) + "<br>"
@@ -288,14 +288,14 @@ Item {
             x: returnKey.x + returnKey.width + 8; y: 6; spacing: 4
             readonly property real tabWidth: (header.width - returnKey.width - lockKey.width - 12 - 16 - 8) / 3
             Repeater {
-                model: [QT_TR_NOOP("Products"), QT_TR_NOOP("Groups"), QT_TR_NOOP("Day-Parts")]
+                model: [QT_TRANSLATE_NOOP("ProductsListPanel", "Products"), QT_TRANSLATE_NOOP("ProductsListPanel", "Groups"), QT_TRANSLATE_NOOP("ProductsListPanel", "Day-Parts")]
                 MenuEditKey {
                     objectName: "areaButton" + index
                     width: tabs.tabWidth
                     labelSize: plp.portrait ? 18 : 20
                     color: plp.area === index ? "#2060c0" : uiSkin.keyboardButtonColor
                     textColor: plp.area === index ? "white" : uiSkin.keyboardButtonTextColor
-                    label: qsTr(modelData) + tro.emptyStr
+                    label: qsTranslate("ProductsListPanel", modelData) + tro.emptyStr
                     onClicked: body.showArea(index)
                 }
             }
@@ -346,7 +346,7 @@ Item {
             Text {
                 anchors.centerIn: parent; visible: plp.rowCount === 0
                 font.pixelSize: 20; color: "#909090"
-                text: (plp.area === 0 ? qsTr("No products") : qsTr("No groups")) + tro.emptyStr
+                text: (plp.area === 0 ? qsTranslate("ProductsListPanel", "No products") : qsTranslate("ProductsListPanel", "No groups")) + tro.emptyStr
             }
         }
         Rectangle {
@@ -376,19 +376,19 @@ Item {
             readonly property real keyWidth: Math.min(180, (listArea.width - 16) / 3)
             MenuEditKey {
                 objectName: "menuAddButton"; width: keys.keyWidth
-                label: qsTr("Add") + tro.emptyStr
+                label: qsTranslate("ProductsListPanel", "Add") + tro.emptyStr
                 enabled: !plp.areaLocked && (plp.area === 0 || plp.productsCount > 0)
                 onClicked: body.addTapped()
             }
             MenuEditKey {
                 objectName: "menuEditButton"; width: keys.keyWidth
-                label: qsTr("Edit") + tro.emptyStr
+                label: qsTranslate("ProductsListPanel", "Edit") + tro.emptyStr
                 enabled: !plp.areaLocked && plp.rowCount > 0 && plp.selectedRow >= 0
                 onClicked: body.editTapped()
             }
             MenuEditKey {
                 objectName: "menuDeleteButton"; width: keys.keyWidth
-                label: qsTr("Delete") + tro.emptyStr
+                label: qsTranslate("ProductsListPanel", "Delete") + tro.emptyStr
                 enabled: !plp.areaLocked && plp.rowCount > 0 && plp.selectedRow >= 0
                 onClicked: body.deleteTapped()
             }
@@ -447,8 +447,8 @@ Item {
                 onAssignRequested: function(dp, z, b, lt, ut, fs, space) { assignDialog.open(dp, z, b, lt, ut, fs, space) }
                 onRemoveRequested: function(p) {
                     confirm.purpose = "remove"; confirm.page = p
-                    confirm.theTitle = qsTr("Remove") + tro.emptyStr
-                    confirm.theText = qsTr("Remove Bins day-part assignments?") + tro.emptyStr
+                    confirm.theTitle = qsTranslate("ProductsListPanel", "Remove") + tro.emptyStr
+                    confirm.theText = qsTranslate("ProductsListPanel", "Remove Bins day-part assignments?") + tro.emptyStr
                     confirm.visible = true
                 }
                 onChanged: { pages.reloadAll(); plp.saveBeforeExit = true }
@@ -513,7 +513,7 @@ Item {
                 anchors.fill: parent; anchors.margins: 10
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; wrapMode: Text.WordWrap
                 font.pixelSize: 20; color: uiSkin.servicePageTitleFontColor
-                text: qsTr("Saving...") + tro.emptyStr
+                text: qsTranslate("ProductsListPanel", "Saving...") + tro.emptyStr
             }
         }
     }

@@ -10,9 +10,9 @@ Item {
         width: 460; height: 300; anchors.centerIn: parent
         Column {
             anchors.horizontalCenter: parent.horizontalCenter; y: 30; spacing: 14
-            FieldEditStr { id: sn; objectName: "serialField"; label: qsTr("Serial number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theSerialNumber; editable: smn.allowSerialModelEditing }
-            FieldEditStr { id: mn; objectName: "modelField"; label: qsTr("Model number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theModelNumber; editable: smn.allowSerialModelEditing }
-            FieldEditStr { id: st; objectName: "storeField"; label: qsTr("Store number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theStoreNumber }
+            FieldEditStr { id: sn; objectName: "serialField"; label: qsTranslate("SerialModelNumbersDialog", "Serial number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theSerialNumber; editable: smn.allowSerialModelEditing }
+            FieldEditStr { id: mn; objectName: "modelField"; label: qsTranslate("SerialModelNumbersDialog", "Model number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theModelNumber; editable: smn.allowSerialModelEditing }
+            FieldEditStr { id: st; objectName: "storeField"; label: qsTranslate("SerialModelNumbersDialog", "Store number") + tro.emptyStr; labelFieldWidth: 160; inputFieldWidth: 220; value: smn.theStoreNumber }
         }
         AcceptCancelItem {
             objectName: "serialModelButtons"

@@ -29,7 +29,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter; y: 12
             textFormat: Text.StyledText
             font.pixelSize: uiSkin.servicePageTitleFontSize; color: uiSkin.servicePageTitleFontColor
-            text: qsTr("<b>Carteva</b> Update") + tro.emptyStr
+            text: qsTranslate("UpdatesListView", "<b>Carteva</b> Update") + tro.emptyStr
         }
         Rectangle {
             id: listBox
@@ -61,7 +61,7 @@ Item {
                 anchors.centerIn: parent
                 visible: cvp.numOfFiles === 0
                 font.pixelSize: 22; color: uiSkin.generalFontColor
-                text: qsTr("No Carteva files found!") + tro.emptyStr
+                text: qsTranslate("UpdatesListView", "No Carteva files found!") + tro.emptyStr
             }
         }
         Column {
@@ -76,7 +76,7 @@ Item {
                 border.width: ulv.localSource ? 4 : 1
                 border.color: ulv.localSource ? "red" : "#909090"
                 Text { anchors.centerIn: parent; font.pixelSize: 20; color: uiSkin.keyboardButtonTextColor
-                       text: qsTr("Refresh") + tro.emptyStr }
+                       text: qsTranslate("UpdatesListView", "Refresh") + tro.emptyStr }
                 MouseArea2 {
                     id: rma
                     anchors.fill: parent
@@ -109,7 +109,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 8
             visible: ulv.itemLocked
             font.pixelSize: 18; color: "#808080"
-            text: (ulv.lockLevel > 0 ? qsTr("Tap to enter the PIN") : qsTr("Not available on this display")) + tro.emptyStr
+            text: (ulv.lockLevel > 0 ? qsTranslate("UpdatesListView", "Tap to enter the PIN") : qsTranslate("UpdatesListView", "Not available on this display")) + tro.emptyStr
         }
     }
 }

@@ -4,7 +4,9 @@ import QtQuick 2.15
 // kept from then on: what has never been on screen costs nothing at start-up.
 // Its owner's functions that need the body call make(). A body given as a
 // file (source: "XBody.qml") costs still less: its types are not even loaded
-// until it is made. Such a body still sees its owner's ids and properties.
+// until it is made. Such a body still sees its owner's ids and properties,
+// and translates its texts in its owner's context (qsTranslate("X", ...)), so
+// the translation tables keep one context per screen.
 Loader {
     id: lazy
     default property Component body

@@ -11,7 +11,7 @@ Item {
         Text {
             id: title
             anchors.horizontalCenter: parent.horizontalCenter; y: 30
-            text: qsTr("UI customization") + tro.emptyStr
+            text: qsTranslate("UiSkinItem", "UI customization") + tro.emptyStr
             font.pixelSize: uiSkin.servicePageTitleFontSize; color: uiSkin.servicePageTitleFontColor
         }
         ListView {

@@ -122,7 +122,7 @@ QMap<QString, QByteArray> snapshot(const DisplayProgram &d)
 void checkStored(const DisplayProgram &d)
 {
     const QStringList known{"CFG_4x2.hcc", "config.txt", "menu.json", "dayParts.json", "serialModelNums.txt",
-                            "trayBarInfo.json"};
+                            "trayBarInfo.json", "iotConfig_vesk"};
     for (const QString &f : QDir(d.root.root() + "/root").entryList(QDir::Files)) {
         if (f.endsWith(QLatin1String(".txt")) || f.endsWith(QLatin1String(".json")) || f.endsWith(QLatin1String(".dat")))
             continue; // the program's own record files
