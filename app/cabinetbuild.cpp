@@ -51,6 +51,7 @@
 #include <memory>
 #include <QDBusConnection>
 #include <QDebug>
+#include <QFileInfo>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -530,6 +531,17 @@ void CabinetManager::buildSystem(const QStringList &arguments)
                              .arg(m_uiRole).arg(primary).arg(m_zoneList.size()).arg(m_trayList.size()).arg(made).arg(missing);
     qInfo().noquote() << "context properties:" << m_contextNames.join(QLatin1Char(','));
     qInfo().noquote() << "machines started:" << m_startedMachines.join(QLatin1Char(','));
+}
+
+// A simulation run without a pty at the device path: said once, as what it is.
+bool CabinetManager::simulationWithoutLine(const QString &device) const
+{
+    if (!(m_simulationMask & 3) || QFileInfo::exists(device))
+        return false;
+    qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
+                                        "answer in-process, requests meant for the real line get no answer")
+                             .arg(device);
+    return true;
 }
 
 void CabinetManager::createZones(const HoldingConfig &config)

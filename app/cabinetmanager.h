@@ -541,6 +541,7 @@ private:
     void applyNetworkConfiguration(const QByteArray &data);
     void setZoneFlag(int zoneNumber, uint flag, bool on);
     void openRs485();
+    bool simulationWithoutLine(const QString &device) const;
     int simulatorColumnX() const;
     void createZones(const HoldingConfig &config);
     void connectZoneInputs(ZoneManager *zone);

@@ -4,7 +4,6 @@
 #include "modbusserialport.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSerialPort>
 
 void CabinetManager::openRs485()
@@ -12,13 +11,8 @@ void CabinetManager::openRs485()
     const QString device = ModbusSerialPort::devicePath();
     m_modbusPort = new QSerialPort(device, nullptr);
     m_modbusPort->setObjectName(QStringLiteral("ModbusSerialPort"));
-    // A simulation run without a pty at the device path: said once, as what it is.
-    if (m_iAmMaster && (m_simulationMask & 3) && !QFileInfo::exists(device)) {
-        qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
-                                            "answer in-process, requests meant for the real line get no answer")
-                                 .arg(device);
+    if (m_iAmMaster && simulationWithoutLine(device))
         return;
-    }
     if (m_iAmMaster) {
         if (!ModbusSerialPort::open(m_modbusPort, device)) {
             // The reason is already logged by the open.

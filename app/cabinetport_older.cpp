@@ -5,7 +5,6 @@
 #include "qextserialport.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 void CabinetManager::openRs485()
 {
@@ -14,13 +13,8 @@ void CabinetManager::openRs485()
     m_modbusPort->setObjectName(QStringLiteral("ModbusSerialPort"));
     if (!m_iAmMaster)
         return;
-    // A simulation run without a pty at the device path: said once, as what it is.
-    if (m_iAmMaster && (m_simulationMask & 3) && !QFileInfo::exists(device)) {
-        qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
-                                            "answer in-process, requests meant for the real line get no answer")
-                                 .arg(device);
+    if (simulationWithoutLine(device))
         return;
-    }
     if (!ModbusSerialPort::open(m_modbusPort, device)) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QMetaProperty>
 #include <QSplitter>
+#include <QLoggingCategory>
 #include <QState>
 #include <QStateMachine>
 #include <QTreeWidget>
@@ -201,6 +202,9 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
         return;
     }
 #ifndef QT_NO_DEBUG_OUTPUT
+    // As qDebug(): nothing while the default category's debug output is off.
+    if (!QLoggingCategory::defaultCategory()->isDebugEnabled())
+        return;
     // The record the debug stream would make of the line as one string,
     // built here directly: it is written for every event of a traced machine.
     QString message(1 + 12 + int(kind.size()) + int(it->text.size()) + 1, Qt::Uninitialized);
