@@ -4,6 +4,7 @@
 #include "programoptions.h"
 #include "quskplusidreader.h"
 #include "signalhandling.h"
+#include "startupwarmup.h"
 #include "trayinfo.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    StartupWarmUp::start();
     SignalHandling signalHandling;
     KrtLog::install();
 
@@ -39,6 +41,7 @@ int main(int argc, char *argv[])
     app.installEventFilter(&cabinet);
 
     const int rc = app.exec();
+    StartupWarmUp::finish();
     qInfo().noquote() << QStringLiteral("krtlfb stopped, exit code %1").arg(rc);
     return rc;
 }

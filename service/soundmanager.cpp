@@ -318,6 +318,7 @@ void SoundManager::copySoundFilesFromRscToFs()
     const QString dir = KrtPaths::path(QStringLiteral("/root/resources"));
     if (!QFileInfo::exists(dir) && !QDir().mkdir(dir))
         qCritical().noquote() << "sound: cannot create" << dir;
+    bool copied = false;
     for (const QString &name : soundFiles()) {
         const QString target = dir + QLatin1Char('/') + name;
         if (QFileInfo::exists(target))
@@ -326,10 +327,13 @@ void SoundManager::copySoundFilesFromRscToFs()
         QString error;
         if (!rsc.open(QIODevice::ReadOnly))
             error = rsc.errorString();
-        else
-            KrtSafeFile::writeAtomic(target, rsc.readAll(), &error);
+        else if (KrtSafeFile::writeAtomic(target, rsc.readAll(), &error))
+            copied = true;
         if (!error.isEmpty())
             qCritical().noquote() << "sound: cannot copy" << name << "to" << target << ":" << error;
     }
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    // Only a start that wrote something has anything to flush: no process
+    // spawned at every start.
+    if (copied)
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
 }
