@@ -1,6 +1,7 @@
 // The composition root: every manager created, wired and published in the
 // order the managers rely on, the machines started, the user interface loaded.
 #include "cabinetmanager.h"
+#include "krtlog.h"
 
 #include "canbusmanager.h"
 #include "canthread.h"
@@ -772,6 +773,9 @@ void CabinetManager::loadQml()
         *once = connect(window, &QQuickWindow::frameSwapped, this, [this, once]() {
             QObject::disconnect(*once);
             qInfo() << "first frame shown";
+            // Start-up is timed by this line's arrival: out now, not after
+            // the work that waits for the first frame.
+            KrtLog::flush();
             // Out of the frame's delivery, so the waiting windows never delay it.
             QTimer::singleShot(0, this, &CabinetManager::runAfterFirstFrame);
         });
