@@ -1,6 +1,5 @@
 #include "startupwarmup.h"
 
-#include <QFontDatabase>
 #include <QImageReader>
 
 #include <fontconfig/fontconfig.h>
@@ -16,7 +15,7 @@ void StartupWarmUp::start()
         return;
     g_warmUp = std::thread([] {
         FcInit();                               // its configuration files: about 9 ms here
-        QFontDatabase::families();              // the font list, under the database's lock
+        readFontList();
         QImageReader::supportedImageFormats();  // the image plugins' metadata, read once
     });
 }

@@ -8,4 +8,6 @@ namespace StartupWarmUp {
 void start();
 // Call before the application object goes.
 void finish();
+// Qt's list of fonts, where the board's Qt makes it thread-safe.
+void readFontList();
 } // namespace StartupWarmUp
