@@ -16,12 +16,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <modbus.h>
 #include <time.h>
 #include <cstdio>
 #include <sys/resource.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -43,6 +45,27 @@ qint64 cpuUs()
     getrusage(RUSAGE_SELF, &u);
     return qint64(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000 + u.ru_utime.tv_usec + u.ru_stime.tv_usec;
 }
+
+// Stamps the moment the event loop hands an object a given event, before the
+// object's own handling: where a transaction's time goes.
+class EventStamp : public QObject
+{
+public:
+    EventStamp(QObject *target, QEvent::Type type, const QElapsedTimer &clock) : m_type(type), m_clock(clock)
+    {
+        target->installEventFilter(this);
+    }
+    qint64 last = -1;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_type)
+            last = m_clock.nsecsElapsed() / 1000;
+        return false;
+    }
+private:
+    QEvent::Type m_type;
+    const QElapsedTimer &m_clock;
+};
 
 double pct(std::vector<qint64> v, double p)
 {
@@ -80,6 +103,16 @@ int main(int argc, char **argv)
     int done = 0, failures = 0;
     qint64 cpu0 = 0, user0 = 0, wall0 = 0;
 
+    // The final delay timer's expiry and the port's readable notice as the
+    // event loop delivers them.
+    std::unique_ptr<EventStamp> fired, readable;
+    if (auto *t = master.finalDelayTimer()->findChild<QTimer *>())
+        fired = std::make_unique<EventStamp>(t, QEvent::Timer, clock);
+    for (auto *n : port.findChildren<QSocketNotifier *>())
+        if (n->type() == QSocketNotifier::Read)
+            readable = std::make_unique<EventStamp>(n, QEvent::SockAct, clock);
+    std::vector<qint64> lateUs, fireToSendUs, sendToSeenUs, seenToDoneUs;
+
     QObject::connect(&master, &QModbusMaster::pollRequestSent, [&] {
         const qint64 now = clock.nsecsElapsed() / 1000;
         if (lastSent >= 0 && lastReplyEnd >= 0)
@@ -87,6 +120,10 @@ int main(int argc, char **argv)
         lastSent = now;
         if (lastReplyEnd >= 0)
             extraGapUs.push_back(lastSent - lastReplyEnd - qint64(pollDelay) * 1000);
+        if (lastReplyEnd >= 0 && fired && fired->last > lastReplyEnd) {
+            lateUs.push_back(fired->last - lastReplyEnd - qint64(pollDelay) * 1000);
+            fireToSendUs.push_back(now - fired->last);
+        }
     });
     auto next = [&] {
         if (done == 10) { // warmed up
@@ -96,6 +133,10 @@ int main(int argc, char **argv)
             extraGapUs.clear();
             replyUs.clear();
             cycleUs.clear();
+            lateUs.clear();
+            fireToSendUs.clear();
+            sendToSeenUs.clear();
+            seenToDoneUs.clear();
         }
         if (done >= polls + 10) {
             app.quit();
@@ -106,6 +147,10 @@ int main(int argc, char **argv)
     QObject::connect(&info, &QModbusPollInfo::pollReplyGood, [&] {
         lastReplyEnd = clock.nsecsElapsed() / 1000;
         replyUs.push_back(lastReplyEnd - lastSent);
+        if (readable && readable->last > lastSent) {
+            sendToSeenUs.push_back(readable->last - lastSent);
+            seenToDoneUs.push_back(lastReplyEnd - readable->last);
+        }
         ++done;
         next();
     });
@@ -130,6 +175,9 @@ int main(int argc, char **argv)
     std::printf("extra gap after the poll delay, us: min %.0f  median %.0f  p99 %.0f  max %.0f\n",
                 pct(extraGapUs, 0), pct(extraGapUs, 0.5), pct(extraGapUs, 0.99), pct(extraGapUs, 1));
     std::printf("request to complete reply, us: median %.0f  p99 %.0f\n", pct(replyUs, 0.5), pct(replyUs, 0.99));
+    std::printf("where it goes, median us: poll-delay timer late %.0f, timer to request sent %.0f, request sent to "
+                "reply seen by the loop %.0f, reply seen to handled %.0f\n",
+                pct(lateUs, 0.5), pct(fireToSendUs, 0.5), pct(sendToSeenUs, 0.5), pct(seenToDoneUs, 0.5));
     std::printf("poll rate %.1f/s, CPU per poll %.1f us (user %.1f, kernel %.1f), CPU %.3f %% of one core\n",
                 polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,
                 100.0 * double(cpu) / double(wall));
