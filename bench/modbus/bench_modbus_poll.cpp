@@ -106,12 +106,15 @@ int main(int argc, char **argv)
     // The final delay timer's expiry and the port's readable notice as the
     // event loop delivers them.
     std::unique_ptr<EventStamp> fired, readable;
-    if (auto *t = master.finalDelayTimer()->findChild<QTimer *>())
+    if (auto *n = master.finalDelayTimer()->findChild<QSocketNotifier *>())
+        fired = std::make_unique<EventStamp>(n, QEvent::SockAct, clock);
+    else if (auto *t = master.finalDelayTimer()->findChild<QTimer *>())
         fired = std::make_unique<EventStamp>(t, QEvent::Timer, clock);
     for (auto *n : port.findChildren<QSocketNotifier *>())
         if (n->type() == QSocketNotifier::Read)
             readable = std::make_unique<EventStamp>(n, QEvent::SockAct, clock);
-    std::vector<qint64> lateUs, fireToSendUs, sendToSeenUs, seenToDoneUs;
+    std::vector<qint64> lateUs, fireToSendUs, sendToSeenUs, seenToDoneUs, arrivalToNextUs;
+    qint64 lastSeen = -1;
 
     QObject::connect(&master, &QModbusMaster::pollRequestSent, [&] {
         const qint64 now = clock.nsecsElapsed() / 1000;
@@ -120,6 +123,8 @@ int main(int argc, char **argv)
         lastSent = now;
         if (lastReplyEnd >= 0)
             extraGapUs.push_back(lastSent - lastReplyEnd - qint64(pollDelay) * 1000);
+        if (lastReplyEnd >= 0 && lastSeen >= 0)
+            arrivalToNextUs.push_back(now - lastSeen);
         if (lastReplyEnd >= 0 && fired && fired->last > lastReplyEnd) {
             lateUs.push_back(fired->last - lastReplyEnd - qint64(pollDelay) * 1000);
             fireToSendUs.push_back(now - fired->last);
@@ -137,6 +142,7 @@ int main(int argc, char **argv)
             fireToSendUs.clear();
             sendToSeenUs.clear();
             seenToDoneUs.clear();
+            arrivalToNextUs.clear();
         }
         if (done >= polls + 10) {
             app.quit();
@@ -147,7 +153,9 @@ int main(int argc, char **argv)
     QObject::connect(&info, &QModbusPollInfo::pollReplyGood, [&] {
         lastReplyEnd = clock.nsecsElapsed() / 1000;
         replyUs.push_back(lastReplyEnd - lastSent);
+        lastSeen = -1;
         if (readable && readable->last > lastSent) {
+            lastSeen = readable->last;
             sendToSeenUs.push_back(readable->last - lastSent);
             seenToDoneUs.push_back(lastReplyEnd - readable->last);
         }
@@ -178,6 +186,9 @@ int main(int argc, char **argv)
     std::printf("where it goes, median us: poll-delay timer late %.0f, timer to request sent %.0f, request sent to "
                 "reply seen by the loop %.0f, reply seen to handled %.0f\n",
                 pct(lateUs, 0.5), pct(fireToSendUs, 0.5), pct(sendToSeenUs, 0.5), pct(seenToDoneUs, 0.5));
+    // The pause is never cut: a reply's arrival to the next request is at least the poll delay.
+    std::printf("shortest time from a reply seen by the loop to the next request: %.0f us (poll delay %d ms)\n",
+                pct(arrivalToNextUs, 0), pollDelay);
     std::printf("poll rate %.1f/s, CPU per poll %.1f us (user %.1f, kernel %.1f), CPU %.3f %% of one core\n",
                 polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,
                 100.0 * double(cpu) / double(wall));
@@ -190,17 +201,26 @@ int main(int argc, char **argv)
         tick.setSingleShot(true);
         int ticks = 0;
         const int wanted = 200;
+        std::vector<qint64> tickLateUs;
+        qint64 tickStart = 0;
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            if (++ticks < wanted)
+            const qint64 now = clock.nsecsElapsed() / 1000;
+            tickLateUs.push_back(now - tickStart - qint64(pollDelay) * 1000);
+            if (++ticks < wanted) {
+                tickStart = clock.nsecsElapsed() / 1000;
                 tick.start(pollDelay);
-            else
+            } else {
                 app.quit();
+            }
         });
         const qint64 c0 = cpuUs();
+        tickStart = clock.nsecsElapsed() / 1000;
         tick.start(pollDelay);
         app.exec();
         const double floorUs = double(cpuUs() - c0) / wanted;
-        std::printf("floor: an idle event loop waking every %d ms costs %.1f us a wake-up\n", pollDelay, floorUs);
+        std::printf("floor: an idle event loop waking every %d ms costs %.1f us a wake-up; its timer fires late by "
+                    "median %.0f us (min %.0f)\n",
+                    pollDelay, floorUs, pct(tickLateUs, 0.5), pct(tickLateUs, 0));
         // A poll needs two wake-ups at least: the reply and the poll-delay timer.
         std::printf("beyond two wake-ups: %.1f us per poll, %.3f %% of one core\n",
                     double(cpu) / polls - 2 * floorUs,
