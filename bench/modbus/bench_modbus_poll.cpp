@@ -23,6 +23,8 @@
 #include <time.h>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -229,52 +231,89 @@ int main(int argc, char **argv)
 
     port.close();
 
-    // libmodbus on the same line: request, reply, then the same pause.
+    // libmodbus on the same line: request, reply, then the same 20 ms pause,
+    // waited for two ways: nanosleep() as a plain libmodbus loop does (it
+    // carries the kernel's timer slack), and a timerfd deadline from the
+    // reply's end, the way the master now waits.
     const double masterCycleUs = double(wall) / polls;
-    double libCycleUs = -1;
-    std::vector<qint64> libCyclesUs;
-    int libFailures = 0;
-    {
+    struct LibRun {
+        double cycleUs = -1;
+        std::vector<qint64> cyclesUs, lateUs;
+        int failures = 0;
+    };
+    auto runLibmodbus = [&](bool onTimerfd) {
+        LibRun r;
         modbus_t *ctx = modbus_new_rtu(line.device().toLocal8Bit().constData(), 115200, 'N', 8, 1);
-        if (ctx && modbus_set_slave(ctx, 1) == 0 && modbus_connect(ctx) == 0) {
-            std::vector<uint16_t> out(size_t(std::max(1, regs)));
-            const timespec pause {pollDelay / 1000, (pollDelay % 1000) * 1000000L};
-            for (int i = 0; i < 10; ++i) { // warm-up, as above
-                modbus_read_registers(ctx, 0, regs, out.data());
-                nanosleep(&pause, nullptr);
-            }
-            QElapsedTimer libClock;
-            libClock.start();
-            qint64 last = 0;
-            for (int i = 0; i < polls; ++i) {
-                if (modbus_read_registers(ctx, 0, regs, out.data()) != regs)
-                    ++libFailures;
-                nanosleep(&pause, nullptr);
-                const qint64 now = libClock.nsecsElapsed() / 1000;
-                libCyclesUs.push_back(now - last);
-                last = now;
-            }
-            libCycleUs = double(libClock.nsecsElapsed() / 1000) / polls;
-            modbus_close(ctx);
-        } else {
+        if (!ctx || modbus_set_slave(ctx, 1) != 0 || modbus_connect(ctx) != 0) {
             std::printf("libmodbus could not open %s\n", qPrintable(line.device()));
+            if (ctx)
+                modbus_free(ctx);
+            return r;
         }
-        if (ctx)
-            modbus_free(ctx);
-    }
-    if (libCycleUs > 0) {
+        std::vector<uint16_t> out(size_t(std::max(1, regs)));
+        const int pauseFd = onTimerfd ? timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC) : -1;
+        auto monoNs = [] {
+            timespec t {};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+        };
+        auto pause = [&] {
+            const qint64 d = monoNs() + qint64(pollDelay) * 1000000;
+            itimerspec its {};
+            its.it_value.tv_sec = time_t(d / 1000000000);
+            its.it_value.tv_nsec = long(d % 1000000000);
+            quint64 n = 0;
+            if (pauseFd >= 0 && timerfd_settime(pauseFd, TFD_TIMER_ABSTIME, &its, nullptr) == 0
+                && read(pauseFd, &n, sizeof n) == ssize_t(sizeof n)) {
+                r.lateUs.push_back((monoNs() - d) / 1000);
+                return;
+            }
+            const timespec rel {pollDelay / 1000, (pollDelay % 1000) * 1000000L};
+            nanosleep(&rel, nullptr);
+            r.lateUs.push_back((monoNs() - d) / 1000);
+        };
+        for (int i = 0; i < 10; ++i) { // warm-up, as above
+            modbus_read_registers(ctx, 0, regs, out.data());
+            pause();
+        }
+        r.lateUs.clear();
+        QElapsedTimer libClock;
+        libClock.start();
+        qint64 last = 0;
+        for (int i = 0; i < polls; ++i) {
+            if (modbus_read_registers(ctx, 0, regs, out.data()) != regs)
+                ++r.failures;
+            pause();
+            const qint64 now = libClock.nsecsElapsed() / 1000;
+            r.cyclesUs.push_back(now - last);
+            last = now;
+        }
+        r.cycleUs = double(libClock.nsecsElapsed() / 1000) / polls;
+        if (pauseFd >= 0)
+            close(pauseFd);
+        modbus_close(ctx);
+        modbus_free(ctx);
+        return r;
+    };
+    const double masterMed = pct(cycleUs, 0.5) - pollDelay * 1000.0;
+    for (const bool onTimerfd : {false, true}) {
+        const LibRun lib = runLibmodbus(onTimerfd);
+        if (lib.cycleUs <= 0)
+            continue;
+        const char *how = onTimerfd ? "libmodbus pausing on a timerfd" : "libmodbus pausing in nanosleep";
         const double masterOver = masterCycleUs - pollDelay * 1000.0;
-        const double libOver = libCycleUs - pollDelay * 1000.0;
-        std::printf("per transaction beyond the %d ms pause (request, reply on the wire, the master's own work), "
-                    "mean: master %.0f us, libmodbus %.0f us (failures %d), ratio %.2f (goal < 1.2)\n",
-                    pollDelay, masterOver, libOver, libFailures, libOver > 0 ? masterOver / libOver : -1.0);
+        const double libOver = lib.cycleUs - pollDelay * 1000.0;
+        std::printf("%s: its pause ends median %.0f us after the deadline (failures %d)\n", how,
+                    pct(lib.lateUs, 0.5), lib.failures);
+        std::printf("  per transaction beyond the %d ms pause (request, reply on the wire, the master's own work), "
+                    "mean: master %.0f us, libmodbus %.0f us, ratio %.2f\n",
+                    pollDelay, masterOver, libOver, libOver > 0 ? masterOver / libOver : -1.0);
         // On a loaded machine a few late wake-ups carry the means; the medians show the usual transaction.
-        const double masterMed = pct(cycleUs, 0.5) - pollDelay * 1000.0;
-        const double libMed = pct(libCyclesUs, 0.5) - pollDelay * 1000.0;
-        std::printf("the same, median transaction: master %.0f us, libmodbus %.0f us, ratio %.2f; p99 cycle beyond "
-                    "the pause: master %.0f us, libmodbus %.0f us\n",
-                    masterMed, libMed, libMed > 0 ? masterMed / libMed : -1.0, pct(cycleUs, 0.99) - pollDelay * 1000.0,
-                    pct(libCyclesUs, 0.99) - pollDelay * 1000.0);
+        const double libMed = pct(lib.cyclesUs, 0.5) - pollDelay * 1000.0;
+        std::printf("  median transaction: master %.0f us, libmodbus %.0f us, ratio %.2f (goal <= 1.2); p99 cycle "
+                    "beyond the pause: master %.0f us, libmodbus %.0f us\n",
+                    masterMed, libMed, libMed > 0 ? masterMed / libMed : -1.0,
+                    pct(cycleUs, 0.99) - pollDelay * 1000.0, pct(lib.cyclesUs, 0.99) - pollDelay * 1000.0);
     }
     std::printf("load average at the end: %s\n", loadAverage().constData());
     return failures == 0 ? 0 : 2;
