@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -84,6 +85,7 @@ void QModbusTimer::startFrom(qint64 originNs, qint64 us)
         its.it_value.tv_nsec = long(d % 1000000000);
         if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &its, nullptr) == 0) {
             m_fdArmed = true;
+            m_deadlineNs = d;
             return;
         }
     }
@@ -106,11 +108,20 @@ void QModbusTimer::stop()
 
 void QModbusTimer::onTimerFd()
 {
+    // Due by the clock: the expiry is handled first and the descriptor read
+    // after, so the next request is not held up by that system call. Not due:
+    // it was re-armed or stopped after it became readable.
+    const bool due = m_fdArmed && now() >= m_deadlineNs;
+    if (due) {
+        m_fdArmed = false;
+        const QPointer<QModbusTimer> self(this);
+        onFired();
+        if (!self)
+            return; // a slot of the expiry took the master down
+    }
     quint64 expirations = 0;
-    if (::read(m_fd, &expirations, sizeof expirations) != ssize_t(sizeof expirations))
-        return; // re-armed or stopped since it became readable: nothing is due
-    m_fdArmed = false;
-    onFired();
+    if (::read(m_fd, &expirations, sizeof expirations) < 0 && errno != EAGAIN)
+        qWarning().noquote() << "Modbus:" << objectName() << "read failed:" << std::strerror(errno);
 }
 
 void QModbusTimer::onFired()

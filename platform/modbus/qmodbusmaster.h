@@ -49,6 +49,7 @@ private:
     QSocketNotifier *m_fdNotifier = nullptr;
     int m_fd = -1;
     bool m_fdArmed = false;
+    qint64 m_deadlineNs = 0; // of the armed timerfd
     bool m_testClock;
     quint64 m_generation = 0;
     int m_interval = 1000;
