@@ -182,6 +182,7 @@ int main(int argc, char **argv)
     const qint64 wall = clock.nsecsElapsed() / 1000 - wall0;
     std::printf("polls %d (read %d registers, poll delay %d ms, 115200 8N1 on a pty), failures %d\n", polls, regs,
                 pollDelay, failures);
+    // Counted from the reply handled; the pause itself runs from the reply's end, a little earlier.
     std::printf("extra gap after the poll delay, us: min %.0f  median %.0f  p99 %.0f  max %.0f\n",
                 pct(extraGapUs, 0), pct(extraGapUs, 0.5), pct(extraGapUs, 0.99), pct(extraGapUs, 1));
     std::printf("request to complete reply, us: median %.0f  p99 %.0f\n", pct(replyUs, 0.5), pct(replyUs, 0.99));
