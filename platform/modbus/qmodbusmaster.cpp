@@ -6,7 +6,14 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace {
 // What a busy event loop may add between two bytes of one reply before they
@@ -18,20 +25,73 @@ QString hex2(uint8_t b) { return QString::asprintf("%2.2X", b); }
 
 // --- QModbusTimer ------------------------------------------------------------
 
-QModbusTimer::QModbusTimer(const QString &name, QObject *parent) : QObject(parent), m_timer(new KrtTimer(this))
+QModbusTimer::QModbusTimer(const QString &name, QObject *parent, bool precise)
+    : QObject(parent), m_timer(new KrtTimer(this)), m_testClock(KrtClock::instance()->isTestClock())
 {
     setObjectName(name);
     m_timer->setSingleShot(true);
     m_timer->setInterval(m_interval);
     connect(m_timer, &KrtTimer::timeout, this, &QModbusTimer::onFired);
+    if (!precise || m_testClock)
+        return;
+    m_fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_fd < 0) {
+        qWarning().noquote() << "Modbus:" << name << "falls back to millisecond timers:" << std::strerror(errno);
+        return;
+    }
+    m_fdNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    connect(m_fdNotifier, &QSocketNotifier::activated, this, [this] { onTimerFd(); });
+}
+
+QModbusTimer::~QModbusTimer()
+{
+    if (m_fd >= 0) {
+        delete m_fdNotifier; // before its descriptor goes
+        ::close(m_fd);
+    }
+}
+
+qint64 QModbusTimer::now() const
+{
+    if (m_testClock)
+        return KrtClock::instance()->monotonicMs() * 1000000;
+    timespec ts {};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 void QModbusTimer::start(int ms)
 {
+    if (m_fd >= 0) {
+        startFrom(now(), qint64(ms) * 1000);
+        return;
+    }
     ++m_generation;
     m_interval = ms;
     m_active = true;
     m_timer->start(ms);
+}
+
+void QModbusTimer::startFrom(qint64 originNs, qint64 us)
+{
+    ++m_generation;
+    m_interval = int((us + 999) / 1000);
+    m_active = true;
+    const qint64 deadline = originNs + us * 1000;
+    if (m_fd >= 0) {
+        itimerspec its {};
+        const qint64 d = std::max<qint64>(deadline, 1); // all zero would disarm it
+        its.it_value.tv_sec = time_t(d / 1000000000);
+        its.it_value.tv_nsec = long(d % 1000000000);
+        if (::timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &its, nullptr) == 0) {
+            m_fdArmed = true;
+            m_deadlineNs = d;
+            return;
+        }
+    }
+    // Whole milliseconds, rounded up: never before the deadline.
+    const qint64 left = std::max<qint64>(0, deadline - now());
+    m_timer->start(int((left + 999999) / 1000000));
 }
 
 void QModbusTimer::stop()
@@ -39,6 +99,29 @@ void QModbusTimer::stop()
     ++m_generation;
     m_active = false;
     m_timer->stop();
+    if (m_fdArmed) {
+        const itimerspec off {};
+        ::timerfd_settime(m_fd, 0, &off, nullptr);
+        m_fdArmed = false;
+    }
+}
+
+void QModbusTimer::onTimerFd()
+{
+    // Due by the clock: the expiry is handled first and the descriptor read
+    // after, so the next request is not held up by that system call. Not due:
+    // it was re-armed or stopped after it became readable.
+    const bool due = m_fdArmed && now() >= m_deadlineNs;
+    if (due) {
+        m_fdArmed = false;
+        const QPointer<QModbusTimer> self(this);
+        onFired();
+        if (!self)
+            return; // a slot of the expiry took the master down
+    }
+    quint64 expirations = 0;
+    if (::read(m_fd, &expirations, sizeof expirations) < 0 && errno != EAGAIN)
+        qWarning().noquote() << "Modbus:" << objectName() << "read failed:" << std::strerror(errno);
 }
 
 void QModbusTimer::onFired()
@@ -64,6 +147,7 @@ void QModbusMaster::buildMachine()
     m_pollRequestProcess = newState("pollRequestProcess", this, Quoted);
     m_finalDelayState = newState("finalDelayState", this, Quoted);
     setInitialState(m_initialState);
+    setAnimated(false); // no property animations: skips their lookup at every step
 
     newTransition(m_initialState, m_idleState, "t_move_on", "this", this, SIGNAL(moveOnSig()));
     newTransition(m_idleState, m_pollRequestProcess, "t_dequeueRequest", "this", this,
@@ -317,6 +401,8 @@ void QModbusMaster::idleState_onEntry()
     m_current = nullptr;
     m_received = 0;
     m_expectedSlave = 0;
+    if (m_high.isEmpty() && m_low.isEmpty())
+        m_pauseDone = false; // the next request comes later, from elsewhere
     emit dequeuePollRequest();
 }
 void QModbusMaster::idleState_onExit() {}
@@ -327,9 +413,13 @@ void QModbusMaster::pollRequestProcess_onExit() {}
 void QModbusMaster::finalDelayState_onEntry()
 {
     m_replyTimer->stop();
-    m_finalDelayTimer->start(std::max(m_pollDelay, interFrameDelayMs()));
+    // Counted from the reply's end: the handling of the reply (the users'
+    // outcome slots among it) does not lengthen the pause.
+    const qint64 origin = m_replyEndNs >= 0 ? m_replyEndNs : m_finalDelayTimer->now();
+    m_replyEndNs = -1;
+    m_finalDelayTimer->startFrom(origin, std::max<qint64>(qint64(m_pollDelay) * 1000, interFrameDelayUs(baudRate())));
 }
-void QModbusMaster::finalDelayState_onExit() {}
+void QModbusMaster::finalDelayState_onExit() { m_pauseDone = true; }
 
 void QModbusMaster::pollRequestProcessNext()
 {
@@ -417,7 +507,8 @@ void QModbusMaster::pollRequestSend()
     }
     const bool usePort = currentUsesPort();
     if (usePort)
-        drainPort(); // stale bytes of an earlier exchange never reach this reply
+        drainPort(m_pauseDone); // stale bytes of an earlier exchange never reach this reply
+    m_pauseDone = false;
     m_received = 0;
     m_checkedUpTo = 0;
     m_phase = Phase::Waiting;
@@ -433,11 +524,7 @@ void QModbusMaster::pollRequestSend()
                 qInfo() << "Modbus: the RS-485 port is not open; requests for the real line get no answer";
             m_closedPortLogged = true;
         } else if (usePort) {
-            m_port->write(m_request.constData(), m_requestLength);
-            // Out now rather than on the next loop pass: no extra wake-up and
-            // no added gap on the line.
-            if (m_serial)
-                m_serial->flush();
+            writeFrame(m_request.constData(), m_requestLength);
         } else
             emit pollRequestMessage(QByteArray(m_request.constData(), m_requestLength));
     }
@@ -483,6 +570,7 @@ void QModbusMaster::pollResponseCompleteness()
     const int before = m_checkedUpTo;
     const uint8_t v = packetResponseComplete();
     if (v == 1) {
+        m_replyEndNs = m_finalDelayTimer->now();
         m_replyTimer->stop();
         ModbusSlaveStatus_struct &s = m_slaves[m_current->slaveId];
         s.armed = true;
@@ -495,6 +583,7 @@ void QModbusMaster::pollResponseCompleteness()
                 drainPort();
             m_replyTimer->start(interFrameDelayMs());
         } else {
+            m_replyEndNs = m_finalDelayTimer->now();
             m_replyTimer->stop();
             emit sigResponseNoHope();
         }

@@ -14,20 +14,28 @@
 
 class KrtTimer;
 class QIODevice;
+class QSocketNotifier;
 
 // A single-shot timer whose start carries a generation: an expiry of an
 // earlier start (or one after stop()) is dropped, never taken for the
-// current attempt.
+// current attempt. A precise one runs on the kernel's monotonic clock (a
+// timerfd): it ends when due, not at the event loop's next whole millisecond
+// and timer slack. On the test clock both kinds are KrtTimers.
 class QModbusTimer : public QObject
 {
     Q_OBJECT
 public:
-    explicit QModbusTimer(const QString &name, QObject *parent = nullptr);
+    explicit QModbusTimer(const QString &name, QObject *parent = nullptr, bool precise = false);
+    ~QModbusTimer() override;
     void start(int ms);
+    // Runs out `us` microseconds after `originNs`, an earlier reading of now().
+    void startFrom(qint64 originNs, qint64 us);
+    qint64 now() const; // nanoseconds on this timer's clock
     void stop();
     bool isActive() const { return m_active; }
     int interval() const { return m_interval; }
     quint64 generation() const { return m_generation; }
+    bool isPrecise() const { return m_fd >= 0; }
     void emitTimeout() { emit timeout(); }
 
 signals:
@@ -36,7 +44,13 @@ signals:
 
 private:
     void onFired();
+    void onTimerFd();
     KrtTimer *m_timer;
+    QSocketNotifier *m_fdNotifier = nullptr;
+    int m_fd = -1;
+    bool m_fdArmed = false;
+    qint64 m_deadlineNs = 0; // of the armed timerfd
+    bool m_testClock;
     quint64 m_generation = 0;
     int m_interval = 1000;
     bool m_active = false;
@@ -209,7 +223,10 @@ private:
     QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
                                     QModbusPollInfo *info) const;
     bool currentUsesPort() const;
-    void drainPort();
+    // Discards what the port holds; `lineRead`: the event loop has read the
+    // line up to now, so the driver's queue needs no flush.
+    void drainPort(bool lineRead = false);
+    void writeFrame(const char *data, int length); // the board's way onto the line
     void onReplyTimerExpired(quint64 generation);
     void reportHopeless(ModbusFrames::Verdict v);
     QString requestText() const;
@@ -247,6 +264,8 @@ private:
     QString m_lastErrorInfo;
     QHash<int, ModbusSlaveStatus_struct> m_slaves;
 
+    qint64 m_replyEndNs = -1; // when the reply in hand was judged, on the final delay timer's clock
+    bool m_pauseDone = false; // the next send follows a final delay
     Phase m_phase = Phase::Waiting;
     ModbusFrames::Verdict m_lastVerdict = ModbusFrames::Verdict::Incomplete;
     int m_checkedUpTo = 0;

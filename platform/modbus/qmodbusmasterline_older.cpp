@@ -31,7 +31,7 @@ QModbusMaster::QModbusMaster(QextSerialPort *port, QObject *parent)
         m_serial->setParity(QextSerialPort::PAR_NONE);
     }
     m_replyTimer = new QModbusTimer(QStringLiteral("reply timer"), this);
-    m_finalDelayTimer = new QModbusTimer(QStringLiteral("final delay timer"), this);
+    m_finalDelayTimer = new QModbusTimer(QStringLiteral("final delay timer"), this, true);
     buildMachine();
     connect(this, &QModbusMaster::dequeuePollRequest, this, &QModbusMaster::inThreadDequeuePollRequest,
             Qt::QueuedConnection);
@@ -39,12 +39,21 @@ QModbusMaster::QModbusMaster(QextSerialPort *port, QObject *parent)
 
 int QModbusMaster::baudRate() const { return m_serial ? int(m_serial->baudRate()) : m_baud; }
 
-void QModbusMaster::drainPort()
+void QModbusMaster::drainPort(bool lineRead)
 {
-    if (m_serial && m_serial->isOpen())
+    // After a pause the event loop has read all the line brought (the read
+    // notifier stays on), so no flush of the driver's queue; a byte that came
+    // in the last microseconds fails the reply check like line noise. An
+    // exchange cut short (a time-out, a retry) may well leave late bytes.
+    if (!lineRead && m_serial && m_serial->isOpen())
         m_serial->clearInput();
     if (m_port->isOpen() && m_port->bytesAvailable() > 0)
         m_rxBytes += quint64(m_port->readAll().size());
+}
+
+void QModbusMaster::writeFrame(const char *data, int length)
+{
+    m_port->write(data, length); // QextSerialPort writes at once, buffering only what the line refuses
 }
 
 qint64 QModbusMaster::lowWaitElapsedMs()

@@ -43,6 +43,8 @@ private slots:
     void script_data();
     void script();
     void replyWaitingAtTimeOutWins();
+    void pauseCountsFromReplyEnd_data();
+    void pauseCountsFromReplyEnd();
 };
 
 void TstModbusMaster::script_data()
@@ -72,6 +74,8 @@ void TstModbusMaster::script_data()
     QTest::newRow("other function code") << "l:A w fc" << "tx:A A:error";
     QTest::newRow("short byte count") << "l:A w bc" << "tx:A A:error";
     QTest::newRow("exception reply is an answer, not retried") << "l:A/r2 w ex +20 l:B w" << "tx:A A:error tx:B";
+    QTest::newRow("bytes arriving in the pause dropped before the next request")
+        << "l:A w ok l:B junk +20 w ok" << "tx:A A:good tx:B B:good";
     QTest::newRow("trailing byte flushed before the next request")
         << "l:A w trail +20 l:B w ok" << "tx:A A:good tx:B B:good";
     QTest::newRow("high queue first, each queue in order")
@@ -204,6 +208,11 @@ void TstModbusMaster::script()
             const QByteArray r = goodReply(lastFrame);
             send(r.left(4));
             pendingRest = r.mid(4);
+        } else if (op == "junk") {
+            // Stray bytes while the master pauses: they wait in the port.
+            const qint64 before = port.bytesAvailable();
+            QVERIFY(peer.write(QByteArray("\x05\x06\x07", 3)));
+            QVERIFY(waitFor([&] { return port.bytesAvailable() >= before + 3; }));
         } else if (op == "rest") {
             send(pendingRest);
         } else if (op == "trail") {
@@ -254,6 +263,69 @@ void TstModbusMaster::replyWaitingAtTimeOutWins()
     QCOMPARE(bTimedOut.count(), 0);
     clock->advance(1);
     QCOMPARE(bTimedOut.count(), 1);
+}
+
+// The pause before the next request runs from the moment the reply was
+// judged: time the users' outcome slots take is part of it, not added to it.
+void TstModbusMaster::pauseCountsFromReplyEnd_data()
+{
+    QTest::addColumn<bool>("good");      // a good reply, else a bad CRC on the last attempt
+    QTest::addColumn<int>("handlerMs");  // time the outcome slot takes
+    QTest::addColumn<int>("pollDelay");
+    QTest::addColumn<int>("quietMs");    // after the slot: no request yet this long, one 1 ms later
+
+    QTest::newRow("good reply, quick slot") << true << 0 << 20 << 19;
+    QTest::newRow("good reply, slot takes 5 ms") << true << 5 << 20 << 14;
+    QTest::newRow("bad reply, slot takes 5 ms") << false << 5 << 20 << 14;
+    QTest::newRow("slot longer than the pause: at once") << true << 30 << 20 << -1;
+    QTest::newRow("poll delay 0: the inter-frame gap, a whole ms here") << true << 0 << 0 << 0;
+}
+
+void TstModbusMaster::pauseCountsFromReplyEnd()
+{
+    QFETCH(bool, good);
+    QFETCH(int, handlerMs);
+    QFETCH(int, pollDelay);
+    QFETCH(int, quietMs);
+
+    KrtTest::ClockScope clock;
+    ModbusTest::PtyPeer peer;
+    QVERIFY(peer.isValid());
+    KrtSerialPort port(peer.path());
+    QVERIFY(KrtTest::openSerialLine(port, peer.path()));
+    QModbusMaster master(&port);
+    master.setPollDelay(uint16_t(pollDelay));
+    QSignalSpy started(&master, &QStateMachine::started);
+    master.start();
+    QVERIFY(started.wait());
+    QModbusPollInfo a(2), b(2);
+    a.set_timeoutMs(200);
+    b.set_timeoutMs(200);
+    auto slowSlot = [&] {
+        clock->stall(handlerMs);
+        master.holdingRegistersRead(1, 0, 2, 0, &b);
+    };
+    connect(&a, &QModbusPollInfo::pollReplyGood, slowSlot);
+    connect(&a, &QModbusPollInfo::pollReplyError, slowSlot);
+    QSignalSpy sent(&master, &QModbusMaster::pollRequestSent);
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
+    const QByteArray f = peer.takeFrame(8);
+    QCOMPARE(f.size(), 8);
+    QByteArray reply = goodReply(f);
+    if (!good)
+        reply[reply.size() - 1] = char(~reply.at(reply.size() - 1));
+    QVERIFY(peer.write(reply));
+    QVERIFY(waitFor([&] { return b.get_state() == QModbusPollInfo::QMBS_WAITING_IN_QUEUE; }));
+    QCOMPARE(sent.count(), 1);
+    if (quietMs >= 0) {
+        clock->advance(quietMs);
+        QCOMPARE(sent.count(), 1);
+        clock->advance(1);
+    } else {
+        clock->fireDue();
+    }
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(peer.takeFrame(8).size(), 8);
 }
 
 QTEST_MAIN(TstModbusMaster)
