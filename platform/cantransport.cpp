@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -229,12 +230,34 @@ void CanTransport::writeWrapUp(int socket)
 
 void CanTransport::readMsgFromSocket(int socket)
 {
+    // All frames of the read are emitted before any is handled (through
+    // socketFramesRead): a handler that turns the event loop finds the frames
+    // read later behind them, not ahead.
+    QString error;
+    m_readingSocket = true;
+    const int frames = drainSocket(socket, &error);
+    m_readingSocket = false;
+    if (!error.isEmpty() && readNotifier)
+        readNotifier->setEnabled(false);
+    // The frames came before the failure; a handler may delete this transport.
+    QPointer<CanTransport> alive(this);
+    if (frames > 0)
+        emit socketFramesRead();
+    if (alive && !error.isEmpty())
+        emit transportError(error);
+}
+
+// Frames emitted; *error set when the link failed or was closed.
+int CanTransport::drainSocket(int socket, QString *error)
+{
     // Up to kBatch frames per system call: on a busy bus one call, not one
     // per frame, is what a wake-up costs.
     constexpr int kBatch = 32;
     char bufs[kBatch][64];
     iovec iov[kBatch];
     mmsghdr msgs[kBatch];
+    const bool wantFrames = isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame));
+    int frames = 0;
     for (int round = 0; round < kMaxDrain / kBatch; ++round) {
         std::memset(msgs, 0, sizeof msgs);
         for (int i = 0; i < kBatch; ++i) {
@@ -250,40 +273,36 @@ void CanTransport::readMsgFromSocket(int socket)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 qWarning() << "CAN read failed on" << portName << strerror(errno);
-                if (readNotifier)
-                    readNotifier->setEnabled(false);
-                emit transportError(QString::fromLocal8Bit(strerror(errno)));
+                *error = QString::fromLocal8Bit(strerror(errno));
             }
-            return;
+            return frames;
         }
         for (int i = 0; i < got; ++i) {
             const ssize_t n = ssize_t(msgs[i].msg_len);
             if (n == 0) { // the hub went away
                 qWarning() << "CAN link" << portName << "closed by the peer";
-                if (readNotifier)
-                    readNotifier->setEnabled(false);
-                emit transportError(QStringLiteral("closed by peer"));
-                return;
+                *error = QStringLiteral("closed by peer");
+                return frames;
             }
             can_frame_t f;
             if (!CanWire::fromBytes(bufs[i], n, &f)) {
                 qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
                 continue;
             }
+            ++frames;
             emit rcvdFrameImage(f);
-            if (isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame)))
+            if (wantFrames)
                 emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
         }
         if (got == 0) { // end of stream
             qWarning() << "CAN link" << portName << "closed by the peer";
-            if (readNotifier)
-                readNotifier->setEnabled(false);
-            emit transportError(QStringLiteral("closed by peer"));
-            return;
+            *error = QStringLiteral("closed by peer");
+            return frames;
         }
         if (got < kBatch)
-            return; // drained
+            return frames; // drained
     }
+    return frames;
 }
 
 void CanTransport::baToRcvdCanFrame(QByteArray ba)

@@ -49,6 +49,9 @@ public:
     void close();
 
     int pendingWrites() const { return int(m_pending.size()); }
+    // True while the frames of a socket read are being emitted; they are
+    // followed by one socketFramesRead.
+    bool isReadingSocket() const { return m_readingSocket; }
     // A backlog that makes no progress for this long is given up and reported.
     static constexpr int kStallMs = 1000;
 
@@ -75,6 +78,8 @@ signals:
     void frameLost(uint id, QString reason);
     // The peer closed the link (local bus) or the socket failed.
     void transportError(QString reason);
+    // The frames of one socket read have all been emitted.
+    void socketFramesRead();
 
 protected:
     // Creates and binds/connects the descriptor; fd >= 0 or an OpenResult.
@@ -98,11 +103,13 @@ private:
     void waitForRoom(int err);
     void giveUpBacklog();
     void loseFrame(uint id, const QString &why);
+    int drainSocket(int socket, QString *error);
 
     QQueue<can_frame_t> m_pending;
     KrtTimer *m_retryTimer = nullptr;
     KrtTimer *m_stallTimer = nullptr; // no progress on the backlog: give up
     int m_noRoomErr = 0;
+    bool m_readingSocket = false;
     QString m_lastError;
 };
 

@@ -126,7 +126,8 @@ int main(int argc, char **argv)
     mgr.set_canId(1);
     ackRecords(mgr);
     qint64 txFrames = 0;
-    QObject::connect(&thread, &CanThread::readyWrite, &mgr, [&txFrames](int s) { txFrames += s >= 0; });
+    // The transport reports every frame; the hand-off object one per burst.
+    QObject::connect(thread.socket(), &CanTransport::readyWrite, &mgr, [&txFrames](int s) { txFrames += s >= 0; });
     mgr.start();
 
     QByteArray payload = QByteArray("bench.bin").leftJustified(64, '\0');

@@ -221,8 +221,6 @@ void CanbusManager::finishRequest()
 
 void CanbusManager::noteWriteResult(int socket)
 {
-    ++m_writeReports;
-    m_lastWriteLost = socket < 0;
     if (socket < 0 && m_finalWrite && ++m_finalLost >= m_finalCopies && m_txFailReason.isEmpty())
         m_txFailReason = QStringLiteral("frame not written");
 }
@@ -399,14 +397,19 @@ void CanbusManager::sendingOne_onEntry()
 {
     writeGuardTimer->start();
     // Packets the transport takes at once go out in one turn, up to the end
-    // of the record (at most 64 frames); one left waiting for buffer space
-    // ends the burst, and the machine waits for its report as for any frame.
+    // of the record (at most 64 frames), and the machine gets one report for
+    // them instead of one event each. One left waiting for buffer space ends
+    // the burst, and the machine waits for its report as for any frame.
+    m_canThread->holdWriteReports();
+    bool reported = false;
     for (;;) {
-        const int reports = m_writeReports;
+        const int reports = m_canThread->heldWriteReports();
         sendPacket();
-        if (m_writeReports == reports || m_lastWriteLost || isRecordSendComplete())
+        reported = m_canThread->heldWriteReports() != reports;
+        if (!reported || m_canThread->lastHeldReport() < 0 || isRecordSendComplete())
             break;
     }
+    m_canThread->releaseWriteReports(reported);
 }
 void CanbusManager::sendingOne_onExit() { writeGuardTimer->stop(); }
 
