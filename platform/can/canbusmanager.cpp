@@ -6,7 +6,9 @@
 
 #include <QDebug>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // Setters: "every set" emits on each call, "on change" only when the value differs.
 #define KRT_SET_EVERY(name, type)                                                                  \
@@ -304,12 +306,11 @@ void CanbusManager::initRecordSendData()
 {
     txRecordRetries = 0;
     ++txRecordIndex;
-    txRecord.clear();
-    const int n = currentRequest->numOfPackets();
-    for (int i = 0; i < kRecordPackets && currentRequest->get_currentPacketNum() < n; ++i) {
-        txRecord += currentRequest->get_data(currentRequest->get_currentPacketNum() * 8, 8);
-        currentRequest->set_currentPacketNum(currentRequest->get_currentPacketNum() + 1);
-    }
+    // The next (up to) 64 packets in one piece; the last one may be short.
+    const int from = currentRequest->get_currentPacketNum();
+    const int count = std::clamp(currentRequest->numOfPackets() - from, 0, int(kRecordPackets));
+    txRecord = count > 0 ? currentRequest->get_data(from * 8, count * 8) : QByteArray();
+    currentRequest->set_currentPacketNum(from + count);
 }
 
 void CanbusManager::incRecordRetryCount() { ++txRecordRetries; }
@@ -487,7 +488,11 @@ void CanbusManager::receiveCanFrameSlot(CanFrame *frame)
     }
     set_receivedFrameSenderId(sender);
     set_receivedFrameMsgId(type);
-    set_receivedFrameData(frame->dataBytes());
+    // Written in place (a copy someone still holds is detached from, not
+    // changed): no allocation per frame.
+    receivedFrameData.resize(8);
+    std::memcpy(receivedFrameData.data(), frame->data(), 8);
+    emit receivedFrameDataChanged(receivedFrameData);
     delete frame;
     processFrame();
 }

@@ -26,6 +26,13 @@ public:
     QList<FakeBus *> peers;
     int jamType = -1;  // frames of this type are taken but never reported written
     bool loseAll = false;
+    int holdAt = -1;   // the frame with this index in `sent` waits for room until releaseHeld()
+
+    void releaseHeld()
+    {
+        holdAt = -1;
+        emit readyWrite(1);
+    }
 
     int sendMsg(uint id, QByteArray *data) override
     {
@@ -38,7 +45,7 @@ public:
         const can_frame_t f = CanWire::pack(id, data->constData(), int(data->size()));
         delete data;
         sent.append({f, KrtClock::instance()->monotonicMs()});
-        if (int((id >> 4) & 0x7F) == jamType)
+        if (int((id >> 4) & 0x7F) == jamType || sent.size() - 1 == holdAt)
             return 0;
         if (loseAll) {
             emit readyWrite(-1);

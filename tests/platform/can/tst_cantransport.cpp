@@ -78,6 +78,8 @@ private slots:
     void sendMsg();
     void receiveBurst();
     void handOffOrder();
+    void handOffOrderWhenHandlerTurnsLoop();
+    void handlerSendsDuringHandOff();
     void backlogKeepsOrder();
     void noBufferRetried_data();
     void noBufferRetried();
@@ -160,6 +162,60 @@ void TstCanTransport::handOffOrder()
         delete f;
     }
     QCOMPARE(thread.queuedFrames(), 0);
+    delete bus;
+}
+
+void TstCanTransport::handOffOrderWhenHandlerTurnsLoop()
+{
+    // A handler that runs the event loop (a dialog, a wait) while frames are
+    // being handed over: frames read in that loop come after those already
+    // read, each exactly once.
+    Pair p;
+    auto *bus = new CanLocalBus(QStringLiteral("pair"));
+    bus->adopt(p.mine, QStringLiteral("can0"));
+    CanThread thread(bus);
+    QList<quint32> ids;
+    connect(&thread, &CanThread::dequeuedCanFrame, this, [&](CanFrame *f) {
+        ids << f->id();
+        delete f;
+        if (ids.size() != 1)
+            return;
+        for (int i = 3; i < 6; ++i)
+            p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+        for (int i = 0; i < 200 && ids.size() < 6; ++i)
+            QCoreApplication::processEvents();
+    });
+    for (int i = 0; i < 3; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(ids.size(), 6);
+    QCoreApplication::processEvents();
+    QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
+    QCOMPARE(thread.queuedFrames(), 0);
+    delete bus;
+}
+
+void TstCanTransport::handlerSendsDuringHandOff()
+{
+    // A handled frame may send (an acknowledgement): the answer goes out and
+    // the frames read with it are still handed over, in order.
+    Pair p;
+    auto *bus = new CanLocalBus(QStringLiteral("pair"));
+    bus->adopt(p.mine, QStringLiteral("can0"));
+    CanThread thread(bus);
+    QSignalSpy ready(&thread, &CanThread::readyWrite);
+    QList<quint32> ids;
+    connect(&thread, &CanThread::dequeuedCanFrame, this, [&](CanFrame *f) {
+        ids << f->id();
+        if (f->id() == 0x11)
+            thread.sendAMsg(0x2c, new QByteArray("ack"));
+        delete f;
+    });
+    for (int i = 0; i < 4; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(ids.size(), 4);
+    QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13}));
+    QCOMPARE(p.readPeer(), image(0x2c, "ack"));
+    QCOMPARE(ready.count(), 1);
     delete bus;
 }
 
