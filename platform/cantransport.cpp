@@ -256,7 +256,8 @@ int CanTransport::drainSocket(int socket, QString *error)
     char bufs[kBatch][64];
     iovec iov[kBatch];
     mmsghdr msgs[kBatch];
-    const bool wantFrames = isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame));
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame);
+    const bool wantFrames = isSignalConnected(frameSignal);
     int frames = 0;
     for (int round = 0; round < kMaxDrain / kBatch; ++round) {
         std::memset(msgs, 0, sizeof msgs);
