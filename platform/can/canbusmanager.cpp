@@ -618,7 +618,7 @@ void CanbusManager::rxRecordStart(RxChannel &ch, int sender)
     m->set_status(2);
     ch.rxRecordPacketCount = count;
     ch.rxRecordPacketsRcvd = 0;
-    ch.rxRecord.clear();
+    ch.rxRecord.resize(0); // the buffer (at most a record) serves the next record too
     ch.recordOpen = true;
 }
 
