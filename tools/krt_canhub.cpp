@@ -32,7 +32,6 @@ struct Member {
     int fd;
     std::deque<Frame> out;
     bool wantOut = false;
-    bool watched = true; // in the epoll set
 };
 struct Held { int64_t due; int from; Frame f; };
 
@@ -100,17 +99,7 @@ void Hub::setEvents(Member &m)
     epoll_event ev{};
     ev.events = (m_readPaused ? 0u : uint32_t(EPOLLIN)) | (m.wantOut ? uint32_t(EPOLLOUT) : 0u);
     ev.data.fd = m.fd;
-    // Watched with no events, a socket would still call into the hub's epoll
-    // on every frame a member sends or reads, a cost a real bus does not put
-    // on its nodes: while paused, it is not watched at all.
-    if (ev.events == 0) {
-        if (m.watched)
-            epoll_ctl(m_ep, EPOLL_CTL_DEL, m.fd, nullptr);
-        m.watched = false;
-        return;
-    }
-    epoll_ctl(m_ep, m.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, m.fd, &ev);
-    m.watched = true;
+    epoll_ctl(m_ep, EPOLL_CTL_MOD, m.fd, &ev);
 }
 
 void Hub::setWantOut(Member &m, bool on)
@@ -155,7 +144,7 @@ void Hub::accept()
             ::close(fd);
             continue;
         }
-        m_members[fd] = Member{fd, {}, false, true};
+        m_members[fd] = Member{fd, {}, false};
         if (m_readPaused)
             setEvents(m_members[fd]);
         std::fprintf(stderr, "krt_canhub: member %d joined (%zu members)\n", fd, m_members.size());
@@ -164,9 +153,7 @@ void Hub::accept()
 
 void Hub::remove(int fd)
 {
-    auto it = m_members.find(fd);
-    if (it != m_members.end() && it->second.watched)
-        epoll_ctl(m_ep, EPOLL_CTL_DEL, fd, nullptr);
+    epoll_ctl(m_ep, EPOLL_CTL_DEL, fd, nullptr);
     ::close(fd);
     m_members.erase(fd);
     std::fprintf(stderr, "krt_canhub: member %d left (%zu members)\n", fd, m_members.size());
