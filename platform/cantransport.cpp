@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -146,6 +147,14 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     txFrame = CanWire::pack(id, data->constData(), int(data->size()));
     delete data;
 
+    if (m_holdWrites) {
+        if (m_pending.size() + m_held.size() >= kMaxPending) {
+            loseFrame(id, QStringLiteral("transmit backlog full"));
+            return -1;
+        }
+        m_held.append(txFrame);
+        return 0;
+    }
     if (!m_pending.isEmpty()) { // keep the order behind frames waiting for room
         if (m_pending.size() >= kMaxPending) {
             loseFrame(id, QStringLiteral("transmit backlog full"));
@@ -169,6 +178,76 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     }
     loseFrame(id, QString::fromLocal8Bit(strerror(err)));
     return -1;
+}
+
+int CanTransport::writeRawBatch(int fd, const can_frame_t *frames, int count)
+{
+    constexpr int kMax = 64;
+    mmsghdr msgs[kMax];
+    iovec iov[kMax];
+    int done = 0;
+    while (done < count) {
+        const int n = std::min(kMax, count - done);
+        std::memset(msgs, 0, sizeof(mmsghdr) * size_t(n));
+        for (int i = 0; i < n; ++i) {
+            iov[i].iov_base = const_cast<can_frame_t *>(frames + done + i);
+            iov[i].iov_len = sizeof(can_frame_t);
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(fd, msgs, unsigned(n), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent <= 0)
+            return done; // errno from sendmmsg
+        for (int i = 0; i < sent; ++i) {
+            if (msgs[i].msg_len != sizeof(can_frame_t)) {
+                errno = EMSGSIZE;
+                return done + i;
+            }
+        }
+        done += sent;
+        if (sent < n) {
+            errno = EAGAIN; // the rest did not fit: the next call tells why
+            return done;
+        }
+    }
+    return done;
+}
+
+void CanTransport::flushWrites()
+{
+    m_holdWrites = false;
+    if (m_held.isEmpty())
+        return;
+    QList<can_frame_t> frames;
+    frames.swap(m_held);
+    int written = 0;
+    if (m_pending.isEmpty() && socketFd >= 0)
+        written = writeRawBatch(socketFd, frames.constData(), int(frames.size()));
+    const int fd = socketFd;
+    for (int i = 0; i < written; ++i)
+        emit readyWrite(fd);
+    // The rest goes the way of a single frame: written, waiting for room (and
+    // then everything behind it), or lost.
+    for (int i = written; i < frames.size(); ++i) {
+        if (!m_pending.isEmpty()) {
+            m_pending.enqueue(frames.at(i));
+            continue;
+        }
+        int err = 0;
+        switch (writeFrame(frames.at(i), &err)) {
+        case Written:
+            emit readyWrite(socketFd);
+            break;
+        case NoRoom:
+            m_pending.enqueue(frames.at(i));
+            m_stallTimer->start();
+            waitForRoom(err);
+            break;
+        case Failed:
+            loseFrame(frames.at(i).can_id, QString::fromLocal8Bit(strerror(err)));
+            break;
+        }
+    }
 }
 
 void CanTransport::waitForRoom(int err)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QList>
 #include <QQueue>
 #include <QString>
 
@@ -44,6 +45,11 @@ public:
     // space (written later), -1 when lost. Every call ends with exactly one
     // readyWrite: the descriptor when the frame was written, -1 when not.
     virtual int sendMsg(uint id, QByteArray *data);
+    // Frames sent between holdWrites and flushWrites go out in one system
+    // call at the flush, in order, each still ending with one readyWrite
+    // (then, not at sendMsg). For a burst of frames.
+    void holdWrites() { m_holdWrites = true; }
+    void flushWrites();
     // Adopts an already connected descriptor (tests, socketpair).
     int adopt(int fd, const QString &name);
     void close();
@@ -87,6 +93,9 @@ protected:
     // The one system call that writes a frame; a seam for tests of a full
     // transmit queue. Returns what send(2) returns, with errno set.
     virtual ssize_t writeRaw(int fd, const void *buf, size_t len);
+    // Several frames in one call; returns how many were written (sendmmsg),
+    // with errno set when not all were.
+    virtual int writeRawBatch(int fd, const can_frame_t *frames, int count);
     void setError(const QString &text) { m_lastError = text; }
 
     QString portName;
@@ -110,6 +119,8 @@ private:
     KrtTimer *m_stallTimer = nullptr; // no progress on the backlog: give up
     int m_noRoomErr = 0;
     bool m_readingSocket = false;
+    bool m_holdWrites = false;
+    QList<can_frame_t> m_held; // frames waiting for flushWrites
     QString m_lastError;
 };
 

@@ -397,20 +397,20 @@ void CanbusManager::sendingRecordStart_onExit() { writeGuardTimer->stop(); }
 void CanbusManager::sendingOne_onEntry()
 {
     writeGuardTimer->start();
-    // Packets the transport takes at once go out in one turn, up to the end
-    // of the record (at most 64 frames), and the machine gets one report for
-    // them instead of one event each. One left waiting for buffer space ends
-    // the burst, and the machine waits for its report as for any frame.
+    // The rest of the record (at most 64 packets) goes to the transport in
+    // one turn and out in one system call, and the machine gets one report
+    // for all of them instead of one event each: the last packet's, once it
+    // is written. Until then (no buffer space) the machine waits.
     m_canThread->holdWriteReports();
-    bool reported = false;
-    for (;;) {
-        const int reports = m_canThread->heldWriteReports();
+    CanTransport *link = m_canThread->socket();
+    link->holdWrites();
+    int handed = 0;
+    do {
         sendPacket();
-        reported = m_canThread->heldWriteReports() != reports;
-        if (!reported || m_canThread->lastHeldReport() < 0 || isRecordSendComplete())
-            break;
-    }
-    m_canThread->releaseWriteReports(reported);
+        ++handed;
+    } while (currentSendMulti() && !isRecordSendComplete());
+    link->flushWrites();
+    m_canThread->releaseWriteReports(m_canThread->heldWriteReports() == handed);
 }
 void CanbusManager::sendingOne_onExit() { writeGuardTimer->stop(); }
 

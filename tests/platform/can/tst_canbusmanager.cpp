@@ -269,22 +269,24 @@ void TstCanbusManager::sendQueueLimit()
 
 void TstCanbusManager::packetWaitingForRoom()
 {
-    // A packet the transport could not write at once holds the record: nothing
-    // after it goes out before its write report, earlier reports do not count.
+    // Packets the transport could not write yet hold the record: its end
+    // frame waits for their write reports; earlier reports do not count.
     KrtTest::ClockScope clock;
     FakeNode n(1);
     QSignalSpy sent(n.mgr, &CanbusManager::sendRequestSent);
     n.mgr->start();
     const QByteArray payload(20 * 8, 'w'); // start, record start, 20 packets, record end, 3 end frames
-    n.bus->holdAt = 2 + 5;                 // the sixth packet
+    n.bus->holdAt = 2 + 5;                 // from the sixth packet on
     n.mgr->enqueueSendRequest(makeRequest(1, payload, true, 5));
     settle(clock.clock(), {n.bus});
-    QCOMPARE(n.bus->sent.size(), 2 + 6);
+    QCOMPARE(n.bus->count(6), 20);
+    QCOMPARE(n.bus->count(7), 0);
     clock->advance(CanbusManager::kLockupMs - 1); // still waiting, not timed out
     settle(clock.clock(), {n.bus});
-    QCOMPARE(n.bus->sent.size(), 2 + 6);
+    QCOMPARE(n.bus->count(7), 0);
     n.bus->releaseHeld();
     settle(clock.clock(), {n.bus});
+    QCOMPARE(n.bus->count(7), 1);
     emit n.mgr->canFileRecordSuccess();
     settle(clock.clock(), {n.bus});
     QCOMPARE(n.bus->count(6), 20);
