@@ -148,11 +148,11 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     delete data;
 
     if (m_holdWrites) {
-        if (m_pending.size() + m_held.size() >= kMaxPending) {
+        if (int(m_pending.size() + m_held.size()) >= kMaxPending) {
             loseFrame(id, QStringLiteral("transmit backlog full"));
             return -1;
         }
-        m_held.append(txFrame);
+        m_held.push_back(txFrame);
         return 0;
     }
     if (!m_pending.isEmpty()) { // keep the order behind frames waiting for room
@@ -216,35 +216,35 @@ int CanTransport::writeRawBatch(int fd, const can_frame_t *frames, int count)
 void CanTransport::flushWrites()
 {
     m_holdWrites = false;
-    if (m_held.isEmpty())
+    if (m_held.empty())
         return;
-    QList<can_frame_t> frames;
+    std::vector<can_frame_t> frames;
     frames.swap(m_held);
     int written = 0;
     if (m_pending.isEmpty() && socketFd >= 0)
-        written = writeRawBatch(socketFd, frames.constData(), int(frames.size()));
+        written = writeRawBatch(socketFd, frames.data(), int(frames.size()));
     const int fd = socketFd;
     for (int i = 0; i < written; ++i)
         emit readyWrite(fd);
     // The rest goes the way of a single frame: written, waiting for room (and
     // then everything behind it), or lost.
-    for (int i = written; i < frames.size(); ++i) {
+    for (int i = written; i < int(frames.size()); ++i) {
         if (!m_pending.isEmpty()) {
-            m_pending.enqueue(frames.at(i));
+            m_pending.enqueue(frames[size_t(i)]);
             continue;
         }
         int err = 0;
-        switch (writeFrame(frames.at(i), &err)) {
+        switch (writeFrame(frames[size_t(i)], &err)) {
         case Written:
             emit readyWrite(socketFd);
             break;
         case NoRoom:
-            m_pending.enqueue(frames.at(i));
+            m_pending.enqueue(frames[size_t(i)]);
             m_stallTimer->start();
             waitForRoom(err);
             break;
         case Failed:
-            loseFrame(frames.at(i).can_id, QString::fromLocal8Bit(strerror(err)));
+            loseFrame(frames[size_t(i)].can_id, QString::fromLocal8Bit(strerror(err)));
             break;
         }
     }

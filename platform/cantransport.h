@@ -6,11 +6,11 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QList>
 #include <QQueue>
 #include <QString>
 
 #include <sys/types.h>
+#include <vector>
 
 class QSocketNotifier;
 class KrtTimer;
@@ -120,7 +120,7 @@ private:
     int m_noRoomErr = 0;
     bool m_readingSocket = false;
     bool m_holdWrites = false;
-    QList<can_frame_t> m_held; // frames waiting for flushWrites
+    std::vector<can_frame_t> m_held; // frames waiting for flushWrites
     QString m_lastError;
 };
 
