@@ -29,7 +29,6 @@ public:
     void holdWriteReports();
     void releaseWriteReports(bool relayLast);
     int heldWriteReports() const { return m_heldReports; }
-    int lastHeldReport() const { return m_lastReport; }
 
 protected:
     void run() override {}
