@@ -3,6 +3,7 @@
 // wire (raw socket or the local bus) and the value handed to the protocol layer.
 #include <QByteArray>
 #include <QMetaType>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -67,6 +68,13 @@ public:
     const unsigned char *data() const { return m_data; }
     QByteArray dataBytes() const { return QByteArray(reinterpret_cast<const char *>(m_data), 8); }
 
+    // One allocation per received frame is the rule (receivers own and
+    // delete them): freed frames are kept for reuse, per thread, a few hundred at most.
+    static void *operator new(size_t size);
+    static void operator delete(void *p, size_t size);
+    static void *operator new(size_t, void *where) noexcept { return where; } // in place (QMetaType)
+    static void operator delete(void *, void *) noexcept {}
+
     bool isExtended() const { return m_id & CAN_EFF_FLAG; }
     bool isRemote() const { return m_id & CAN_RTR_FLAG; }
     bool isError() const { return m_id & CAN_ERR_FLAG; }
@@ -75,6 +83,55 @@ private:
     uint32_t m_id = 0;
     unsigned char m_data[8];
 };
+
+namespace CanFramePool {
+struct Node { Node *next; };
+struct List {
+    Node *head = nullptr;
+    int count = 0;
+    ~List()
+    {
+        while (head) {
+            Node *n = head;
+            head = n->next;
+            ::operator delete(n);
+        }
+    }
+};
+constexpr int kKeep = 512;
+inline List &list()
+{
+    static thread_local List l;
+    return l;
+}
+} // namespace CanFramePool
+
+inline void *CanFrame::operator new(size_t size)
+{
+    CanFramePool::List &l = CanFramePool::list();
+    if (size == sizeof(CanFrame) && l.head) {
+        CanFramePool::Node *n = l.head;
+        l.head = n->next;
+        --l.count;
+        return n;
+    }
+    return ::operator new(std::max(size, sizeof(CanFramePool::Node)));
+}
+
+inline void CanFrame::operator delete(void *p, size_t size)
+{
+    if (!p)
+        return;
+    CanFramePool::List &l = CanFramePool::list();
+    if (size == sizeof(CanFrame) && l.count < CanFramePool::kKeep) {
+        auto *n = static_cast<CanFramePool::Node *>(p);
+        n->next = l.head;
+        l.head = n;
+        ++l.count;
+        return;
+    }
+    ::operator delete(p);
+}
 
 Q_DECLARE_METATYPE(can_frame_t)
 Q_DECLARE_METATYPE(CanFrame)

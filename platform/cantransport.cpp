@@ -4,8 +4,10 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -145,6 +147,14 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     txFrame = CanWire::pack(id, data->constData(), int(data->size()));
     delete data;
 
+    if (m_holdWrites) {
+        if (int(m_pending.size() + m_held.size()) >= kMaxPending) {
+            loseFrame(id, QStringLiteral("transmit backlog full"));
+            return -1;
+        }
+        m_held.push_back(txFrame);
+        return 0;
+    }
     if (!m_pending.isEmpty()) { // keep the order behind frames waiting for room
         if (m_pending.size() >= kMaxPending) {
             loseFrame(id, QStringLiteral("transmit backlog full"));
@@ -168,6 +178,76 @@ int CanTransport::sendMsg(uint id, QByteArray *data)
     }
     loseFrame(id, QString::fromLocal8Bit(strerror(err)));
     return -1;
+}
+
+int CanTransport::writeRawBatch(int fd, const can_frame_t *frames, int count)
+{
+    constexpr int kMax = 64;
+    mmsghdr msgs[kMax];
+    iovec iov[kMax];
+    int done = 0;
+    while (done < count) {
+        const int n = std::min(kMax, count - done);
+        std::memset(msgs, 0, sizeof(mmsghdr) * size_t(n));
+        for (int i = 0; i < n; ++i) {
+            iov[i].iov_base = const_cast<can_frame_t *>(frames + done + i);
+            iov[i].iov_len = sizeof(can_frame_t);
+            msgs[i].msg_hdr.msg_iov = &iov[i];
+            msgs[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(fd, msgs, unsigned(n), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent <= 0)
+            return done; // errno from sendmmsg
+        for (int i = 0; i < sent; ++i) {
+            if (msgs[i].msg_len != sizeof(can_frame_t)) {
+                errno = EMSGSIZE;
+                return done + i;
+            }
+        }
+        done += sent;
+        if (sent < n) {
+            errno = EAGAIN; // the rest did not fit: the next call tells why
+            return done;
+        }
+    }
+    return done;
+}
+
+void CanTransport::flushWrites()
+{
+    m_holdWrites = false;
+    if (m_held.empty())
+        return;
+    std::vector<can_frame_t> frames;
+    frames.swap(m_held);
+    int written = 0;
+    if (m_pending.isEmpty() && socketFd >= 0)
+        written = writeRawBatch(socketFd, frames.data(), int(frames.size()));
+    const int fd = socketFd;
+    for (int i = 0; i < written; ++i)
+        emit readyWrite(fd);
+    // The rest goes the way of a single frame: written, waiting for room (and
+    // then everything behind it), or lost.
+    for (int i = written; i < int(frames.size()); ++i) {
+        if (!m_pending.isEmpty()) {
+            m_pending.enqueue(frames[size_t(i)]);
+            continue;
+        }
+        int err = 0;
+        switch (writeFrame(frames[size_t(i)], &err)) {
+        case Written:
+            emit readyWrite(socketFd);
+            break;
+        case NoRoom:
+            m_pending.enqueue(frames[size_t(i)]);
+            m_stallTimer->start();
+            waitForRoom(err);
+            break;
+        case Failed:
+            loseFrame(frames[size_t(i)].can_id, QString::fromLocal8Bit(strerror(err)));
+            break;
+        }
+    }
 }
 
 void CanTransport::waitForRoom(int err)
@@ -229,12 +309,35 @@ void CanTransport::writeWrapUp(int socket)
 
 void CanTransport::readMsgFromSocket(int socket)
 {
+    // All frames of the read are emitted before any is handled (through
+    // socketFramesRead): a handler that turns the event loop finds the frames
+    // read later behind them, not ahead.
+    QString error;
+    m_readingSocket = true;
+    const int frames = drainSocket(socket, &error);
+    m_readingSocket = false;
+    if (!error.isEmpty() && readNotifier)
+        readNotifier->setEnabled(false);
+    // The frames came before the failure; a handler may delete this transport.
+    QPointer<CanTransport> alive(this);
+    if (frames > 0)
+        emit socketFramesRead();
+    if (alive && !error.isEmpty())
+        emit transportError(error);
+}
+
+// Frames emitted; *error set when the link failed or was closed.
+int CanTransport::drainSocket(int socket, QString *error)
+{
     // Up to kBatch frames per system call: on a busy bus one call, not one
     // per frame, is what a wake-up costs.
     constexpr int kBatch = 32;
     char bufs[kBatch][64];
     iovec iov[kBatch];
     mmsghdr msgs[kBatch];
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame);
+    const bool wantFrames = isSignalConnected(frameSignal);
+    int frames = 0;
     for (int round = 0; round < kMaxDrain / kBatch; ++round) {
         std::memset(msgs, 0, sizeof msgs);
         for (int i = 0; i < kBatch; ++i) {
@@ -250,40 +353,36 @@ void CanTransport::readMsgFromSocket(int socket)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 qWarning() << "CAN read failed on" << portName << strerror(errno);
-                if (readNotifier)
-                    readNotifier->setEnabled(false);
-                emit transportError(QString::fromLocal8Bit(strerror(errno)));
+                *error = QString::fromLocal8Bit(strerror(errno));
             }
-            return;
+            return frames;
         }
         for (int i = 0; i < got; ++i) {
             const ssize_t n = ssize_t(msgs[i].msg_len);
             if (n == 0) { // the hub went away
                 qWarning() << "CAN link" << portName << "closed by the peer";
-                if (readNotifier)
-                    readNotifier->setEnabled(false);
-                emit transportError(QStringLiteral("closed by peer"));
-                return;
+                *error = QStringLiteral("closed by peer");
+                return frames;
             }
             can_frame_t f;
             if (!CanWire::fromBytes(bufs[i], n, &f)) {
                 qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
                 continue;
             }
+            ++frames;
             emit rcvdFrameImage(f);
-            if (isSignalConnected(QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame)))
+            if (wantFrames)
                 emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
         }
         if (got == 0) { // end of stream
             qWarning() << "CAN link" << portName << "closed by the peer";
-            if (readNotifier)
-                readNotifier->setEnabled(false);
-            emit transportError(QStringLiteral("closed by peer"));
-            return;
+            *error = QStringLiteral("closed by peer");
+            return frames;
         }
         if (got < kBatch)
-            return; // drained
+            return frames; // drained
     }
+    return frames;
 }
 
 void CanTransport::baToRcvdCanFrame(QByteArray ba)

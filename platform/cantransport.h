@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <sys/types.h>
+#include <vector>
 
 class QSocketNotifier;
 class KrtTimer;
@@ -44,11 +45,19 @@ public:
     // space (written later), -1 when lost. Every call ends with exactly one
     // readyWrite: the descriptor when the frame was written, -1 when not.
     virtual int sendMsg(uint id, QByteArray *data);
+    // Frames sent between holdWrites and flushWrites go out in one system
+    // call at the flush, in order, each still ending with one readyWrite
+    // (then, not at sendMsg). For a burst of frames.
+    void holdWrites() { m_holdWrites = true; }
+    void flushWrites();
     // Adopts an already connected descriptor (tests, socketpair).
     int adopt(int fd, const QString &name);
     void close();
 
     int pendingWrites() const { return int(m_pending.size()); }
+    // True while the frames of a socket read are being emitted; they are
+    // followed by one socketFramesRead.
+    bool isReadingSocket() const { return m_readingSocket; }
     // A backlog that makes no progress for this long is given up and reported.
     static constexpr int kStallMs = 1000;
 
@@ -75,6 +84,8 @@ signals:
     void frameLost(uint id, QString reason);
     // The peer closed the link (local bus) or the socket failed.
     void transportError(QString reason);
+    // The frames of one socket read have all been emitted.
+    void socketFramesRead();
 
 protected:
     // Creates and binds/connects the descriptor; fd >= 0 or an OpenResult.
@@ -82,6 +93,9 @@ protected:
     // The one system call that writes a frame; a seam for tests of a full
     // transmit queue. Returns what send(2) returns, with errno set.
     virtual ssize_t writeRaw(int fd, const void *buf, size_t len);
+    // Several frames in one call; returns how many were written (sendmmsg),
+    // with errno set when not all were.
+    virtual int writeRawBatch(int fd, const can_frame_t *frames, int count);
     void setError(const QString &text) { m_lastError = text; }
 
     QString portName;
@@ -98,11 +112,15 @@ private:
     void waitForRoom(int err);
     void giveUpBacklog();
     void loseFrame(uint id, const QString &why);
+    int drainSocket(int socket, QString *error);
 
     QQueue<can_frame_t> m_pending;
     KrtTimer *m_retryTimer = nullptr;
     KrtTimer *m_stallTimer = nullptr; // no progress on the backlog: give up
     int m_noRoomErr = 0;
+    bool m_readingSocket = false;
+    bool m_holdWrites = false;
+    std::vector<can_frame_t> m_held; // frames waiting for flushWrites
     QString m_lastError;
 };
 

@@ -126,7 +126,8 @@ int main(int argc, char **argv)
     mgr.set_canId(1);
     ackRecords(mgr);
     qint64 txFrames = 0;
-    QObject::connect(&thread, &CanThread::readyWrite, &mgr, [&txFrames](int s) { txFrames += s >= 0; });
+    // The transport reports every frame; the hand-off object one per burst.
+    QObject::connect(thread.socket(), &CanTransport::readyWrite, &mgr, [&txFrames](int s) { txFrames += s >= 0; });
     mgr.start();
 
     QByteArray payload = QByteArray("bench.bin").leftJustified(64, '\0');
@@ -176,6 +177,8 @@ int main(int argc, char **argv)
     std::printf("  of it user time: sender %.2f us, receiver %.2f us of the whole process (the rest: system calls "
                 "of the local bus)\n",
                 txUser * 1e6 / txFrames, rxUser * 1e6 / rxFrames);
+    std::printf("  system time: sender %.2f us, receiver %.2f us of the whole process\n", (txCpu - txUser) * 1e6 / txFrames,
+                (rxCpu - rxUser) * 1e6 / rxFrames);
     if (rate > 0)
         std::printf("measured on a bus paced to %d frames/s: sender %.1f %%, receiver %.1f %% of one core "
                     "(goal at 8000: at most 5 %%)\n",

@@ -6,7 +6,9 @@
 
 #include <QDebug>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // Setters: "every set" emits on each call, "on change" only when the value differs.
 #define KRT_SET_EVERY(name, type)                                                                  \
@@ -221,8 +223,6 @@ void CanbusManager::finishRequest()
 
 void CanbusManager::noteWriteResult(int socket)
 {
-    ++m_writeReports;
-    m_lastWriteLost = socket < 0;
     if (socket < 0 && m_finalWrite && ++m_finalLost >= m_finalCopies && m_txFailReason.isEmpty())
         m_txFailReason = QStringLiteral("frame not written");
 }
@@ -306,12 +306,11 @@ void CanbusManager::initRecordSendData()
 {
     txRecordRetries = 0;
     ++txRecordIndex;
-    txRecord.clear();
-    const int n = currentRequest->numOfPackets();
-    for (int i = 0; i < kRecordPackets && currentRequest->get_currentPacketNum() < n; ++i) {
-        txRecord += currentRequest->get_data(currentRequest->get_currentPacketNum() * 8, 8);
-        currentRequest->set_currentPacketNum(currentRequest->get_currentPacketNum() + 1);
-    }
+    // The next (up to) 64 packets in one piece; the last one may be short.
+    const int from = currentRequest->get_currentPacketNum();
+    const int count = std::clamp(currentRequest->numOfPackets() - from, 0, int(kRecordPackets));
+    txRecord = count > 0 ? currentRequest->get_data(from * 8, count * 8) : QByteArray();
+    currentRequest->set_currentPacketNum(from + count);
 }
 
 void CanbusManager::incRecordRetryCount() { ++txRecordRetries; }
@@ -398,15 +397,20 @@ void CanbusManager::sendingRecordStart_onExit() { writeGuardTimer->stop(); }
 void CanbusManager::sendingOne_onEntry()
 {
     writeGuardTimer->start();
-    // Packets the transport takes at once go out in one turn, up to the end
-    // of the record (at most 64 frames); one left waiting for buffer space
-    // ends the burst, and the machine waits for its report as for any frame.
-    for (;;) {
-        const int reports = m_writeReports;
+    // The rest of the record (at most 64 packets) goes to the transport in
+    // one turn and out in one system call, and the machine gets one report
+    // for all of them instead of one event each: the last packet's, once it
+    // is written. Until then (no buffer space) the machine waits.
+    m_canThread->holdWriteReports();
+    CanTransport *link = m_canThread->socket();
+    link->holdWrites();
+    int handed = 0;
+    do {
         sendPacket();
-        if (m_writeReports == reports || m_lastWriteLost || isRecordSendComplete())
-            break;
-    }
+        ++handed;
+    } while (currentSendMulti() && !isRecordSendComplete());
+    link->flushWrites();
+    m_canThread->releaseWriteReports(m_canThread->heldWriteReports() == handed);
 }
 void CanbusManager::sendingOne_onExit() { writeGuardTimer->stop(); }
 
@@ -484,7 +488,11 @@ void CanbusManager::receiveCanFrameSlot(CanFrame *frame)
     }
     set_receivedFrameSenderId(sender);
     set_receivedFrameMsgId(type);
-    set_receivedFrameData(frame->dataBytes());
+    // Written in place (a copy someone still holds is detached from, not
+    // changed): no allocation per frame.
+    receivedFrameData.resize(8);
+    std::memcpy(receivedFrameData.data(), frame->data(), 8);
+    emit receivedFrameDataChanged(receivedFrameData);
     delete frame;
     processFrame();
 }
@@ -610,7 +618,7 @@ void CanbusManager::rxRecordStart(RxChannel &ch, int sender)
     m->set_status(2);
     ch.rxRecordPacketCount = count;
     ch.rxRecordPacketsRcvd = 0;
-    ch.rxRecord.clear();
+    ch.rxRecord.resize(0); // the buffer (at most a record) serves the next record too
     ch.recordOpen = true;
 }
 

@@ -385,8 +385,6 @@ private:
     bool m_finalWrite = false;   // the frame now written decides the request
     int m_finalCopies = 1;       // copies of that frame; lost only when all are
     int m_finalLost = 0;
-    int m_writeReports = 0;      // write reports seen; tells a frame taken at once
-    bool m_lastWriteLost = false;
     bool m_lastRecordAcked = false;
 
     int receivedFrameSenderId = -1;

@@ -32,17 +32,19 @@ CanThread::~CanThread()
 
 void CanThread::wire()
 {
-    // Direct into the queue; frameEnqueued below is the one queued hop per frame.
+    // Direct into the queue. Frames read from the socket are handed over
+    // when the whole read is queued; others take the queued frameEnqueued hop.
     connect(canSocket, &CanTransport::rcvdCanFrame, this, &CanThread::enqueueFrame, Qt::DirectConnection);
+    connect(canSocket, &CanTransport::socketFramesRead, this, &CanThread::getAframe, Qt::DirectConnection);
     // Direct: the write report reaches the send machine in the same loop turn
     // as the write; one posted event less per frame sent.
-    connect(canSocket, &CanTransport::readyWrite, this, &CanThread::readyWrite, Qt::DirectConnection);
+    connect(canSocket, &CanTransport::readyWrite, this, &CanThread::relayWriteReport, Qt::DirectConnection);
     connect(this, &CanThread::frameEnqueued, this, &CanThread::getAframe, Qt::QueuedConnection);
     connect(canSocket, &CanTransport::canSend2Dbus, this, &CanThread::canSend2Dbus, Qt::QueuedConnection);
 }
 
 namespace {
-constexpr int kFramesPerTurn = 64; // handed over per posted event
+constexpr int kFramesPerTurn = 64; // handed over per call
 }
 
 void CanThread::enqueueFrame(CanFrame *frame)
@@ -50,19 +52,46 @@ void CanThread::enqueueFrame(CanFrame *frame)
     if (!frame)
         return;
     frameQueue.enqueue(frame);
-    // One posted event serves the frames queued behind it.
-    if (frameQueue.size() == 1)
+    // A socket read hands its frames over itself (no posted event per
+    // wake-up); otherwise one posted event serves the frames queued behind it.
+    if (frameQueue.size() == 1 && !canSocket->isReadingSocket())
         emit frameEnqueued();
 }
 
 void CanThread::getAframe()
 {
-    // Each frame is handled to the end before the next is handed over; a
-    // bounded batch per event keeps the loop turning under a busy bus.
+    // Always from the head: a handler that turns the event loop (and so
+    // reaches this again) keeps the order. A bounded batch per call keeps
+    // the loop turning under a busy bus.
     for (int i = 0; i < kFramesPerTurn && !frameQueue.isEmpty(); ++i)
         emit dequeuedCanFrame(frameQueue.dequeue());
     if (!frameQueue.isEmpty())
         emit frameEnqueued();
+}
+
+void CanThread::holdWriteReports()
+{
+    m_holdReports = true;
+    m_heldReports = 0;
+}
+
+void CanThread::releaseWriteReports(bool relayLast)
+{
+    m_holdReports = false;
+    const bool relay = relayLast && m_heldReports > 0;
+    m_heldReports = 0;
+    if (relay)
+        emit readyWrite(m_lastReport);
+}
+
+void CanThread::relayWriteReport(int socket)
+{
+    if (m_holdReports) {
+        ++m_heldReports;
+        m_lastReport = socket;
+        return;
+    }
+    emit readyWrite(socket);
 }
 
 void CanThread::sendAMsg(uint id, QByteArray *data)

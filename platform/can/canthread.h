@@ -23,6 +23,13 @@ public:
     int openResult() const { return m_openResult; }
     int queuedFrames() const { return int(frameQueue.size()); }
 
+    // Write reports of a burst of frames: while held they are counted, not
+    // relayed; the release relays the last one, or none when the burst's last
+    // frame is still waiting (its own report follows).
+    void holdWriteReports();
+    void releaseWriteReports(bool relayLast);
+    int heldWriteReports() const { return m_heldReports; }
+
 protected:
     void run() override {}
 
@@ -42,10 +49,16 @@ signals:
     // The transport could not be opened; the reason is in the log too.
     void openFailed(int result, QString reason);
 
+private slots:
+    void relayWriteReport(int socket);
+
 private:
     void wire();
 
     CanTransport *canSocket = nullptr;
     QQueue<CanFrame *> frameQueue;
     int m_openResult = 0;
+    bool m_holdReports = false;
+    int m_heldReports = 0;
+    int m_lastReport = 0;
 };

@@ -26,6 +26,15 @@ public:
     QList<FakeBus *> peers;
     int jamType = -1;  // frames of this type are taken but never reported written
     bool loseAll = false;
+    int holdAt = -1;   // frames from this index in `sent` on wait for room until releaseHeld()
+    int held = 0;
+
+    void releaseHeld()
+    {
+        holdAt = -1;
+        for (; held > 0; --held)
+            emit readyWrite(1);
+    }
 
     int sendMsg(uint id, QByteArray *data) override
     {
@@ -40,6 +49,10 @@ public:
         sent.append({f, KrtClock::instance()->monotonicMs()});
         if (int((id >> 4) & 0x7F) == jamType)
             return 0;
+        if (holdAt >= 0 && sent.size() - 1 >= holdAt) {
+            ++held;
+            return 0;
+        }
         if (loseAll) {
             emit readyWrite(-1);
             return -1;

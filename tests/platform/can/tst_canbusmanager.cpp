@@ -76,6 +76,7 @@ private slots:
     void sendCounts_data();
     void sendCounts();
     void sendQueueLimit();
+    void packetWaitingForRoom();
     void progressAndIdleAck();
     void receive_data();
     void receive();
@@ -264,6 +265,38 @@ void TstCanbusManager::sendQueueLimit()
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("send queue full"));
     n.mgr->clearQueue();
     QCOMPARE(failed.count(), 2001);
+}
+
+void TstCanbusManager::packetWaitingForRoom()
+{
+    // Packets the transport could not write yet hold the record: its end
+    // frame waits for their write reports; earlier reports do not count.
+    KrtTest::ClockScope clock;
+    FakeNode n(1);
+    QSignalSpy sent(n.mgr, &CanbusManager::sendRequestSent);
+    n.mgr->start();
+    const QByteArray payload(20 * 8, 'w'); // start, record start, 20 packets, record end, 3 end frames
+    n.bus->holdAt = 2 + 5;                 // from the sixth packet on
+    n.mgr->enqueueSendRequest(makeRequest(1, payload, true, 5));
+    settle(clock.clock(), {n.bus});
+    QCOMPARE(n.bus->count(6), 20);
+    QCOMPARE(n.bus->count(7), 0);
+    clock->advance(CanbusManager::kLockupMs - 1); // still waiting, not timed out
+    settle(clock.clock(), {n.bus});
+    QCOMPARE(n.bus->count(7), 0);
+    n.bus->releaseHeld();
+    settle(clock.clock(), {n.bus});
+    QCOMPARE(n.bus->count(7), 1);
+    emit n.mgr->canFileRecordSuccess();
+    settle(clock.clock(), {n.bus});
+    QCOMPARE(n.bus->count(6), 20);
+    QCOMPARE(n.bus->count(8), 3);
+    QByteArray onWire;
+    for (const SentFrame &f : n.bus->sent)
+        if (f.type() == 6)
+            onWire += QByteArray(reinterpret_cast<const char *>(f.image.data), f.image.can_dlc);
+    QCOMPARE(onWire, payload);
+    QCOMPARE(sent.count(), 1);
 }
 
 void TstCanbusManager::progressAndIdleAck()

@@ -78,7 +78,11 @@ private slots:
     void sendMsg();
     void receiveBurst();
     void handOffOrder();
+    void handOffOrderWhenHandlerTurnsLoop();
+    void handlerSendsDuringHandOff();
     void backlogKeepsOrder();
+    void heldWritesFlushed_data();
+    void heldWritesFlushed();
     void noBufferRetried_data();
     void noBufferRetried();
     void neverWritableGivesUp();
@@ -163,6 +167,60 @@ void TstCanTransport::handOffOrder()
     delete bus;
 }
 
+void TstCanTransport::handOffOrderWhenHandlerTurnsLoop()
+{
+    // A handler that runs the event loop (a dialog, a wait) while frames are
+    // being handed over: frames read in that loop come after those already
+    // read, each exactly once.
+    Pair p;
+    auto *bus = new CanLocalBus(QStringLiteral("pair"));
+    bus->adopt(p.mine, QStringLiteral("can0"));
+    CanThread thread(bus);
+    QList<quint32> ids;
+    connect(&thread, &CanThread::dequeuedCanFrame, this, [&](CanFrame *f) {
+        ids << f->id();
+        delete f;
+        if (ids.size() != 1)
+            return;
+        for (int i = 3; i < 6; ++i)
+            p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+        for (int i = 0; i < 200 && ids.size() < 6; ++i)
+            QCoreApplication::processEvents();
+    });
+    for (int i = 0; i < 3; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(ids.size(), 6);
+    QCoreApplication::processEvents();
+    QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
+    QCOMPARE(thread.queuedFrames(), 0);
+    delete bus;
+}
+
+void TstCanTransport::handlerSendsDuringHandOff()
+{
+    // A handled frame may send (an acknowledgement): the answer goes out and
+    // the frames read with it are still handed over, in order.
+    Pair p;
+    auto *bus = new CanLocalBus(QStringLiteral("pair"));
+    bus->adopt(p.mine, QStringLiteral("can0"));
+    CanThread thread(bus);
+    QSignalSpy ready(&thread, &CanThread::readyWrite);
+    QList<quint32> ids;
+    connect(&thread, &CanThread::dequeuedCanFrame, this, [&](CanFrame *f) {
+        ids << f->id();
+        if (f->id() == 0x11)
+            thread.sendAMsg(0x2c, new QByteArray("ack"));
+        delete f;
+    });
+    for (int i = 0; i < 4; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(ids.size(), 4);
+    QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13}));
+    QCOMPARE(p.readPeer(), image(0x2c, "ack"));
+    QCOMPARE(ready.count(), 1);
+    delete bus;
+}
+
 void TstCanTransport::backlogKeepsOrder()
 {
     // A full send buffer must delay frames, not lose or reorder them.
@@ -196,6 +254,63 @@ void TstCanTransport::backlogKeepsOrder()
     QTRY_COMPARE(ready.count(), n);
     for (const auto &a : ready)
         QVERIFY(a.at(0).toInt() >= 0);
+}
+
+void TstCanTransport::heldWritesFlushed_data()
+{
+    QTest::addColumn<int>("sndbuf"); // 0: the default
+    QTest::addColumn<int>("before"); // frames sent the usual way first
+    QTest::addColumn<int>("held");
+    QTest::newRow("a record's packets") << 0 << 0 << 64;
+    QTest::newRow("more than one call takes") << 0 << 0 << 150;
+    QTest::newRow("buffer fills during the flush") << 4096 << 0 << 400;
+    QTest::newRow("behind frames waiting for room") << 4096 << 300 << 100;
+}
+
+void TstCanTransport::heldWritesFlushed()
+{
+    // Frames held for one call go out in order, each reported once, and
+    // only at the flush; what does not fit waits like any frame.
+    QFETCH(int, sndbuf);
+    QFETCH(int, before);
+    QFETCH(int, held);
+    Pair p;
+    if (sndbuf)
+        p.shrink(sndbuf);
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QSignalSpy ready(&bus, &CanTransport::readyWrite);
+    auto frame = [](int i) {
+        QByteArray d(2, '\0');
+        d[0] = char(i >> 8);
+        d[1] = char(i);
+        return new QByteArray(d);
+    };
+    for (int i = 0; i < before; ++i)
+        bus.sendMsg(0x60, frame(i));
+    const int reportsBefore = int(ready.count());
+    bus.holdWrites();
+    for (int i = before; i < before + held; ++i)
+        QCOMPARE(bus.sendMsg(0x60, frame(i)), 0);
+    QCOMPARE(int(ready.count()), reportsBefore);
+    bus.flushWrites();
+    const int n = before + held;
+    int got = 0;
+    bool inOrder = true;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 for (QByteArray b = p.readPeer(); !b.isEmpty(); b = p.readPeer()) {
+                                     inOrder = inOrder && ((quint8(b[8]) << 8) | quint8(b[9])) == got;
+                                     ++got;
+                                 }
+                                 return got >= n;
+                             }()),
+                             10000);
+    QVERIFY(inOrder);
+    QCOMPARE(got, n);
+    QTRY_COMPARE(int(ready.count()), n);
+    for (const auto &a : ready)
+        QVERIFY(a.at(0).toInt() >= 0);
+    QCOMPARE(bus.pendingWrites(), 0);
 }
 
 void TstCanTransport::noBufferRetried_data()
