@@ -181,8 +181,8 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
 {
     // The ancestry of a sender is walked once; each line then only adds the time.
     const QString raw = from->objectName();
-    auto it = lineNames.find(from);
-    if (it == lineNames.end() || it->raw != raw) {
+    auto it = lineNames.constFind(from);
+    if (it == lineNames.cend() || it->raw != raw) {
         LineName n;
         n.raw = raw;
         n.text = prefixOf(from).remove(QLatin1Char('"'));
@@ -207,7 +207,9 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
         return;
     // The record the debug stream would make of the line as one string,
     // built here directly: it is written for every event of a traced machine.
-    QString message(1 + 12 + int(kind.size()) + int(it->text.size()) + 1, Qt::Uninitialized);
+    // One buffer for every line: its memory is reused, no allocation per line.
+    thread_local QString message;
+    message.resize(1 + 12 + int(kind.size()) + int(it->text.size()) + 1);
     QChar *out = message.data();
     *out++ = QLatin1Char('"');
     out = writeTime(out, now);
