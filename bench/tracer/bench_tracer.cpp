@@ -8,7 +8,9 @@
 // medians, the spread and the paired difference, and the machine's load.
 // First, in this process: CPU per traced event of a two-state machine whose
 // lines go through the program's log handler to /dev/null and to a pipe.
-// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds] [krtlfb to run]
+// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds] [krtlfb to run] [same]
+// "same" runs both cabinets of each round untraced: what the pairing itself
+// gives when nothing differs (it should be near 0).
 #include "cabinetrun.h"
 #include "krtlog.h"
 #include "qz7statemachine.h"
@@ -375,7 +377,10 @@ int main(int argc, char **argv)
     QMap<QString, qint64> lines;
     QStringList args[2];
     args[0] = QStringList{"-simulation", "-singledisplay"};
-    args[1] = args[0] + QStringList{trace};
+    const bool same = app.arguments().value(4) == QLatin1String("same");
+    args[1] = same ? args[0] : args[0] + QStringList{trace};
+    if (same)
+        std::printf("both cabinets untraced: the figures below show the pairing's own spread\n");
     for (int round = 0; round < rounds; ++round) {
         const bool tracedFirst = round % 2;
         Run r[2];
