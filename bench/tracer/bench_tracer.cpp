@@ -387,11 +387,11 @@ int main(int argc, char **argv)
         bool ok = runPair(program, args, tracedFirst, seconds, r);
         for (int again = 0; !ok && again < 2; ++again) {
             std::printf("round %d: no figure, run again: %s\n", round + 1,
-                        qPrintable(r[0].ok ? r[1].failure : r[0].failure));
+                        qPrintable(r[0].failure.isEmpty() ? r[1].failure : r[0].failure));
             ok = runPair(program, args, tracedFirst, seconds, r);
         }
         if (!ok) {
-            std::printf("no figure: %s\n", qPrintable(r[0].ok ? r[1].failure : r[0].failure));
+            std::printf("no figure: %s\n", qPrintable(r[0].failure.isEmpty() ? r[1].failure : r[0].failure));
             return 1;
         }
         QString said[2];
