@@ -448,7 +448,7 @@ int main(int argc, char **argv)
                 100 * *std::min_element(added.cbegin(), added.cend()),
                 100 * *std::max_element(added.cbegin(), added.cend()),
                 100 * (median(share[1]) - median(share[0])) / median(share[0]));
-    if (added.size() > 1)
+    if (added.size() > 1 && !same)
         std::printf("%s: the mean plus 2 standard errors is %.1f %%\n",
                     addedMean + halfWidth < 0.05 ? "goal shown" : "goal not shown", 100 * (addedMean + halfWidth));
     std::printf("load at end %s\n", qPrintable(loadNow()));
