@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -18,18 +19,20 @@ namespace {
 std::atomic<int> g_fd{STDOUT_FILENO};
 std::atomic<bool> g_critical{false};
 
-// Records of the main thread's running event loop wait here until the loop
-// is about to sleep: one write per loop pass instead of one per record (a
-// traced machine logs several records per pass), and never longer than 50 ms
-// while records come. Records of other threads, critical and fatal ones, a
-// crash signal and the process's exit write what waits first, so the order
-// stays and nothing logged is lost.
+// Records of the main thread's running event loop wait here: one write for
+// many records instead of one per record (a traced machine logs several per
+// loop pass, and every write wakes the reader of the output). They go out at
+// the end of the first loop pass after they have waited holdMs, and a timer
+// writes them when the loop idles longer. Records of other threads, critical
+// and fatal ones, a crash signal and the process's exit write what waits
+// first, so the order stays and nothing logged is lost.
 constexpr size_t kPendingSize = 32768;
 char g_pending[kPendingSize];
 std::atomic<size_t> g_pendingLength{0}; // bytes complete in g_pending (read by the crash handler)
 qint64 g_pendingSinceMs = 0;
 QBasicMutex g_mutex;                    // orders writers of g_pending and of the output
 QPointer<QAbstractEventDispatcher> g_hooked; // main thread only
+QPointer<QTimer> g_idleFlush;                // main thread only: writes what waits when the loop idles
 thread_local bool t_inHandler = false;
 
 void writeAll(int fd, const char *p, size_t left)
@@ -81,7 +84,7 @@ bool appendPlain(qint64 ms, const QString &msg)
     size_t at = g_pendingLength.load();
     if (need > kPendingSize)
         return false;
-    if (at > 0 && (at + need > kPendingSize || ms - g_pendingSinceMs > 50)) {
+    if (at > 0 && (at + need > kPendingSize || ms - g_pendingSinceMs >= KrtLog::holdMs || ms < g_pendingSinceMs)) {
         writePending();
         at = 0;
     }
@@ -93,19 +96,42 @@ bool appendPlain(qint64 ms, const QString &msg)
     *out++ = ' ';
     *out++ = '-';
     *out++ = ' ';
+    // Narrowed in one pass; text that is not ASCII leaves what waits as it was.
     const char16_t *text = reinterpret_cast<const char16_t *>(msg.constData());
     const qsizetype size = msg.size();
     char16_t any = 0;
-    for (qsizetype i = 0; i < size; ++i)
+    for (qsizetype i = 0; i < size; ++i) {
         any |= text[i];
+        out[i] = char(text[i]);
+    }
     if (any >= 0x80)
         return false;
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] = char(text[i]);
-    out += size;
-    *out++ = '\n';
+    out[size] = '\n';
     g_pendingLength = at + need;
     return true;
+}
+
+// At the end of a loop pass (main thread): what has waited holdMs goes out;
+// younger records wait, with the timer set for when the loop stays idle.
+void onAboutToBlock()
+{
+    int idleMs = -1;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (g_pendingLength.load() > 0) {
+            const qint64 age = QDateTime::currentMSecsSinceEpoch() - g_pendingSinceMs;
+            if (age >= KrtLog::holdMs || age < 0)
+                writePending();
+            else
+                idleMs = int(KrtLog::holdMs - age);
+        }
+    }
+    if (!g_idleFlush)
+        return;
+    if (idleMs < 0)
+        g_idleFlush->stop();
+    else if (!g_idleFlush->isActive())
+        g_idleFlush->start(idleMs);
 }
 
 extern "C" void onCrashSignal(int sig, siginfo_t *info, void *);
@@ -150,8 +176,12 @@ bool mayWait()
     if (g_hooked != dispatcher) {
         static bool atExit = (std::atexit(flushPending), true);
         Q_UNUSED(atExit);
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, flushPending,
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, onAboutToBlock,
                          Qt::DirectConnection);
+        auto *idle = new QTimer(dispatcher);
+        idle->setSingleShot(true);
+        QObject::connect(idle, &QTimer::timeout, idle, flushPending);
+        g_idleFlush = idle;
         g_hooked = dispatcher;
     }
     return true;

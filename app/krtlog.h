@@ -5,7 +5,8 @@
 // The system's log: every record on standard output as
 // "<seconds since epoch> - <text>"; critical and fatal records carry the
 // source position and end the program with a non-zero exit code. Records of
-// the main thread's event loop are written once per loop pass.
+// the main thread's event loop wait up to holdMs, so that many go out in one
+// write.
 namespace KrtLog {
 void install();
 QByteArray format(QtMsgType type, const QMessageLogContext &ctx, const QString &msg, qint64 epochSecs);
@@ -14,4 +15,5 @@ bool criticalSeen();
 void flush(); // what waits for the end of the loop pass
 void setOutputFd(int fd); // tests
 constexpr int criticalExitCode = 3;
+constexpr qint64 holdMs = 200;
 } // namespace KrtLog

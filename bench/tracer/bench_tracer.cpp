@@ -1,13 +1,16 @@
 // What tracing costs: the simulated cabinet with every tray holding (counting
-// down) and the Modbus master polling the simulated boards, run without and
-// with "-trace" of the CAN manager, the Modbus master and every tray, in
-// rounds of one run each (the order alternating, so a drift of the machine's
-// load falls on both alike); CPU of the process (every thread, from /proc)
-// over the same wall time. Prints each run, the medians, the spread and the
-// paired difference of the rounds, and the machine's load.
+// down) and the Modbus master polling the simulated boards, without and with
+// "-trace" of the CAN manager, the Modbus master and every tray. Each round
+// runs one untraced and one traced cabinet side by side over the same window,
+// so a change of the machine's load falls on both; the figure is the CPU of
+// each whole process (every thread, from /proc) per wall second, its lines
+// going to its standard output (a pipe read here). Prints each round, the
+// medians, the spread and the paired difference, and the machine's load.
 // First, in this process: CPU per traced event of a two-state machine whose
 // lines go through the program's log handler to /dev/null and to a pipe.
-// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds] [krtlfb to run]
+// Usage: bench_tracer [seconds per run, 0: in-process figure only] [rounds] [krtlfb to run] [same]
+// "same" runs both cabinets of each round untraced: what the pairing itself
+// gives when nothing differs (it should be near 0).
 #include "cabinetrun.h"
 #include "krtlog.h"
 #include "qz7statemachine.h"
@@ -146,94 +149,143 @@ int traceLines(const QByteArray &chunk, QMap<QString, qint64> *byMachine)
     return n;
 }
 
-// One run of the cabinet: start, first frame, 10 s to settle, then the window.
-// A thread's CPU counts from the window's start (or its birth) to its last
-// sample (taken every 100 ms), so threads that end inside the window count too.
-Run runOnce(const QString &program, const QStringList &args, int seconds)
+// One cabinet of a pair: its own run folder, its output read by this bench.
+struct Cabinet
 {
-    Run run;
     QTemporaryDir dir;
-    if (!CabinetRun::seed(dir.path(), true))
-        return run;
     QProcess p;
-    p.setProcessEnvironment(CabinetRun::environment(dir.path(), dir.path() + "/home"));
-    p.setProcessChannelMode(QProcess::MergedChannels);
     QByteArray pending, tail;
-    bool shown = false, measuring = false;
-    QEventLoop loop;
-    QObject::connect(&p, &QProcess::readyRead, [&] {
-        const QByteArray chunk = p.readAll();
-        pending += chunk;
-        tail = (tail + chunk).right(1500);
-        const int end = pending.lastIndexOf('\n');
-        if (end < 0)
-            return;
-        const QByteArray whole = pending.left(end + 1);
-        pending.remove(0, end + 1);
-        if (measuring)
-            traceLines(whole, &run.lines);
-        if (!shown && whole.contains("first frame shown")) {
-            shown = true;
-            loop.quit();
-        }
-    });
-    QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop, &QEventLoop::quit);
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    p.start(program, args);
-    loop.exec();
-    const auto failed = [&](const char *why) {
+    bool shown = false;
+    bool measuring = false;
+    QMap<QString, double> first, last;
+    Run run;
+
+    bool start(const QString &program, const QStringList &args, QEventLoop *loop)
+    {
+        if (!CabinetRun::seed(dir.path(), true))
+            return false;
+        p.setProcessEnvironment(CabinetRun::environment(dir.path(), dir.path() + "/home"));
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&p, &QProcess::readyRead, [this, loop] {
+            const QByteArray chunk = p.readAll();
+            pending += chunk;
+            tail = (tail + chunk).right(1500);
+            const int end = pending.lastIndexOf('\n');
+            if (end < 0)
+                return;
+            const QByteArray whole = pending.left(end + 1);
+            pending.remove(0, end + 1);
+            if (measuring)
+                traceLines(whole, &run.lines);
+            if (!shown && whole.contains("first frame shown")) {
+                shown = true;
+                loop->quit();
+            }
+        });
+        QObject::connect(&p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), loop, &QEventLoop::quit);
+        p.start(program, args);
+        return p.waitForStarted(30000);
+    }
+    void sample()
+    {
+        const QMap<QString, double> now = threadCpu(p.processId());
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            last.insert(it.key(), it.value());
+    }
+    bool fail(const char *why)
+    {
+        run.ok = false;
         run.failure = QStringLiteral("%1 (exit status %2, code %3); its last output:\n%4")
                           .arg(QLatin1String(why))
                           .arg(p.state() == QProcess::Running ? QStringLiteral("running") : QString::number(p.exitStatus()))
                           .arg(p.exitCode())
                           .arg(QString::fromUtf8(tail));
-        return run;
-    };
-    if (!shown || p.state() != QProcess::Running)
-        return failed(shown ? "ended after its first frame" : "no first frame within 120 s");
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::processEvents(); // the lines written before the window are not counted
-    const qint64 pid = p.processId();
-    const QMap<QString, double> first = threadCpu(pid);
-    QMap<QString, double> last = first;
-    measuring = true;
-    QElapsedTimer wall;
-    wall.start();
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const QMap<QString, double> now = threadCpu(pid);
-        for (auto it = now.cbegin(); it != now.cend(); ++it)
-            last.insert(it.key(), it.value());
-    });
-    tick.start(100);
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    tick.stop();
-    const QMap<QString, double> now = threadCpu(pid);
-    for (auto it = now.cbegin(); it != now.cend(); ++it)
-        last.insert(it.key(), it.value());
-    const double elapsed = double(wall.elapsed()) / 1000.0;
-    QCoreApplication::processEvents();
-    measuring = false;
-    double cpu = 0;
-    for (auto it = last.cbegin(); it != last.cend(); ++it) {
-        const double used = it.value() - first.value(it.key(), 0.0);
-        cpu += used;
-        QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(it.key()));
-        const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLatin1(comm.readAll().trimmed())
-                                                            : QStringLiteral("(ended)");
-        run.byThread[name] += used / elapsed;
+        return false;
     }
-    run.share = cpu / elapsed;
-    run.ok = p.state() == QProcess::Running;
-    if (!run.ok)
-        return failed("ended inside the measured window");
-    p.terminate();
-    if (!p.waitForFinished(10000))
-        p.kill();
-    p.waitForFinished(5000);
-    return run;
+    void stop()
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(10000))
+            p.kill();
+        p.waitForFinished(5000);
+    }
+};
+
+// Both cabinets of a round side by side, so a change of the machine's load
+// falls on both alike: start (in the order given), both first frames, 10 s to
+// settle, then the same window for both. A thread's CPU counts from the
+// window's start (or its birth) to its last sample (taken every 100 ms), so
+// threads that end inside the window count too.
+bool runPair(const QString &program, const QStringList args[2], bool tracedFirst, int seconds, Run out[2])
+{
+    Cabinet cab[2];
+    QEventLoop loop;
+    for (int k = 0; k < 2; ++k) {
+        const int i = tracedFirst ? 1 - k : k;
+        if (!cab[i].start(program, args[i], &loop)) {
+            out[i].failure = QStringLiteral("could not start: %1").arg(cab[i].p.errorString());
+            return false;
+        }
+    }
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(120000);
+    const auto running = [&] { return cab[0].p.state() == QProcess::Running && cab[1].p.state() == QProcess::Running; };
+    while (!(cab[0].shown && cab[1].shown) && running() && limit.isActive())
+        loop.exec();
+    bool ok = true;
+    for (Cabinet &c : cab)
+        if (!c.shown || c.p.state() != QProcess::Running)
+            ok = c.fail(c.shown ? "ended after its first frame" : "no first frame within 120 s") && ok;
+    if (ok) {
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::processEvents(); // the lines written before the window are not counted
+        for (Cabinet &c : cab) {
+            c.first = threadCpu(c.p.processId());
+            c.last = c.first;
+            c.measuring = true;
+        }
+        QElapsedTimer wall;
+        wall.start();
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            for (Cabinet &c : cab)
+                c.sample();
+        });
+        tick.start(100);
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        tick.stop();
+        for (Cabinet &c : cab)
+            c.sample();
+        const double elapsed = double(wall.elapsed()) / 1000.0;
+        QCoreApplication::processEvents();
+        for (Cabinet &c : cab) {
+            c.measuring = false;
+            double cpu = 0;
+            for (auto it = c.last.cbegin(); it != c.last.cend(); ++it) {
+                const double used = it.value() - c.first.value(it.key(), 0.0);
+                cpu += used;
+                QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(c.p.processId()).arg(it.key()));
+                const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLatin1(comm.readAll().trimmed())
+                                                                    : QStringLiteral("(ended)");
+                c.run.byThread[name] += used / elapsed;
+            }
+            c.run.share = cpu / elapsed;
+            c.run.ok = c.p.state() == QProcess::Running;
+            if (!c.run.ok)
+                ok = c.fail("ended inside the measured window") && ok;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        cab[i].stop();
+        out[i] = cab[i].run;
+    }
+    return ok;
 }
 
 double median(QVector<double> v)
@@ -307,7 +359,7 @@ int main(int argc, char **argv)
                 "%.2f us (%.2f us per line) to a pipe\n",
                 plain * 1e6, traced * 1e6, perLine * 1e6, tracedPipe * 1e6, perLinePipe * 1e6);
     const int seconds = app.arguments().value(1, "20").toInt();
-    const int rounds = app.arguments().value(2, "8").toInt();
+    const int rounds = app.arguments().value(2, "12").toInt();
     const QString program = app.arguments().value(3, QStringLiteral(KRTLFB_PATH));
     QStringList names{"cbm", "mbm"};
     for (int bin = 0; bin < 8; ++bin)
@@ -316,44 +368,56 @@ int main(int argc, char **argv)
 
     if (seconds <= 0)
         return 0;
-    std::printf("%s: %d rounds of %d s per run; load at start %s\n", qPrintable(program), rounds, seconds,
-                qPrintable(loadNow()));
+    std::printf("%s: %d rounds of %d s; each round runs an untraced and a traced cabinet side by side over the "
+                "same window (who starts first alternates). Figure: CPU of the whole process, all its threads "
+                "(run time in /proc/<pid>/task/*/schedstat), per wall second; each writes its lines to its standard "
+                "output, a pipe this bench reads. Load at start %s\n",
+                qPrintable(program), rounds, seconds, qPrintable(loadNow()));
     QVector<double> share[2], added;
     QMap<QString, qint64> lines;
+    QStringList args[2];
+    args[0] = QStringList{"-simulation", "-singledisplay"};
+    const bool same = app.arguments().value(4) == QLatin1String("same");
+    args[1] = same ? args[0] : args[0] + QStringList{trace};
+    if (same)
+        std::printf("both cabinets untraced: the figures below show the pairing's own spread\n");
     for (int round = 0; round < rounds; ++round) {
-        double pair[2] = {0, 0};
-        for (int i = 0; i < 2; ++i) {
-            const int isTraced = (round + i) % 2; // untraced first in even rounds, traced first in odd ones
-            QStringList args{"-simulation", "-singledisplay"};
-            if (isTraced)
-                args << trace;
-            Run r = runOnce(program, args, seconds);
-            for (int again = 0; !r.ok && again < 2; ++again) {
-                std::printf("round %d: a run gave no figure, run again: %s\n", round + 1, qPrintable(r.failure));
-                r = runOnce(program, args, seconds);
-            }
-            if (!r.ok) {
-                std::printf("no figure: %s\n", qPrintable(r.failure));
-                return 1;
-            }
+        const bool tracedFirst = round % 2;
+        Run r[2];
+        bool ok = runPair(program, args, tracedFirst, seconds, r);
+        for (int again = 0; !ok && again < 2; ++again) {
+            std::printf("round %d: no figure, run again: %s\n", round + 1,
+                        qPrintable(r[0].failure.isEmpty() ? r[1].failure : r[0].failure));
+            ok = runPair(program, args, tracedFirst, seconds, r);
+        }
+        if (!ok) {
+            std::printf("no figure: %s\n", qPrintable(r[0].failure.isEmpty() ? r[1].failure : r[0].failure));
+            return 1;
+        }
+        QString said[2];
+        for (int t = 0; t < 2; ++t) {
             qint64 n = 0;
-            for (auto it = r.lines.cbegin(); it != r.lines.cend(); ++it) {
+            for (auto it = r[t].lines.cbegin(); it != r[t].lines.cend(); ++it) {
                 n += it.value();
-                if (isTraced)
+                if (t)
                     lines[it.key()] += it.value();
             }
-            pair[isTraced] = r.share;
-            share[isTraced] << r.share;
+            share[t] << r[t].share;
             QStringList threads;
-            for (auto it = r.byThread.cbegin(); it != r.byThread.cend(); ++it)
+            for (auto it = r[t].byThread.cbegin(); it != r[t].byThread.cend(); ++it)
                 if (it.value() >= 0.0001)
                     threads << QStringLiteral("%1 %2").arg(it.key()).arg(100 * it.value(), 0, 'f', 3);
-            std::printf("round %d %s: %.3f %% of a core (%lld trace lines; threads: %s), load %s\n", round + 1,
-                        isTraced ? "traced  " : "untraced", 100 * r.share, n, qPrintable(threads.join(", ")),
-                        qPrintable(loadNow()));
-            std::fflush(stdout);
+            said[t] = QStringLiteral("%1 %2 % (%3 trace lines; %4)")
+                          .arg(QLatin1String(t ? "traced" : "untraced"))
+                          .arg(100 * r[t].share, 0, 'f', 3)
+                          .arg(n)
+                          .arg(threads.join(", "));
         }
-        added << (pair[1] - pair[0]) / pair[0];
+        added << (r[1].share - r[0].share) / r[0].share;
+        std::printf("round %d (%s first): %s; %s; tracing adds %.1f %%; load %s\n", round + 1,
+                    tracedFirst ? "traced" : "untraced", qPrintable(said[0]), qPrintable(said[1]), 100 * added.last(),
+                    qPrintable(loadNow()));
+        std::fflush(stdout);
     }
     qint64 all = 0;
     QStringList perMachine;
@@ -384,6 +448,9 @@ int main(int argc, char **argv)
                 100 * *std::min_element(added.cbegin(), added.cend()),
                 100 * *std::max_element(added.cbegin(), added.cend()),
                 100 * (median(share[1]) - median(share[0])) / median(share[0]));
+    if (added.size() > 1 && !same)
+        std::printf("%s: the mean plus 2 standard errors is %.1f %%\n",
+                    addedMean + halfWidth < 0.05 ? "goal shown" : "goal not shown", 100 * (addedMean + halfWidth));
     std::printf("load at end %s\n", qPrintable(loadNow()));
     return 0;
 }

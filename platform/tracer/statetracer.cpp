@@ -145,27 +145,61 @@ void StateTracer::registration(QObject *obj, bool on)
     if (!obj)
         return;
     lineNames.clear(); // a tree registered again may sit under other parents
+    // Each connection knows its sender: sender() would walk the list of every
+    // connection to this tracer for each line.
+    const auto unlink = [this](QObject *from) {
+        for (const QMetaObject::Connection &c : links.values(from))
+            disconnect(c);
+        links.remove(from);
+    };
     if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
-        if (on)
-            connect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger, Qt::DirectConnection);
-        else
+        if (on) {
+            links.insert(t, connect(
+                                t, &QAbstractTransition::triggered, this,
+                                [this, t] {
+                                    if (traceOn)
+                                        writeLine(QLatin1String(" - Triggered : "), t, false);
+                                },
+                                Qt::DirectConnection));
+        } else {
+            unlink(t);
             disconnect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger);
+        }
         return;
     }
     auto *s = qobject_cast<QState *>(obj);
     if (!s)
         return;
     // A freed sender's address may come back as another state.
-    connect(s, &QObject::destroyed, this, &StateTracer::forgetLineNames, Qt::UniqueConnection);
+    connect(s, &QObject::destroyed, this, &StateTracer::forgetSender, Qt::UniqueConnection);
     if (on) {
-        connect(s, &QState::entered, this, &StateTracer::logStateEntered, Qt::DirectConnection);
-        connect(s, &QState::exited, this, &StateTracer::logStateExited, Qt::DirectConnection);
+        links.insert(s, connect(
+                            s, &QState::entered, this,
+                            [this, s] {
+                                if (traceOn)
+                                    writeLine(QLatin1String(" - Entered   : "), s, true);
+                            },
+                            Qt::DirectConnection));
+        links.insert(s, connect(
+                            s, &QState::exited, this,
+                            [this, s] {
+                                if (traceOn)
+                                    writeLine(QLatin1String(" - Exited    : "), s, true);
+                            },
+                            Qt::DirectConnection));
     } else {
+        unlink(s);
         disconnect(s, &QState::entered, this, &StateTracer::logStateEntered);
         disconnect(s, &QState::exited, this, &StateTracer::logStateExited);
     }
     for (QObject *c : s->children())
         registration(c, on);
+}
+
+void StateTracer::forgetSender()
+{
+    lineNames.clear();
+    links.remove(sender());
 }
 
 QString StateTracer::prefixOf(const QObject *obj) const
@@ -181,8 +215,8 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
 {
     // The ancestry of a sender is walked once; each line then only adds the time.
     const QString raw = from->objectName();
-    auto it = lineNames.find(from);
-    if (it == lineNames.end() || it->raw != raw) {
+    auto it = lineNames.constFind(from);
+    if (it == lineNames.cend() || it->raw != raw) {
         LineName n;
         n.raw = raw;
         n.text = prefixOf(from).remove(QLatin1Char('"'));
@@ -207,7 +241,9 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
         return;
     // The record the debug stream would make of the line as one string,
     // built here directly: it is written for every event of a traced machine.
-    QString message(1 + 12 + int(kind.size()) + int(it->text.size()) + 1, Qt::Uninitialized);
+    // One buffer for every line: its memory is reused, no allocation per line.
+    thread_local QString message;
+    message.resize(1 + 12 + int(kind.size()) + int(it->text.size()) + 1);
     QChar *out = message.data();
     *out++ = QLatin1Char('"');
     out = writeTime(out, now);

@@ -6,6 +6,7 @@
 #include "krtclock.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QList>
 #include <QPair>
 #include <QObject>
@@ -90,7 +91,7 @@ public slots:
     void toggleTraceView();
 
 private slots:
-    void forgetLineNames() { lineNames.clear(); }
+    void forgetSender();
 
 private:
     void registration(QObject *obj, bool on);
@@ -107,6 +108,7 @@ private:
         bool plain = false;
     };
     QHash<const QObject *, LineName> lineNames;
+    QMultiHash<const QObject *, QMetaObject::Connection> links; // made by registerObject, by sender
     bool titleSet = false;
     bool traceOn = false;
     bool nameAncestry = true;

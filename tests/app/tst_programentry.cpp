@@ -229,8 +229,9 @@ void TstProgramEntry::fatalSignalStaysACrash()
     QVERIFY(!p.readAllStandardOutput().contains("krtlfb stopped"));
 }
 
-// The records of the event loop's pass wait for its end; however the process
-// ends inside the pass, every one of them is written, whole and in order.
+// The records of the event loop wait to be written together; however the
+// process ends while they wait (or after the loop has idled), every one of
+// them is written, whole and in order.
 void TstProgramEntry::loopPassLinesSurviveTheEnd_data()
 {
     QTest::addColumn<QString>("end");
@@ -239,7 +240,7 @@ void TstProgramEntry::loopPassLinesSurviveTheEnd_data()
     QTest::newRow("segmentation fault") << "segv" << true;
     QTest::newRow("qFatal") << "fatal" << true;
     QTest::newRow("exit() inside the pass") << "exit" << false;
-    QTest::newRow("pass ends, then SIGKILL") << "passThenKill" << true;
+    QTest::newRow("loop idles, then SIGKILL") << "idleThenKill" << true;
 }
 
 void TstProgramEntry::loopPassLinesSurviveTheEnd()
@@ -282,7 +283,8 @@ int logThen(int argc, char **argv, const QByteArray &end)
             qFatal("the end");
         if (end == "exit")
             std::exit(0);
-        QTimer::singleShot(0, [] { ::kill(::getpid(), SIGKILL); }); // after the pass has ended
+        // Later than the idle loop writes what waits: that timer is due first.
+        QTimer::singleShot(int(2 * KrtLog::holdMs), [] { ::kill(::getpid(), SIGKILL); });
     });
     return app.exec();
 }
