@@ -96,22 +96,22 @@ CabinetManager::~CabinetManager()
 void CabinetManager::buildSystem(const QStringList &arguments)
 {
     initAppResources();
-    // Steps 2-4: personality reader exists (base constructor); working directory.
+    // Personality reader exists (base constructor); working directory.
     const QString rootDir = KrtPaths::path(QStringLiteral("/root/"));
     QDir().mkpath(rootDir);
     QDir::setCurrent(rootDir);
     qInfo().noquote() << "Application Path APP_PATH is:" << QStringLiteral("/root/");
     checkNotoSansCjkFont();
 
-    // Step 5: the cabinet set-up.
+    // The cabinet set-up.
     qmlRegisterType<VirtualKeyInput>("VirtualKB", 1, 0, "Vki");
     configureCabinet(m_idConnectorValue, arguments);
     const bool primary = m_iAmMaster;
 
-    // Step 6: the holding saves (500 ms after a change, every 5 minutes) and
+    // The holding saves (500 ms after a change, every 5 minutes) and
     // the use-first rebuild are timed by the holding records themselves.
 
-    // Step 7: one record per bin. The per-bin arrays hold kMaxTrays; the set-up
+    // One record per bin. The per-bin arrays hold kMaxTrays; the set-up
     // refuses larger counts, and this is checked again where they are filled.
     int bins = m_traysPerCabinet;
     if (bins < 0 || bins > kMaxTrays) {
@@ -130,17 +130,17 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         m_mismatchIdText[b].clear();
     }
 
-    // Step 8: inactivity timer, started by the first press.
+    // Inactivity timer, started by the first press.
     m_userInteractionTimer = newTimer(this, kInactivityMs, true);
     m_userInteractionTimer->setObjectName(QStringLiteral("userInteractionTimer"));
     m_linkRecoveryTimer = newTimer(this, 500, true);
 
-    // Step 9: the QML engine.
+    // The QML engine.
     m_engine = new QQmlApplicationEngine(this);
     publish(QStringLiteral("uiscalingX"), m_uiScalingX);
     publish(QStringLiteral("uiscalingY"), m_uiScalingY);
 
-    // Step 10: languages and the on-screen keyboard.
+    // Languages and the on-screen keyboard.
     m_translator = new Translator(this);
     m_languageModel = new LanguageModel(m_translator);
     m_vki = new VirtualKeyInput(m_engine);
@@ -148,18 +148,17 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     publish(QStringLiteral("tro"), m_translator);
     publish(QStringLiteral("vki"), m_vki);
 
-    // Step 11: CAN.
+    // CAN.
     m_canThread = new CanThread(static_cast<QObject *>(nullptr));
     m_canbusManager = new CanbusManager(m_canThread, m_idConnectorValue, nullptr);
     m_canbusManager->setObjectName(QStringLiteral("cbm"));
     m_canbusManager->setParent(this);
     m_canbusManager->set_canId(primary ? 1 : 2);
 
-    // Step 12.
     qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
     qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
 
-    // Step 13: sounds.
+    // Sounds.
     m_soundManager = new SoundManager(nullptr);
     m_soundManager->setObjectName(QStringLiteral("soundManager"));
     m_soundManager->setParent(this);
@@ -167,7 +166,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_startedMachines << QStringLiteral("soundManager");
     wire(CabinetWiring::Group::Core);
 
-    // Step 14: probes.
+    // Probes.
     const bool ignoreTp = ProgramOptions::hasFlag(arguments, QStringLiteral("-ignoreTpErrors"));
     for (int i = 0; i < m_numOfTempProbes; ++i) {
         auto *p = new TempProbeStateManager(this);
@@ -179,11 +178,11 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         m_probeList << p;
     }
 
-    // Step 15: RS-485.
+    // RS-485.
     openRs485();
     wire(CabinetWiring::Group::Port);
 
-    // Step 16: simulated boards.
+    // Simulated boards.
     m_mioSimulator = new MasterIOSimuilator(1, 131, this);
     m_mioSimulator->setObjectName(QStringLiteral("MasterIO_simulator"));
     m_mioSimulator->set_perChanelTemps(m_tempHandling == 1 || m_cabinetConfiguration == SYSTEM_CONFIG_LINEAR20);
@@ -192,7 +191,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_nfcSim2 = new NfcReaderSimulator(3, 70, this);
     m_nfcSim2->setObjectName(QStringLiteral("nfcSim2"));
 
-    // Step 17: Modbus master.
+    // Modbus master.
     m_modbusMaster = new QModbusMaster(m_modbusPort, this);
     m_modbusMaster->setObjectName(QStringLiteral("mbm"));
     m_modbusMaster->slaveStatusDataInit(1, true);
@@ -200,7 +199,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_modbusMaster->slaveStatusDataInit(3, false);
     wire(CabinetWiring::Group::Modbus);
 
-    // Steps 18-20: error controller, holding log, settings.
+    // Error controller, holding log, settings.
     m_errorController = new KrtErrorControllerT(this, this);
     m_errorController->setObjectName(QStringLiteral("krtErrorController"));
     publish(QStringLiteral("krtErrorController"), m_errorController);
@@ -238,7 +237,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     publish(QStringLiteral("configManager"), m_configManager);
     publish(QStringLiteral("timeZonesModel"), m_configManager->timeZonesModel());
 
-    // Step 21: screen-clean scan.
+    // Screen-clean scan.
     m_screenCleanScanTimer = new QTimer(nullptr);
     m_screenCleanScanTimer->setInterval(1000);
     m_screenCleanCountdown = -1;
@@ -248,11 +247,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     else
         m_screenCleanScanTimer->stop();
 
-    // Step 22.
     m_wifiMonitor = new WifiMonitor(m_configManager, this);
     m_wifiMonitor->setObjectName(QStringLiteral("wifiMon"));
 
-    // Step 23: simulation.
+    // Simulation.
     if ((m_simulationMask & 3) && primary) {
         m_modbusMaster->set_fakeModeOn(true);
         // A window of its own, needed by nobody before the cabinet's screen is up.
@@ -264,14 +262,14 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         });
     }
 
-    // Step 24: settings.
+    // Settings.
     m_configManager->set_powerSource(m_powerSource);
     m_configManager->readConfigFile();
     m_configManager->readIotConfigFile();
     m_configManager->loadCabinetSerialModelNumbers();
     m_translator->setLanguageByString(m_configManager->get_languageId());
 
-    // Step 25: network manager.
+    // Network manager.
     m_networkManager = new SystemNetworkManager(this);
     m_networkManager->setObjectName(QStringLiteral("systemNetworkManager"));
     m_networkManager->set_configManager(m_configManager);
@@ -281,7 +279,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_startedMachines << QStringLiteral("systemNetworkManager");
     publish(QStringLiteral("cbm"), m_canbusManager);
 
-    // Step 26: menu.
+    // Menu.
     m_menuManager = new MenuManager(this);
     m_menuManager->setObjectName(QStringLiteral("menuManager"));
     m_menuManager->set_traysPerZone(m_traysPerZone);
@@ -289,7 +287,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_menuManager->setConfigurationManager(m_configManager);
     m_menuManager->menuLoadJsonDocFile();
 
-    // Step 27: day parts.
+    // Day parts.
     m_dayPartManager = new DayPartManager(m_numberOfZones, m_traysPerZone, m_menuManager, this);
     m_dayPartManager->setObjectName(QStringLiteral("daypartManager"));
     m_dayPartManager->setConfigurationManager(m_configManager);
@@ -300,7 +298,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_dayPartManager->dayPartsLoadJsonDocFile();
     m_dayPartManager->set_nextDayPart(m_dayPartManager->getDayPartToUse(0));
 
-    // Step 28: start-up synchronisation.
+    // Start-up synchronisation.
     m_syncManager = new MasterSync(nullptr);
     m_syncManager->setObjectName(QStringLiteral("syncMgr"));
     m_syncManager->setParent(this);
@@ -308,7 +306,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_syncManager->set_iAmMaster(m_iAmMaster);
     wire(CabinetWiring::Group::SyncEarly);
 
-    // Steps 29-30: zones and trays.
+    // Zones and trays.
     HoldingConfig hc;
     hc.customerId = m_customerId;
     hc.timerDecrementEnable = m_timerDecrementEnable;
@@ -324,24 +322,24 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     emit zonesModelListChanged();
     emit traysModelListChanged();
 
-    // Step 31: quiet until the synchronisation says holding may begin.
+    // Quiet until the synchronisation says holding may begin.
     m_soundManager->muteAllAlarms();
 
-    // Step 32: NFC.
+    // NFC.
     m_nfcManager = new NFCmanager(m_dayPartManager, m_zoneList, m_menuManager, this);
     m_nfcManager->setObjectName(QStringLiteral("nfcManager"));
     m_nfcManager->configManager = m_configManager;
     m_nfcManager->set_cabinetAccess(nfcCabinetAccess());
     wire(CabinetWiring::Group::Nfc);
 
-    // Step 33: cabinet network.
+    // Cabinet network.
     m_krtNetwork = new KRTnetwork(m_configManager, this);
     m_holdingBroadcastTimer = newTimer(this, 5000, false);
     wire(CabinetWiring::Group::Links);
     if (primary && (m_linkedUseFirst || m_touchBasedTransfer))
         m_holdingBroadcastTimer->start();
 
-    // Step 34: I/O board.
+    // I/O board.
     m_masterIoManager = new MasterIoManager(m_nfcManager, m_modbusMaster, m_canbusManager, m_idConnectorValue,
                                             m_zoneList, m_trayList, m_tempHandling, this);
     m_masterIoManager->setObjectName(QStringLiteral("masterIoManager"));
@@ -352,7 +350,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_masterIoManager->set_cabinet(masterIoCabinet());
     wire(CabinetWiring::Group::Io);
 
-    // Step 35.
     m_remainingTimesTimer = newTimer(this, 1000, false);
     m_clockTimer = newTimer(this, 1000, false);
     wire(CabinetWiring::Group::TrayRole);
@@ -367,7 +364,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         m_remainingTimesTimer->start();
     m_clockTimer->start();
 
-    // Step 36: time server; context.
+    // Time server; context.
     if (primary) {
         m_ntpSocket = new QUdpSocket(this);
         wire(CabinetWiring::Group::Ntp);
@@ -399,7 +396,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     if (primary)
         publish(QStringLiteral("nfcm"), m_nfcManager);
 
-    // Step 37: menu-tool import.
+    // Menu-tool import.
     m_cartevaProxy = new CartevaProxy(nullptr);
     m_cartevaProxy->setObjectName(QStringLiteral("cvp"));
     m_cartevaProxy->setParent(this);
@@ -432,7 +429,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::SyncLate);
     publish(QStringLiteral("syncMgr"), m_syncManager);
 
-    // Step 38: performance data.
+    // Performance data.
     if (primary) {
         m_performanceDataTimer = newTimer(this, 0, false);
         m_performanceDataTimer->setObjectName(QStringLiteral("performanceDataTimer"));
@@ -440,14 +437,13 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         setPerformanceDataInterval(m_configManager->get_performanceDataInterval());
     }
 
-    // Step 39.
     m_platformInfo = new PlatformInfo(nullptr);
     publish(QStringLiteral("platformInfo"), m_platformInfo);
     m_eolTesting = new EolTesting(newCabinetEol(this), this);
     m_eolTesting->setObjectName(QStringLiteral("eolTest"));
     publish(QStringLiteral("eolTest"), m_eolTesting);
 
-    // Step 40: D-Bus; the program runs on without it.
+    // D-Bus; the program runs on without it.
     m_dbusAdapter = new KrtDbusAdapter(this, this);
     m_dbusAdapter->setObjectName(QStringLiteral("krtdbus"));
     m_dbusAdapter->set_iotEventType(1);
@@ -460,11 +456,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         m_dbusRegistered = KrtDbusAdapter::publish(QDBusConnection::systemBus(), this);
     wire(CabinetWiring::Group::Dbus);
 
-    // Step 41.
     wire(CabinetWiring::Group::Preheat);
     wire(CabinetWiring::Group::PowerOn);
 
-    // Step 42: cloud.
+    // Cloud.
     m_vesk = new KrtVesk(this);
     m_vesk->adoptSource(std::make_unique<KrtVeskCabinetSource>(this, m_configManager, m_menuManager, m_dayPartManager,
                                                                m_translator, m_masterIoManager, m_errorController));
@@ -480,7 +475,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::WifiState);
     wire(CabinetWiring::Group::Haccp);
 
-    // Step 43: tracers before the machines start, so their first entries are written.
+    // Tracers before the machines start, so their first entries are written.
     int traceIndex = -1;
     const QStringList traceNames = ProgramOptions::traceNames(arguments, &traceIndex);
     if (traceIndex > 0) {
@@ -489,23 +484,20 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         StateTracer::attachTracers(this, traceNames);
     }
 
-    // Step 44.
     startMachines(arguments);
 
-    // Step 45.
     m_configManager->readConfigFile();
 
-    // Steps 46-47.
     qmlRegisterUncreatableType<CabinetManager>("CabinetManagerDefs", 1, 0, "CabmgrDefs",
                                                QStringLiteral("enumerations only"));
     qmlRegisterType<KrtDefs>("KrtDefs", 1, 0, "KrtDefines");
     loadQml();
 
-    // Step 48: NFC simulator view.
+    // NFC simulator view.
     if ((m_simulationMask & 4) && primary && m_nfcEnabled)
         afterFirstFrame([this] { showNfcSimulatorView(); });
 
-    // Step 49: powered minutes.
+    // Powered minutes.
     if (primary) {
         QFile f(KrtPaths::path(QStringLiteral("/root/pluggedInMinutes.txt")));
         if (f.exists()) {
@@ -519,7 +511,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         }
     }
 
-    // Step 50.
     m_configManager->reLoadNetworkDeviceConfig();
     refreshHoldingMenu();
 

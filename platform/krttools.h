@@ -37,7 +37,7 @@ public:
 
     static KrtProcess *run(const QString &boardTool, const QStringList &args, QObject *context,
                            Callback done, int timeoutMs = 60000, const QByteArray &stdinData = {});
-    // Fire and forget (the Part's detached "/bin/sync").
+    // Fire and forget (a detached "/bin/sync").
     static bool startDetached(const QString &boardTool, const QStringList &args);
 
     QString program() const { return m_program; }
