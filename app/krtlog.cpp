@@ -1,10 +1,10 @@
 #include "krtlog.h"
+#include "statetracer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMutex>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -31,9 +31,15 @@ char g_pending[kPendingSize];
 std::atomic<size_t> g_pendingLength{0}; // bytes complete in g_pending (read by the crash handler)
 qint64 g_pendingSinceMs = 0;
 QBasicMutex g_mutex;                    // orders writers of g_pending and of the output
-QPointer<QAbstractEventDispatcher> g_hooked; // main thread only
-QPointer<QTimer> g_idleFlush;                // main thread only: writes what waits when the loop idles
+// Main thread only, reset when the dispatcher goes: the hooked dispatcher,
+// its application and thread, and the timer that writes what waits
+// when the loop idles. Plain pointers: a record then reads a few words only.
+QAbstractEventDispatcher *g_hookedDispatcher = nullptr;
+std::atomic<QCoreApplication *> g_hookedApp{nullptr}; // read by every thread
+QThread *g_mainThread = nullptr;
+QTimer *g_idleFlush = nullptr;
 thread_local bool t_inHandler = false;
+thread_local bool t_isMain = false; // this thread runs the hooked loop
 
 void writeAll(int fd, const char *p, size_t left)
 {
@@ -65,9 +71,10 @@ void flushPending()
     writePending();
 }
 
-// "<seconds> - <text>\n" straight into the waiting records when the text is
-// ASCII and fits; false leaves nothing written. With g_mutex held.
-bool appendPlain(qint64 ms, const QString &msg)
+// Room for "<seconds> - <text of textSize>\n" in the waiting records, the
+// prefix written; the caller writes the text and commits. Null when it does
+// not fit. With g_mutex held.
+char *reserve(qint64 ms, size_t textSize, size_t *need)
 {
     const qint64 secs = ms / 1000;
     char digits[24];
@@ -80,11 +87,11 @@ bool appendPlain(qint64 ms, const QString &msg)
     } while (v > 0);
     if (negative)
         digits[d++] = '-';
-    const size_t need = size_t(d) + 3 + size_t(msg.size()) + 1;
+    *need = size_t(d) + 3 + textSize + 1;
     size_t at = g_pendingLength.load();
-    if (need > kPendingSize)
-        return false;
-    if (at > 0 && (at + need > kPendingSize || ms - g_pendingSinceMs >= KrtLog::holdMs || ms < g_pendingSinceMs)) {
+    if (*need > kPendingSize)
+        return nullptr;
+    if (at > 0 && (at + *need > kPendingSize || ms - g_pendingSinceMs >= KrtLog::holdMs || ms < g_pendingSinceMs)) {
         writePending();
         at = 0;
     }
@@ -96,6 +103,20 @@ bool appendPlain(qint64 ms, const QString &msg)
     *out++ = ' ';
     *out++ = '-';
     *out++ = ' ';
+    out[textSize] = '\n';
+    return out;
+}
+
+void commit(size_t need) { g_pendingLength = g_pendingLength.load() + need; }
+
+// An ASCII text straight into the waiting records; false leaves nothing
+// written. With g_mutex held.
+bool appendPlain(qint64 ms, const QString &msg)
+{
+    size_t need = 0;
+    char *out = reserve(ms, size_t(msg.size()), &need);
+    if (!out)
+        return false;
     // Narrowed in one pass; text that is not ASCII leaves what waits as it was.
     const char16_t *text = reinterpret_cast<const char16_t *>(msg.constData());
     const qsizetype size = msg.size();
@@ -106,8 +127,7 @@ bool appendPlain(qint64 ms, const QString &msg)
     }
     if (any >= 0x80)
         return false;
-    out[size] = '\n';
-    g_pendingLength = at + need;
+    commit(need);
     return true;
 }
 
@@ -168,22 +188,38 @@ void installCrashFlush()
 bool mayWait()
 {
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread() || app->thread()->loopLevel() == 0)
+    if (!app)
+        return false;
+    if (app == g_hookedApp.load(std::memory_order_relaxed)) // the common case: known thread, hooked dispatcher
+        return t_isMain && g_mainThread->loopLevel() > 0;
+    if (QThread::currentThread() != app->thread())
         return false;
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher)
+    if (!dispatcher || app->thread()->loopLevel() == 0)
         return false;
-    if (g_hooked != dispatcher) {
-        static bool atExit = (std::atexit(flushPending), true);
-        Q_UNUSED(atExit);
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, onAboutToBlock,
-                         Qt::DirectConnection);
-        auto *idle = new QTimer(dispatcher);
-        idle->setSingleShot(true);
-        QObject::connect(idle, &QTimer::timeout, idle, flushPending);
-        g_idleFlush = idle;
-        g_hooked = dispatcher;
+    g_mainThread = app->thread();
+    t_isMain = true;
+    if (dispatcher == g_hookedDispatcher) { // a new application on the same loop
+        g_hookedApp = app;
+        return true;
     }
+    static bool atExit = (std::atexit(flushPending), true);
+    Q_UNUSED(atExit);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, onAboutToBlock,
+                     Qt::DirectConnection);
+    QObject::connect(dispatcher, &QObject::destroyed, [] {
+        flushPending();
+        g_hookedDispatcher = nullptr;
+        g_hookedApp = nullptr;
+        g_mainThread = nullptr;
+        g_idleFlush = nullptr;
+    });
+    auto *idle = new QTimer(dispatcher);
+    idle->setSingleShot(true);
+    QObject::connect(idle, &QTimer::timeout, idle, flushPending);
+    g_idleFlush = idle;
+    g_hookedDispatcher = dispatcher;
+    g_hookedApp = app;
     return true;
 }
 } // namespace
@@ -238,11 +274,32 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
     }
 }
 
+bool KrtLog::writeTraceLine(const char *line, size_t size)
+{
+    if (t_inHandler)
+        return false;
+    t_inHandler = true; // a record logged while hooking goes out at once
+    const bool wait = mayWait();
+    t_inHandler = false;
+    if (!wait)
+        return false;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    QMutexLocker lock(&g_mutex);
+    size_t need = 0;
+    char *out = reserve(ms, size, &need);
+    if (!out)
+        return false;
+    std::memcpy(out, line, size);
+    commit(need);
+    return true;
+}
+
 void KrtLog::install()
 {
     static bool crashFlush = (installCrashFlush(), true);
     Q_UNUSED(crashFlush);
     qInstallMessageHandler(&KrtLog::messageHandler);
+    StateTracer::setLineWriter(&KrtLog::writeTraceLine);
 }
 bool KrtLog::criticalSeen() { return g_critical; }
 void KrtLog::flush() { flushPending(); }

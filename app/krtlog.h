@@ -8,7 +8,10 @@
 // the main thread's event loop wait up to holdMs, so that many go out in one
 // write.
 namespace KrtLog {
-void install();
+void install(); // also takes the state tracers' lines directly
+// A trace line as the message handler would take it, into the waiting
+// records; false when it must go through the handler (not the main loop's).
+bool writeTraceLine(const char *line, size_t size);
 QByteArray format(QtMsgType type, const QMessageLogContext &ctx, const QString &msg, qint64 epochSecs);
 void messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg);
 bool criticalSeen();

@@ -352,6 +352,7 @@ int main(int argc, char **argv)
         tracedPipe = traced;
     }
     qInstallMessageHandler(nullptr);
+    StateTracer::setLineWriter(nullptr);
     ::close(devNull);
     const double perLine = (traced - plain) / 3;
     const double perLinePipe = (tracedPipe - plain) / 3;

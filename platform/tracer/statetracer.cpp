@@ -19,45 +19,65 @@ StateTreeItem::StateTreeItem(QTreeWidget *tree) : QTreeWidgetItem(tree) { flashT
 StateTreeItem::StateTreeItem(StateTreeItem *parentRow) : QTreeWidgetItem(parentRow) { flashTimer.setSingleShot(true); }
 StateTreeItem::~StateTreeItem() = default;
 
+// Direct calls (the flash timer's end, a developer's connection): the row's
+// own look. Events of the followed object go through StateTracer::hit.
 void StateTreeItem::highlight()
 {
-    ++hitCount;
-    m_lastHitMs = KrtClock::instance()->wallMs();
+    ++counts->hits;
+    counts->lastHitMs = KrtClock::instance()->wallMs();
     const bool shown = treeWidget() && treeWidget()->isVisible();
     // A transition's flash is only seen in a shown window; hidden (as "-trace"
     // leaves it) it would only wake the program 200 ms after every trigger.
     if (isState || shown)
-        m_lit = m_litEver = true;
+        counts->lit = counts->litEver = true;
     if (!isState && shown)
         flashTimer.start(200);
-    changed();
+    refresh();
 }
 
 void StateTreeItem::deHighlight()
 {
-    m_lit = false;
-    m_litEver = true;
-    changed();
+    counts->lit = false;
+    counts->litEver = true;
+    refresh();
 }
 
-void StateTreeItem::changed()
+void StateTreeItem::refresh()
 {
     if (treeWidget() && treeWidget()->isVisible())
         emitDataChanged();
 }
 
+void StateTreeItem::showProperty(QObject *obj, int propertyIndex)
+{
+    m_source = obj;
+    m_property = propertyIndex;
+}
+
 QVariant StateTreeItem::data(int column, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (column == 2 && m_property >= 0 && m_source) {
+            const QMetaProperty prop = m_source->metaObject()->property(m_property);
+            const QVariant v = prop.read(m_source);
+            switch (v.userType()) {
+            case QMetaType::Bool:
+                return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            case QMetaType::QTime:
+                return v.toTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+            default:
+                return v.toString();
+            }
+        }
         if (column == 2 && m_hasValue)
             return m_value;
-        if (column == 3 && hitCount > 0)
-            return StateTracer::timeText(m_lastHitMs);
-        if (column == 4 && hitCount > 0)
-            return QString::number(hitCount);
+        if (column == 3 && counts->hits > 0)
+            return StateTracer::timeText(counts->lastHitMs);
+        if (column == 4 && counts->hits > 0)
+            return QString::number(counts->hits);
     }
-    if (role == Qt::ForegroundRole && column == 0 && m_litEver)
-        return QBrush(m_lit ? Qt::red : Qt::black);
+    if (role == Qt::ForegroundRole && column == 0 && counts->litEver)
+        return QBrush(counts->lit ? Qt::red : Qt::black);
     return QTreeWidgetItem::data(column, role);
 }
 
@@ -69,7 +89,8 @@ void StateTreeItem::setValue(QString value)
 {
     m_value = value;
     m_hasValue = true;
-    changed();
+    m_property = -1; // set by hand from now on
+    refresh();
 }
 
 // ---- StateTracer ----
@@ -104,7 +125,14 @@ StateTracer::StateTracer(QObject *parent)
 }
 
 // The window has no parent widget: it goes with its tracer.
-StateTracer::~StateTracer() { delete windowSplitter; }
+StateTracer::~StateTracer()
+{
+    for (Watch *w : std::as_const(watches))
+        for (const QMetaObject::Connection &c : std::as_const(w->links))
+            disconnect(c);
+    qDeleteAll(watches);
+    delete windowSplitter;
+}
 
 QWidget *StateTracer::window() const { return windowSplitter; }
 
@@ -112,83 +140,134 @@ QString StateTracer::timeText() { return timeText(KrtClock::instance()->wallMs()
 
 QString StateTracer::timeText(qint64 ms)
 {
-    QString out(12, Qt::Uninitialized);
-    writeTime(out.data(), ms);
-    return out;
+    char text[12];
+    writeTime(text, ms);
+    return QString::fromLatin1(text, 12);
 }
 
-QChar *StateTracer::writeTime(QChar *out, qint64 ms)
+char *StateTracer::writeTime(char *out, qint64 ms)
 {
     // The local "hh:mm:ss:" is worked out once a second: most lines share it.
     thread_local qint64 cachedSecond = std::numeric_limits<qint64>::min();
-    thread_local QString cachedHms;
+    thread_local char cachedHms[9];
     const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
     if (second != cachedSecond) {
         cachedSecond = second;
-        cachedHms = QDateTime::fromMSecsSinceEpoch(second * 1000).time().toString(QStringLiteral("hh:mm:ss:"));
-        if (cachedHms.size() != 9) // the caller's buffer holds 12 characters
-            cachedHms = QStringLiteral("00:00:00:");
+        QByteArray hms = QDateTime::fromMSecsSinceEpoch(second * 1000).time().toString(QStringLiteral("hh:mm:ss:")).toLatin1();
+        if (hms.size() != 9) // the caller's buffer holds 12 characters
+            hms = QByteArrayLiteral("00:00:00:");
+        std::copy(hms.cbegin(), hms.cend(), cachedHms);
     }
     const int milli = int(ms - second * 1000);
-    out = std::copy(cachedHms.cbegin(), cachedHms.cend(), out);
-    *out++ = QLatin1Char(char('0' + milli / 100));
-    *out++ = QLatin1Char(char('0' + milli / 10 % 10));
-    *out++ = QLatin1Char(char('0' + milli % 10));
+    out = std::copy(cachedHms, cachedHms + 9, out);
+    *out++ = char('0' + milli / 100);
+    *out++ = char('0' + milli / 10 % 10);
+    *out++ = char('0' + milli % 10);
     return out;
 }
 
+StateTracer::LineWriter StateTracer::lineWriter = nullptr;
+
+void StateTracer::setLineWriter(LineWriter writer) { lineWriter = writer; }
+
 void StateTracer::registerObject(QObject *obj) { registration(obj, true); }
 void StateTracer::deregisterObject(QObject *obj) { registration(obj, false); }
+
+void StateTracer::setNameAncestry(bool mode)
+{
+    nameAncestry = mode;
+    forgetNames();
+}
+
+void StateTracer::forgetNames()
+{
+    for (Watch *w : std::as_const(watches))
+        w->named = false;
+}
+
+StateTracer::Watch *StateTracer::watch(QObject *obj, bool isState)
+{
+    Watch *&w = watches[obj];
+    if (w)
+        return w;
+    w = new Watch;
+    w->obj = obj;
+    w->isState = isState;
+    // A freed sender's address may come back as another state.
+    w->links << connect(obj, &QObject::destroyed, this, &StateTracer::forgetSender);
+    w->links << connect(obj, &QObject::objectNameChanged, this, [w] { w->named = false; });
+    // The sender is the connections' context: an event then touches the
+    // emitting object, not this tracer's; the tracer removes them itself.
+    if (auto *s = qobject_cast<QState *>(obj)) {
+        w->links << connect(s, &QState::entered, s, [this, w] { hit(w, QLatin1String(" - Entered   : "), true); });
+        w->links << connect(s, &QState::exited, s, [this, w] { hit(w, QLatin1String(" - Exited    : "), false); });
+    } else if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
+        w->links << connect(t, &QAbstractTransition::triggered, t,
+                            [this, w] { hit(w, QLatin1String(" - Triggered : "), true); });
+    }
+    return w;
+}
+
+void StateTracer::hit(Watch *w, QLatin1String kind, bool entered)
+{
+    const qint64 now = KrtClock::instance()->wallMs();
+    if (traceOn)
+        for (int i = 0; i < w->lines; ++i)
+            writeLine(kind, w, now);
+    if (!w->row)
+        return;
+    TraceCounts &c = w->counts;
+    const bool shown = viewShown && windowSplitter->isVisible();
+    if (entered) {
+        ++c.hits;
+        c.lastHitMs = now;
+        // A transition's flash is only seen in a shown window; hidden (as
+        // "-trace" leaves it) it would only wake the program 200 ms later.
+        if (w->isState || shown)
+            c.lit = c.litEver = true;
+    } else {
+        c.lit = false;
+        c.litEver = true;
+    }
+    if (!shown)
+        return;
+    const auto show = [&](StateTreeItem *row) {
+        if (entered && !w->isState)
+            row->flashTimer.start(200);
+        row->refresh();
+    };
+    show(w->row);
+    for (StateTreeItem *row : std::as_const(w->moreRows))
+        show(row);
+}
 
 void StateTracer::registration(QObject *obj, bool on)
 {
     if (!obj)
         return;
-    lineNames.clear(); // a tree registered again may sit under other parents
-    // Each connection knows its sender: sender() would walk the list of every
-    // connection to this tracer for each line.
-    const auto unlink = [this](QObject *from) {
-        for (const QMetaObject::Connection &c : links.values(from))
-            disconnect(c);
-        links.remove(from);
-    };
-    if (auto *t = qobject_cast<QAbstractTransition *>(obj)) {
-        if (on) {
-            links.insert(t, connect(
-                                t, &QAbstractTransition::triggered, this,
-                                [this, t] {
-                                    if (traceOn)
-                                        writeLine(QLatin1String(" - Triggered : "), t, false);
-                                },
-                                Qt::DirectConnection));
-        } else {
-            unlink(t);
-            disconnect(t, &QAbstractTransition::triggered, this, &StateTracer::logTransitionTrigger);
+    forgetNames(); // a tree registered again may sit under other parents
+    const bool isTransition = qobject_cast<QAbstractTransition *>(obj) != nullptr;
+    auto *s = qobject_cast<QState *>(obj);
+    if (!isTransition && !s)
+        return;
+    if (on) {
+        ++watch(obj, s != nullptr)->lines;
+    } else if (Watch *w = watches.value(obj)) {
+        w->lines = 0;
+        if (!w->row) {
+            for (const QMetaObject::Connection &c : std::as_const(w->links))
+                disconnect(c);
+            watches.remove(obj);
+            delete w;
         }
+    }
+    if (isTransition) {
+        if (!on)
+            disconnect(static_cast<QAbstractTransition *>(obj), &QAbstractTransition::triggered, this,
+                       &StateTracer::logTransitionTrigger);
         return;
     }
-    auto *s = qobject_cast<QState *>(obj);
-    if (!s)
-        return;
-    // A freed sender's address may come back as another state.
-    connect(s, &QObject::destroyed, this, &StateTracer::forgetSender, Qt::UniqueConnection);
-    if (on) {
-        links.insert(s, connect(
-                            s, &QState::entered, this,
-                            [this, s] {
-                                if (traceOn)
-                                    writeLine(QLatin1String(" - Entered   : "), s, true);
-                            },
-                            Qt::DirectConnection));
-        links.insert(s, connect(
-                            s, &QState::exited, this,
-                            [this, s] {
-                                if (traceOn)
-                                    writeLine(QLatin1String(" - Exited    : "), s, true);
-                            },
-                            Qt::DirectConnection));
-    } else {
-        unlink(s);
+    if (!on) {
         disconnect(s, &QState::entered, this, &StateTracer::logStateEntered);
         disconnect(s, &QState::exited, this, &StateTracer::logStateExited);
     }
@@ -198,8 +277,16 @@ void StateTracer::registration(QObject *obj, bool on)
 
 void StateTracer::forgetSender()
 {
-    lineNames.clear();
-    links.remove(sender());
+    // Qt drops the sender's connections itself; its rows keep what they showed.
+    Watch *w = watches.take(sender());
+    if (!w)
+        return;
+    for (StateTreeItem *row : w->moreRows + QList<StateTreeItem *>{w->row})
+        if (row) {
+            row->own = w->counts;
+            row->counts = &row->own;
+        }
+    delete w;
 }
 
 QString StateTracer::prefixOf(const QObject *obj) const
@@ -213,25 +300,34 @@ QString StateTracer::prefixOf(const QObject *obj) const
 
 void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isState)
 {
-    // The ancestry of a sender is walked once; each line then only adds the time.
-    const QString raw = from->objectName();
-    auto it = lineNames.constFind(from);
-    if (it == lineNames.cend() || it->raw != raw) {
-        LineName n;
-        n.raw = raw;
-        n.text = prefixOf(from).remove(QLatin1Char('"'));
-        n.text += isState ? QString(raw).remove(QLatin1Char('"')) : raw;
-        // Text the debug stream would write unchanged inside its quotes.
-        n.plain = std::all_of(n.text.cbegin(), n.text.cend(), [](QChar c) {
+    // The slots' way (sender() known): through the sender's record when it has one.
+    if (Watch *w = watches.value(from)) {
+        writeLine(kind, w, KrtClock::instance()->wallMs());
+        return;
+    }
+    Watch once;
+    once.obj = const_cast<QObject *>(from);
+    once.isState = isState;
+    writeLine(kind, &once, KrtClock::instance()->wallMs());
+}
+
+void StateTracer::writeLine(QLatin1String kind, Watch *w, qint64 now)
+{
+    if (!w->named) {
+        const QString raw = w->obj->objectName();
+        QString text = prefixOf(w->obj).remove(QLatin1Char('"'));
+        text += w->isState ? QString(raw).remove(QLatin1Char('"')) : raw;
+        w->plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
             return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
         });
-        it = lineNames.insert(from, n);
+        w->text = text;
+        w->ascii = w->plain ? text.toLatin1() : QByteArray();
+        w->named = true;
     }
-    const qint64 now = KrtClock::instance()->wallMs();
-    if (!it->plain) {
+    if (!w->plain) {
         QString line = timeText(now);
         line += kind;
-        line += it->text;
+        line += w->text;
         qDebug() << line; // the stream escapes it
         return;
     }
@@ -239,19 +335,19 @@ void StateTracer::writeLine(QLatin1String kind, const QObject *from, bool isStat
     // As qDebug(): nothing while the default category's debug output is off.
     if (!QLoggingCategory::defaultCategory()->isDebugEnabled())
         return;
-    // The record the debug stream would make of the line as one string,
-    // built here directly: it is written for every event of a traced machine.
-    // One buffer for every line: its memory is reused, no allocation per line.
-    thread_local QString message;
-    message.resize(1 + 12 + int(kind.size()) + int(it->text.size()) + 1);
-    QChar *out = message.data();
-    *out++ = QLatin1Char('"');
+    // The record the debug stream would make of the line, built here directly
+    // in one reused buffer: it is written for every event of a traced machine.
+    thread_local QByteArray line;
+    line.resize(1 + 12 + int(kind.size()) + int(w->ascii.size()) + 1);
+    char *out = line.data();
+    *out++ = '"';
     out = writeTime(out, now);
-    for (const char c : kind)
-        *out++ = QLatin1Char(c);
-    out = std::copy(it->text.cbegin(), it->text.cend(), out);
-    *out = QLatin1Char('"');
-    qt_message_output(QtDebugMsg, QMessageLogContext(), message);
+    out = std::copy(kind.data(), kind.data() + kind.size(), out);
+    out = std::copy(w->ascii.cbegin(), w->ascii.cend(), out);
+    *out = '"';
+    if (lineWriter && lineWriter(line.constData(), size_t(line.size())))
+        return;
+    qt_message_output(QtDebugMsg, QMessageLogContext(), QString::fromLatin1(line));
 #endif
 }
 
@@ -290,6 +386,15 @@ void StateTracer::logTrace()
         writeLine(QLatin1String(" - Triggered : "), t, false);
 }
 
+void StateTracer::addRow(Watch *w, StateTreeItem *row)
+{
+    row->counts = &w->counts;
+    if (!w->row)
+        w->row = row;
+    else
+        w->moreRows << row;
+}
+
 void StateTracer::viewObject(QObject *obj, StateTreeItem *parentRow)
 {
     if (!obj)
@@ -311,27 +416,11 @@ void StateTracer::viewObject(QObject *obj, StateTreeItem *parentRow)
         auto *row = new StateTreeItem(propertyTree);
         row->setText(0, QString::fromLatin1(prop.name()));
         row->setText(1, type);
-        const QVariant v = prop.read(obj);
-        const QMetaMethod changed = mo->method(signal);
-        const char *slot = nullptr;
-        if (type == QLatin1String("int")) {
-            slot = "setValue(int)";
-            row->setValue(v.toInt());
-        } else if (type == QLatin1String("uint")) {
-            slot = "setValue(uint)";
-            row->setValue(v.toUInt());
-        } else if (type == QLatin1String("bool")) {
-            slot = "setValue(bool)";
-            row->setValue(v.toBool());
-        } else if (type == QLatin1String("QString")) {
-            slot = "setValue(QString)";
-            row->setValue(v.toString());
-        } else if (type == QLatin1String("QTime")) {
-            slot = "setValue(QTime)";
-            row->setValue(v.toTime());
+        const QByteArray shown = type.toLatin1();
+        if (shown == "int" || shown == "uint" || shown == "bool" || shown == "QString" || shown == "QTime") {
+            row->showProperty(obj, i);
+            propertyRows << PropertyRow{row, obj, mo->method(signal)};
         }
-        if (slot)
-            connect(obj, changed, row, row->metaObject()->method(row->metaObject()->indexOfSlot(slot)));
     }
 
     auto newRow = [&]() { return parentRow ? new StateTreeItem(parentRow) : new StateTreeItem(stateTree); };
@@ -341,15 +430,14 @@ void StateTracer::viewObject(QObject *obj, StateTreeItem *parentRow)
         row->setText(1, QStringLiteral("Transition"));
         if (QAbstractState *target = t->targetState())
             row->setText(2, target->objectName());
-        connect(t, &QAbstractTransition::triggered, row, &StateTreeItem::highlight);
+        addRow(watch(t, false), row);
         connect(&row->flashTimer, &KrtTimer::timeout, row, &StateTreeItem::deHighlight);
     } else if (auto *s = qobject_cast<QState *>(obj)) {
         StateTreeItem *row = newRow();
         row->setText(0, s->objectName());
         row->setText(1, QStringLiteral("State"));
         row->isState = true;
-        connect(s, &QState::entered, row, &StateTreeItem::highlight);
-        connect(s, &QState::exited, row, &StateTreeItem::deHighlight);
+        addRow(watch(s, true), row);
         connect(&row->flashTimer, &KrtTimer::timeout, row, &StateTreeItem::deHighlight);
         if (!s->children().isEmpty())
             row->setExpanded(true);
@@ -373,9 +461,25 @@ void StateTracer::showView()
     for (QTreeWidget *tree : {propertyTree, stateTree})
         for (int c = 0; c < tree->columnCount(); ++c)
             tree->resizeColumnToContents(c);
+    // Property rows follow their properties only while the window is shown.
+    if (!viewShown) {
+        const int refresh = StateTreeItem::staticMetaObject.indexOfSlot("refresh()");
+        for (const PropertyRow &p : std::as_const(propertyRows))
+            if (p.obj)
+                shownLinks << connect(p.obj, p.changed, p.row, StateTreeItem::staticMetaObject.method(refresh));
+    }
+    viewShown = true;
     windowSplitter->show();
 }
-void StateTracer::closeView() { windowSplitter->hide(); }
+
+void StateTracer::closeView()
+{
+    for (const QMetaObject::Connection &c : std::as_const(shownLinks))
+        disconnect(c);
+    shownLinks.clear();
+    viewShown = false;
+    windowSplitter->hide();
+}
 
 void StateTracer::toggleTraceView()
 {

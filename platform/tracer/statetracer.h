@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QList>
+#include <QMetaMethod>
 #include <QPair>
+#include <QPointer>
 #include <QObject>
 #include <QStringList>
 #include <QTime>
@@ -17,6 +19,17 @@
 class QSplitter;
 class QTreeWidget;
 class StateChartGraph;
+
+// What a state's or transition's row shows of its events: the tracer keeps
+// it with the rest of what it follows of that object, so an event of a
+// hidden window touches no row.
+struct TraceCounts
+{
+    int hits = 0;
+    qint64 lastHitMs = 0;
+    bool lit = false;
+    bool litEver = false;
+};
 
 class StateTreeItem : public QObject, public QTreeWidgetItem
 {
@@ -28,15 +41,20 @@ public:
 
     KrtTimer flashTimer; // on the clock seam, so tests can step the flash
     bool isState = false;
-    int hitCount = 0;
+    TraceCounts own;
+    TraceCounts *counts = &own; // the tracer's, while it follows the object
 
-    // The live columns (value, last time, count, lit) are kept here and read
-    // through data(): a hidden window costs no model signal per event.
+    // A property's row reads the property when the view asks, so a hidden
+    // window costs nothing when the property changes.
+    void showProperty(QObject *obj, int propertyIndex);
+
+    // The live columns (value, last time, count, lit) are read through data().
     QVariant data(int column, int role) const override;
 
 public slots:
     void highlight();
     void deHighlight();
+    void refresh(); // repaints a shown row
     void setValue(int value);
     void setValue(uint value);
     void setValue(bool value);
@@ -44,12 +62,10 @@ public slots:
     void setValue(QString value);
 
 private:
-    void changed(); // repaints a shown row
     QString m_value;
     bool m_hasValue = false;
-    qint64 m_lastHitMs = 0;
-    bool m_lit = false;
-    bool m_litEver = false;
+    QPointer<QObject> m_source;
+    int m_property = -1;
 };
 
 class StateTracer : public QObject
@@ -71,6 +87,11 @@ public:
     // "hh:mm:ss:zzz" of the clock seam's local time (now, or at `ms`).
     static QString timeText();
     static QString timeText(qint64 ms);
+    // The program's log may take the lines directly (ASCII, as the debug
+    // stream would hand them to the message handler, without the handler's
+    // round trip); false hands a line to the message handler after all.
+    using LineWriter = bool (*)(const char *line, size_t size);
+    static void setLineWriter(LineWriter writer);
 
     QWidget *window() const;
     QTreeWidget *states() const { return stateTree; }
@@ -83,7 +104,7 @@ public slots:
     void logStateEntered();
     void logStateExited();
     void logTrace();
-    void setNameAncestry(bool mode) { nameAncestry = mode; }
+    void setNameAncestry(bool mode);
     void startTrace() { traceOn = true; }
     void stopTrace() { traceOn = false; }
     void showView();
@@ -94,21 +115,46 @@ private slots:
     void forgetSender();
 
 private:
+    // One per state or transition the tracer follows, for lines, rows or
+    // both: the single connection per signal goes here, so an event touches
+    // one small record (a traced machine's lines cost little on a cold cache).
+    struct Watch
+    {
+        QObject *obj = nullptr;
+        bool isState = false;
+        int lines = 0;                    // registrations: each writes the line
+        TraceCounts counts;               // its rows show these
+        StateTreeItem *row = nullptr;     // first row of the tree views
+        QList<StateTreeItem *> moreRows;  // when viewed again
+        QList<QMetaObject::Connection> links;
+        // The line's name with its ancestry, once worked out; plain when the
+        // debug stream would write it unchanged inside its quotes.
+        bool named = false;
+        bool plain = false;
+        QString text;
+        QByteArray ascii; // the same, when plain
+    };
+    Watch *watch(QObject *obj, bool isState);
+    void hit(Watch *w, QLatin1String kind, bool entered);
+    static void addRow(Watch *w, StateTreeItem *row);
     void registration(QObject *obj, bool on);
     QString prefixOf(const QObject *obj) const;
+    void writeLine(QLatin1String kind, Watch *w, qint64 now);
     void writeLine(QLatin1String kind, const QObject *from, bool isState);
-    static QChar *writeTime(QChar *out, qint64 ms); // the 12 characters of timeText
+    static char *writeTime(char *out, qint64 ms); // the 12 characters of timeText
+    static LineWriter lineWriter;
+    void forgetNames();
 
-    // Per sender: its object name when cached, its name with the ancestry,
-    // and whether that needs no escaping in a quoted debug string.
-    struct LineName
+    QHash<const QObject *, Watch *> watches; // owned
+    struct PropertyRow
     {
-        QString raw;
-        QString text;
-        bool plain = false;
+        StateTreeItem *row;
+        QPointer<QObject> obj;
+        QMetaMethod changed;
     };
-    QHash<const QObject *, LineName> lineNames;
-    QMultiHash<const QObject *, QMetaObject::Connection> links; // made by registerObject, by sender
+    QList<PropertyRow> propertyRows;
+    QList<QMetaObject::Connection> shownLinks; // property changes while the window is shown
+    bool viewShown = false;
     bool titleSet = false;
     bool traceOn = false;
     bool nameAncestry = true;

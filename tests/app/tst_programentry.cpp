@@ -1,10 +1,15 @@
 #include "krtlog.h"
 #include "programoptions.h"
+#include "statetracer.h"
+#include "testsupport.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSignalTransition>
+#include <QStateMachine>
 #include <QTimer>
 #include <QThread>
 #include <QtTest>
@@ -28,6 +33,8 @@ private slots:
     void programSignals();
     void fatalSignalStaysACrash_data();
     void fatalSignalStaysACrash();
+    void traceLinesKeepOrderAndText_data();
+    void traceLinesKeepOrderAndText();
     void loopPassLinesSurviveTheEnd_data();
     void loopPassLinesSurviveTheEnd();
 
@@ -266,6 +273,98 @@ void TstProgramEntry::loopPassLinesSurviveTheEnd()
 }
 
 namespace {
+class Stepper : public QObject
+{
+    Q_OBJECT
+signals:
+    void go();
+};
+} // namespace
+
+void TstProgramEntry::traceLinesKeepOrderAndText_data()
+{
+    // The log takes the tracer's lines directly only in the main thread's
+    // running loop; elsewhere they go through the message handler.
+    QTest::addColumn<bool>("inLoop");
+    QTest::newRow("main loop: taken directly") << true;
+    QTest::newRow("no loop: through the handler") << false;
+}
+
+void TstProgramEntry::traceLinesKeepOrderAndText()
+{
+    QFETCH(bool, inLoop);
+    KrtTest::ClockScope clock; // the lines' time text
+    const QString time = StateTracer::timeText();
+    int pfd[2];
+    QVERIFY(::pipe2(pfd, O_NONBLOCK) == 0);
+    KrtLog::setOutputFd(pfd[1]);
+    QtMessageHandler previous = qInstallMessageHandler(&KrtLog::messageHandler);
+    StateTracer::setLineWriter(&KrtLog::writeTraceLine);
+    {
+        QObject owner;
+        owner.setObjectName("cbm");
+        Stepper stepper;
+        auto *m = new QStateMachine(&owner);
+        m->setObjectName("m");
+        auto *idle = new QState(m);
+        idle->setObjectName("\"idle\"");
+        auto *busy = new QState(m);
+        busy->setObjectName("busy");
+        auto *t = new QSignalTransition(&stepper, &Stepper::go, idle);
+        t->setObjectName("t_go");
+        t->setTargetState(busy);
+        m->setInitialState(idle);
+        // Other records of the same pass stay where they were logged.
+        connect(idle, &QState::entered, [] { qInfo("idle entered"); });
+        connect(busy, &QState::entered, [] { qInfo("busy entered"); });
+        StateTracer tracer;
+        tracer.registerObject(m);
+        tracer.startTrace();
+        const auto run = [&] {
+            m->start();
+            QCoreApplication::sendPostedEvents(m); // the machine's start
+            emit stepper.go();
+            QCoreApplication::sendPostedEvents(m);
+            qInfo("pass done");
+        };
+        if (inLoop) {
+            QTimer::singleShot(0, [&] {
+                run();
+                QCoreApplication::quit();
+            });
+            QCoreApplication::exec();
+        } else {
+            run();
+        }
+    }
+    StateTracer::setLineWriter(nullptr);
+    qInstallMessageHandler(previous);
+    KrtLog::flush();
+    KrtLog::setOutputFd(STDOUT_FILENO);
+    QByteArray all;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pfd[0], buf, sizeof buf)) > 0;)
+        all.append(buf, int(n));
+    ::close(pfd[0]);
+    ::close(pfd[1]);
+    const QString at = "\"" + time + " - ";
+    // The records' connections were made first: they log first.
+    const QStringList expected{"idle entered", at + "Entered   : cbm.m.idle\"", at + "Exited    : cbm.m.idle\"",
+                               at + "Triggered : cbm.m.idle.t_go\"", "busy entered",
+                               at + "Entered   : cbm.m.busy\"", "pass done"};
+    QStringList got;
+    const QRegularExpression record("^\\d+ - (.*)$");
+    for (const QByteArray &l : all.split('\n')) {
+        if (l.isEmpty())
+            continue;
+        const QRegularExpressionMatch m = record.match(QString::fromLatin1(l));
+        QVERIFY2(m.hasMatch(), l.constData());
+        got << m.captured(1);
+    }
+    QCOMPARE(got, expected);
+}
+
+namespace {
 // The child of loopPassLinesSurviveTheEnd: 2000 records in one loop pass
 // (more than wait at once), then the end asked for.
 int logThen(int argc, char **argv, const QByteArray &end)
@@ -294,7 +393,7 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--log-then") == 0)
         return logThen(1, argv, argv[2]);
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // the tracer's hidden window is made of widgets
     TstProgramEntry tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

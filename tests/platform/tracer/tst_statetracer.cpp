@@ -28,6 +28,8 @@ private slots:
     void lines();
     void trees();
     void stoppedTraceStillUpdatesRows();
+    void propertyRowsRepaintOnlyWhenShown();
+    void rowsOutliveTheirMachine();
     void timeText_data();
     void timeText();
     void toggleFromTheStartingPoint();
@@ -168,6 +170,52 @@ void TstStateTracer::stoppedTraceStillUpdatesRows()
     log.stop();
     for (const QString &l : log.lines())
         QVERIFY2(!l.contains("12:03:44"), qPrintable(l)); // no trace line
+}
+
+void TstStateTracer::propertyRowsRepaintOnlyWhenShown()
+{
+    ProbeMachine m;
+    StateTracer tracer;
+    tracer.viewObject(&m);
+    QTreeWidgetItem *level = row(tracer.properties(), "level");
+    QSignalSpy repaints(tracer.properties()->model(), &QAbstractItemModel::dataChanged);
+    m.set_level(8);
+    QCOMPARE(level->text(2), QString("8")); // read when asked
+    QCOMPARE(repaints.count(), 0);
+    tracer.showView();
+    QVERIFY(QTest::qWaitForWindowExposed(tracer.window()));
+    tracer.showView(); // again: still one repaint per change
+    repaints.clear();
+    m.set_level(11);
+    QCOMPARE(repaints.count(), 1);
+    QCOMPARE(level->text(2), QString("11"));
+    tracer.closeView();
+    repaints.clear();
+    m.set_level(12);
+    QCOMPARE(repaints.count(), 0);
+    QCOMPARE(level->text(2), QString("12"));
+}
+
+void TstStateTracer::rowsOutliveTheirMachine()
+{
+    KrtTest::ClockScope clock(At);
+    auto *m = new ProbeMachine;
+    StateTracer tracer;
+    tracer.registerObject(m);
+    tracer.viewObject(m);
+    m->start();
+    QCoreApplication::processEvents();
+    emit m->go();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem *busy = row(tracer.states(), "busy");
+    QTreeWidgetItem *level = row(tracer.properties(), "level");
+    delete m;
+    // The rows keep what they last showed; the property has no value left.
+    QCOMPARE(busy->text(4), QString("1"));
+    QCOMPARE(busy->text(3), QString("12:03:44:017"));
+    QCOMPARE(level->text(2), QString());
+    tracer.showView();
+    QVERIFY(QTest::qWaitForWindowExposed(tracer.window()));
 }
 
 void TstStateTracer::timeText_data()
