@@ -23,7 +23,7 @@ std::atomic<bool> g_critical{false};
 // many records instead of one per record (a traced machine logs several per
 // loop pass, and every write wakes the reader of the output). They go out at
 // the end of the first loop pass after they have waited holdMs, and a timer
-// writes them when the loop idles longer. Records of other threads, critical
+// writes them when the loop sleeps until they have waited idleHoldMs. Records of other threads, critical
 // and fatal ones, a crash signal and the process's exit write what waits
 // first, so the order stays and nothing logged is lost.
 constexpr size_t kPendingSize = 32768;
@@ -132,7 +132,7 @@ bool appendPlain(qint64 ms, const QString &msg)
 }
 
 // At the end of a loop pass (main thread): what has waited holdMs goes out;
-// younger records wait, with the timer set for when the loop stays idle.
+// younger records wait, with the timer set for when the loop sleeps on.
 void onAboutToBlock()
 {
     int idleMs = -1;
@@ -143,7 +143,7 @@ void onAboutToBlock()
             if (age >= KrtLog::holdMs || age < 0)
                 writePending();
             else
-                idleMs = int(KrtLog::holdMs - age);
+                idleMs = int(KrtLog::idleHoldMs - age);
         }
     }
     if (!g_idleFlush)

@@ -6,7 +6,8 @@
 // "<seconds since epoch> - <text>"; critical and fatal records carry the
 // source position and end the program with a non-zero exit code. Records of
 // the main thread's event loop wait up to holdMs, so that many go out in one
-// write.
+// write; while the loop sleeps, up to idleHoldMs (the log alone wakes a
+// sleeping program at most once a second).
 namespace KrtLog {
 void install(); // also takes the state tracers' lines directly
 // A trace line as the message handler would take it, into the waiting
@@ -19,4 +20,5 @@ void flush(); // what waits for the end of the loop pass
 void setOutputFd(int fd); // tests
 constexpr int criticalExitCode = 3;
 constexpr qint64 holdMs = 200;
+constexpr qint64 idleHoldMs = 1000;
 } // namespace KrtLog

@@ -383,7 +383,7 @@ int logThen(int argc, char **argv, const QByteArray &end)
         if (end == "exit")
             std::exit(0);
         // Later than the idle loop writes what waits: that timer is due first.
-        QTimer::singleShot(int(2 * KrtLog::holdMs), [] { ::kill(::getpid(), SIGKILL); });
+        QTimer::singleShot(int(2 * KrtLog::idleHoldMs), [] { ::kill(::getpid(), SIGKILL); });
     });
     return app.exec();
 }
