@@ -38,6 +38,7 @@ QAbstractEventDispatcher *g_hookedDispatcher = nullptr;
 std::atomic<QCoreApplication *> g_hookedApp{nullptr}; // read by every thread
 QThread *g_mainThread = nullptr;
 QTimer *g_idleFlush = nullptr;
+bool g_idleArmed = false; // g_idleFlush runs: known without reading the timer
 thread_local bool t_inHandler = false;
 thread_local bool t_isMain = false; // this thread runs the hooked loop
 
@@ -148,10 +149,13 @@ void onAboutToBlock()
     }
     if (!g_idleFlush)
         return;
-    if (idleMs < 0)
+    if (idleMs < 0 && g_idleArmed) {
         g_idleFlush->stop();
-    else if (!g_idleFlush->isActive())
+        g_idleArmed = false;
+    } else if (idleMs >= 0 && !g_idleArmed) {
         g_idleFlush->start(idleMs);
+        g_idleArmed = true;
+    }
 }
 
 extern "C" void onCrashSignal(int sig, siginfo_t *info, void *);
@@ -213,10 +217,14 @@ bool mayWait()
         g_hookedApp = nullptr;
         g_mainThread = nullptr;
         g_idleFlush = nullptr;
+        g_idleArmed = false;
     });
     auto *idle = new QTimer(dispatcher);
     idle->setSingleShot(true);
-    QObject::connect(idle, &QTimer::timeout, idle, flushPending);
+    QObject::connect(idle, &QTimer::timeout, idle, [] {
+        g_idleArmed = false;
+        flushPending();
+    });
     g_idleFlush = idle;
     g_hookedDispatcher = dispatcher;
     g_hookedApp = app;
@@ -274,7 +282,7 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
     }
 }
 
-bool KrtLog::writeTraceLine(const char *line, size_t size)
+bool KrtLog::writeTraceLine(std::initializer_list<QLatin1String> pieces)
 {
     if (t_inHandler)
         return false;
@@ -285,11 +293,15 @@ bool KrtLog::writeTraceLine(const char *line, size_t size)
         return false;
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     QMutexLocker lock(&g_mutex);
+    size_t size = 0;
+    for (const QLatin1String &p : pieces)
+        size += size_t(p.size());
     size_t need = 0;
     char *out = reserve(ms, size, &need);
     if (!out)
         return false;
-    std::memcpy(out, line, size);
+    for (const QLatin1String &p : pieces)
+        out = std::copy(p.data(), p.data() + p.size(), out);
     commit(need);
     return true;
 }

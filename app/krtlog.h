@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <initializer_list>
 
 // The system's log: every record on standard output as
 // "<seconds since epoch> - <text>"; critical and fatal records carry the
@@ -12,7 +13,7 @@ namespace KrtLog {
 void install(); // also takes the state tracers' lines directly
 // A trace line as the message handler would take it, into the waiting
 // records; false when it must go through the handler (not the main loop's).
-bool writeTraceLine(const char *line, size_t size);
+bool writeTraceLine(std::initializer_list<QLatin1String> pieces);
 QByteArray format(QtMsgType type, const QMessageLogContext &ctx, const QString &msg, qint64 epochSecs);
 void messageHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg);
 bool criticalSeen();

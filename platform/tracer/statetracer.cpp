@@ -335,19 +335,21 @@ void StateTracer::writeLine(QLatin1String kind, Watch *w, qint64 now)
     // As qDebug(): nothing while the default category's debug output is off.
     if (!QLoggingCategory::defaultCategory()->isDebugEnabled())
         return;
-    // The record the debug stream would make of the line, built here directly
-    // in one reused buffer: it is written for every event of a traced machine.
-    thread_local QByteArray line;
-    line.resize(1 + 12 + int(kind.size()) + int(w->ascii.size()) + 1);
-    char *out = line.data();
-    *out++ = '"';
-    out = writeTime(out, now);
-    out = std::copy(kind.data(), kind.data() + kind.size(), out);
-    out = std::copy(w->ascii.cbegin(), w->ascii.cend(), out);
-    *out = '"';
-    if (lineWriter && lineWriter(line.constData(), size_t(line.size())))
+    // The record the debug stream would make of the line: it is written for
+    // every event of a traced machine, so it is built without allocating.
+    char time[14];
+    time[0] = '"';
+    writeTime(time + 1, now);
+    time[13] = '"';
+    const QLatin1String open(time, 13);
+    const QLatin1String close(time + 13, 1);
+    const QLatin1String name(w->ascii.constData(), w->ascii.size());
+    if (lineWriter && lineWriter({open, kind, name, close}))
         return;
-    qt_message_output(QtDebugMsg, QMessageLogContext(), QString::fromLatin1(line));
+    QString message;
+    message.reserve(open.size() + kind.size() + name.size() + 1);
+    message.append(open).append(kind).append(name).append(close);
+    qt_message_output(QtDebugMsg, QMessageLogContext(), message);
 #endif
 }
 

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QTreeWidgetItem>
+#include <initializer_list>
 
 class QSplitter;
 class QTreeWidget;
@@ -87,10 +88,10 @@ public:
     // "hh:mm:ss:zzz" of the clock seam's local time (now, or at `ms`).
     static QString timeText();
     static QString timeText(qint64 ms);
-    // The program's log may take the lines directly (ASCII, as the debug
-    // stream would hand them to the message handler, without the handler's
-    // round trip); false hands a line to the message handler after all.
-    using LineWriter = bool (*)(const char *line, size_t size);
+    // The program's log may take the lines directly (ASCII pieces of the
+    // text the debug stream would hand to the message handler, without the
+    // handler's round trip); false hands a line to the message handler.
+    using LineWriter = bool (*)(std::initializer_list<QLatin1String> pieces);
     static void setLineWriter(LineWriter writer);
 
     QWidget *window() const;
