@@ -101,7 +101,8 @@ struct List {
 constexpr int kKeep = 512;
 inline List &list()
 {
-    static thread_local List l;
+    // Linked into programs only: the program's own TLS block, no lookup call per access.
+    static thread_local List l __attribute__((tls_model("initial-exec")));
     return l;
 }
 } // namespace CanFramePool

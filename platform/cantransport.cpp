@@ -28,6 +28,15 @@ constexpr int kMaxDrain = 1024;      // frames read per notifier activation
 CanTransport::CanTransport(QObject *parent) : QObject(parent)
 {
     std::memset(&txFrame, 0, sizeof txFrame);
+    // The kernel writes back only the lengths and flags: no set-up per read.
+    std::memset(m_rxFrames, 0, sizeof m_rxFrames);
+    std::memset(m_rxMsgs, 0, sizeof m_rxMsgs);
+    for (int i = 0; i < kReadBatch; ++i) {
+        m_rxIov[i].iov_base = &m_rxFrames[i];
+        m_rxIov[i].iov_len = sizeof(can_frame_t);
+        m_rxMsgs[i].msg_hdr.msg_iov = &m_rxIov[i];
+        m_rxMsgs[i].msg_hdr.msg_iovlen = 1;
+    }
     connect(this, &CanTransport::canSocketRcvdByteArray, this, &CanTransport::baToRcvdCanFrame);
     m_retryTimer = new KrtTimer(this);
     m_retryTimer->setSingleShot(true);
@@ -312,10 +321,24 @@ void CanTransport::readMsgFromSocket(int socket)
     // All frames of the read are emitted before any is handled (through
     // socketFramesRead): a handler that turns the event loop finds the frames
     // read later behind them, not ahead.
+    if (m_readingSocket) {
+        // A slot of a frame turned the event loop: reading now would put the
+        // newer frames ahead of the rest of this read and overwrite them.
+        // The outer read's end looks at the socket again.
+        m_nestedRead = true;
+        if (readNotifier)
+            readNotifier->setEnabled(false); // no busy loop meanwhile
+        return;
+    }
     QString error;
     m_readingSocket = true;
     const int frames = drainSocket(socket, &error);
     m_readingSocket = false;
+    if (m_nestedRead) {
+        m_nestedRead = false;
+        if (readNotifier && error.isEmpty())
+            readNotifier->setEnabled(true);
+    }
     if (!error.isEmpty() && readNotifier)
         readNotifier->setEnabled(false);
     // The frames came before the failure; a handler may delete this transport.
@@ -329,25 +352,16 @@ void CanTransport::readMsgFromSocket(int socket)
 // Frames emitted; *error set when the link failed or was closed.
 int CanTransport::drainSocket(int socket, QString *error)
 {
-    // Up to kBatch frames per system call: on a busy bus one call, not one
-    // per frame, is what a wake-up costs.
-    constexpr int kBatch = 32;
-    char bufs[kBatch][64];
-    iovec iov[kBatch];
-    mmsghdr msgs[kBatch];
+    // Up to kReadBatch frames per system call: on a busy bus one call, not
+    // one per frame, is what a wake-up costs.
     static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&CanTransport::rcvdCanFrame);
     const bool wantFrames = isSignalConnected(frameSignal);
+    static const QMetaMethod imageSignal = QMetaMethod::fromSignal(&CanTransport::rcvdFrameImage);
+    const bool wantImages = isSignalConnected(imageSignal);
     int frames = 0;
-    for (int round = 0; round < kMaxDrain / kBatch; ++round) {
-        std::memset(msgs, 0, sizeof msgs);
-        for (int i = 0; i < kBatch; ++i) {
-            iov[i].iov_base = bufs[i];
-            iov[i].iov_len = sizeof bufs[i];
-            msgs[i].msg_hdr.msg_iov = &iov[i];
-            msgs[i].msg_hdr.msg_iovlen = 1;
-        }
-        // MSG_TRUNC: a packet longer than the buffer reports its real length.
-        const int got = ::recvmmsg(socket, msgs, kBatch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
+    for (int round = 0; round < kMaxDrain / kReadBatch; ++round) {
+        // MSG_TRUNC: a packet longer than a frame reports its real length.
+        const int got = ::recvmmsg(socket, m_rxMsgs, kReadBatch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -358,19 +372,20 @@ int CanTransport::drainSocket(int socket, QString *error)
             return frames;
         }
         for (int i = 0; i < got; ++i) {
-            const ssize_t n = ssize_t(msgs[i].msg_len);
+            const ssize_t n = ssize_t(m_rxMsgs[i].msg_len);
             if (n == 0) { // the hub went away
                 qWarning() << "CAN link" << portName << "closed by the peer";
                 *error = QStringLiteral("closed by peer");
                 return frames;
             }
             can_frame_t f;
-            if (!CanWire::fromBytes(bufs[i], n, &f)) {
+            if (!CanWire::fromBytes(reinterpret_cast<const char *>(&m_rxFrames[i]), n, &f)) {
                 qWarning() << "CAN: dropped a packet of" << n << "bytes (a frame is 16)";
                 continue;
             }
             ++frames;
-            emit rcvdFrameImage(f);
+            if (wantImages)
+                emit rcvdFrameImage(f);
             if (wantFrames)
                 emit rcvdCanFrame(new CanFrame(f.can_id, f.data));
         }
@@ -379,7 +394,7 @@ int CanTransport::drainSocket(int socket, QString *error)
             *error = QStringLiteral("closed by peer");
             return frames;
         }
-        if (got < kBatch)
+        if (got < kReadBatch)
             return frames; // drained
     }
     return frames;

@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QString>
 
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -74,7 +75,7 @@ public slots:
 signals:
     // Emitted only while something is connected to it (the receiver owns the frame).
     void rcvdCanFrame(CanFrame *frame);
-    // Every frame read, length code kept.
+    // Every frame read, length code kept (emitted only while something is connected).
     void rcvdFrameImage(can_frame_t frame);
     void readyWrite(int socket);
     void canSocketRcvdByteArray(QByteArray frame);
@@ -119,6 +120,12 @@ private:
     KrtTimer *m_stallTimer = nullptr; // no progress on the backlog: give up
     int m_noRoomErr = 0;
     bool m_readingSocket = false;
+    bool m_nestedRead = false; // a read was asked for while one was emitting
+    // One system call's worth of frames, read in place; set up once.
+    static constexpr int kReadBatch = 32;
+    can_frame_t m_rxFrames[kReadBatch];
+    iovec m_rxIov[kReadBatch];
+    mmsghdr m_rxMsgs[kReadBatch];
     bool m_holdWrites = false;
     std::vector<can_frame_t> m_held; // frames waiting for flushWrites
     QString m_lastError;

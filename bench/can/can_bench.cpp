@@ -30,6 +30,14 @@ double cpuSeconds(int who)
     getrusage(who, &ru);
     return double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
+// Times the process went to sleep waiting (each is a wake-up of the bus):
+// how many frames a wake-up brings decides most of the receiver's cost.
+long sleeps(int who)
+{
+    rusage ru{};
+    getrusage(who, &ru);
+    return ru.ru_nvcsw;
+}
 // User time only: the protocol's own work, without the system calls and
 // wake-ups of the local bus.
 double userSeconds(int who)
@@ -61,9 +69,9 @@ int receiver(QCoreApplication &app)
     QObject::connect(&thread, &CanThread::dequeuedCanFrame, &mgr, [&frames] { ++frames; });
     QObject::connect(&mgr, &CanbusManager::receivedFileMpm, &app, [&](int id) {
         const QByteArray d = mgr.getMpm(id);
-        std::printf("done %d %lld %08x %lld %.6f %.6f\n", id, (long long)d.size(),
+        std::printf("done %d %lld %08x %lld %.6f %.6f %ld\n", id, (long long)d.size(),
                     Crc32::compute(d.constData(), size_t(d.size())), (long long)frames, cpuSeconds(RUSAGE_SELF),
-                    userSeconds(RUSAGE_SELF));
+                    userSeconds(RUSAGE_SELF), sleeps(RUSAGE_SELF));
         std::fflush(stdout);
         app.quit();
     });
@@ -73,7 +81,7 @@ int receiver(QCoreApplication &app)
         app.exit(1);
     });
     mgr.start();
-    std::printf("ready %.6f\n", cpuSeconds(RUSAGE_SELF));
+    std::printf("ready %.6f %ld\n", cpuSeconds(RUSAGE_SELF), sleeps(RUSAGE_SELF));
     std::fflush(stdout);
     return app.exec();
 }
@@ -119,6 +127,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const double rxCpuAtReady = readyLine.trimmed().split(' ').value(1).toDouble();
+    const long rxSleepsAtReady = readyLine.trimmed().split(' ').value(2).toLong();
 
     qputenv("KRT_CAN", "unix:" + path.toLocal8Bit());
     CanThread thread;
@@ -167,6 +176,7 @@ int main(int argc, char **argv)
     const qint64 rxFrames = f[4].toLongLong();
     const double rxCpu = f[5].toDouble();
     const double rxUser = f[6].toDouble();
+    const long rxWakeups = f.value(7).toLong() - rxSleepsAtReady;
     std::printf("file: %lld bytes, byte-identical (CRC-32 %08x)\n", (long long)payload.size(), crc);
     std::printf("wall: %.2f s, frames sent by node 1: %lld, frames read by node 2: %lld\n", secs, (long long)txFrames,
                 (long long)rxFrames);
@@ -179,6 +189,9 @@ int main(int argc, char **argv)
                 txUser * 1e6 / txFrames, rxUser * 1e6 / rxFrames);
     std::printf("  system time: sender %.2f us, receiver %.2f us of the whole process\n", (txCpu - txUser) * 1e6 / txFrames,
                 (rxCpu - rxUser) * 1e6 / rxFrames);
+    if (rxWakeups > 0)
+        std::printf("receiver wake-ups: %ld (%.0f a second, %.1f frames each)\n", rxWakeups, rxWakeups / secs,
+                    double(rxFrames) / double(rxWakeups));
     if (rate > 0)
         std::printf("measured on a bus paced to %d frames/s: sender %.1f %%, receiver %.1f %% of one core "
                     "(goal at 8000: at most 5 %%)\n",

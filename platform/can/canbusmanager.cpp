@@ -502,10 +502,16 @@ void CanbusManager::processFrame()
     if (receivedFrameData.size() != 8)
         receivedFrameData.resize(8); // set from outside: keep every read in range
     const int sender = receivedFrameSenderId;
-    switch (receivedFrameMsgId) {
-    case KRTMSGTYPE_SINGLE:
+    if (receivedFrameMsgId == KRTMSGTYPE_SINGLE) {
         emit receivedSinglePacket(new QByteArray(receivedFrameData));
         return;
+    }
+    if (receivedFrameMsgId >= KRTMSGTYPE_FILE_START && receivedFrameMsgId <= KRTMSGTYPE_FILE_END
+        && (sender < 0 || sender >= int(m_rx.size()))) { // set from outside
+        qWarning() << "CAN frame of type" << receivedFrameMsgId << "from sender" << sender << "ignored: no such node";
+        return;
+    }
+    switch (receivedFrameMsgId) {
     case KRTMSGTYPE_FILE_START:
         rxFileStart(m_rx[sender], sender);
         return;

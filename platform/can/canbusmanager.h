@@ -12,6 +12,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <array>
+
 class CanThread;
 class KrtTimer;
 
@@ -392,7 +394,8 @@ private:
     QByteArray receivedFrameData;
     uint totalMissedPackets = 0;
     QHash<int, MultiPacketMsg *> mpmTable;
-    QHash<int, RxChannel> m_rx;
+    // Indexed by sender id (at most 5 bits): no lookup per frame.
+    std::array<RxChannel, 32> m_rx;
     bool fileTxfrActive = false;
     int m_fileSender = -1; // node whose file sets the fileTxfr* properties
     QString fileTxfrName;

@@ -79,6 +79,8 @@ private slots:
     void receiveBurst();
     void handOffOrder();
     void handOffOrderWhenHandlerTurnsLoop();
+    void readOrderWhenFrameSlotTurnsLoop_data();
+    void readOrderWhenFrameSlotTurnsLoop();
     void handlerSendsDuringHandOff();
     void backlogKeepsOrder();
     void heldWritesFlushed_data();
@@ -194,6 +196,53 @@ void TstCanTransport::handOffOrderWhenHandlerTurnsLoop()
     QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
     QCOMPARE(thread.queuedFrames(), 0);
     delete bus;
+}
+
+void TstCanTransport::readOrderWhenFrameSlotTurnsLoop_data()
+{
+    QTest::addColumn<bool>("images");
+    QTest::newRow("frame image") << true;
+    QTest::newRow("frame object") << false;
+}
+
+void TstCanTransport::readOrderWhenFrameSlotTurnsLoop()
+{
+    // A slot connected straight to the read (the updater's frame images) runs
+    // the event loop while the rest of a read still waits to be emitted, and
+    // more frames arrive meanwhile: they come after the rest, each once.
+    QFETCH(bool, images);
+    Pair p;
+    CanLocalBus bus(QStringLiteral("pair"));
+    bus.adopt(p.mine, QStringLiteral("can0"));
+    QList<quint32> ids;
+    int loopTurns = 0;
+    auto seen = [&](quint32 id) {
+        ids << id;
+        if (ids.size() != 1)
+            return;
+        for (int i = 3; i < 6; ++i)
+            p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+        for (; loopTurns < 50; ++loopTurns)
+            QCoreApplication::processEvents();
+    };
+    if (images)
+        connect(&bus, &CanTransport::rcvdFrameImage, this, [&](can_frame_t f) { seen(f.can_id); });
+    else
+        connect(&bus, &CanTransport::rcvdCanFrame, this, [&](CanFrame *f) {
+            const quint32 id = f->id();
+            delete f;
+            seen(id);
+        });
+    for (int i = 0; i < 3; ++i)
+        p.writePeer(image(0x10 + i, QByteArray(1, char(i))));
+    QTRY_COMPARE(ids.size(), 6);
+    QCOMPARE(loopTurns, 50);
+    QCoreApplication::processEvents();
+    QCOMPARE(ids, (QList<quint32>{0x10, 0x11, 0x12, 0x13, 0x14, 0x15}));
+    // Reading goes on afterwards.
+    p.writePeer(image(0x20, "z"));
+    QTRY_COMPARE(ids.size(), 7);
+    QCOMPARE(ids.last(), 0x20u);
 }
 
 void TstCanTransport::handlerSendsDuringHandOff()
