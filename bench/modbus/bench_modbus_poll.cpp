@@ -125,8 +125,9 @@ int main(int argc, char **argv)
         lastSent = now;
         if (lastReplyEnd >= 0)
             extraGapUs.push_back(lastSent - lastReplyEnd - qint64(pollDelay) * 1000);
-        if (lastReplyEnd >= 0 && lastSeen >= 0)
-            arrivalToNextUs.push_back(now - lastSeen);
+        // The frame leaves as the pause ends, before the machine's steps.
+        if (lastReplyEnd >= 0 && lastSeen >= 0 && fired && fired->last > lastSeen)
+            arrivalToNextUs.push_back(fired->last - lastSeen);
         if (lastReplyEnd >= 0 && fired && fired->last > lastReplyEnd) {
             lateUs.push_back(fired->last - lastReplyEnd - qint64(pollDelay) * 1000);
             fireToSendUs.push_back(now - fired->last);
@@ -186,11 +187,12 @@ int main(int argc, char **argv)
     std::printf("extra gap after the poll delay, us: min %.0f  median %.0f  p99 %.0f  max %.0f\n",
                 pct(extraGapUs, 0), pct(extraGapUs, 0.5), pct(extraGapUs, 0.99), pct(extraGapUs, 1));
     std::printf("request to complete reply, us: median %.0f  p99 %.0f\n", pct(replyUs, 0.5), pct(replyUs, 0.99));
-    std::printf("where it goes, median us: poll-delay timer late %.0f, timer to request sent %.0f, request sent to "
-                "reply seen by the loop %.0f, reply seen to handled %.0f\n",
+    // The frame leaves when the timer fires; pollRequestSent() follows the machine's steps.
+    std::printf("where it goes, median us: poll-delay timer late %.0f, timer to pollRequestSent %.0f, "
+                "pollRequestSent to reply seen by the loop %.0f, reply seen to handled %.0f\n",
                 pct(lateUs, 0.5), pct(fireToSendUs, 0.5), pct(sendToSeenUs, 0.5), pct(seenToDoneUs, 0.5));
-    // The pause is never cut: a reply's arrival to the next request is at least the poll delay.
-    std::printf("shortest time from a reply seen by the loop to the next request: %.0f us (poll delay %d ms)\n",
+    // The pause is never cut: from a reply's arrival to the pause's end is at least the poll delay.
+    std::printf("shortest time from a reply seen by the loop to the end of the pause: %.0f us (poll delay %d ms)\n",
                 pct(arrivalToNextUs, 0), pollDelay);
     std::printf("poll rate %.1f/s, CPU per poll %.1f us (user %.1f, kernel %.1f), CPU %.3f %% of one core\n",
                 polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,

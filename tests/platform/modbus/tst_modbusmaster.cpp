@@ -52,10 +52,10 @@ private slots:
 namespace {
 // A line that writes each frame into a shared log, in order with the
 // machine's signals, and hands the master what the test puts in.
-class RecordingLine : public QIODevice
+class RecordingLine : public KrtTest::FakeLineBase
 {
 public:
-    explicit RecordingLine(QStringList &log) : m_log(log) { open(QIODevice::ReadWrite); }
+    explicit RecordingLine(QStringList &log) : m_log(log) { QIODevice::open(QIODevice::ReadWrite); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_in.size() + QIODevice::bytesAvailable(); }
     void answer(const QByteArray &bytes)
