@@ -2,7 +2,7 @@
 // poll delay between the end of a reply and the next request, and what a
 // poll costs in CPU; then libmodbus's own master on the same pty and slave with
 // the same pause, for the overhead per transaction side by side.
-// Usage: bench_modbus_poll [polls] [pollDelayMs] [registers]
+// Usage: bench_modbus_poll [polls] [pollDelayMs] [registers] [blocks]
 #include "benchline.h"
 #include "modbusserialport.h"
 #include "qmodbusmaster.h"
@@ -103,7 +103,6 @@ int main(int argc, char **argv)
     std::vector<qint64> extraGapUs, replyUs, cycleUs;
     qint64 lastReplyEnd = -1, lastSent = -1;
     int done = 0, failures = 0;
-    qint64 cpu0 = 0, user0 = 0, wall0 = 0;
 
     // The final delay timer's expiry and the port's readable notice as the
     // event loop delivers them.
@@ -133,25 +132,43 @@ int main(int argc, char **argv)
             fireToSendUs.push_back(now - fired->last);
         }
     });
+    // The master polls in blocks; each block ends with its last reply, and the
+    // machine is idle until the next block queues a request again.
+    int blockTarget = 0;
+    qint64 cpu = 0, user = 0, wall = 0;
     auto next = [&] {
-        if (done == 10) { // warmed up
-            cpu0 = cpuUs();
-            user0 = userUs();
-            wall0 = clock.nsecsElapsed() / 1000;
-            extraGapUs.clear();
-            replyUs.clear();
-            cycleUs.clear();
-            lateUs.clear();
-            fireToSendUs.clear();
-            sendToSeenUs.clear();
-            seenToDoneUs.clear();
-            arrivalToNextUs.clear();
-        }
-        if (done >= polls + 10) {
+        if (done >= blockTarget) {
             app.quit();
             return;
         }
         master.holdingRegistersRead(1, 0, uint8_t(regs), 0, &info);
+    };
+    // One block of n polls; `record`: its figures count (the first block warms up).
+    auto runMasterBlock = [&](int n, bool record) {
+        lastReplyEnd = lastSent = lastSeen = -1;
+        const std::size_t marks[] = {extraGapUs.size(), replyUs.size(), cycleUs.size(), lateUs.size(),
+                                     fireToSendUs.size(), sendToSeenUs.size(), seenToDoneUs.size(),
+                                     arrivalToNextUs.size()};
+        const int failures0 = failures;
+        blockTarget = done + n;
+        const qint64 c0 = cpuUs(), u0 = userUs(), w0 = clock.nsecsElapsed() / 1000;
+        QTimer::singleShot(0, &master, next);
+        app.exec();
+        if (record) {
+            cpu += cpuUs() - c0;
+            user += userUs() - u0;
+            wall += clock.nsecsElapsed() / 1000 - w0;
+            return;
+        }
+        extraGapUs.resize(marks[0]);
+        replyUs.resize(marks[1]);
+        cycleUs.resize(marks[2]);
+        lateUs.resize(marks[3]);
+        fireToSendUs.resize(marks[4]);
+        sendToSeenUs.resize(marks[5]);
+        seenToDoneUs.resize(marks[6]);
+        arrivalToNextUs.resize(marks[7]);
+        failures = failures0;
     };
     QObject::connect(&info, &QModbusPollInfo::pollReplyGood, [&] {
         lastReplyEnd = clock.nsecsElapsed() / 1000;
@@ -174,15 +191,98 @@ int main(int argc, char **argv)
     QObject::connect(&info, &QModbusPollInfo::pollReplyTimedOut, failed);
     QObject::connect(&info, &QModbusPollInfo::pollReplyError, failed);
 
-    QObject::connect(&master, &QStateMachine::started, [&] { next(); });
+    bool started = false;
+    QObject::connect(&master, &QStateMachine::started, [&] { started = true; });
     master.start();
-    app.exec();
+    if (!BenchLine::waitFor([&] { return started; }, 10000))
+        return 1;
 
-    const qint64 cpu = cpuUs() - cpu0;
-    const qint64 user = userUs() - user0;
-    const qint64 wall = clock.nsecsElapsed() / 1000 - wall0;
-    std::printf("polls %d (read %d registers, poll delay %d ms, 115200 8N1 on a pty), failures %d\n", polls, regs,
-                pollDelay, failures);
+    // libmodbus on the same line: request, reply, then the same pause, waited
+    // for two ways: nanosleep() as a plain libmodbus loop does (it carries the
+    // kernel's timer slack), and a timerfd deadline from the reply's end, the
+    // way the master waits. The master's port stays open meanwhile; its event
+    // loop does not run, so it reads nothing.
+    struct LibRun {
+        qint64 us = 0;
+        int polls = 0;
+        std::vector<qint64> cyclesUs, lateUs;
+        int failures = 0;
+        bool ok = true;
+    };
+    auto runLibmodbus = [&](LibRun &r, bool onTimerfd, int n, bool record) {
+        modbus_t *ctx = modbus_new_rtu(line.device().toLocal8Bit().constData(), 115200, 'N', 8, 1);
+        if (!ctx || modbus_set_slave(ctx, 1) != 0 || modbus_connect(ctx) != 0) {
+            std::printf("libmodbus could not open %s\n", qPrintable(line.device()));
+            if (ctx)
+                modbus_free(ctx);
+            r.ok = false;
+            return;
+        }
+        std::vector<uint16_t> out(size_t(std::max(1, regs)));
+        const int pauseFd = onTimerfd ? timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC) : -1;
+        auto monoNs = [] {
+            timespec t {};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+        };
+        auto pause = [&] {
+            const qint64 d = monoNs() + qint64(pollDelay) * 1000000;
+            itimerspec its {};
+            its.it_value.tv_sec = time_t(d / 1000000000);
+            its.it_value.tv_nsec = long(d % 1000000000);
+            quint64 expirations = 0;
+            if (pauseFd >= 0 && timerfd_settime(pauseFd, TFD_TIMER_ABSTIME, &its, nullptr) == 0
+                && read(pauseFd, &expirations, sizeof expirations) == ssize_t(sizeof expirations)) {
+                if (record)
+                    r.lateUs.push_back((monoNs() - d) / 1000);
+                return;
+            }
+            const timespec rel {pollDelay / 1000, (pollDelay % 1000) * 1000000L};
+            nanosleep(&rel, nullptr);
+            if (record)
+                r.lateUs.push_back((monoNs() - d) / 1000);
+        };
+        QElapsedTimer libClock;
+        libClock.start();
+        qint64 last = 0;
+        for (int i = 0; i < n; ++i) {
+            const bool good = modbus_read_registers(ctx, 0, regs, out.data()) == regs;
+            pause();
+            const qint64 now = libClock.nsecsElapsed() / 1000;
+            if (record) {
+                r.failures += good ? 0 : 1;
+                r.cyclesUs.push_back(now - last);
+            }
+            last = now;
+        }
+        if (record) {
+            r.us += libClock.nsecsElapsed() / 1000;
+            r.polls += n;
+        }
+        if (pauseFd >= 0)
+            close(pauseFd);
+        modbus_close(ctx);
+        modbus_free(ctx);
+    };
+
+    // Blocks taken in turn, so that a change of the machine's load falls on
+    // all three alike.
+    const int blocks = std::max(1, args.value(4, "10").toInt());
+    const int perBlock = std::max(2, polls / blocks);
+    LibRun libSleep, libTimerfd;
+    runMasterBlock(10, false);
+    runLibmodbus(libSleep, false, 10, false);
+    runLibmodbus(libTimerfd, true, 10, false);
+    for (int b = 0; b < blocks; ++b) {
+        runMasterBlock(perBlock, true);
+        runLibmodbus(libSleep, false, perBlock, true);
+        runLibmodbus(libTimerfd, true, perBlock, true);
+    }
+    const int measured = perBlock * blocks;
+
+    std::printf("polls %d in %d blocks taken in turn with libmodbus's (read %d registers, poll delay %d ms, 115200 "
+                "8N1 on a pty), failures %d\n",
+                measured, blocks, regs, pollDelay, failures);
     // Counted from the reply handled; the pause itself runs from the reply's end, a little earlier.
     std::printf("extra gap after the poll delay, us: min %.0f  median %.0f  p99 %.0f  max %.0f\n",
                 pct(extraGapUs, 0), pct(extraGapUs, 0.5), pct(extraGapUs, 0.99), pct(extraGapUs, 1));
@@ -194,9 +294,15 @@ int main(int argc, char **argv)
     // The pause is never cut: from a reply's arrival to the pause's end is at least the poll delay.
     std::printf("shortest time from a reply seen by the loop to the end of the pause: %.0f us (poll delay %d ms)\n",
                 pct(arrivalToNextUs, 0), pollDelay);
+    // A block's wall time lacks its last pause (spent in libmodbus's turn): the
+    // cycles between requests give the rate.
+    double masterCycleUs = 0;
+    for (const qint64 c : cycleUs)
+        masterCycleUs += double(c);
+    masterCycleUs = cycleUs.empty() ? double(wall) / measured : masterCycleUs / double(cycleUs.size());
     std::printf("poll rate %.1f/s, CPU per poll %.1f us (user %.1f, kernel %.1f), CPU %.3f %% of one core\n",
-                polls * 1e6 / double(wall), double(cpu) / polls, double(user) / polls, double(cpu - user) / polls,
-                100.0 * double(cpu) / double(wall));
+                1e6 / masterCycleUs, double(cpu) / measured, double(user) / measured, double(cpu - user) / measured,
+                100.0 * double(cpu) / measured / masterCycleUs);
 
     // The floor of this machine: an event loop that only wakes on a timer at
     // the same rate costs this much without any Modbus work.
@@ -228,84 +334,20 @@ int main(int argc, char **argv)
                     pollDelay, floorUs, pct(tickLateUs, 0.5), pct(tickLateUs, 0));
         // A poll needs two wake-ups at least: the reply and the poll-delay timer.
         std::printf("beyond two wake-ups: %.1f us per poll, %.3f %% of one core\n",
-                    double(cpu) / polls - 2 * floorUs,
-                    100.0 * (double(cpu) / polls - 2 * floorUs) * polls / double(wall));
+                    double(cpu) / measured - 2 * floorUs,
+                    100.0 * (double(cpu) / measured - 2 * floorUs) / masterCycleUs);
     }
 
     port.close();
 
-    // libmodbus on the same line: request, reply, then the same 20 ms pause,
-    // waited for two ways: nanosleep() as a plain libmodbus loop does (it
-    // carries the kernel's timer slack), and a timerfd deadline from the
-    // reply's end, the way the master now waits.
-    const double masterCycleUs = double(wall) / polls;
-    struct LibRun {
-        double cycleUs = -1;
-        std::vector<qint64> cyclesUs, lateUs;
-        int failures = 0;
-    };
-    auto runLibmodbus = [&](bool onTimerfd) {
-        LibRun r;
-        modbus_t *ctx = modbus_new_rtu(line.device().toLocal8Bit().constData(), 115200, 'N', 8, 1);
-        if (!ctx || modbus_set_slave(ctx, 1) != 0 || modbus_connect(ctx) != 0) {
-            std::printf("libmodbus could not open %s\n", qPrintable(line.device()));
-            if (ctx)
-                modbus_free(ctx);
-            return r;
-        }
-        std::vector<uint16_t> out(size_t(std::max(1, regs)));
-        const int pauseFd = onTimerfd ? timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC) : -1;
-        auto monoNs = [] {
-            timespec t {};
-            clock_gettime(CLOCK_MONOTONIC, &t);
-            return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-        };
-        auto pause = [&] {
-            const qint64 d = monoNs() + qint64(pollDelay) * 1000000;
-            itimerspec its {};
-            its.it_value.tv_sec = time_t(d / 1000000000);
-            its.it_value.tv_nsec = long(d % 1000000000);
-            quint64 n = 0;
-            if (pauseFd >= 0 && timerfd_settime(pauseFd, TFD_TIMER_ABSTIME, &its, nullptr) == 0
-                && read(pauseFd, &n, sizeof n) == ssize_t(sizeof n)) {
-                r.lateUs.push_back((monoNs() - d) / 1000);
-                return;
-            }
-            const timespec rel {pollDelay / 1000, (pollDelay % 1000) * 1000000L};
-            nanosleep(&rel, nullptr);
-            r.lateUs.push_back((monoNs() - d) / 1000);
-        };
-        for (int i = 0; i < 10; ++i) { // warm-up, as above
-            modbus_read_registers(ctx, 0, regs, out.data());
-            pause();
-        }
-        r.lateUs.clear();
-        QElapsedTimer libClock;
-        libClock.start();
-        qint64 last = 0;
-        for (int i = 0; i < polls; ++i) {
-            if (modbus_read_registers(ctx, 0, regs, out.data()) != regs)
-                ++r.failures;
-            pause();
-            const qint64 now = libClock.nsecsElapsed() / 1000;
-            r.cyclesUs.push_back(now - last);
-            last = now;
-        }
-        r.cycleUs = double(libClock.nsecsElapsed() / 1000) / polls;
-        if (pauseFd >= 0)
-            close(pauseFd);
-        modbus_close(ctx);
-        modbus_free(ctx);
-        return r;
-    };
     const double masterMed = pct(cycleUs, 0.5) - pollDelay * 1000.0;
     for (const bool onTimerfd : {false, true}) {
-        const LibRun lib = runLibmodbus(onTimerfd);
-        if (lib.cycleUs <= 0)
+        const LibRun &lib = onTimerfd ? libTimerfd : libSleep;
+        if (!lib.ok || lib.polls == 0)
             continue;
         const char *how = onTimerfd ? "libmodbus pausing on a timerfd" : "libmodbus pausing in nanosleep";
         const double masterOver = masterCycleUs - pollDelay * 1000.0;
-        const double libOver = lib.cycleUs - pollDelay * 1000.0;
+        const double libOver = double(lib.us) / lib.polls - pollDelay * 1000.0;
         std::printf("%s: its pause ends median %.0f us after the deadline (failures %d)\n", how,
                     pct(lib.lateUs, 0.5), lib.failures);
         std::printf("  per transaction beyond the %d ms pause (request, reply on the wire, the master's own work), "
