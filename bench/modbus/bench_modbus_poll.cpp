@@ -15,6 +15,7 @@
 #include "krtserialport.h"
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QSocketNotifier>
 
@@ -69,6 +70,41 @@ private:
     const QElapsedTimer &m_clock;
 };
 
+// The line's helper processes (socat, the slave) watched from a thread of
+// their own: their pipes stay out of the master's event loop, as they stay
+// out of libmodbus's wait on its descriptor.
+class HelperThreadLine
+{
+public:
+    HelperThreadLine()
+    {
+        m_ctx.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_ctx, [this] { m_line = std::make_unique<BenchLine::PtySlave>(1); }, Qt::BlockingQueuedConnection);
+    }
+    ~HelperThreadLine()
+    {
+        QThread *main = QCoreApplication::instance()->thread();
+        QMetaObject::invokeMethod(
+            &m_ctx,
+            [this, main] {
+                m_line.reset();
+                m_ctx.moveToThread(main);
+            },
+            Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool ok() const { return m_line && m_line->ok(); }
+    QString device() const { return m_line->device(); }
+
+private:
+    QThread m_thread;
+    QObject m_ctx;
+    std::unique_ptr<BenchLine::PtySlave> m_line;
+};
+
 double pct(std::vector<qint64> v, double p)
 {
     if (v.empty())
@@ -87,7 +123,7 @@ int main(int argc, char **argv)
     const int regs = args.value(3, "10").toInt();
 
     std::printf("load average at the start: %s\n", loadAverage().constData());
-    BenchLine::PtySlave line(1);
+    HelperThreadLine line;
     if (!line.ok())
         return 1;
 
