@@ -7,10 +7,12 @@
 #include "modbusserialport.h"
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
+#include "etcCrc.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include "krtserialport.h"
 #include <QStandardPaths>
@@ -25,6 +27,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/timerfd.h>
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 #include <memory>
 #include <vector>
@@ -103,6 +107,110 @@ private:
     QThread m_thread;
     QObject m_ctx;
     std::unique_ptr<BenchLine::PtySlave> m_line;
+};
+
+// What any master in a Qt event loop pays: the same request on the same line
+// and the same pause on a timerfd from the reply's end, with the descriptors
+// read and written from QSocketNotifiers and nothing else. Runs in a thread
+// of its own, so the master's port (idle meanwhile) reads none of it.
+class EventLoopFloor
+{
+public:
+    explicit EventLoopFloor(const QString &device) : m_device(device.toLocal8Bit())
+    {
+        m_ctx.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~EventLoopFloor()
+    {
+        QThread *main = QCoreApplication::instance()->thread();
+        QMetaObject::invokeMethod(&m_ctx, [this, main] { m_ctx.moveToThread(main); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    std::vector<qint64> cyclesUs;
+    int failures = 0;
+    bool ok = true;
+    // n polls of `regs` registers with `pauseMs` after each reply.
+    void run(int n, int regs, int pauseMs, bool record)
+    {
+        QMetaObject::invokeMethod(&m_ctx, [&] { runHere(n, regs, pauseMs, record); }, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    static qint64 monoNs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    void runHere(int n, int regs, int pauseMs, bool record)
+    {
+        const int fd = ::open(m_device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const int tfd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        termios tio {};
+        if (fd < 0 || tfd < 0 || tcgetattr(fd, &tio) != 0) {
+            ok = false;
+            if (fd >= 0)
+                ::close(fd);
+            if (tfd >= 0)
+                ::close(tfd);
+            return;
+        }
+        cfmakeraw(&tio);
+        cfsetspeed(&tio, B115200);
+        tcsetattr(fd, TCSANOW, &tio);
+        uint8_t req[8] = {1, 3, 0, 0, 0, uint8_t(regs), 0, 0};
+        const uint16_t crc = etcCrc(req, 6);
+        req[6] = uint8_t(crc & 0xFF);
+        req[7] = uint8_t(crc >> 8);
+        const int replyLen = 5 + 2 * regs;
+        uint8_t rx[256];
+        int got = 0, done = 0;
+        qint64 lastSend = -1;
+        QEventLoop loop;
+        QSocketNotifier readable(fd, QSocketNotifier::Read), pauseEnd(tfd, QSocketNotifier::Read);
+        auto send = [&] {
+            const qint64 now = monoNs() / 1000;
+            if (record && lastSend >= 0)
+                cyclesUs.push_back(now - lastSend);
+            lastSend = now;
+            got = 0;
+            if (::write(fd, req, sizeof req) != ssize_t(sizeof req))
+                ++failures;
+        };
+        QObject::connect(&readable, &QSocketNotifier::activated, [&] {
+            const ssize_t r = ::read(fd, rx + got, sizeof rx - size_t(got));
+            if (r <= 0)
+                return;
+            got += int(r);
+            if (got < replyLen)
+                return;
+            if (etcCrc(rx, uint32_t(replyLen - 2)) != uint16_t(rx[replyLen - 2] | (rx[replyLen - 1] << 8)))
+                ++failures;
+            if (++done >= n) {
+                loop.quit();
+                return;
+            }
+            const qint64 d = monoNs() + qint64(pauseMs) * 1000000;
+            itimerspec its {};
+            its.it_value.tv_sec = time_t(d / 1000000000);
+            its.it_value.tv_nsec = long(d % 1000000000);
+            timerfd_settime(tfd, TFD_TIMER_ABSTIME, &its, nullptr);
+        });
+        QObject::connect(&pauseEnd, &QSocketNotifier::activated, [&] {
+            quint64 expirations = 0;
+            if (::read(tfd, &expirations, sizeof expirations) == ssize_t(sizeof expirations))
+                send();
+        });
+        send();
+        loop.exec();
+        ::close(tfd);
+        ::close(fd);
+    }
+    QByteArray m_device;
+    QThread m_thread;
+    QObject m_ctx;
 };
 
 double pct(std::vector<qint64> v, double p)
@@ -306,13 +414,16 @@ int main(int argc, char **argv)
     const int blocks = std::max(1, args.value(4, "10").toInt());
     const int perBlock = std::max(2, polls / blocks);
     LibRun libSleep, libTimerfd;
+    EventLoopFloor floor(line.device());
     runMasterBlock(10, false);
+    floor.run(10, regs, pollDelay, false);
     runLibmodbus(libSleep, false, 10, false);
     runLibmodbus(libTimerfd, true, 10, false);
     for (int b = 0; b < blocks; ++b) {
         runMasterBlock(perBlock, true);
         runLibmodbus(libSleep, false, perBlock, true);
         runLibmodbus(libTimerfd, true, perBlock, true);
+        floor.run(perBlock, regs, pollDelay, true);
     }
     const int measured = perBlock * blocks;
 
@@ -395,6 +506,15 @@ int main(int argc, char **argv)
                     "beyond the pause: master %.0f us, libmodbus %.0f us\n",
                     masterMed, libMed, libMed > 0 ? masterMed / libMed : -1.0,
                     pct(cycleUs, 0.99) - pollDelay * 1000.0, pct(lib.cyclesUs, 0.99) - pollDelay * 1000.0);
+    }
+    if (floor.ok && !floor.cyclesUs.empty()) {
+        // The part of the gap that is the event loop's, not the master's.
+        const double floorMed = pct(floor.cyclesUs, 0.5) - pollDelay * 1000.0;
+        const double libMed = pct(libTimerfd.cyclesUs, 0.5) - pollDelay * 1000.0;
+        std::printf("a bare Qt event-loop master (raw descriptors, timerfd pause from the reply's end; failures %d): "
+                    "median transaction %.0f us, %.2f times libmodbus's on a timerfd; the master is %.2f times it\n",
+                    floor.failures, floorMed, libMed > 0 ? floorMed / libMed : -1.0,
+                    floorMed > 0 ? masterMed / floorMed : -1.0);
     }
     std::printf("load average at the end: %s\n", loadAverage().constData());
     return failures == 0 ? 0 : 2;
