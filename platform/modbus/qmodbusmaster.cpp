@@ -440,10 +440,10 @@ void QModbusMaster::finalDelayState_onExit()
 void QModbusMaster::onFinalDelayExpired()
 {
     // The machine's steps from the pause to the send run cold after a pause
-    // and take longer than the frame needs: the frame goes first. The choice
-    // and the frame are those the machine makes a moment later (nothing runs
-    // in between but the slots of those steps); pollRequestSend then sends
-    // nothing more and carries on as usual.
+    // and take longer than the frame needs: the frame goes first, chosen and
+    // built as pollRequestProcessNext would a moment later, which then takes
+    // that request and sends nothing more. What the slots of those steps
+    // queue or change waits for the next request.
     if (m_pausing && !m_sentAhead && !(m_high.isEmpty() && m_low.isEmpty())) {
         const bool high = nextFromHigh();
         QModbusPollDesc_struct *next = high ? m_high.head() : m_low.head();
