@@ -14,6 +14,7 @@
 #include <ctime>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // What a busy event loop may add between two bytes of one reply before they
@@ -140,7 +141,11 @@ void QModbusMaster::buildMachine()
 {
     connect(this, &QModbusMaster::logData, this, &QModbusMaster::selfLog);
     connect(m_replyTimer, &QModbusTimer::expired, this, &QModbusMaster::onReplyTimerExpired);
-    connect(m_finalDelayTimer, &QModbusTimer::expired, m_finalDelayTimer, &QModbusTimer::emitTimeout);
+    connect(m_finalDelayTimer, &QModbusTimer::expired, this, &QModbusMaster::onFinalDelayExpired);
+    // Connected before the machine's own transition on readyRead(), so the
+    // stamp comes first: the reply's end is when its last bytes came in, not
+    // when the machine got round to judging them.
+    connect(m_port, &QIODevice::readyRead, this, [this] { m_readyReadNs = m_finalDelayTimer->now(); });
 
     m_initialState = newState("initialState", this, Quoted);
     m_idleState = newState("idleState", this, Quoted);
@@ -392,7 +397,12 @@ bool QModbusMaster::attemptsRemainingIsZero()
 
 // --- machine actions ---------------------------------------------------------
 
-void QModbusMaster::initialState_onEntry() { emit moveOnSig(); }
+void QModbusMaster::initialState_onEntry()
+{
+    m_sentAhead = nullptr;
+    m_pausing = false;
+    emit moveOnSig();
+}
 void QModbusMaster::initialState_onExit() {}
 
 void QModbusMaster::idleState_onEntry()
@@ -413,23 +423,69 @@ void QModbusMaster::pollRequestProcess_onExit() {}
 void QModbusMaster::finalDelayState_onEntry()
 {
     m_replyTimer->stop();
+    m_pausing = true;
+    m_sentAhead = nullptr;
     // Counted from the reply's end: the handling of the reply (the users'
     // outcome slots among it) does not lengthen the pause.
     const qint64 origin = m_replyEndNs >= 0 ? m_replyEndNs : m_finalDelayTimer->now();
     m_replyEndNs = -1;
     m_finalDelayTimer->startFrom(origin, std::max<qint64>(qint64(m_pollDelay) * 1000, interFrameDelayUs(baudRate())));
 }
-void QModbusMaster::finalDelayState_onExit() { m_pauseDone = true; }
+void QModbusMaster::finalDelayState_onExit()
+{
+    m_pausing = false;
+    m_pauseDone = true;
+}
+
+void QModbusMaster::onFinalDelayExpired()
+{
+    // The machine's steps from the pause to the send run cold after a pause
+    // and take longer than the frame needs: the frame goes first, chosen and
+    // built as pollRequestProcessNext would a moment later, which then takes
+    // that request and sends nothing more. What the slots of those steps
+    // queue or change waits for the next request.
+    if (m_pausing && !m_sentAhead && !(m_high.isEmpty() && m_low.isEmpty())) {
+        const bool high = nextFromHigh();
+        QModbusPollDesc_struct *next = high ? m_high.head() : m_low.head();
+        const bool usesPort = !m_fakeModeOn || next->sendOnPortInSimulation;
+        if (usesPort && !next->pollInfo->isCanceled() && m_port->isOpen()) {
+            auto *buf = reinterpret_cast<uint8_t *>(m_request.data());
+            const int length = ModbusFrames::buildRequest(*next, next->pollInfo->registers, buf, ModbusFrames::MaxAdu);
+            if (length > 0) {
+                drainPort(true);
+                writeFrame(m_request.constData(), length);
+                m_requestLength = length;
+                m_sentAhead = next;
+                m_sentAheadFromHigh = high;
+            }
+        }
+    }
+    m_finalDelayTimer->emitTimeout();
+}
+
+bool QModbusMaster::nextFromHigh()
+{
+    const bool lowDue = lowWaitElapsedMs() >= LowQueueWaitLimitMs;
+    return !m_high.isEmpty() && (m_low.isEmpty() || !lowDue);
+}
 
 void QModbusMaster::pollRequestProcessNext()
 {
     m_received = 0;
     delete m_current;
     m_current = nullptr;
+    QModbusPollDesc_struct *ahead = std::exchange(m_sentAhead, nullptr);
     if (m_high.isEmpty() && m_low.isEmpty())
         return;
-    const bool lowDue = lowWaitElapsedMs() >= LowQueueWaitLimitMs;
-    if (!m_high.isEmpty() && (m_low.isEmpty() || !lowDue)) {
+    bool fromHigh;
+    const QQueue<QModbusPollDesc_struct *> &aheadQueue = m_sentAheadFromHigh ? m_high : m_low;
+    if (ahead && !aheadQueue.isEmpty() && aheadQueue.head() == ahead) {
+        fromHigh = m_sentAheadFromHigh; // the frame sent at the pause's end fixed the choice
+    } else {
+        ahead = nullptr;
+        fromHigh = nextFromHigh();
+    }
+    if (fromHigh) {
         m_current = m_high.dequeue();
         if (m_low.isEmpty())
             restartLowWait();
@@ -438,10 +494,13 @@ void QModbusMaster::pollRequestProcessNext()
         m_current = m_low.dequeue();
         restartLowWait();
     }
-    if (m_current->pollInfo->isCanceled())
+    if (m_current->pollInfo->isCanceled()) {
+        if (ahead)
+            m_pauseDone = false; // its reply may still come: the next send clears the line
         emit pollRequestWasCancelled();
-    else
-        pollRequestSend();
+    } else {
+        pollRequestSend(ahead == m_current);
+    }
 }
 
 bool QModbusMaster::currentUsesPort() const
@@ -493,7 +552,9 @@ QString QModbusMaster::replyHex() const
     return s;
 }
 
-void QModbusMaster::pollRequestSend()
+void QModbusMaster::pollRequestSend() { pollRequestSend(false); }
+
+void QModbusMaster::pollRequestSend(bool alreadySent)
 {
     if (!m_current)
         return;
@@ -506,18 +567,20 @@ void QModbusMaster::pollRequestSend()
         return;
     }
     const bool usePort = currentUsesPort();
-    if (usePort)
+    if (usePort && !alreadySent)
         drainPort(m_pauseDone); // stale bytes of an earlier exchange never reach this reply
     m_pauseDone = false;
     m_received = 0;
     m_checkedUpTo = 0;
+    m_readyReadNs = -1;
     m_phase = Phase::Waiting;
     m_reply.fill('\0', ModbusFrames::MaxAdu);
 
     auto *buf = reinterpret_cast<uint8_t *>(m_request.data());
-    m_requestLength = ModbusFrames::buildRequest(*m_current, info->registers, buf, ModbusFrames::MaxAdu);
+    if (!alreadySent)
+        m_requestLength = ModbusFrames::buildRequest(*m_current, info->registers, buf, ModbusFrames::MaxAdu);
     m_expectedSlave = m_current->slaveId;
-    if (m_requestLength > 0) {
+    if (m_requestLength > 0 && !alreadySent) { // a frame sent at the pause's end is on the line
         if (usePort && !(m_port && m_port->isOpen())) {
             // No line: the request times out like an unanswered one (a simulation has said so).
             if (!m_closedPortLogged && !m_fakeModeOn)
@@ -570,7 +633,7 @@ void QModbusMaster::pollResponseCompleteness()
     const int before = m_checkedUpTo;
     const uint8_t v = packetResponseComplete();
     if (v == 1) {
-        m_replyEndNs = m_finalDelayTimer->now();
+        m_replyEndNs = m_readyReadNs >= 0 && currentUsesPort() ? m_readyReadNs : m_finalDelayTimer->now();
         m_replyTimer->stop();
         ModbusSlaveStatus_struct &s = m_slaves[m_current->slaveId];
         s.armed = true;
@@ -583,7 +646,7 @@ void QModbusMaster::pollResponseCompleteness()
                 drainPort();
             m_replyTimer->start(interFrameDelayMs());
         } else {
-            m_replyEndNs = m_finalDelayTimer->now();
+            m_replyEndNs = m_readyReadNs >= 0 && currentUsesPort() ? m_readyReadNs : m_finalDelayTimer->now();
             m_replyTimer->stop();
             emit sigResponseNoHope();
         }

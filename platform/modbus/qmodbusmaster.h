@@ -220,6 +220,12 @@ private:
     void restartLowWait();
     int8_t enqueue(QModbusPollDesc_struct *d, bool high);
     void yieldSilentAttempt();
+    // Which queue the next choice takes from (the high one when true).
+    bool nextFromHigh();
+    // The pause's end: the next request's frame goes out before the machine
+    // steps through idleState into pollRequestProcess, which then finds it sent.
+    void onFinalDelayExpired();
+    void pollRequestSend(bool alreadySent);
     QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
                                     QModbusPollInfo *info) const;
     bool currentUsesPort() const;
@@ -264,7 +270,11 @@ private:
     QString m_lastErrorInfo;
     QHash<int, ModbusSlaveStatus_struct> m_slaves;
 
-    qint64 m_replyEndNs = -1; // when the reply in hand was judged, on the final delay timer's clock
+    qint64 m_replyEndNs = -1; // when the reply in hand came in, on the final delay timer's clock
+    qint64 m_readyReadNs = -1; // the port's last readyRead() of this attempt, same clock
+    bool m_pausing = false;    // in finalDelayState
+    QModbusPollDesc_struct *m_sentAhead = nullptr; // queue head whose frame went out at the pause's end
+    bool m_sentAheadFromHigh = false;
     bool m_pauseDone = false; // the next send follows a final delay
     Phase m_phase = Phase::Waiting;
     ModbusFrames::Verdict m_lastVerdict = ModbusFrames::Verdict::Incomplete;

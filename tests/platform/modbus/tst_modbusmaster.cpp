@@ -45,7 +45,46 @@ private slots:
     void replyWaitingAtTimeOutWins();
     void pauseCountsFromReplyEnd_data();
     void pauseCountsFromReplyEnd();
+    void frameLeavesAtPauseEnd_data();
+    void frameLeavesAtPauseEnd();
 };
+
+namespace {
+// A line that writes each frame into a shared log, in order with the
+// machine's signals, and hands the master what the test puts in.
+class RecordingLine : public KrtTest::FakeLineBase
+{
+public:
+    explicit RecordingLine(QStringList &log) : m_log(log) { QIODevice::open(QIODevice::ReadWrite); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_in.size() + QIODevice::bytesAvailable(); }
+    void answer(const QByteArray &bytes)
+    {
+        m_in += bytes;
+        emit readyRead();
+    }
+    QList<QByteArray> frames;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_in.size());
+        std::copy(m_in.constBegin(), m_in.constBegin() + n, data);
+        m_in.remove(0, int(n));
+        return n;
+    }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        frames << QByteArray(data, int(len));
+        m_log << QStringLiteral("write:%1").arg(start16(frames.last()));
+        return len;
+    }
+
+private:
+    QStringList &m_log;
+    QByteArray m_in;
+};
+} // namespace
 
 void TstModbusMaster::script_data()
 {
@@ -273,12 +312,15 @@ void TstModbusMaster::pauseCountsFromReplyEnd_data()
     QTest::addColumn<int>("handlerMs");  // time the outcome slot takes
     QTest::addColumn<int>("pollDelay");
     QTest::addColumn<int>("quietMs");    // after the slot: no request yet this long, one 1 ms later
+    QTest::addColumn<int>("judgedMs");   // from the reply's bytes in to its verdict (a busy loop)
 
-    QTest::newRow("good reply, quick slot") << true << 0 << 20 << 19;
-    QTest::newRow("good reply, slot takes 5 ms") << true << 5 << 20 << 14;
-    QTest::newRow("bad reply, slot takes 5 ms") << false << 5 << 20 << 14;
-    QTest::newRow("slot longer than the pause: at once") << true << 30 << 20 << -1;
-    QTest::newRow("poll delay 0: the inter-frame gap, a whole ms here") << true << 0 << 0 << 0;
+    QTest::newRow("good reply, quick slot") << true << 0 << 20 << 19 << 0;
+    QTest::newRow("good reply, slot takes 5 ms") << true << 5 << 20 << 14 << 0;
+    QTest::newRow("bad reply, slot takes 5 ms") << false << 5 << 20 << 14 << 0;
+    QTest::newRow("slot longer than the pause: at once") << true << 30 << 20 << -1 << 0;
+    QTest::newRow("poll delay 0: the inter-frame gap, a whole ms here") << true << 0 << 0 << 0 << 0;
+    QTest::newRow("reply judged 5 ms after its bytes came in") << true << 0 << 20 << 14 << 5;
+    QTest::newRow("bad reply judged 5 ms after its bytes came in") << false << 0 << 20 << 14 << 5;
 }
 
 void TstModbusMaster::pauseCountsFromReplyEnd()
@@ -287,6 +329,7 @@ void TstModbusMaster::pauseCountsFromReplyEnd()
     QFETCH(int, handlerMs);
     QFETCH(int, pollDelay);
     QFETCH(int, quietMs);
+    QFETCH(int, judgedMs);
 
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
@@ -307,6 +350,13 @@ void TstModbusMaster::pauseCountsFromReplyEnd()
     };
     connect(&a, &QModbusPollInfo::pollReplyGood, slowSlot);
     connect(&a, &QModbusPollInfo::pollReplyError, slowSlot);
+    // Runs between the bytes' arrival and the master's look at them.
+    bool judged = false;
+    connect(&port, &QIODevice::readyRead, [&] {
+        if (!judged)
+            clock->stall(judgedMs);
+        judged = true;
+    });
     QSignalSpy sent(&master, &QModbusMaster::pollRequestSent);
     QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
     const QByteArray f = peer.takeFrame(8);
@@ -326,6 +376,83 @@ void TstModbusMaster::pauseCountsFromReplyEnd()
     }
     QCOMPARE(sent.count(), 2);
     QCOMPARE(peer.takeFrame(8).size(), 8);
+}
+
+// The next frame goes out when the pause runs out, before the machine steps
+// through idleState into pollRequestProcess; what the slots of those steps do
+// then cannot put a second frame on the line.
+void TstModbusMaster::frameLeavesAtPauseEnd_data()
+{
+    QTest::addColumn<QString>("onIdle"); // what a slot on idleState's entry does, once
+    QTest::addColumn<QString>("expected");
+
+    // The first request follows no pause: it goes out from pollRequestProcess.
+    const QString first = "write:0 issued:0 good:0 ";
+    const QString steps = "exit:finalDelayState enter:idleState ";
+    QTest::newRow("nothing") << "" << first + "write:10 " + steps + "issued:10 good:10 " + steps.trimmed();
+    QTest::newRow("a high request queued: it waits for the frame on the line")
+        << "high" << first + "write:10 " + steps + "issued:10 good:10 write:20 " + steps + "issued:20 good:20 " + steps.trimmed();
+    QTest::newRow("the sent request canceled: dropped, the next follows")
+        << "cancel"
+        << first + "write:10 " + steps + "canceled enter:idleState write:30 issued:30 good:30 " + steps.trimmed();
+}
+
+void TstModbusMaster::frameLeavesAtPauseEnd()
+{
+    QFETCH(QString, onIdle);
+    QFETCH(QString, expected);
+
+    KrtTest::ClockScope clock;
+    QStringList log;
+    RecordingLine line(log);
+    QModbusMaster master(&line);
+    QSignalSpy started(&master, &QStateMachine::started);
+    master.start();
+    QVERIFY(started.wait());
+    const auto states = master.findChildren<QState *>();
+    for (QState *st : states) {
+        const QString name = Qz7StateMachine::stateName(st);
+        if (name == "idleState")
+            connect(st, &QState::entered, [&log, name] { log << "enter:" + name; });
+        if (name == "finalDelayState")
+            connect(st, &QState::exited, [&log, name] { log << "exit:" + name; });
+    }
+    QModbusPollInfo a(2), b(2), c(2), h(2);
+    h.setHighPriority(true);
+    for (QModbusPollInfo *pi : {&a, &b, &c, &h}) {
+        connect(pi, &QModbusPollInfo::pollRequestIssued, [&log, &line] { log << QStringLiteral("issued:%1").arg(start16(line.frames.last())); });
+        connect(pi, &QModbusPollInfo::pollReplyGood, [&log, &line] { log << QStringLiteral("good:%1").arg(start16(line.frames.last())); });
+    }
+    connect(&master, &QModbusMaster::pollRequestWasCancelled, [&log] { log << "canceled"; });
+    QCOMPARE(master.holdingRegistersRead(1, 0, 2, 0, &a), int8_t(0));
+    QCOMPARE(master.holdingRegistersRead(1, 10, 2, 0, &b), int8_t(0));
+    if (onIdle == "cancel")
+        QCOMPARE(master.holdingRegistersRead(1, 30, 2, 0, &c), int8_t(0));
+    bool done = false;
+    for (QState *st : states) {
+        if (Qz7StateMachine::stateName(st) != "idleState")
+            continue;
+        connect(st, &QState::entered, [&] {
+            if (done || line.frames.size() != 2)
+                return;
+            done = true;
+            if (onIdle == "high")
+                master.holdingRegistersRead(1, 20, 2, 0, &h);
+            else if (onIdle == "cancel")
+                b.pollResolved(QModbusPollInfo::QMBS_REQUEST_CANCELED);
+        });
+    }
+    // Each frame written is answered; every pause is let run out.
+    for (int i = 0; i < 4; ++i) {
+        if (line.frames.isEmpty())
+            break;
+        const int answered = int(line.frames.size());
+        line.answer(goodReply(line.frames.last()));
+        clock->advance(20);
+        if (line.frames.size() == answered)
+            break;
+    }
+    QCOMPARE(log.join(' '), expected);
 }
 
 QTEST_MAIN(TstModbusMaster)
