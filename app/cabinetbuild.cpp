@@ -748,6 +748,7 @@ void CabinetManager::startMachines(const QStringList &arguments)
 void CabinetManager::loadQml()
 {
     KrtUi::registerQmlTypes();
+    KrtUi::dropFileSelector(m_engine);
     qInfo().noquote() << QStringLiteral("loading %1").arg(QLatin1String(kMainQml));
     m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
     const QList<QObject *> roots = m_engine->rootObjects();

@@ -1,6 +1,8 @@
 #include "krtui.h"
 #include "krtquick.h"
 
+#include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QtGlobal>
 
 // Generated from the module "KrtUi" (QML_NAMED_ELEMENT in the headers).
@@ -15,4 +17,14 @@ void KrtUi::registerQmlTypes()
     initShellResources();
     KrtQuick::chooseRenderer();
     qml_register_types_KrtUi();
+}
+
+void KrtUi::dropFileSelector(QQmlEngine *engine)
+{
+    // The application engine makes its selector on first use; asking for it
+    // makes it now, and deleting it takes it off the engine.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    delete QQmlFileSelector::get(engine);
+    QT_WARNING_POP
 }

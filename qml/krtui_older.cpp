@@ -21,3 +21,5 @@ void KrtUi::registerQmlTypes()
     qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
     qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");
 }
+
+void KrtUi::dropFileSelector(QQmlEngine *engine) { engine->setUrlInterceptor(nullptr); }
