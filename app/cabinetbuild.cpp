@@ -63,6 +63,7 @@
 #include <QRegularExpression>
 #include "krtserialport.h"
 #include <QTimer>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 static void initAppResources() { Q_INIT_RESOURCE(appqml); }
@@ -367,6 +368,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Time server; context.
     if (primary) {
         m_ntpSocket = new QUdpSocket(this);
+        // Time-server datagrams go direct: a proxy query would block here.
+        m_ntpSocket->setProxy(QNetworkProxy::NoProxy);
         wire(CabinetWiring::Group::Ntp);
         if (m_configManager->get_ntpOn())
             startNtpCycle();
@@ -635,17 +638,24 @@ void CabinetManager::wire(CabinetWiring::Group group)
                 res.row = r;
                 res.sender = s->objectName().isEmpty() ? sk : s->objectName();
                 res.receiver = o->objectName().isEmpty() ? rk : o->objectName();
-                const bool haveSig = s->metaObject()->indexOfSignal(sig.constData()) >= 0;
-                const bool haveSlot = row.toSignal ? o->metaObject()->indexOfSignal(slot.constData()) >= 0
-                                                   : o->metaObject()->indexOfMethod(slot.constData()) >= 0;
-                if (!haveSig || !haveSlot) {
+                const QMetaObject *smo = s->metaObject(), *omo = o->metaObject();
+                const int si = smo->indexOfSignal(sig.constData());
+                const int oi = row.toSignal ? omo->indexOfSignal(slot.constData()) : omo->indexOfMethod(slot.constData());
+                if (si < 0 || oi < 0) {
                     res.available = false;
                     qWarning().noquote() << QStringLiteral("wiring: %1::%2 or %3::%4 missing")
                                                 .arg(sk, QString::fromLatin1(sig), rk, QString::fromLatin1(slot));
                 } else {
-                    const QByteArray sigCode = QByteArray("2") + sig;
-                    const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
-                    res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
+                    // By the methods just found (the text form would look both up again),
+                    // unless only their type names tell the arguments match (a typedef).
+                    const QMetaMethod sm = smo->method(si), om = omo->method(oi);
+                    if (QMetaObject::checkConnectArgs(sm, om)) {
+                        res.made = bool(QObject::connect(s, sm, o, om, row.type));
+                    } else {
+                        const QByteArray sigCode = QByteArray("2") + sig;
+                        const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
+                        res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
+                    }
                 }
                 m_wiring << res;
             }
