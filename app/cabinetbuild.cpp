@@ -33,6 +33,7 @@
 #include "programoptions.h"
 #include "qmodbusmaster.h"
 #include "roleitemmodel.h"
+#include "shellpreload.h"
 #include "soundmanager.h"
 #include "statetracer.h"
 #include "systemnetworkmanager.h"
@@ -70,6 +71,20 @@ static void initAppResources() { Q_INIT_RESOURCE(appqml); }
 EolCabinet *newCabinetEol(CabinetManager *cab); // cabineteol.cpp
 
 namespace {
+// The shell's files that import none of the modules registered just before
+// the QML load (a file that does would fail here and be compiled again then).
+const char *const kShellPreload[] = {
+    "qrc:/qml/PressAndGoView.qml", "qrc:/qml/DockBar.qml", "qrc:/qml/NavigationSm.qml",
+    "qrc:/qml/HomeScreen.qml", "qrc:/qml/ProductsListPanel.qml", "qrc:/qml/UpdatesListView.qml",
+    "qrc:/qml/WifiSettingsDialog.qml", "qrc:/qml/HiddenTagsView.qml", "qrc:/qml/ZoneAdvancedOptionsPanel.qml",
+    "qrc:/qml/SerialModelNumbersDialog.qml", "qrc:/qml/ConfigurationDialog.qml",
+    "qrc:/qml/ConfigurationConfirmDialog.qml", "qrc:/qml/NumericInputPanel.qml", "qrc:/qml/KeyboardAlphaPanel.qml",
+    "qrc:/qml/OrientationDialog.qml", "qrc:/qml/RestoreHoldingDialog.qml", "qrc:/qml/LockScreen.qml",
+    "qrc:/qml/ScreenColorTestPanel.qml", "qrc:/qml/DayPartSelectPanel.qml", "qrc:/qml/CleaningOptionsPanel.qml",
+    "qrc:/qml/widgets/AcceptCancelDialog.qml", "qrc:/qml/widgets/BusyWaitIndicator.qml",
+    "qrc:/qml/widgets/ProgressNotificationDialog.qml", "qrc:/qml/widgets/VscrollMessageDialog.qml",
+    "qrc:/qml/widgets/NumericKeypad.qml", "qrc:/qml/widgets/UiSkinItem.qml", "qrc:/qml/widgets/MessageDialog.qml"};
+
 KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
 {
     auto *t = new KrtTimer(parent);
@@ -138,6 +153,16 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // The QML engine.
     m_engine = new QQmlApplicationEngine(this);
+    // The shell compiles on the engine's loader thread while construction goes
+    // on; the QML load at the end then finds most of it ready.
+    KrtUi::registerQmlTypes();
+    KrtUi::dropFileSelector(m_engine);
+    {
+        QStringList urls;
+        for (const char *u : kShellPreload)
+            urls << QString::fromLatin1(u);
+        m_shellPreload = new ShellPreload(m_engine, urls, this);
+    }
     publish(QStringLiteral("uiscalingX"), m_uiScalingX);
     publish(QStringLiteral("uiscalingY"), m_uiScalingY);
 
@@ -758,7 +783,13 @@ void CabinetManager::startMachines(const QStringList &arguments)
 void CabinetManager::loadQml()
 {
     KrtUi::registerQmlTypes();
-    KrtUi::dropFileSelector(m_engine);
+    if (m_shellPreload) {
+        const QStringList failed = m_shellPreload->finish();
+        if (!failed.isEmpty())
+            qWarning().noquote() << "shell preload: compiled again at the load:" << failed.join(QLatin1Char(','));
+        delete m_shellPreload;
+        m_shellPreload = nullptr;
+    }
     qInfo().noquote() << QStringLiteral("loading %1").arg(QLatin1String(kMainQml));
     m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
     const QList<QObject *> roots = m_engine->rootObjects();

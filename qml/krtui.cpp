@@ -14,6 +14,10 @@ static void initShellResources() { Q_INIT_RESOURCE(shellimages); }
 
 void KrtUi::registerQmlTypes()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     initShellResources();
     KrtQuick::chooseRenderer();
     qml_register_types_KrtUi();

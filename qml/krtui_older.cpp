@@ -15,6 +15,10 @@ static void initShellResources()
 
 void KrtUi::registerQmlTypes()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     initShellResources();
     KrtQuick::chooseRenderer();
     qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
