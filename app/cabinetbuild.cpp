@@ -71,19 +71,9 @@ static void initAppResources() { Q_INIT_RESOURCE(appqml); }
 EolCabinet *newCabinetEol(CabinetManager *cab); // cabineteol.cpp
 
 namespace {
-// The shell's files that import none of the modules registered just before
-// the QML load (a file that does would fail here and be compiled again then).
-const char *const kShellPreload[] = {
-    "qrc:/qml/PressAndGoView.qml", "qrc:/qml/DockBar.qml", "qrc:/qml/NavigationSm.qml",
-    "qrc:/qml/HomeScreen.qml", "qrc:/qml/ProductsListPanel.qml", "qrc:/qml/UpdatesListView.qml",
-    "qrc:/qml/WifiSettingsDialog.qml", "qrc:/qml/HiddenTagsView.qml", "qrc:/qml/ZoneAdvancedOptionsPanel.qml",
-    "qrc:/qml/SerialModelNumbersDialog.qml", "qrc:/qml/ConfigurationDialog.qml",
-    "qrc:/qml/ConfigurationConfirmDialog.qml", "qrc:/qml/NumericInputPanel.qml", "qrc:/qml/KeyboardAlphaPanel.qml",
-    "qrc:/qml/OrientationDialog.qml", "qrc:/qml/RestoreHoldingDialog.qml", "qrc:/qml/LockScreen.qml",
-    "qrc:/qml/ScreenColorTestPanel.qml", "qrc:/qml/DayPartSelectPanel.qml", "qrc:/qml/CleaningOptionsPanel.qml",
-    "qrc:/qml/widgets/AcceptCancelDialog.qml", "qrc:/qml/widgets/BusyWaitIndicator.qml",
-    "qrc:/qml/widgets/ProgressNotificationDialog.qml", "qrc:/qml/widgets/VscrollMessageDialog.qml",
-    "qrc:/qml/widgets/NumericKeypad.qml", "qrc:/qml/widgets/UiSkinItem.qml", "qrc:/qml/widgets/MessageDialog.qml"};
+// What the shell compiles ahead: one file naming its parts, so the loader
+// thread resolves them all from one request.
+const char kShellParts[] = "qrc:/qml/ShellParts.qml";
 
 KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
 {
@@ -153,16 +143,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // The QML engine.
     m_engine = new QQmlApplicationEngine(this);
-    // The shell compiles on the engine's loader thread while construction goes
-    // on; the QML load at the end then finds most of it ready.
-    KrtUi::registerQmlTypes();
-    KrtUi::dropFileSelector(m_engine);
-    {
-        QStringList urls;
-        for (const char *u : kShellPreload)
-            urls << QString::fromLatin1(u);
-        m_shellPreload = new ShellPreload(m_engine, urls, this);
-    }
     publish(QStringLiteral("uiscalingX"), m_uiScalingX);
     publish(QStringLiteral("uiscalingY"), m_uiScalingY);
 
@@ -183,6 +163,13 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
     qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
+
+    // The shell compiles on the engine's loader thread while construction goes
+    // on (started after the registrations above, which would wait for the
+    // loader's lock); the QML load at the end then finds most of it ready.
+    KrtUi::registerQmlTypes();
+    KrtUi::dropFileSelector(m_engine);
+    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kShellParts)}, this);
 
     // Sounds.
     m_soundManager = new SoundManager(nullptr);
