@@ -33,6 +33,7 @@
 #include "programoptions.h"
 #include "qmodbusmaster.h"
 #include "roleitemmodel.h"
+#include "shellpreload.h"
 #include "soundmanager.h"
 #include "statetracer.h"
 #include "systemnetworkmanager.h"
@@ -63,12 +64,17 @@
 #include <QRegularExpression>
 #include "krtserialport.h"
 #include <QTimer>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 static void initAppResources() { Q_INIT_RESOURCE(appqml); }
 EolCabinet *newCabinetEol(CabinetManager *cab); // cabineteol.cpp
 
 namespace {
+// What the shell compiles ahead: one file naming its parts, so the loader
+// thread resolves them all from one request.
+const char kShellParts[] = "qrc:/qml/ShellParts.qml";
+
 KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
 {
     auto *t = new KrtTimer(parent);
@@ -157,6 +163,13 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
     qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
+
+    // The shell compiles on the engine's loader thread while construction goes
+    // on (started after the registrations above, which would wait for the
+    // loader's lock); the QML load at the end then finds most of it ready.
+    KrtUi::registerQmlTypes();
+    KrtUi::dropFileSelector(m_engine);
+    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kShellParts)}, this);
 
     // Sounds.
     m_soundManager = new SoundManager(nullptr);
@@ -367,6 +380,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Time server; context.
     if (primary) {
         m_ntpSocket = new QUdpSocket(this);
+        // Time-server datagrams go direct: a proxy query would block here.
+        m_ntpSocket->setProxy(QNetworkProxy::NoProxy);
         wire(CabinetWiring::Group::Ntp);
         if (m_configManager->get_ntpOn())
             startNtpCycle();
@@ -635,17 +650,24 @@ void CabinetManager::wire(CabinetWiring::Group group)
                 res.row = r;
                 res.sender = s->objectName().isEmpty() ? sk : s->objectName();
                 res.receiver = o->objectName().isEmpty() ? rk : o->objectName();
-                const bool haveSig = s->metaObject()->indexOfSignal(sig.constData()) >= 0;
-                const bool haveSlot = row.toSignal ? o->metaObject()->indexOfSignal(slot.constData()) >= 0
-                                                   : o->metaObject()->indexOfMethod(slot.constData()) >= 0;
-                if (!haveSig || !haveSlot) {
+                const QMetaObject *smo = s->metaObject(), *omo = o->metaObject();
+                const int si = smo->indexOfSignal(sig.constData());
+                const int oi = row.toSignal ? omo->indexOfSignal(slot.constData()) : omo->indexOfMethod(slot.constData());
+                if (si < 0 || oi < 0) {
                     res.available = false;
                     qWarning().noquote() << QStringLiteral("wiring: %1::%2 or %3::%4 missing")
                                                 .arg(sk, QString::fromLatin1(sig), rk, QString::fromLatin1(slot));
                 } else {
-                    const QByteArray sigCode = QByteArray("2") + sig;
-                    const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
-                    res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
+                    // By the methods just found (the text form would look both up again),
+                    // unless only their type names tell the arguments match (a typedef).
+                    const QMetaMethod sm = smo->method(si), om = omo->method(oi);
+                    if (QMetaObject::checkConnectArgs(sm, om)) {
+                        res.made = bool(QObject::connect(s, sm, o, om, row.type));
+                    } else {
+                        const QByteArray sigCode = QByteArray("2") + sig;
+                        const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
+                        res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
+                    }
                 }
                 m_wiring << res;
             }
@@ -748,6 +770,13 @@ void CabinetManager::startMachines(const QStringList &arguments)
 void CabinetManager::loadQml()
 {
     KrtUi::registerQmlTypes();
+    if (m_shellPreload) {
+        const QStringList failed = m_shellPreload->finish();
+        if (!failed.isEmpty())
+            qWarning().noquote() << "shell preload: compiled again at the load:" << failed.join(QLatin1Char(','));
+        delete m_shellPreload;
+        m_shellPreload = nullptr;
+    }
     qInfo().noquote() << QStringLiteral("loading %1").arg(QLatin1String(kMainQml));
     m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
     const QList<QObject *> roots = m_engine->rootObjects();

@@ -51,6 +51,7 @@ class NfcReaderSimulator;
 class PlatformInfo;
 class QModbusMaster;
 class QQmlApplicationEngine;
+class ShellPreload;
 class QQuickView;
 class QTimer;
 class QUdpSocket;
@@ -586,6 +587,7 @@ private:
     QList<TempProbeStateManager *> m_probeList;
 
     QPointer<QQmlApplicationEngine> m_engine;
+    ShellPreload *m_shellPreload = nullptr; // the shell compiling while the constructor goes on
     Translator *m_translator = nullptr;
     LanguageModel *m_languageModel = nullptr;
     QPointer<VirtualKeyInput> m_vki;

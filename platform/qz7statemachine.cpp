@@ -15,9 +15,26 @@ QByteArray signatureOf(const char *macroText)
     return QMetaObject::normalizedSignature(p);
 }
 
-QByteArray slotMacro(const QByteArray &name)
+// A state's and a transition's own signals, looked up once.
+QMetaMethod stateSignal(const char *signature)
 {
-    return QByteArray("1") + name + "()";
+    return QAbstractState::staticMetaObject.method(QAbstractState::staticMetaObject.indexOfSignal(signature));
+}
+const QMetaMethod &enteredSignal()
+{
+    static const QMetaMethod m = stateSignal("entered()");
+    return m;
+}
+const QMetaMethod &exitedSignal()
+{
+    static const QMetaMethod m = stateSignal("exited()");
+    return m;
+}
+const QMetaMethod &triggeredSignal()
+{
+    static const QMetaMethod m = QAbstractTransition::staticMetaObject.method(
+        QAbstractTransition::staticMetaObject.indexOfSignal("triggered()"));
+    return m;
 }
 } // namespace
 
@@ -53,13 +70,16 @@ QState *Qz7StateMachine::newState(const char *name, QState *parent, NameForm for
     const QByteArray entry = base + "_onEntry()";
     const QByteArray exit = base + "_onExit()";
     const QMetaObject *mo = metaObject();
-    // Check first so a missing slot is listed once instead of a connect warning per start.
-    if (mo->indexOfSlot(entry.constData()) >= 0)
-        connect(s, SIGNAL(entered()), this, slotMacro(base + "_onEntry").constData(), Qt::DirectConnection);
+    // Check first so a missing slot is listed once instead of a connect warning
+    // per start; connect by the slot found, not by its text again.
+    const int entryIndex = mo->indexOfSlot(entry.constData());
+    if (entryIndex >= 0)
+        connect(s, enteredSignal(), this, mo->method(entryIndex), Qt::DirectConnection);
     else
         m_missingSlots << QString::fromLatin1(entry);
-    if (mo->indexOfSlot(exit.constData()) >= 0)
-        connect(s, SIGNAL(exited()), this, slotMacro(base + "_onExit").constData(), Qt::DirectConnection);
+    const int exitIndex = mo->indexOfSlot(exit.constData());
+    if (exitIndex >= 0)
+        connect(s, exitedSignal(), this, mo->method(exitIndex), Qt::DirectConnection);
     else
         m_missingSlots << QString::fromLatin1(exit);
     return s;
@@ -98,10 +118,19 @@ QSignalTransition *Qz7StateMachine::newTransition(QState *from, QAbstractState *
 void Qz7StateMachine::addSlotAction(QAbstractTransition *t, const char *receiverName,
                                     const QObject *receiver, const char *slot)
 {
-    QObject::connect(t, SIGNAL(triggered()), receiver, slot, Qt::DirectConnection);
+    const QByteArray signature = signatureOf(slot);
+    // SLOT() text names a slot, SIGNAL() text a signal: look up only that kind.
+    const QMetaObject *rmo = receiver ? receiver->metaObject() : nullptr;
+    const int index = !rmo || !slot ? -1
+        : *slot == '1' ? rmo->indexOfSlot(signature.constData())
+        : *slot == '2' ? rmo->indexOfSignal(signature.constData()) : -1;
+    if (index >= 0)
+        QObject::connect(t, triggeredSignal(), receiver, rmo->method(index), Qt::DirectConnection);
+    else // the text form, for its warning
+        QObject::connect(t, SIGNAL(triggered()), receiver, slot, Qt::DirectConnection);
     const QString prev = t->property("action").toString();
     t->setProperty("action", prev + QString::fromLatin1(receiverName) + QStringLiteral("->")
-                                 + QString::fromLatin1(signatureOf(slot)) + QLatin1Char('\n'));
+                                 + QString::fromLatin1(signature) + QLatin1Char('\n'));
 }
 
 void Qz7StateMachine::addSignalAction(QAbstractTransition *t, const char *receiverName,

@@ -77,7 +77,11 @@ Rectangle {
             visible: krtDisplay.showCabinetsCount
             onTapped: { vki.aKeyWasPressed(); dock.closeCleaning(); tagsNotInCabinet.visible = false }
             onHeld: { dock.closeCleaning(); if (typeof nfcm !== "undefined" && nfcm) nfcm.rebuildTagsNotFoundInBins(); tagsNotInCabinet.visible = true }
-            Text { anchors.centerIn: parent; font.pixelSize: 32; color: "white"; text: krtDisplay.numCabinets }
+            Loader {
+                anchors.centerIn: parent
+                active: parent.visible
+                sourceComponent: Text { font.pixelSize: 32; color: "white"; text: krtDisplay.numCabinets }
+            }
         }
         DockButton {
             id: wifiButton
@@ -93,19 +97,25 @@ Rectangle {
                 visible: krtnm.wifiApConnected && configManager.iotType === "ZOR_VESK" && !configManager.iotConnected
             }
         }
-        Column {
-            visible: !dock.vertical && cabinetManager.uiDebug
-            anchors.verticalCenter: undefined
-            Text { text: "Q: " + krtnm.wifiLink; color: "white"; font.pixelSize: 14 }
-            Text { text: "L: " + krtnm.wifiLevel; color: "white"; font.pixelSize: 14 }
-            Text { text: "N: " + krtnm.wifiNoise; color: "white"; font.pixelSize: 14 }
+        // The debug figures are made only while asked for.
+        Loader {
+            active: !dock.vertical && cabinetManager.uiDebug
+            visible: active
+            sourceComponent: Column {
+                Text { text: "Q: " + krtnm.wifiLink; color: "white"; font.pixelSize: 14 }
+                Text { text: "L: " + krtnm.wifiLevel; color: "white"; font.pixelSize: 14 }
+                Text { text: "N: " + krtnm.wifiNoise; color: "white"; font.pixelSize: 14 }
+            }
         }
     }
-    Text {
-        visible: cabinetManager.uiDebug && dock.vertical
+    Loader {
+        active: cabinetManager.uiDebug && dock.vertical
+        visible: active
         anchors.bottom: logo.top; anchors.horizontalCenter: parent.horizontalCenter
-        horizontalAlignment: Text.AlignHCenter; font.bold: true; color: "black"
-        text: cbm.sendQDepth + "\n" + cbm.sendQWaterMark
+        sourceComponent: Text {
+            horizontalAlignment: Text.AlignHCenter; font.bold: true; color: "black"
+            text: cbm.sendQDepth + "\n" + cbm.sendQWaterMark
+        }
     }
     BrandLogo {
         id: logo

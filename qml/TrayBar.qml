@@ -174,68 +174,73 @@ Item {
                                       : showSplit ? "split" : showMembers ? "members" : ""
 
     // A few items whose look follows the state; the overlays are made when shown.
-    Rectangle {
-        id: face
-        objectName: "trayFace"
-        anchors.fill: parent
-        radius: 6
-        color: tb.flashOn ? "black" : tb.backColour
-        border.color: tb.useBin && tb.holdingNow ? tb.timerColour : "#707070"
-        border.width: tb.useBin && tb.holdingNow ? 4 : 1
-        clip: true
+    // An empty bin is not drawn: its face is made when the bin first gets a product.
+    LazyBody {
+        Item {
+            Rectangle {
+                id: face
+                objectName: "trayFace"
+                anchors.fill: parent
+                radius: 6
+                color: tb.flashOn ? "black" : tb.backColour
+                border.color: tb.useBin && tb.holdingNow ? tb.timerColour : "#707070"
+                border.width: tb.useBin && tb.holdingNow ? 4 : 1
+                clip: true
 
-        Rectangle {
-            id: bar
-            objectName: "trayBar"
-            visible: (tb.trayState === tb.sPreheating || tb.holdingNow) && !tb.flashOn
-            // Full height behind the texts, which are drawn in the timer text colour.
-            x: 4; y: 4; height: parent.height - 8
-            width: (parent.width - 8) * tb.barFraction
-            radius: 3
-            color: tb.barColour
+                Rectangle {
+                    id: bar
+                    objectName: "trayBar"
+                    visible: (tb.trayState === tb.sPreheating || tb.holdingNow) && !tb.flashOn
+                    // Full height behind the texts, which are drawn in the timer text colour.
+                    x: 4; y: 4; height: parent.height - 8
+                    width: (parent.width - 8) * tb.barFraction
+                    radius: 3
+                    color: tb.barColour
+                }
+                Text {
+                    id: nameText
+                    objectName: "trayName"
+                    visible: !(tb.trayState === tb.sReady && tb.isGroup && tb.holdTimePreSet <= 0) && !tb.flashOn
+                    anchors.left: parent.left; anchors.leftMargin: 10
+                    anchors.right: timeLbl.visible ? timeLbl.left : parent.right; anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: timeLbl.visible ? Text.AlignLeft : Text.AlignHCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: tb.labelFontSize; font.bold: true
+                    color: tb.nameColour
+                    style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
+                    text: tb.mainText
+                }
+                Text {
+                    id: timeLbl
+                    objectName: "trayTime"
+                    visible: tb.timeLabel !== "" && !tb.flashOn
+                    anchors.right: parent.right; anchors.rightMargin: 10
+                    anchors.verticalCenter: nameText.verticalCenter
+                    font.pixelSize: tb.labelFontSize + 4; font.bold: true
+                    color: tb.nameColour
+                    style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
+                    text: tb.timeLabel
+                }
+            }
+            // Over the face, except where the member list or the split halves take the touch.
+            MouseArea2 {
+                objectName: "trayTouch"
+                anchors.fill: parent
+                visible: tb.overlay !== "members" && tb.overlay !== "split" && tb.overlay !== "cancel"
+                onClicked: tb.touched()
+                onPressAndHold: tb.pressHeld(false)
+            }
+            Loader {
+                id: overlayLoader
+                objectName: "trayOverlay"
+                anchors.fill: parent
+                active: tb.overlay !== ""
+                visible: active && !tb.flashOn
+                sourceComponent: tb.overlay === "cancel" ? cancelComponent : tb.overlay === "mismatch" ? mismatchComponent
+                                 : tb.overlay === "split" ? splitComponent : tb.overlay === "members" ? membersComponent : null
+            }
         }
-        Text {
-            id: nameText
-            objectName: "trayName"
-            visible: !(tb.trayState === tb.sReady && tb.isGroup && tb.holdTimePreSet <= 0) && !tb.flashOn
-            anchors.left: parent.left; anchors.leftMargin: 10
-            anchors.right: timeLbl.visible ? timeLbl.left : parent.right; anchors.rightMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: timeLbl.visible ? Text.AlignLeft : Text.AlignHCenter
-            elide: Text.ElideRight
-            font.pixelSize: tb.labelFontSize; font.bold: true
-            color: tb.nameColour
-            style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
-            text: tb.mainText
-        }
-        Text {
-            id: timeLbl
-            objectName: "trayTime"
-            visible: tb.timeLabel !== "" && !tb.flashOn
-            anchors.right: parent.right; anchors.rightMargin: 10
-            anchors.verticalCenter: nameText.verticalCenter
-            font.pixelSize: tb.labelFontSize + 4; font.bold: true
-            color: tb.nameColour
-            style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
-            text: tb.timeLabel
-        }
-    }
-    // Over the face, except where the member list or the split halves take the touch.
-    MouseArea2 {
-        objectName: "trayTouch"
-        anchors.fill: parent
-        visible: tb.overlay !== "members" && tb.overlay !== "split" && tb.overlay !== "cancel"
-        onClicked: tb.touched()
-        onPressAndHold: tb.pressHeld(false)
-    }
-    Loader {
-        id: overlayLoader
-        objectName: "trayOverlay"
-        anchors.fill: parent
-        active: tb.overlay !== ""
-        visible: active && !tb.flashOn
-        sourceComponent: tb.overlay === "cancel" ? cancelComponent : tb.overlay === "mismatch" ? mismatchComponent
-                         : tb.overlay === "split" ? splitComponent : tb.overlay === "members" ? membersComponent : null
     }
 
     // Group members swiped one at a time, with arrows and dots.

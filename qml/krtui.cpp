@@ -1,6 +1,8 @@
 #include "krtui.h"
 #include "krtquick.h"
 
+#include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QtGlobal>
 
 // Generated from the module "KrtUi" (QML_NAMED_ELEMENT in the headers).
@@ -12,7 +14,21 @@ static void initShellResources() { Q_INIT_RESOURCE(shellimages); }
 
 void KrtUi::registerQmlTypes()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     initShellResources();
     KrtQuick::chooseRenderer();
     qml_register_types_KrtUi();
+}
+
+void KrtUi::dropFileSelector(QQmlEngine *engine)
+{
+    // The application engine makes its selector on first use; asking for it
+    // makes it now, and deleting it takes it off the engine.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    delete QQmlFileSelector::get(engine);
+    QT_WARNING_POP
 }

@@ -15,9 +15,15 @@ static void initShellResources()
 
 void KrtUi::registerQmlTypes()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     initShellResources();
     KrtQuick::chooseRenderer();
     qmlRegisterType<ShellTimer>("KrtUi", 1, 0, "ShellTimer");
     qmlRegisterType<TimeText>("KrtUi", 1, 0, "TimeText");
     qmlRegisterType<UiSkinStore>("KrtUi", 1, 0, "UiSkinStore");
 }
+
+void KrtUi::dropFileSelector(QQmlEngine *engine) { engine->setUrlInterceptor(nullptr); }
