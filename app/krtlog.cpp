@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -39,7 +40,7 @@ std::atomic<QCoreApplication *> g_hookedApp{nullptr}; // read by every thread
 QThread *g_mainThread = nullptr;
 QTimer *g_idleFlush = nullptr;
 bool g_idleArmed = false; // g_idleFlush runs: known without reading the timer
-thread_local bool t_inHandler = false;
+thread_local bool t_hooking = false;
 thread_local bool t_isMain = false; // this thread runs the hooked loop
 
 void writeAll(int fd, const char *p, size_t left)
@@ -196,8 +197,11 @@ bool mayWait()
         return false;
     if (app == g_hookedApp.load(std::memory_order_relaxed)) // the common case: known thread, hooked dispatcher
         return t_isMain && g_mainThread->loopLevel() > 0;
-    if (QThread::currentThread() != app->thread())
+    if (t_hooking || QThread::currentThread() != app->thread())
         return false;
+    // A record logged while hooking (by Qt's connect) goes out at once.
+    t_hooking = true;
+    const auto done = qScopeGuard([] { t_hooking = false; });
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher || app->thread()->loopLevel() == 0)
         return false;
@@ -257,13 +261,7 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
 {
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     const bool severe = type == QtCriticalMsg || type == QtFatalMsg;
-    bool wait = false;
-    if (!severe && !t_inHandler) {
-        // A record logged from in here (by Qt's connect) goes out at once.
-        t_inHandler = true;
-        wait = mayWait();
-        t_inHandler = false;
-    }
+    const bool wait = !severe && mayWait();
     {
         QMutexLocker lock(&g_mutex);
         if (!(wait && appendPlain(ms, msg))) {
@@ -284,12 +282,7 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
 
 bool KrtLog::writeTraceLine(std::initializer_list<QLatin1String> pieces)
 {
-    if (t_inHandler)
-        return false;
-    t_inHandler = true; // a record logged while hooking goes out at once
-    const bool wait = mayWait();
-    t_inHandler = false;
-    if (!wait)
+    if (!mayWait())
         return false;
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     QMutexLocker lock(&g_mutex);

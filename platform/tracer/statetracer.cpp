@@ -170,8 +170,18 @@ StateTracer::LineWriter StateTracer::lineWriter = nullptr;
 
 void StateTracer::setLineWriter(LineWriter writer) { lineWriter = writer; }
 
-void StateTracer::registerObject(QObject *obj) { registration(obj, true); }
-void StateTracer::deregisterObject(QObject *obj) { registration(obj, false); }
+// Names are worked out again: a tree registered again may sit under other parents.
+void StateTracer::registerObject(QObject *obj)
+{
+    forgetNames();
+    registration(obj, true);
+}
+
+void StateTracer::deregisterObject(QObject *obj)
+{
+    forgetNames();
+    registration(obj, false);
+}
 
 void StateTracer::setNameAncestry(bool mode)
 {
@@ -245,7 +255,6 @@ void StateTracer::registration(QObject *obj, bool on)
 {
     if (!obj)
         return;
-    forgetNames(); // a tree registered again may sit under other parents
     const bool isTransition = qobject_cast<QAbstractTransition *>(obj) != nullptr;
     auto *s = qobject_cast<QState *>(obj);
     if (!isTransition && !s)

@@ -19,6 +19,42 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+// The program's log handler writing into a pipe for one test; what it wrote
+// comes back from take(), the earlier handler and output restored.
+class LogPipe
+{
+public:
+    LogPipe()
+    {
+        ok = ::pipe2(fds, O_NONBLOCK) == 0;
+        KrtLog::setOutputFd(fds[1]);
+        previous = qInstallMessageHandler(&KrtLog::messageHandler);
+    }
+    ~LogPipe() { take(); }
+    QByteArray take()
+    {
+        if (fds[0] < 0)
+            return {};
+        qInstallMessageHandler(previous);
+        KrtLog::setOutputFd(STDOUT_FILENO); // writes what still waits into the pipe first
+        QByteArray all;
+        char buf[65536];
+        for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+            all.append(buf, int(n));
+        ::close(fds[0]);
+        ::close(fds[1]);
+        fds[0] = fds[1] = -1;
+        return all;
+    }
+    bool ok = false;
+
+private:
+    int fds[2] = {-1, -1};
+    QtMessageHandler previous = nullptr;
+};
+} // namespace
+
 class TstProgramEntry : public QObject
 {
     Q_OBJECT
@@ -110,10 +146,8 @@ void TstProgramEntry::criticalEndsLoopNonZero_data()
 void TstProgramEntry::criticalEndsLoopNonZero()
 {
     QFETCH(bool, fromWorker);
-    int pfd[2];
-    QVERIFY(::pipe2(pfd, O_NONBLOCK) == 0);
-    KrtLog::setOutputFd(pfd[1]);
-    QtMessageHandler previous = qInstallMessageHandler(&KrtLog::messageHandler);
+    LogPipe log;
+    QVERIFY(log.ok);
     QThread *worker = nullptr;
     const int perThread = 200;
     if (fromWorker) {
@@ -139,14 +173,7 @@ void TstProgramEntry::criticalEndsLoopNonZero()
         worker->wait();
         delete worker;
     }
-    qInstallMessageHandler(previous);
-    KrtLog::setOutputFd(STDOUT_FILENO);
-    QByteArray all;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(pfd[0], buf, sizeof buf)) > 0;)
-        all.append(buf, int(n));
-    ::close(pfd[0]);
-    ::close(pfd[1]);
+    const QByteArray all = log.take();
     QCOMPARE(rc, KrtLog::criticalExitCode);
     QVERIFY(KrtLog::criticalSeen());
     const QStringList lines = QString::fromUtf8(all).split('\n', Qt::SkipEmptyParts);
@@ -295,10 +322,8 @@ void TstProgramEntry::traceLinesKeepOrderAndText()
     QFETCH(bool, inLoop);
     KrtTest::ClockScope clock; // the lines' time text
     const QString time = StateTracer::timeText();
-    int pfd[2];
-    QVERIFY(::pipe2(pfd, O_NONBLOCK) == 0);
-    KrtLog::setOutputFd(pfd[1]);
-    QtMessageHandler previous = qInstallMessageHandler(&KrtLog::messageHandler);
+    LogPipe log;
+    QVERIFY(log.ok);
     StateTracer::setLineWriter(&KrtLog::writeTraceLine);
     {
         QObject owner;
@@ -338,15 +363,7 @@ void TstProgramEntry::traceLinesKeepOrderAndText()
         }
     }
     StateTracer::setLineWriter(nullptr);
-    qInstallMessageHandler(previous);
-    KrtLog::flush();
-    KrtLog::setOutputFd(STDOUT_FILENO);
-    QByteArray all;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(pfd[0], buf, sizeof buf)) > 0;)
-        all.append(buf, int(n));
-    ::close(pfd[0]);
-    ::close(pfd[1]);
+    const QByteArray all = log.take();
     const QString at = "\"" + time + " - ";
     // The records' connections were made first: they log first.
     const QStringList expected{"idle entered", at + "Entered   : cbm.m.idle\"", at + "Exited    : cbm.m.idle\"",
