@@ -453,6 +453,7 @@ void QModbusMaster::onFinalDelayExpired()
             const int length = ModbusFrames::buildRequest(*next, next->pollInfo->registers, buf, ModbusFrames::MaxAdu);
             if (length > 0) {
                 drainPort(true);
+                m_readyReadNs = -1; // what comes in now is this request's reply
                 writeFrame(m_request.constData(), length);
                 m_requestLength = length;
                 m_sentAhead = next;
@@ -572,7 +573,8 @@ void QModbusMaster::pollRequestSend(bool alreadySent)
     m_pauseDone = false;
     m_received = 0;
     m_checkedUpTo = 0;
-    m_readyReadNs = -1;
+    if (!alreadySent)
+        m_readyReadNs = -1;
     m_phase = Phase::Waiting;
     m_reply.fill('\0', ModbusFrames::MaxAdu);
 

@@ -395,6 +395,8 @@ void TstModbusMaster::frameLeavesAtPauseEnd_data()
     QTest::newRow("the sent request canceled: dropped, the next follows")
         << "cancel"
         << first + "write:10 " + steps + "canceled enter:idleState write:30 issued:30 good:30 " + steps.trimmed();
+    QTest::newRow("answered while the machine steps: taken at once, before time goes on")
+        << "answer" << first + "+20 write:10 " + steps + "issued:10 good:10 +20 " + steps.trimmed();
 }
 
 void TstModbusMaster::frameLeavesAtPauseEnd()
@@ -440,6 +442,8 @@ void TstModbusMaster::frameLeavesAtPauseEnd()
                 master.holdingRegistersRead(1, 20, 2, 0, &h);
             else if (onIdle == "cancel")
                 b.pollResolved(QModbusPollInfo::QMBS_REQUEST_CANCELED);
+            else if (onIdle == "answer")
+                line.answer(goodReply(line.frames.last()));
         });
     }
     // Each frame written is answered; every pause is let run out.
@@ -447,7 +451,11 @@ void TstModbusMaster::frameLeavesAtPauseEnd()
         if (line.frames.isEmpty())
             break;
         const int answered = int(line.frames.size());
-        line.answer(goodReply(line.frames.last()));
+        if (!(onIdle == "answer" && answered == 2))
+            line.answer(goodReply(line.frames.last()));
+        QCoreApplication::processEvents();
+        if (onIdle == "answer")
+            log << "+20"; // the reply is taken before the time goes on
         clock->advance(20);
         if (line.frames.size() == answered)
             break;
