@@ -71,10 +71,6 @@ static void initAppResources() { Q_INIT_RESOURCE(appqml); }
 EolCabinet *newCabinetEol(CabinetManager *cab); // cabineteol.cpp
 
 namespace {
-// What the shell compiles ahead: one file naming its parts, so the loader
-// thread resolves them all from one request.
-const char kShellParts[] = "qrc:/qml/ShellParts.qml";
-
 KrtTimer *newTimer(QObject *parent, int ms, bool singleShot)
 {
     auto *t = new KrtTimer(parent);
@@ -109,8 +105,22 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     qInfo().noquote() << "Application Path APP_PATH is:" << QStringLiteral("/root/");
     checkNotoSansCjkFont();
 
-    // The cabinet set-up.
+    // The QML engine, and the shell compiling on its loader thread while the
+    // cabinet is built: that compilation is the longest leg to the first
+    // frame. The types are registered first, as a registration waits for the
+    // loader's lock.
     qmlRegisterType<VirtualKeyInput>("VirtualKB", 1, 0, "Vki");
+    qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
+    qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
+    qmlRegisterUncreatableType<CabinetManager>("CabinetManagerDefs", 1, 0, "CabmgrDefs",
+                                               QStringLiteral("enumerations only"));
+    qmlRegisterType<KrtDefs>("KrtDefs", 1, 0, "KrtDefines");
+    KrtUi::registerQmlTypes();
+    m_engine = new QQmlApplicationEngine(this);
+    KrtUi::dropFileSelector(m_engine);
+    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kMainQml)}, this);
+
+    // The cabinet set-up.
     configureCabinet(m_idConnectorValue, arguments);
     const bool primary = m_iAmMaster;
 
@@ -141,8 +151,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_userInteractionTimer->setObjectName(QStringLiteral("userInteractionTimer"));
     m_linkRecoveryTimer = newTimer(this, 500, true);
 
-    // The QML engine.
-    m_engine = new QQmlApplicationEngine(this);
+    // The scaling the set-up chose.
     publish(QStringLiteral("uiscalingX"), m_uiScalingX);
     publish(QStringLiteral("uiscalingY"), m_uiScalingY);
 
@@ -161,15 +170,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_canbusManager->setParent(this);
     m_canbusManager->set_canId(primary ? 1 : 2);
 
-    qmlRegisterType<CanbusManager>("CanbusDefs", 1, 0, "CanbusDefines");
-    qmlRegisterType<TrayBarSc>("TrayBarSc", 1, 0, "TrayBarSchart");
-
-    // The shell compiles on the engine's loader thread while construction goes
-    // on (started after the registrations above, which would wait for the
-    // loader's lock); the QML load at the end then finds most of it ready.
-    KrtUi::registerQmlTypes();
-    KrtUi::dropFileSelector(m_engine);
-    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kShellParts)}, this);
 
     // Sounds.
     m_soundManager = new SoundManager(nullptr);
@@ -503,9 +503,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     m_configManager->readConfigFile();
 
-    qmlRegisterUncreatableType<CabinetManager>("CabinetManagerDefs", 1, 0, "CabmgrDefs",
-                                               QStringLiteral("enumerations only"));
-    qmlRegisterType<KrtDefs>("KrtDefs", 1, 0, "KrtDefines");
     loadQml();
 
     // NFC simulator view.

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import CabinetManagerDefs 1.0
 import KrtDefs 1.0
 import VirtualKB 1.0
