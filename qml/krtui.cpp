@@ -7,6 +7,10 @@
 
 // Generated from the module "KrtUi" (QML_NAMED_ELEMENT in the headers).
 extern void qml_register_types_KrtUi();
+// From the worker-script QML library. Named here only so that the library is
+// linked: the implicit "import QtQml.WorkerScript" then registers its types
+// from it instead of loading the module's plugin.
+extern void qml_register_types_QtQml_WorkerScript();
 
 // The pictures live in a static library: pulled in by name. The QML module's
 // own files come with its object libraries.
@@ -21,6 +25,8 @@ void KrtUi::registerQmlTypes()
     initShellResources();
     KrtQuick::chooseRenderer();
     qml_register_types_KrtUi();
+    void (*volatile linked)() = &qml_register_types_QtQml_WorkerScript;
+    Q_UNUSED(linked)
 }
 
 void KrtUi::dropFileSelector(QQmlEngine *engine)
