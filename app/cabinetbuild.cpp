@@ -172,7 +172,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_canbusManager->setParent(this);
     m_canbusManager->set_canId(primary ? 1 : 2);
 
-
     // Sounds.
     m_soundManager = new SoundManager(nullptr);
     m_soundManager->setObjectName(QStringLiteral("soundManager"));
