@@ -64,7 +64,6 @@
 #include <QRegularExpression>
 #include "krtserialport.h"
 #include <QTimer>
-#include <QNetworkProxy>
 #include <QUdpSocket>
 
 static void initAppResources() { Q_INIT_RESOURCE(appqml); }
@@ -381,8 +380,6 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Time server; context.
     if (primary) {
         m_ntpSocket = new QUdpSocket(this);
-        // Time-server datagrams go direct: a proxy query would block here.
-        m_ntpSocket->setProxy(QNetworkProxy::NoProxy);
         wire(CabinetWiring::Group::Ntp);
         if (m_configManager->get_ntpOn())
             startNtpCycle();
@@ -767,7 +764,7 @@ void CabinetManager::startMachines(const QStringList &arguments)
 
 void CabinetManager::loadQml()
 {
-    KrtUi::registerQmlTypes();
+    // The types are registered (buildSystem, before the engine).
     if (m_shellPreload) {
         const QStringList failed = m_shellPreload->finish();
         if (!failed.isEmpty())

@@ -1,5 +1,6 @@
 #include "cabinetmanager.h"
 #include "canframe.h"
+#include "krtproxy.h"
 #include "krtlog.h"
 #include "programoptions.h"
 #include "quskplusidreader.h"
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    KrtProxyFactory::install();
     StartupWarmUp::start();
     SignalHandling signalHandling;
     KrtLog::install();

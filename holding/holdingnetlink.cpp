@@ -3,7 +3,6 @@
 
 #include <QDebug>
 #include <QNetworkDatagram>
-#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -24,16 +23,12 @@ HoldingNetLink::~HoldingNetLink()
 bool HoldingNetLink::open(const QHostAddress &bindAddress, quint16 udpPort, quint16 tcpPort)
 {
     m_udp = new QUdpSocket(this);
-    // A socket of the cabinet network: no proxy can carry it, and asking the
-    // system for one blocks the main thread.
-    m_udp->setProxy(QNetworkProxy::NoProxy);
     if (!m_udp->bind(bindAddress, udpPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         qWarning().noquote() << "holding link: UDP port" << udpPort << "not bound:" << m_udp->errorString();
         return false;
     }
     connect(m_udp, &QUdpSocket::readyRead, this, &HoldingNetLink::readDatagrams);
     m_server = new QTcpServer(this);
-    m_server->setProxy(QNetworkProxy::NoProxy);
     if (!m_server->listen(bindAddress, tcpPort)) {
         qWarning().noquote() << "holding link: TCP port" << tcpPort << "not open:" << m_server->errorString();
         return false;
@@ -186,7 +181,6 @@ void HoldingNetLink::tcpConnectToOtherCabinet(const QByteArray &message, const Q
     }
     m_clientMessage = message;
     QTcpSocket *c = new QTcpSocket(this);
-    c->setProxy(QNetworkProxy::NoProxy); // another cabinet on the same network
     m_client = c;
     connect(c, &QTcpSocket::connected, this, [this, c]() {
         if (c == m_client)

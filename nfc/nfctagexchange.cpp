@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QNetworkDatagram>
-#include <QNetworkProxy>
 #include <QUdpSocket>
 
 namespace {
@@ -41,14 +40,10 @@ bool NFCmanager::openTagExchange(const QHostAddress &bindAddress, quint16 port)
     if (m_holdListReceiver)
         return true;
     m_holdListSocket = new QUdpSocket(this);
-    // A socket of the cabinet network: no proxy can carry it, and asking the
-    // system for one blocks the main thread.
-    m_holdListSocket->setProxy(QNetworkProxy::NoProxy);
     m_holdListSocket->setSocketOption(QAbstractSocket::LowDelayOption, true);
     m_holdListSocket->setSocketOption(QAbstractSocket::TypeOfServiceOption, 32);
     connect(m_holdListSocket, &QUdpSocket::errorOccurred, this, &NFCmanager::networkErrorHandler);
     m_holdListReceiver = new QUdpSocket(this);
-    m_holdListReceiver->setProxy(QNetworkProxy::NoProxy);
     connect(m_holdListReceiver, &QUdpSocket::readyRead, this, &NFCmanager::processUdpDatagrams);
     connect(m_holdListReceiver, &QUdpSocket::errorOccurred, this, &NFCmanager::networkErrorHandler);
     if (!m_holdListReceiver->bind(bindAddress, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {

@@ -8,7 +8,6 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -64,10 +63,6 @@ EolTesting::EolTesting(EolCabinet *cabinet, QObject *parent)
       m_timerNfcTest(new KrtTimer(this)), m_timerErrorStatus(new KrtTimer(this))
 {
     setObjectName(QStringLiteral("eolTest"));
-    // The factory station is on the local network: no proxy, and no blocking
-    // system proxy query.
-    m_udpSocket->setProxy(QNetworkProxy::NoProxy);
-    m_tcpServer->setProxy(QNetworkProxy::NoProxy);
     m_timerNfcTest->setInterval(1000);
     m_timerErrorStatus->setInterval(1000);
 
