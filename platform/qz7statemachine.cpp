@@ -16,24 +16,19 @@ QByteArray signatureOf(const char *macroText)
 }
 
 // A state's and a transition's own signals, looked up once.
-QMetaMethod stateSignal(const char *signature)
-{
-    return QAbstractState::staticMetaObject.method(QAbstractState::staticMetaObject.indexOfSignal(signature));
-}
 const QMetaMethod &enteredSignal()
 {
-    static const QMetaMethod m = stateSignal("entered()");
+    static const QMetaMethod m = QMetaMethod::fromSignal(&QAbstractState::entered);
     return m;
 }
 const QMetaMethod &exitedSignal()
 {
-    static const QMetaMethod m = stateSignal("exited()");
+    static const QMetaMethod m = QMetaMethod::fromSignal(&QAbstractState::exited);
     return m;
 }
 const QMetaMethod &triggeredSignal()
 {
-    static const QMetaMethod m = QAbstractTransition::staticMetaObject.method(
-        QAbstractTransition::staticMetaObject.indexOfSignal("triggered()"));
+    static const QMetaMethod m = QMetaMethod::fromSignal(&QAbstractTransition::triggered);
     return m;
 }
 } // namespace

@@ -447,8 +447,7 @@ void QModbusMaster::onFinalDelayExpired()
     if (m_pausing && !m_sentAhead && !(m_high.isEmpty() && m_low.isEmpty())) {
         const bool high = nextFromHigh();
         QModbusPollDesc_struct *next = high ? m_high.head() : m_low.head();
-        const bool usesPort = !m_fakeModeOn || next->sendOnPortInSimulation;
-        if (usesPort && !next->pollInfo->isCanceled() && m_port->isOpen()) {
+        if (usesPort(next) && !next->pollInfo->isCanceled() && m_port->isOpen()) {
             auto *buf = reinterpret_cast<uint8_t *>(m_request.data());
             const int length = ModbusFrames::buildRequest(*next, next->pollInfo->registers, buf, ModbusFrames::MaxAdu);
             if (length > 0) {
@@ -504,10 +503,12 @@ void QModbusMaster::pollRequestProcessNext()
     }
 }
 
-bool QModbusMaster::currentUsesPort() const
+bool QModbusMaster::usesPort(const QModbusPollDesc_struct *d) const
 {
-    return !m_fakeModeOn || (m_current && m_current->sendOnPortInSimulation);
+    return !m_fakeModeOn || (d && d->sendOnPortInSimulation);
 }
+
+bool QModbusMaster::currentUsesPort() const { return usesPort(m_current); }
 
 QString QModbusMaster::now()
 {

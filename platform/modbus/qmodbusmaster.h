@@ -228,6 +228,7 @@ private:
     void pollRequestSend(bool alreadySent);
     QModbusPollDesc_struct *newDesc(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
                                     QModbusPollInfo *info) const;
+    bool usesPort(const QModbusPollDesc_struct *d) const; // its frame goes on the line
     bool currentUsesPort() const;
     // Discards what the port holds; `lineRead`: the event loop has read the
     // line up to now, so the driver's queue needs no flush.

@@ -23,22 +23,18 @@ StateTreeItem::~StateTreeItem() = default;
 // own look. Events of the followed object go through StateTracer::hit.
 void StateTreeItem::highlight()
 {
-    ++counts->hits;
-    counts->lastHitMs = KrtClock::instance()->wallMs();
     const bool shown = treeWidget() && treeWidget()->isVisible();
     // A transition's flash is only seen in a shown window; hidden (as "-trace"
-    // leaves it) it would only wake the program 200 ms after every trigger.
-    if (isState || shown)
-        counts->lit = counts->litEver = true;
+    // leaves it) it would only wake the program after every trigger.
+    counts->enter(KrtClock::instance()->wallMs(), isState || shown);
     if (!isState && shown)
-        flashTimer.start(200);
+        flashTimer.start(kFlashMs);
     refresh();
 }
 
 void StateTreeItem::deHighlight()
 {
-    counts->lit = false;
-    counts->litEver = true;
+    counts->leave();
     refresh();
 }
 
@@ -228,22 +224,15 @@ void StateTracer::hit(Watch *w, QLatin1String kind, bool entered)
         return;
     TraceCounts &c = w->counts;
     const bool shown = viewShown && windowSplitter->isVisible();
-    if (entered) {
-        ++c.hits;
-        c.lastHitMs = now;
-        // A transition's flash is only seen in a shown window; hidden (as
-        // "-trace" leaves it) it would only wake the program 200 ms later.
-        if (w->isState || shown)
-            c.lit = c.litEver = true;
-    } else {
-        c.lit = false;
-        c.litEver = true;
-    }
+    if (entered)
+        c.enter(now, w->isState || shown); // as StateTreeItem::highlight
+    else
+        c.leave();
     if (!shown)
         return;
     const auto show = [&](StateTreeItem *row) {
         if (entered && !w->isState)
-            row->flashTimer.start(200);
+            row->flashTimer.start(StateTreeItem::kFlashMs);
         row->refresh();
     };
     show(w->row);

@@ -30,6 +30,19 @@ struct TraceCounts
     qint64 lastHitMs = 0;
     bool lit = false;
     bool litEver = false;
+    // An entry or trigger at `ms`; `light` when it is to show red.
+    void enter(qint64 ms, bool light)
+    {
+        ++hits;
+        lastHitMs = ms;
+        if (light)
+            lit = litEver = true;
+    }
+    void leave()
+    {
+        lit = false;
+        litEver = true;
+    }
 };
 
 class StateTreeItem : public QObject, public QTreeWidgetItem
@@ -41,6 +54,7 @@ public:
     ~StateTreeItem() override;
 
     KrtTimer flashTimer; // on the clock seam, so tests can step the flash
+    static constexpr int kFlashMs = 200; // a triggered transition's red
     bool isState = false;
     TraceCounts own;
     TraceCounts *counts = &own; // the tracer's, while it follows the object
