@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -74,6 +75,7 @@ signals:
 };
 
 QThread *g_fileThread = nullptr;
+std::atomic<int> g_inFlight {0};
 
 void stopFileThread()
 {
@@ -119,12 +121,16 @@ void KrtFileJobs::post(QObject *context, Work work, Done done)
         if (done)
             done(r);
     }, Qt::QueuedConnection);
+    g_inFlight.fetch_add(1);
     QMetaObject::invokeMethod(job, [job]() {
         const KrtFileResult r = job->work();
         emit job->done(r);
         delete job;
+        g_inFlight.fetch_sub(1); // its answer is on its way
     }, Qt::QueuedConnection);
 }
+
+int KrtFileJobs::inFlight() { return g_inFlight.load(); }
 
 void KrtSafeFile::syncDir(const QString &dir)
 {

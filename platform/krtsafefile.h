@@ -51,6 +51,8 @@ namespace KrtFileJobs {
 using Work = std::function<KrtFileResult()>;
 using Done = std::function<void(const KrtFileResult &)>;
 void post(QObject *context, Work work, Done done = {});
+// Jobs posted whose work has not yet ended (any thread may ask).
+int inFlight();
 } // namespace KrtFileJobs
 
 // Saves of one file, one at a time, the newest data winning. Two ways:

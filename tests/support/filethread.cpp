@@ -2,6 +2,7 @@
 #include "krtsafefile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
@@ -28,7 +29,10 @@ void FileThreadHold::release()
     m_go.release();
 }
 
-bool drainFileThread(int timeoutMs)
+namespace {
+// Runs the main thread's events until a probe posted now has been answered:
+// every job posted before it has run and been answered too.
+bool probeFileThread(int timeoutMs)
 {
     // The loop ends on the job's answer: no polling, so no sleep between
     // checks (Qt 5's QTest::qWaitFor sleeps 10 ms before its first check).
@@ -45,9 +49,27 @@ bool drainFileThread(int timeoutMs)
     bound.start(timeoutMs);
     if (!done)
         loop.exec();
+    return done;
+}
+} // namespace
+
+bool drainFileThread(int timeoutMs)
+{
+    const bool done = probeFileThread(timeoutMs);
     // As QTest::qWaitFor does: objects deleted later go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return done;
+}
+
+bool finishFileJobs(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    // An answer may post the next job (a queued save): until none is left.
+    while (KrtFileJobs::inFlight() > 0) {
+        if (deadline.hasExpired() || !probeFileThread(int(deadline.remainingTime())))
+            return false;
+    }
+    return true;
 }
 
 bool drainThread(QThread *thread, int timeoutMs)

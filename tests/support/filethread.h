@@ -27,6 +27,11 @@ private:
 // so far have run and their answers reached the main thread.
 bool drainFileThread(int timeoutMs = 30000);
 
+// Waits (an upper bound) until no file job is left, those that answers post
+// meanwhile included, and their answers have reached the main thread; unlike
+// drainFileThread, deletes nothing that waits for deletion.
+bool finishFileJobs(int timeoutMs = 30000);
+
 // The same for a worker thread: what was posted to it so far has run, and
 // what it posted back meanwhile has been delivered here.
 bool drainThread(QThread *thread, int timeoutMs = 30000);

@@ -114,7 +114,8 @@ public:
         proc.waitForFinished(10000);
     }
     // Waits (an upper bound, not a delay) until the log from `from` on matches.
-    QRegularExpressionMatch waitFor(const QString &pattern, int ms = 120000, int from = 0)
+    static constexpr int kWaitMs = 120000;
+    QRegularExpressionMatch waitFor(const QString &pattern, int ms = kWaitMs, int from = 0)
     {
         const QRegularExpression re(pattern);
         QRegularExpressionMatch m;

@@ -134,7 +134,9 @@ void TstFileMember::files()
     QVERIFY2(said.contains("sent") || said.contains("stopped"), qPrintable(said.join(" | ")));
 
     if (!stored.isEmpty()) {
-        QVERIFY(m_display->waitFor("stored: " + QRegularExpression::escape(stored), 30000, mark).hasMatch());
+        // The store ends in an fsync, which a loaded disk can hold up for long.
+        QVERIFY(m_display->waitFor("stored: " + QRegularExpression::escape(stored), DisplayProgram::kWaitMs, mark)
+                    .hasMatch());
         QCOMPARE(m_display->root.read("/root/" + stored), data);
         if (stored.startsWith("krtlfb"))
             QVERIFY(QFileInfo(m_display->root.root() + "/root/" + stored).permissions() & QFileDevice::ExeOwner);
@@ -153,7 +155,7 @@ void TstFileMember::files()
     const int before = m_display->mark();
     const QStringList after = member({"send", "3", "10", QString::fromLatin1(nameField("splash-screen").toHex()), followUp});
     QVERIFY2(after.contains("sent"), qPrintable(after.join(" | ")));
-    QVERIFY2(m_display->waitFor("stored: splash-screen", 30000, before).hasMatch(),
+    QVERIFY2(m_display->waitFor("stored: splash-screen", DisplayProgram::kWaitMs, before).hasMatch(),
              m_display->out.mid(mark).constData());
     QCOMPARE(m_display->root.read("/root/menu.json"), menuBefore);
     QCOMPARE(m_display->root.read("/root/config.txt"), configBefore);
