@@ -1,7 +1,6 @@
 // What the start of the program does to the data root's files: the settings
 // backups go, and the CJK font an update left is installed once.
 #include "appfixture.h"
-#include "filethread.h"
 #include "inprocess.h"
 
 #include <QApplication>
@@ -50,11 +49,7 @@ void TstStartupFiles::start()
     app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QVERIFY(app.cabinet->qmlLoaded());
     auto gone = [&](const char *p) { return !QFileInfo::exists(app.root->path(p)); };
-    // The constructor posted both jobs; the file thread runs them in order,
-    // in real time (a synced copy can take seconds on a loaded machine).
-    QVERIFY(KrtTest::drainFileThread());
-    QVERIFY(gone("/root/fonts"));
-    QVERIFY(gone("/root/config.txt_20240101"));
+    QVERIFY(app.runUntil([&] { return gone("/root/fonts") && gone("/root/config.txt_20240101"); }, 30000));
     QVERIFY(gone("/root/serialModelNums.txt_x"));
     QVERIFY(!gone("/root/config.txt"));
     // Copied whole, or an installed font left as it was.

@@ -12,7 +12,6 @@
 #include "configurationmanager.h"
 #include "eolnetns.h"
 #include "eoltesting.h"
-#include "filethread.h"
 #include "inprocess.h"
 #include "krtboard.h"
 #include "krtquick.h"
@@ -241,12 +240,7 @@ void TstEolSession::wholeSession()
     QCOMPARE(sysInfo.count(), 2); // identity and versions
 
     // The numbers are in the identity file, written whole and synced.
-    // Written and synced on the file thread, in real time; a save still in
-    // flight there queues the newer one behind it.
-    const auto identitySaved = [&]() { return m_app.root->read("/root/serialModelNums.txt").contains(serial.toUtf8()); };
-    for (int i = 0; i < 3 && !identitySaved(); ++i)
-        QVERIFY(KrtTest::drainFileThread());
-    QVERIFY(identitySaved());
+    QVERIFY(m_app.runUntil([&]() { return m_app.root->read("/root/serialModelNums.txt").contains(serial.toUtf8()); }, 5000));
     const QByteArray identity = m_app.root->read("/root/serialModelNums.txt");
     QVERIFY2(identity.startsWith("serialNumber=" + serial.toUtf8() + "\nmodelNumber=" + model.toUtf8() + "\n"),
              identity.constData());
