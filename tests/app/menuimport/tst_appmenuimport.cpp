@@ -71,17 +71,13 @@ void TstAppMenuImport::jsonImportReachesTraysAndZones()
     ZoneManager *zone = m_app.cabinet->findChild<ZoneManager *>(QStringLiteral("zone0"));
     QVERIFY(zone);
     // Customer 3: a tray holds at the upper temperature, and so does its zone.
-    // The file is read on the file thread: a real-time bound, as below.
-    const auto applied = [&]() {
-        return tray->get_productId() == NewProduct && tray->get_holdTime() == 1800
-               && tray->get_holdTemperature() == 180 && zone->get_targetTempsList().value(0) == 180;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(m_app.runUntil(applied, 100),
-                              qPrintable(QStringLiteral("product %1, hold %2 s, %3 F, zone %4")
-                                             .arg(tray->get_productId()).arg(tray->get_holdTime())
-                                             .arg(tray->get_holdTemperature())
-                                             .arg(zone->get_targetTempsList().value(0))),
-                              30000);
+    QVERIFY2(m_app.runUntil([&]() {
+                 return tray->get_productId() == NewProduct && tray->get_holdTime() == 1800
+                        && tray->get_holdTemperature() == 180 && zone->get_targetTempsList().value(0) == 180;
+             }, 5000),
+             qPrintable(QStringLiteral("product %1, hold %2 s, %3 F, zone %4")
+                            .arg(tray->get_productId()).arg(tray->get_holdTime()).arg(tray->get_holdTemperature())
+                            .arg(zone->get_targetTempsList().value(0))));
     // The import ends once both stores have saved (real processes): a real-time bound.
     QTRY_VERIFY_WITH_TIMEOUT(m_app.runUntil([&]() { return finished.count() == 1; }, 100), 30000);
     m_app.runUntil([]() { return false; }, 1000);
