@@ -12,6 +12,8 @@ QString devicePath()
     return env.isEmpty() ? QString::fromLatin1(KrtBoard::SerialDevice) : env;
 }
 
+void dropDriverInput(QSerialPort *port) { port->clear(QSerialPort::Input); }
+
 bool open(QSerialPort *port, const QString &device)
 {
     port->setPortName(device);

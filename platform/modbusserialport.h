@@ -22,6 +22,9 @@ bool open(QextSerialPort *port, const QString &device = devicePath());
 bool open(QSerialPort *port, const QString &device = devicePath());
 #endif
 
+// Drops what the driver holds of the input (bytes already read stay).
+void dropDriverInput(KrtSerialPort *port);
+
 // Turns on the kernel's RS-485 mode (RTS high while sending) on an open tty
 // (modbusrs485.cpp).
 bool enableRs485(int fd);

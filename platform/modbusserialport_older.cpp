@@ -28,4 +28,6 @@ bool open(QextSerialPort *port, const QString &device)
     return true;
 }
 
+void dropDriverInput(QextSerialPort *port) { port->clearInput(); }
+
 } // namespace ModbusSerialPort

@@ -4,9 +4,9 @@
 #include "canthread.h"
 #include "krtpaths.h"
 #include "krtquick.h"
-#include "modbusserialport.h"
 #include "updater.h"
 #include "updateroptions.h"
+#include "updaterport.h"
 #include "statetracer.h"
 #include "updatertrace.h"
 
@@ -15,42 +15,9 @@
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QSerialPort>
 #include <QThread>
 
 #include <cstdio>
-#include <fcntl.h>
-
-namespace {
-
-QSerialPort *openSerialPort()
-{
-    auto *port = new QSerialPort(ModbusSerialPort::devicePath());
-    port->setObjectName(QStringLiteral("SerialPort"));
-    if (!port->open(QIODevice::ReadWrite)) {
-        qWarning() << "SerialPort failed to open";
-        return port;
-    }
-    // A second handle for the RS-485 switch, open for the life of the process.
-    const int fd = ::open(QFile::encodeName(port->portName().startsWith(QLatin1Char('/'))
-                                                ? port->portName()
-                                                : QStringLiteral("/dev/") + port->portName())
-                              .constData(),
-                          O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0)
-        ModbusSerialPort::enableRs485(fd);
-    port->setBaudRate(QSerialPort::Baud115200);
-    port->setParity(QSerialPort::NoParity);
-    port->setDataBits(QSerialPort::Data8);
-    port->setStopBits(QSerialPort::OneStop);
-    port->setFlowControl(QSerialPort::NoFlowControl);
-    port->setRequestToSend(false);
-    port->setDataTerminalReady(false);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, port, &QSerialPort::close);
-    return port;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -76,12 +43,13 @@ int main(int argc, char *argv[])
     auto *engine = new QQmlApplicationEngine();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, engine, &QObject::deleteLater);
 
-    QSerialPort *port = openSerialPort();
+    KrtSerialPort *port = UpdaterPort::open(opt);
 
     auto *upd = new Updater(port, cbm, opt.idConnector, &app);
     upd->setObjectName(QStringLiteral("upd"));
     upd->set_TargetPath(opt.targetPath);
     QObject::connect(upd, &Updater::quit, upd, &Updater::exitUpdateApp);
+    UpdaterPort::applyOptions(upd, opt);
     engine->rootContext()->setContextProperty(QStringLiteral("upd"), upd);
     engine->rootContext()->setContextProperty(QStringLiteral("cbm"), cbm);
 

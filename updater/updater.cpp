@@ -13,11 +13,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSerialPort>
 
 #include "canbusmanager.h"
 
-Updater::Updater(QSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent)
+Updater::Updater(KrtSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent)
     : Qz7StateMachine(parent), m_serialPort(serialPort), m_cbm(cbm), m_orientationId(idConnector)
 {
     uiAndSibPartsDoneTimer = new KrtTimer(this);
@@ -115,20 +114,27 @@ void Updater::uiSibParallelState_onEntry()
 
 void Updater::uiSibParallelState_onExit() { uiAndSibPartsDoneTimer->stop(); }
 
-void Updater::updateDoneState_onEntry()
-{
-    // Everything written is on the storage before the screens say "Unplug USB".
-    KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [this](const KrtProcessResult &r) {
-        if (!r.ok())
-            qWarning().noquote() << "sync:" << r.describe();
-        emit updatesDone();
-    }, kSyncTimeoutMs);
-}
+// ---- end of the run: updaterdone.cpp ----
 
 void Updater::exitUpdateApp()
 {
+    // A result still being written is finished first.
+    if (m_exitHolds > 0) {
+        m_exitWanted = true;
+        return;
+    }
     qInfo() << "Exit application!";
     QCoreApplication::exit(m_appExitCode);
+}
+
+void Updater::holdExit() { ++m_exitHolds; }
+
+void Updater::releaseExit()
+{
+    if (m_exitHolds > 0 && --m_exitHolds == 0 && m_exitWanted) {
+        m_exitWanted = false;
+        exitUpdateApp();
+    }
 }
 
 void Updater::updateDoneState_onExit() {}
@@ -161,7 +167,7 @@ bool Updater::isAnyUpdateAvailable()
     if (updateAborted)
         return false;
     return m_helpfilesUpdateAvailable || m_applicationUpdateAvailable || m_configUpdateAvailable
-           || m_splashScreenUpdateAvailable || m_fontUpdateAvailable || m_sibUpdateAvailable
+           || m_splashScreenUpdateAvailable || fontUpdateOffered() || m_sibUpdateAvailable
            || m_cookbookUpdateAvailable || m_cleaningUpdateAvailable || m_soundsUpdateAvailable
            || m_kernelUpdateAvailable;
 }
@@ -175,7 +181,8 @@ void Updater::setSibPartDoneTrue()
 
 bool Updater::uiAndSibPartsDone()
 {
-    return m_uiPartDone && m_configPartDone && m_splashScreenDone && m_fontUpdateDone && allNodesUpdateDone();
+    const bool nodesDone = allNodesUpdateDone();
+    return m_uiPartDone && m_configPartDone && m_splashScreenDone && fontPartDone() && nodesDone;
 }
 
 void Updater::setNodePartDoneTrue()
@@ -287,16 +294,17 @@ void Updater::checkUpdateFiles(const QString &path)
     auto beginsKrtlfb = [](const QString &n) { return n.startsWith(QLatin1String("krtlfb")); };
     auto containsBin = [](const QString &n) { return n.contains(QLatin1String(".bin")); };
 
-    if (has("app_DPBA7")) {
-        const QString n = firstWhere(list("app_DPBA7"), beginsKrtlfb);
+    // This display's application first, then the other kind of display's.
+    if (has(kOwnAppFolder)) {
+        const QString n = firstWhere(list(kOwnAppFolder), beginsKrtlfb);
         if (!n.isEmpty()) {
             uiAppFile = n;
             set_uiUpdateInfoTxt(tr("<b>UI software</b>") + QStringLiteral("<br>") + n);
         }
         set_applicationUpdateAvailable(!n.isEmpty());
     }
-    if (has("app_DPB4")) {
-        const QString n = firstWhere(list("app_DPB4"), beginsKrtlfb);
+    if (has(kOtherAppFolder)) {
+        const QString n = firstWhere(list(kOtherAppFolder), beginsKrtlfb);
         if (!n.isEmpty()) {
             mirrorUiAppFile = n;
             set_uiUpdateInfoTxt(tr("<b>Mirror UI software</b>") + QStringLiteral("<br>") + n);
@@ -311,8 +319,7 @@ void Updater::checkUpdateFiles(const QString &path)
     }
     if (has("splashScreen") && list("splashScreen").contains(QLatin1String("splash-screen")))
         set_splashScreenUpdateAvailable(true);
-    if (has("fontFile") && list("fontFile").contains(QLatin1String("NotoSansCJKtc-Regular.otf")))
-        set_fontUpdateAvailable(true);
+    scanFontFolder(folders);
     if (has("sibfirmware")) {
         const QStringList l = list("sibfirmware");
         if (l.size() > 2 && containsBin(l.last())) {
@@ -406,7 +413,7 @@ void Updater::install_applicationUpdate()
         next();
         return;
     }
-    const QString from = packagePath + QStringLiteral("/app_DPBA7/") + uiAppFile;
+    const QString from = packagePath + QLatin1Char('/') + QLatin1String(kOwnAppFolder) + QLatin1Char('/') + uiAppFile;
     const QString dir = target();
     const QString file = uiAppFile;
     auto result = std::make_shared<UpdaterFiles::AppInstall>();

@@ -2,6 +2,7 @@
 // The updater's application object and update state machine: the package
 // scan, the installs on this display, the two parallel regions (this and
 // the other display; the boards), the six sequential parts and the result.
+#include "krtboard.h"
 #include "krtproperty.h"
 #include "qz7statemachine.h"
 
@@ -15,7 +16,6 @@ class CanbusManager;
 class KrtTimer;
 class QModbusMaster;
 class QModbusPollInfo;
-class QSerialPort;
 
 class Updater : public Qz7StateMachine
 {
@@ -23,7 +23,9 @@ class Updater : public Qz7StateMachine
     Q_PROPERTY(bool applicationUpdateAvailable READ get_applicationUpdateAvailable WRITE set_applicationUpdateAvailable NOTIFY applicationUpdateAvailableChanged)
     Q_PROPERTY(bool configUpdateAvailable READ get_configUpdateAvailable WRITE set_configUpdateAvailable NOTIFY configUpdateAvailableChanged)
     Q_PROPERTY(bool splashScreenUpdateAvailable READ get_splashScreenUpdateAvailable WRITE set_splashScreenUpdateAvailable NOTIFY splashScreenUpdateAvailableChanged)
+#if !KRT_BOARD_OLDER
     Q_PROPERTY(bool fontUpdateAvailable READ get_fontUpdateAvailable WRITE set_fontUpdateAvailable NOTIFY fontUpdateAvailableChanged)
+#endif
     Q_PROPERTY(bool sibUpdateAvailable READ get_sibUpdateAvailable WRITE set_sibUpdateAvailable NOTIFY sibUpdateAvailableChanged)
     Q_PROPERTY(bool nfcAppUpdateAvailable READ get_nfcAppUpdateAvailable WRITE set_nfcAppUpdateAvailable NOTIFY nfcAppUpdateAvailableChanged)
     Q_PROPERTY(bool cookbookUpdateAvailable READ get_cookbookUpdateAvailable WRITE set_cookbookUpdateAvailable NOTIFY cookbookUpdateAvailableChanged)
@@ -73,7 +75,9 @@ class Updater : public Qz7StateMachine
     Q_PROPERTY(bool uiPartDone READ get_uiPartDone WRITE set_uiPartDone NOTIFY uiPartDoneChanged)
     Q_PROPERTY(bool configPartDone READ get_configPartDone WRITE set_configPartDone NOTIFY configPartDoneChanged)
     Q_PROPERTY(bool splashScreenDone READ get_splashScreenDone WRITE set_splashScreenDone NOTIFY splashScreenDoneChanged)
+#if !KRT_BOARD_OLDER
     Q_PROPERTY(bool fontUpdateDone READ get_fontUpdateDone WRITE set_fontUpdateDone NOTIFY fontUpdateDoneChanged)
+#endif
     Q_PROPERTY(bool sibPartDone READ get_sibPartDone WRITE set_sibPartDone NOTIFY sibPartDoneChanged)
     Q_PROPERTY(bool canFileXfrActive READ get_canFileXfrActive WRITE set_canFileXfrActive NOTIFY canFileXfrActiveChanged)
     Q_PROPERTY(int orientationId READ get_orientationId WRITE set_orientationId NOTIFY orientationIdChanged)
@@ -110,7 +114,7 @@ public:
     static constexpr int kQuitDelayMs = 500;
     static constexpr int kSyncTimeoutMs = 60000;
 
-    Updater(QSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent = nullptr);
+    Updater(KrtSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent = nullptr);
     ~Updater() override;
 
     bool get_applicationUpdateAvailable() const { return m_applicationUpdateAvailable; }
@@ -119,8 +123,10 @@ public:
     KRT_CHANGE_SETTER(bool, configUpdateAvailable)
     bool get_splashScreenUpdateAvailable() const { return m_splashScreenUpdateAvailable; }
     KRT_CHANGE_SETTER(bool, splashScreenUpdateAvailable)
+#if !KRT_BOARD_OLDER
     bool get_fontUpdateAvailable() const { return m_fontUpdateAvailable; }
     KRT_CHANGE_SETTER(bool, fontUpdateAvailable)
+#endif
     bool get_sibUpdateAvailable() const { return m_sibUpdateAvailable; }
     KRT_CHANGE_SETTER(bool, sibUpdateAvailable)
     bool get_nfcAppUpdateAvailable() const { return m_nfcAppUpdateAvailable; }
@@ -233,8 +239,10 @@ public:
     KRT_CHANGE_SETTER(bool, configPartDone)
     bool get_splashScreenDone() const { return m_splashScreenDone; }
     KRT_CHANGE_SETTER(bool, splashScreenDone)
+#if !KRT_BOARD_OLDER
     bool get_fontUpdateDone() const { return m_fontUpdateDone; }
     KRT_CHANGE_SETTER(bool, fontUpdateDone)
+#endif
     bool get_sibPartDone() const { return m_sibPartDone; }
     KRT_CHANGE_SETTER(bool, sibPartDone)
     bool get_canFileXfrActive() const { return m_canFileXfrActive; }
@@ -254,7 +262,7 @@ public:
     int get_appExitCode() const { return m_appExitCode; }
     KRT_CHANGE_SETTER(int, appExitCode)
 
-    Q_INVOKABLE QString getUpdaterSwVersion() const { return QStringLiteral("version - 3.3.1"); }
+    Q_INVOKABLE QString getUpdaterSwVersion() const { return QStringLiteral("version - ") + QLatin1String(kSwVersion); }
 
     // What the scan remembered (file names only; listings with "." and "..").
     QString packagePath;
@@ -298,7 +306,9 @@ signals:
     void applicationUpdateAvailableChanged(bool value);
     void configUpdateAvailableChanged(bool value);
     void splashScreenUpdateAvailableChanged(bool value);
+#if !KRT_BOARD_OLDER
     void fontUpdateAvailableChanged(bool value);
+#endif
     void sibUpdateAvailableChanged(bool value);
     void nfcAppUpdateAvailableChanged(bool value);
     void cookbookUpdateAvailableChanged(bool value);
@@ -348,7 +358,9 @@ signals:
     void uiPartDoneChanged(bool value);
     void configPartDoneChanged(bool value);
     void splashScreenDoneChanged(bool value);
+#if !KRT_BOARD_OLDER
     void fontUpdateDoneChanged(bool value);
+#endif
     void sibPartDoneChanged(bool value);
     void canFileXfrActiveChanged(bool value);
     void orientationIdChanged(int value);
@@ -362,7 +374,9 @@ signals:
     void uiAppPartFinished();
     void uiConfigPartFinished();
     void uiSplashScreenPartFinished();
+#if !KRT_BOARD_OLDER
     void uiFontPartFinished();
+#endif
     void sibUpdateGo2NextStep();
     void nfcUpdateGo2NextStep();
     void nfcUpdateNextBoard();
@@ -426,12 +440,14 @@ public slots:
     void updateTerminated();
     void updateCanceled();
     bool isAnyUpdateAvailable();
-    void set_serialPort(QSerialPort *port) { m_serialPort = port; }
+    void set_serialPort(KrtSerialPort *port) { m_serialPort = port; }
     void restOfUpdates() {}
     void setUiPartDoneTrue() { set_uiPartDone(true); }
     void setConfigPartDoneTrue() { set_configPartDone(true); }
     void setSplashScreenDoneTrue() { set_splashScreenDone(true); }
+#if !KRT_BOARD_OLDER
     void setFontDoneTrue() { set_fontUpdateDone(true); }
+#endif
     void setSibPartDoneTrue();
     bool uiAndSibPartsDone();
     void logTransitionTriggered() {}
@@ -490,12 +506,14 @@ public slots:
     void splashScreenFindSlaveState_onExit();
     void splashScreen2SlaveState_onEntry();
     void splashScreen2SlaveState_onExit();
+#if !KRT_BOARD_OLDER
     void uiFontUpdateState_onEntry();
     void uiFontUpdateState_onExit();
     void fontUpdateFindSlave_onEntry();
     void fontUpdateFindSlave_onExit();
     void sendFontUpdate2Slave_onEntry();
     void sendFontUpdate2Slave_onExit();
+#endif
     void sibUpdateState_onEntry();
     void sibUpdateState_onExit();
     void sibUpdateAvailableState_onEntry();
@@ -596,6 +614,7 @@ private:
 
     // ==== Board region (updaterboards.cpp) ====
     void initBoardRegion();
+    void createMaster(); // "mbm" on the serial port
     void buildBoardRegion(QState *parallel);
     void boardImageCopied(bool nfc, bool ok);
     void boardImageChecked(bool nfc, int verdict, const QByteArray &image);
@@ -616,17 +635,24 @@ private:
     bool m_nfcSkipped = false;
     // ==== end of the board region ====
 
-    QSerialPort *m_serialPort = nullptr;
+    KrtSerialPort *m_serialPort = nullptr;
     CanbusManager *m_cbm = nullptr;
     KrtTimer *uiAndSibPartsDoneTimer = nullptr;
     KrtTimer *findSlaveTimer = nullptr;
     KrtTimer *appInstallConfirmTimer = nullptr;
     KrtTimer *m_quitTimer = nullptr;
+    // Work the program must not exit before (the result file).
+    int m_exitHolds = 0;
+    bool m_exitWanted = false;
+    void holdExit();
+    void releaseExit();
 
     bool m_applicationUpdateAvailable = false;
     bool m_configUpdateAvailable = false;
     bool m_splashScreenUpdateAvailable = false;
+#if !KRT_BOARD_OLDER
     bool m_fontUpdateAvailable = false;
+#endif
     bool m_sibUpdateAvailable = false;
     bool m_nfcAppUpdateAvailable = false;
     bool m_cookbookUpdateAvailable = false;
@@ -676,7 +702,9 @@ private:
     bool m_uiPartDone = false;
     bool m_configPartDone = false;
     bool m_splashScreenDone = false;
+#if !KRT_BOARD_OLDER
     bool m_fontUpdateDone = false;
+#endif
     bool m_sibPartDone = false;
     bool m_canFileXfrActive = false;
     int m_orientationId = -1;
@@ -691,6 +719,31 @@ private:
 public:
     // Board codes of the other display.
     enum { KRT_UI_TYPE_DPBA7 = 0x4137, KRT_UI_TYPE_DPB4 = 0x4934 };
+    // What this board's build differs in: its package folder and board code
+    // against the other kind of display's, the bootloader's answer wait after
+    // a flash frame, the pause before the application is started.
+#if KRT_BOARD_OLDER
+    static constexpr const char *kSwVersion = "1.4.2";
+    static constexpr const char *kOwnAppFolder = "app_DPB4";
+    static constexpr const char *kOtherAppFolder = "app_DPBA7";
+    static constexpr quint16 kOwnUiType = KRT_UI_TYPE_DPB4;
+    static constexpr quint16 kOtherUiType = KRT_UI_TYPE_DPBA7;
+    static constexpr int kFrameAckMs = 3000;
+    static constexpr int kStartAppPauseMs = 50;
+    // The master exists from construction (its line settings apply at start-up).
+    static constexpr bool kMasterAtConstruction = true;
+    // Read by the main program after the update.
+    static constexpr const char *kResultFile = "/root/updates/firmwareUpdateResult.txt";
+#else
+    static constexpr const char *kSwVersion = "3.3.1";
+    static constexpr const char *kOwnAppFolder = "app_DPBA7";
+    static constexpr const char *kOtherAppFolder = "app_DPB4";
+    static constexpr quint16 kOwnUiType = KRT_UI_TYPE_DPBA7;
+    static constexpr quint16 kOtherUiType = KRT_UI_TYPE_DPB4;
+    static constexpr int kFrameAckMs = 20;
+    static constexpr int kStartAppPauseMs = 100;
+    static constexpr bool kMasterAtConstruction = false;
+#endif
     static constexpr int kFindSlaveMs = 1000;
     static constexpr int kRollCallRetries = 30;
     static constexpr int kInstallConfirmMs = 20000;
@@ -728,18 +781,32 @@ signals:
 private:
     void connectOtherDisplay();
     void buildUiRegion(QState *parallel);
+    void addFindSlaveTimeout(QState *from, const char *name);
     void slaveIdentified(quint16 code, int node);
     // A file that cannot be sent: a note, and its part ends as skipped.
     void fileNotSent(const QString &file, const QString &why, const std::function<void()> &partEnd);
     void sendPartFile(const QString &file, const QString &targetName, const std::function<void()> &partEnd);
+#if !KRT_BOARD_OLDER
     void copyFontHere(bool partDoneAfter);
+#endif
+    // The font part where the board's package has one (updaterfont.cpp).
+    QState *buildFontStates(QState *uiPart);
+    void buildFontTransitions(QState *uiFont);
+    void scanFontFolder(const QStringList &folders);
+    bool fontUpdateOffered() const;
+    bool fontPartDone() const;
+    void fontPartGivenUp();
+    // The file name the other display was sent and is asked to install.
+    QString m_appNameSent;
     void endRun(const QString &text, int exitCode);
     bool stateActive(const char *name) const;
     QString m_endReportText;
     bool m_runEnded = false;
     bool m_goTaken = false;
+#if !KRT_BOARD_OLDER
     enum { FontCopyNone, FontCopyRunning, FontCopyDone } m_fontCopy = FontCopyNone;
     bool m_fontDoneAfterCopy = false;
+#endif
     std::function<void()> m_sendFailed; // how the part of the file being sent ends when it cannot be sent
 };
 

@@ -4,12 +4,13 @@
 #include "bootloader.h"
 #include "krtclock.h"
 #include "krtsafefile.h"
+#include "krtserialport.h"
+#include "modbusserialport.h"
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
 #include "updater.h"
 
 #include <QDebug>
-#include <QSerialPort>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -44,6 +45,8 @@ void Updater::initBoardRegion()
     packetWaitTimer->setSingleShot(true);
     sibUpdateStepTimer = new KrtTimer(this);
     sibUpdateStepTimer->setObjectName(QStringLiteral("sibUpdateStepTimer"));
+    if (kMasterAtConstruction)
+        createMaster();
     m_programSlavesPollInfo = new QModbusPollInfo(1, this);
     m_programSlavesPollInfo->setObjectName(QStringLiteral("m_programSlavesPollInfo"));
     m_phuOperationModePollInfo = new QModbusPollInfo(1, this);
@@ -249,7 +252,7 @@ void Updater::discardPendingInput()
     if (!m_serialPort || !m_serialPort->isOpen())
         return;
     // What the driver holds as well as what was read already.
-    m_serialPort->clear(QSerialPort::Input);
+    ModbusSerialPort::dropDriverInput(m_serialPort);
     m_serialPort->readAll();
 }
 
@@ -591,28 +594,35 @@ void Updater::sendSegmentPreWait_onExit() { sendSegPreWaitTimer->stop(); }
 void Updater::packetSentState_onEntry()
 {
     sendSegment(false);
-    answerWait(20);
+    answerWait(kFrameAckMs);
 }
 void Updater::packetSentState_onExit() { sibIoAckTimer->stop(); }
 
 void Updater::packetWaitState_onEntry() { packetWaitTimer->start(20); }
 void Updater::packetWaitState_onExit() {}
 
-void Updater::mainPhuUpdateFinishedState_onEntry() { packetWaitTimer->start(100); }
+void Updater::mainPhuUpdateFinishedState_onEntry() { packetWaitTimer->start(kStartAppPauseMs); }
 void Updater::mainPhuUpdateFinishedState_onExit() { sibIoAckTimer->stop(); }
+
+void Updater::createMaster()
+{
+    if (m_mbm || !m_serialPort)
+        return;
+    QObject *owner = parent();
+    if (!owner) {
+        if (!m_mbmOwner)
+            m_mbmOwner = new QObject(this); // not a state: keeps "mbm" out of the machine
+        owner = m_mbmOwner;
+    }
+    m_mbm = new QModbusMaster(m_serialPort, nullptr);
+    m_mbm->setObjectName(QStringLiteral("mbm"));
+    m_mbm->setParent(owner);
+}
 
 void Updater::slavePHusUpdate_onEntry()
 {
-    if (!m_mbm && m_serialPort) {
-        QObject *owner = parent();
-        if (!owner) {
-            if (!m_mbmOwner)
-                m_mbmOwner = new QObject(this); // not a state: keeps "mbm" out of the machine
-            owner = m_mbmOwner;
-        }
-        m_mbm = new QModbusMaster(m_serialPort, owner);
-        m_mbm->setObjectName(QStringLiteral("mbm"));
-    }
+    if (!kMasterAtConstruction)
+        createMaster();
     set_slavePhuUpdateFlag(true);
     if (!m_mbm) {
         qWarning().noquote() << "secondary boards: no serial port; not followed";

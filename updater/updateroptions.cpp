@@ -8,9 +8,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-namespace {
-
-QRegularExpressionMatch firstMatch(const QStringList &args, const QString &pattern)
+QRegularExpressionMatch UpdaterOptions::firstMatch(const QStringList &args, const QString &pattern)
 {
     const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
     for (const QString &a : args) {
@@ -21,7 +19,12 @@ QRegularExpressionMatch firstMatch(const QStringList &args, const QString &patte
     return {};
 }
 
-bool has(const QStringList &args, const QString &pattern) { return firstMatch(args, pattern).hasMatch(); }
+namespace {
+
+bool has(const QStringList &args, const QString &pattern)
+{
+    return UpdaterOptions::firstMatch(args, pattern).hasMatch();
+}
 
 } // namespace
 
@@ -49,6 +52,7 @@ UpdaterOptions UpdaterOptions::parse(const QStringList &args)
     if (m.hasMatch())
         o.trace = m.captured(1).split(QLatin1Char(','));
     o.help = has(args, QStringLiteral("--help")) || has(args, QStringLiteral("-h"));
+    parseBoard(o, args);
     return o;
 }
 
@@ -72,8 +76,9 @@ QString UpdaterOptions::helpText()
         "  -landscape        landscape layout (wins over -portrait)\n"
         "  -autoinstall      start the update without the GO button\n"
         "  -sxD.D, -syD.D    horizontal and vertical UI scale\n"
-        "  -trace(a,b)       write the state changes of the named machines to the log\n"
-        "Exit codes:\n"
+        "  -trace(a,b)       write the state changes of the named machines to the log\n")
+        + boardHelpText()
+        + QStringLiteral("Exit codes:\n"
         "  0  the update succeeded\n"
         "  1  the other display's type is unknown: run the update again\n"
         "  2  an update step failed, or the update was interrupted (Quit after GO)\n");

@@ -1,5 +1,8 @@
 #pragma once
 // The updater's command line and the few personality-file keys it reads.
+#include "krtboard.h"
+
+#include <QRegularExpressionMatch>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +17,22 @@ struct UpdaterOptions
     float scaleY = 1.0f;
     QStringList trace;
     bool help = false;
+#if KRT_BOARD_OLDER
+    QString serialDevice; // "-sp" followed by the device; empty when not given
+    bool cloud = false;   // "-cloud"
+    QString scale = QStringLiteral("1.0"); // "-s": only logged
+#endif
 
     // Arguments after the program name; each option must match whole, the
     // first matching argument counts, others are ignored.
     static UpdaterOptions parse(const QStringList &arguments);
     static bool portraitModel(int idConnector);
     static QString helpText();
+    // The first whole argument matching `pattern`.
+    static QRegularExpressionMatch firstMatch(const QStringList &args, const QString &pattern);
+    // The options of this board's build only (updaterboardoptions.cpp).
+    static void parseBoard(UpdaterOptions &o, const QStringList &args);
+    static QString boardHelpText();
 };
 
 // Reads "orientationPortrait", "verticalFlip", "hasMirrorDisplay",

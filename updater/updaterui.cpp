@@ -23,7 +23,6 @@ namespace {
 // The largest file the other display is sent (the CJK font is about 16 MB).
 constexpr qint64 kMaxSendBytes = 128 * 1024 * 1024;
 constexpr qint64 kMaxVersionFileBytes = 64 * 1024;
-const char kFontName[] = "NotoSansCJKtc-Regular.otf";
 
 // A regular file read whole, up to `cap` bytes.
 KrtFileResult readRegular(const QString &path, qint64 cap)
@@ -82,21 +81,13 @@ void Updater::buildUiRegion(QState *parallel)
     QState *uiSplash = newState("uiSplashScreenUpdateState", uiPart);
     QState *splashFind = newState("splashScreenFindSlaveState", uiSplash);
     QState *splashSend = newState("splashScreen2SlaveState", uiSplash);
-    QState *uiFont = newState("uiFontUpdateState", uiPart);
-    QState *fontFind = newState("fontUpdateFindSlave", uiFont);
-    QState *fontSend = newState("sendFontUpdate2Slave", uiFont);
+    QState *uiFont = buildFontStates(uiPart);
     uiPart->setInitialState(uiUpdate);
     uiSlave->setInitialState(findSlave);
     uiConfig->setInitialState(configFind);
     uiSplash->setInitialState(splashFind);
-    uiFont->setInitialState(fontFind);
 
-    auto findTimeout = [this](QState *from, const char *name) {
-        QSignalTransition *t =
-            newTransition(from, nullptr, name, "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
-        addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
-        addSlotAction(t, "this", this, SLOT(retryCheckForSlaveUi()));
-    };
+    auto findTimeout = [this](QState *from, const char *name) { addFindSlaveTimeout(from, name); };
     QSignalTransition *t;
     t = newTransition(uiUpdate, uiConfig, "t_uiAppPartFinished", "this", this, SIGNAL(uiAppPartFinished()));
     addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
@@ -131,12 +122,15 @@ void Updater::buildUiRegion(QState *parallel)
     addSlotAction(t, "this", this, SLOT(setSplashScreenDoneTrue()));
     newTransition(splashFind, splashSend, "t_splashScreenSlavefound", "this", this, SIGNAL(slaveFound()));
     findTimeout(splashFind, "t_splashScreenSlaveTimerTO");
-    t = newTransition(uiFont, nullptr, "t_fontFileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
-    addSignalAction(t, "this", this, SIGNAL(uiFontPartFinished()));
-    t = newTransition(uiFont, nullptr, "t_uiFontPartFinished", "this", this, SIGNAL(uiFontPartFinished()));
-    addSlotAction(t, "this", this, SLOT(setFontDoneTrue()));
-    newTransition(fontFind, fontSend, "t_fontSlavefound", "this", this, SIGNAL(slaveFound()));
-    findTimeout(fontFind, "t_fontSlaveTimerTO");
+    buildFontTransitions(uiFont);
+}
+
+// An expiry of the roll call's wait without an answer.
+void Updater::addFindSlaveTimeout(QState *from, const char *name)
+{
+    QSignalTransition *t = newTransition(from, nullptr, name, "&findSlaveTimer", findSlaveTimer, SIGNAL(timeout()));
+    addSignalAction(t, "this", this, SIGNAL(slaveNotFound()));
+    addSlotAction(t, "this", this, SLOT(retryCheckForSlaveUi()));
 }
 
 bool Updater::stateActive(const char *name) const
@@ -179,17 +173,36 @@ void Updater::sendApp2SlaveState_onEntry()
         emit skipAppFileToSlave();
         setUiPartDoneTrue();
     };
-    if (slaveUiType == KRT_UI_TYPE_DPBA7 && !uiAppFile.isEmpty()) {
+    qDebug() << "sendApp2SlaveState_onEntry!!!";
+    m_appNameSent.clear();
+    if (slaveUiType == kOwnUiType) {
+        // The same kind of display: the copy just installed here.
+        qDebug() << (slaveUiType == KRT_UI_TYPE_DPB4 ? "DPB4 file =" : "DPBA7 file =") << uiAppFile;
+        if (uiAppFile.isEmpty()) {
+            skip();
+            return;
+        }
         if (m_newAppFilePath.isEmpty()) {
             fileNotSent(uiAppFile, tr("it was not installed on this display"), skip);
             return;
         }
         // The name as it is on the board; the file as it is here.
-        sendPartFile(m_newAppFilePath, m_targetPath + QLatin1Char('/') + QFileInfo(m_newAppFilePath).fileName(), skip);
-    } else if (slaveUiType == KRT_UI_TYPE_DPB4 && !mirrorUiAppFile.isEmpty()) {
-        sendPartFile(packagePath + QStringLiteral("/app_DPB4/") + mirrorUiAppFile,
-                     m_targetPath + QLatin1Char('/') + mirrorUiAppFile, skip);
+        m_appNameSent = QFileInfo(m_newAppFilePath).fileName();
+        sendPartFile(m_newAppFilePath, m_targetPath + QLatin1Char('/') + m_appNameSent, skip);
+    } else if (slaveUiType == kOtherUiType) {
+        qDebug() << (slaveUiType == KRT_UI_TYPE_DPB4 ? "DPB4 file =" : "DPBA7 file =") << mirrorUiAppFile;
+        if (mirrorUiAppFile.isEmpty()) {
+            skip();
+            qDebug() << "Skip app file to slave!";
+            return;
+        }
+        const QString file = packagePath + QLatin1Char('/') + QLatin1String(kOtherAppFolder) + QLatin1Char('/')
+                             + mirrorUiAppFile;
+        m_appNameSent = mirrorUiAppFile;
+        sendPartFile(file, m_targetPath + QLatin1Char('/') + mirrorUiAppFile, skip);
+        qDebug() << "Senf file to other UI:" << file;
     } else {
+        qDebug() << "Skip App File To Slave " << slaveUiType;
         skip();
     }
 }
@@ -197,10 +210,9 @@ void Updater::sendApp2SlaveState_onExit() {}
 
 void Updater::uiSlaveUpdateConfirmState_onEntry()
 {
-    if (slaveUiType == KRT_UI_TYPE_DPBA7)
-        sendInstallAppMsg(uiAppFile);
-    else if (slaveUiType == KRT_UI_TYPE_DPB4)
-        sendInstallAppMsg(mirrorUiAppFile);
+    // The name of the file the other display was sent.
+    if (!m_appNameSent.isEmpty())
+        sendInstallAppMsg(m_appNameSent);
     appInstallConfirmTimer->setSingleShot(true);
     appInstallConfirmTimer->start(kInstallConfirmMs);
 }
@@ -260,64 +272,6 @@ void Updater::splashScreen2SlaveState_onEntry()
                  [this] { emit uiSplashScreenPartFinished(); });
 }
 void Updater::splashScreen2SlaveState_onExit() { set_canFileXfrActive(false); }
-
-void Updater::uiFontUpdateState_onEntry()
-{
-    if (!m_fontUpdateAvailable) {
-        setFontDoneTrue();
-        return;
-    }
-    // Without another display the part is done once the font is stored here.
-    copyFontHere(!m_slaveUiNeeded);
-}
-void Updater::uiFontUpdateState_onExit() {}
-
-void Updater::fontUpdateFindSlave_onEntry()
-{
-    if (!m_fontUpdateAvailable) {
-        emit uiFontPartFinished();
-    } else if (!m_slaveFound) {
-        sendRequestRollCallMsg();
-        findSlaveTimer->start(kFindSlaveMs);
-    } else {
-        emit slaveFound();
-    }
-}
-void Updater::fontUpdateFindSlave_onExit() { findSlaveTimer->stop(); }
-
-void Updater::sendFontUpdate2Slave_onEntry()
-{
-    set_canFileXfrActive(true);
-    // Read on the file thread after the copy here: the part cannot end first.
-    sendPartFile(packagePath + QStringLiteral("/fontFile/") + QLatin1String(kFontName),
-                 QStringLiteral("/root/") + QLatin1String(kFontName), [this] { emit uiFontPartFinished(); });
-}
-void Updater::sendFontUpdate2Slave_onExit() { set_canFileXfrActive(false); }
-
-void Updater::copyFontHere(bool partDoneAfter)
-{
-    m_fontDoneAfterCopy = m_fontDoneAfterCopy || partDoneAfter;
-    if (m_fontCopy != FontCopyNone)
-        return;
-    m_fontCopy = FontCopyRunning;
-    const QString from = packagePath + QStringLiteral("/fontFile/") + QLatin1String(kFontName);
-    const QString to = KrtPaths::path(QStringLiteral("/root/") + QLatin1String(kFontName));
-    KrtFileJobs::post(this, [from, to] {
-        KrtFileResult r;
-        r.ok = UpdaterFiles::copyFile(from, to, 0644, &r.error);
-        return r;
-    }, [this, from, to](const KrtFileResult &r) {
-        m_fontCopy = FontCopyDone;
-        if (r.ok) {
-            syncFileSystemForce();
-        } else {
-            qWarning().noquote() << "font copy failed:" << r.error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
-        }
-        if (m_fontDoneAfterCopy)
-            setFontDoneTrue();
-    });
-}
 
 // ---- roll call and identification ----
 
@@ -419,11 +373,7 @@ void Updater::retryCheckForSlaveUi()
         setUiPartDoneTrue();
         setConfigPartDoneTrue();
         setSplashScreenDoneTrue();
-        // The font of the package still reaches this display.
-        if (m_fontUpdateAvailable && m_fontCopy != FontCopyDone)
-            copyFontHere(true);
-        else
-            setFontDoneTrue();
+        fontPartGivenUp();
         return;
     }
     ++slaveUiCheckCount;

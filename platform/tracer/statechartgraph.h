@@ -24,10 +24,12 @@ public:
     void addTransitionsToGraph(QObject *obj);
     void relayoutTransitions();
     void scaleView(double factor);
-    // Named members of the chart's interface (Ctrl+P calls printGraph); the
-    // chart draws itself through its items and has no printer, so both do nothing.
+    // Named member of the chart's interface; the chart draws itself through
+    // its items, so it does nothing.
     void drawGraph() {}
-    void printGraph() {}
+    // Ctrl+P: the chart through a print dialog where the board's build has
+    // printing (statechartprint.cpp).
+    void printGraph();
 
     QGraphicsScene *scene() const { return chartScene; }
     const QList<TransitionGraphicsWidget *> &transitions() const { return transitionItems; }

@@ -12,6 +12,13 @@
 
 namespace KrtTest {
 
+// The board of this build, "new" or "older": a row keyed by board runs on
+// its board only (rows for "both" everywhere).
+inline bool rowForThisBoard(const QString &board)
+{
+    return board == QLatin1String("both") || board == QLatin1String(KRT_BOARD_OLDER ? "older" : "new");
+}
+
 // A whole file written, its folder made first; false on any failure.
 bool writeFile(const QString &path, const QByteArray &data);
 // A whole file, or `missing` when it cannot be read.

@@ -13,7 +13,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSerialPort>
+#include "krtserialport.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +88,19 @@ QByteArray pattern(int n, int seed)
 }
 
 QByteArray modbus(const char *hex) { return withCrc(QByteArray::fromHex(hex)); }
+
+// The board's bootloader timings: the answer wait after a flash frame of the
+// main I/O board and the pause before its application is started; the older
+// board's master exists from the updater's construction.
+#if KRT_BOARD_OLDER
+constexpr int kIoFrameAckMs = 3000;
+constexpr int kIoStartPauseMs = 50;
+constexpr bool kMasterFromStart = true;
+#else
+constexpr int kIoFrameAckMs = 20;
+constexpr int kIoStartPauseMs = 100;
+constexpr bool kMasterFromStart = false;
+#endif
 
 const char kIoRetries[] = "<br><b>Master IO software download FAILED! Too many retries.</b><br>";
 const char kIoBootFailed[] = "<br><b>IO software download FAILED! Start bootloader failed.</b><br>";
@@ -207,7 +220,7 @@ public:
                 return fail(5);
             if (off == 0 && afterFirstSegment && !afterFirstSegment())
                 return fail(7);
-            advance(off + 128 < image.size() ? 20 : (node == 1 ? 100 : 50));
+            advance(off + 128 < image.size() ? 20 : (node == 1 ? kIoStartPauseMs : 50));
         }
         if (take(136) != command(node, 'U'))
             return fail(6);
@@ -245,7 +258,7 @@ public:
     QTemporaryDir m_pkg;
     QString m_oldDir;
     ModbusTest::PtyPeer peer;
-    QSerialPort port;
+    KrtSerialPort port;
     std::unique_ptr<Updater> upd;
     std::unique_ptr<QSignalSpy> done;
 };
@@ -259,6 +272,7 @@ private slots:
     void answers();
     void imageFiles_data();
     void imageFiles();
+    void structure_data();
     void structure();
     void noBoardFirmware();
     void ioBoardThreeSegments();
@@ -352,17 +366,30 @@ void TestUpdaterBoards::imageFiles()
     QCOMPARE(int(Bootloader::readImageFile(dir.filePath("missing")).verdict), int(Bootloader::Image::Unreadable));
 }
 
+void TestUpdaterBoards::structure_data()
+{
+    QTest::addColumn<QString>("forBoard");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<int>("transitions");
+    QTest::addColumn<int>("displayTransitions"); // the region of this and the other display
+    QTest::newRow("new") << "new" << 47 << 73 << 22;
+    QTest::newRow("older: no font part") << "older" << 44 << 69 << 18;
+}
+
 void TestUpdaterBoards::structure()
 {
+    QFETCH(QString, forBoard);
+    if (!KrtTest::rowForThisBoard(forBoard))
+        QSKIP("a row of the other board");
     Updater upd(nullptr, nullptr, 25);
     QCOMPARE(upd.structureProblems(), QStringList());
-    QCOMPARE(upd.findChildren<QAbstractState *>().size(), 47);
-    QCOMPARE(upd.findChildren<QAbstractTransition *>().size(), 73);
+    QTEST(int(upd.findChildren<QAbstractState *>().size()), "states");
+    QTEST(int(upd.findChildren<QAbstractTransition *>().size()), "transitions");
     auto *sibPart = upd.findChild<QState *>("sibUpdatePart");
     auto *nfc = upd.findChild<QState *>("nfcUpdateState");
     auto *uiPart = upd.findChild<QState *>("uiUpdatePart");
     QVERIFY(sibPart && nfc && uiPart);
-    QCOMPARE(uiPart->findChildren<QAbstractTransition *>().size(), 22);
+    QTEST(int(uiPart->findChildren<QAbstractTransition *>().size()), "displayTransitions");
     QCOMPARE(nfc->findChildren<QAbstractTransition *>().size(), 16);
 
     // The region's tree: each state under its parent, initial children marked.
@@ -527,7 +554,7 @@ void TestUpdaterBoards::ioBoardThreeSegments()
         }
     }
     QVERIFY(run.inState("mainPhuUpdateFinishedState"));
-    run.advance(99);
+    run.advance(kIoStartPauseMs - 1);
     QVERIFY(run.lineQuiet());
     run.advance(1);
     QCOMPARE(run.take(136), command(1, 'U'));
@@ -607,7 +634,11 @@ void TestUpdaterBoards::silentIoBoard()
     const QByteArray first = writeFrame(1, 0, image.left(128));
     for (int i = 1; i <= segmentSends; ++i) {
         QCOMPARE(run.take(136), first);
-        run.advance(20); // no answer within 20 ms
+        // No answer: the wait ends the board's answer time after the frame.
+        run.advance(kIoFrameAckMs - 1);
+        QVERIFY(run.inState("packetSentState"));
+        QVERIFY(run.lineQuiet());
+        run.advance(1);
         if (i < segmentSends) {
             QVERIFY(run.inState("packetWaitState"));
             QVERIFY(run.lineQuiet());
@@ -669,7 +700,7 @@ void TestUpdaterBoards::ioStartAppUnanswered()
     // Sent once more; the secondary boards are not followed.
     QCOMPARE(run.take(136), command(1, 'U'));
     QVERIFY(run.inState("nfcUpdateAvailableState"));
-    QVERIFY(!upd.modbusMaster());
+    QCOMPARE(bool(upd.modbusMaster()), kMasterFromStart);
     QVERIFY(upd.nodePartDoneMap.value(1));
     QVERIFY(upd.get_updaterDialogMsg().contains(
         QLatin1String("<br><b>Warning: the master IO board did not confirm the application start.</b><br>")));

@@ -45,55 +45,80 @@ class TestUpdaterScan : public QObject
 private slots:
     void scan_data()
     {
+        QTest::addColumn<QString>("board");
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<int>("nfcBoards");
-        // property=value pairs to check; "uiAppFile" etc. are members
+        // property=value pairs to check; "uiAppFile" etc. are members; "<absent>" a property this build lacks
         QTest::addColumn<QStringList>("expect");
-        QTest::newRow("empty") << QStringList{"x/"} << 0
+        auto row = [](const char *board, const char *name) -> QTestData & {
+            return QTest::newRow(name) << QString::fromLatin1(board);
+        };
+        row("both", "empty") << QStringList{"x/"} << 0
                                << QStringList{"usbStorageAvailable=false", "applicationUpdateAvailable=false"};
-        QTest::newRow("help only") << QStringList{"help/a.htm"} << 0
+        row("both", "help only") << QStringList{"help/a.htm"} << 0
                                    << QStringList{"helpfilesUpdateAvailable=true",
                                                   "helpUpdateInfoTxt=<b>Help files</b><br>1 files",
                                                   "usbStorageAvailable=true"};
-        QTest::newRow("code-unit order") << QStringList{"app_DPBA7/krtlfb_2", "app_DPBA7/krtlfb_10", "app_DPBA7/Krtlfb_3"}
+        row("new", "new: code-unit order") << QStringList{"app_DPBA7/krtlfb_2", "app_DPBA7/krtlfb_10", "app_DPBA7/Krtlfb_3"}
                                          << 0
                                          << QStringList{"uiAppFile=krtlfb_10", "applicationUpdateAvailable=true",
                                                         "uiUpdateInfoTxt=<b>UI software</b><br>krtlfb_10"};
-        QTest::newRow("hidden, link, folder are no files")
+        row("both", "hidden, link, folder are no files")
             << QStringList{"app_DPBA7/.krtlfb_9", "app_DPBA7/krtlfb_8->outside", "outside", "app_DPBA7/krtlfb_7/"} << 0
             << QStringList{"applicationUpdateAvailable=false", "usbStorageAvailable=false"};
-        QTest::newRow("linked folder is no part") << QStringList{"real/krtlfb_1", "app_DPBA7->real"} << 0
+        row("both", "linked folder is no part") << QStringList{"real/krtlfb_1", "app_DPBA7->real"} << 0
                                                   << QStringList{"applicationUpdateAvailable=false"};
-        QTest::newRow("empty app_DPB4 wins") << QStringList{"app_DPBA7/krtlfb_5", "app_DPB4/"} << 0
-                                             << QStringList{"applicationUpdateAvailable=false", "uiAppFile=krtlfb_5",
-                                                            "uiUpdateInfoTxt=<b>UI software</b><br>krtlfb_5"};
-        QTest::newRow("sib last name") << QStringList{"sibfirmware/a.bin", "sibfirmware/b.bin"} << 0
+        row("older", "older: code-unit order")
+            << QStringList{"app_DPB4/krtlfb_2", "app_DPB4/krtlfb_10", "app_DPB4/Krtlfb_3"} << 0
+            << QStringList{"uiAppFile=krtlfb_10", "applicationUpdateAvailable=true",
+                           "uiUpdateInfoTxt=<b>UI software</b><br>krtlfb_10"};
+        row("new", "new: empty app_DPB4 wins") << QStringList{"app_DPBA7/krtlfb_5", "app_DPB4/"} << 0
+                                               << QStringList{"applicationUpdateAvailable=false", "uiAppFile=krtlfb_5",
+                                                              "uiUpdateInfoTxt=<b>UI software</b><br>krtlfb_5"};
+        row("older", "older: empty app_DPBA7 wins") << QStringList{"app_DPB4/krtlfb_5", "app_DPBA7/"} << 0
+                                                    << QStringList{"applicationUpdateAvailable=false", "uiAppFile=krtlfb_5",
+                                                                   "uiUpdateInfoTxt=<b>UI software</b><br>krtlfb_5"};
+        // Each display's program in its board's folder; the other kind's is the mirror's.
+        row("new", "new: both folders") << QStringList{"app_DPB4/krtlfb_4", "app_DPBA7/krtlfb_9"} << 0
+                                        << QStringList{"uiAppFile=krtlfb_9", "mirrorUiAppFile=krtlfb_4",
+                                                       "uiUpdateInfoTxt=<b>Mirror UI software</b><br>krtlfb_4"};
+        row("older", "older: both folders") << QStringList{"app_DPB4/krtlfb_4", "app_DPBA7/krtlfb_9"} << 0
+                                            << QStringList{"uiAppFile=krtlfb_4", "mirrorUiAppFile=krtlfb_9",
+                                                           "uiUpdateInfoTxt=<b>Mirror UI software</b><br>krtlfb_9"};
+        row("both", "sib last name") << QStringList{"sibfirmware/a.bin", "sibfirmware/b.bin"} << 0
                                        << QStringList{"sibUpdateAvailable=true", "sibFirmwareFile=b.bin", "nodes=1:0"};
-        QTest::newRow("sib last not bin") << QStringList{"sibfirmware/b.bin", "sibfirmware/readme.txt"} << 0
+        row("both", "sib last not bin") << QStringList{"sibfirmware/b.bin", "sibfirmware/readme.txt"} << 0
                                           << QStringList{"sibUpdateAvailable=false", "nodes="};
-        QTest::newRow("nfc two boards") << QStringList{"nfcapp/n.bin"} << 2
+        row("both", "nfc two boards") << QStringList{"nfcapp/n.bin"} << 2
                                         << QStringList{"nfcAppUpdateAvailable=true", "nodes=2:0,3:0",
                                                        "usbStorageAvailable=false"};
-        QTest::newRow("nfc no boards") << QStringList{"nfcapp/n.bin"} << 0
+        row("both", "nfc no boards") << QStringList{"nfcapp/n.bin"} << 0
                                        << QStringList{"nfcAppUpdateAvailable=true", "nodes="};
-        QTest::newRow("menu files") << QStringList{"configuration/b.json", "configuration/a.json"} << 0
+        row("both", "menu files") << QStringList{"configuration/b.json", "configuration/a.json"} << 0
                                     << QStringList{"cookbookUpdateAvailable=true",
                                                    "cbUpdateInfoTxt=<b>Carteva file</b><br>a.json<br>",
                                                    "cookbookFiles=.,..,a.json,b.json"};
-        QTest::newRow("hcc anywhere") << QStringList{"config/x.hcc.bak"} << 0
+        row("both", "hcc anywhere") << QStringList{"config/x.hcc.bak"} << 0
                                       << QStringList{"configUpdateAvailable=true", "personalityFile=x.hcc.bak"};
-        QTest::newRow("splash and font") << QStringList{"splashScreen/splash-screen", "fontFile/NotoSansCJKtc-Regular.otf"}
-                                         << 0
-                                         << QStringList{"splashScreenUpdateAvailable=true", "fontUpdateAvailable=true"};
-        QTest::newRow("fifo is no sound") << QStringList{"fifo", "sounds/a.wav"} << 0
+        row("both", "splash") << QStringList{"splashScreen/splash-screen"} << 0
+                              << QStringList{"splashScreenUpdateAvailable=true", "usbStorageAvailable=true"};
+        row("new", "new: font") << QStringList{"fontFile/NotoSansCJKtc-Regular.otf"} << 0
+                                << QStringList{"fontUpdateAvailable=true", "usbStorageAvailable=true"};
+        row("older", "older: font folder ignored") << QStringList{"fontFile/NotoSansCJKtc-Regular.otf"} << 0
+                                                   << QStringList{"fontUpdateAvailable=<absent>",
+                                                                  "usbStorageAvailable=false"};
+        row("both", "fifo is no sound") << QStringList{"fifo", "sounds/a.wav"} << 0
                                           << QStringList{"soundFiles=.,..,a.wav",
                                                          "soundUpdateInfoTxt=<b>Sound files</b><br>1 files"};
-        QTest::newRow("languages, kernel") << QStringList{"languages/l1", "languages/l2", "uImage/u"} << 0
+        row("both", "languages, kernel") << QStringList{"languages/l1", "languages/l2", "uImage/u"} << 0
                                            << QStringList{"languagesUpdateAvailable=true", "kernelUpdateAvailable=true",
                                                           "languageUpdateInfoTxt=<b>Language files</b><br>2 files"};
     }
     void scan()
     {
+        QFETCH(QString, board);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
         QFETCH(QStringList, tree);
         QFETCH(int, nfcBoards);
         QFETCH(QStringList, expect);
@@ -111,6 +136,8 @@ private slots:
             QString got;
             if (key == QLatin1String("uiAppFile"))
                 got = upd.uiAppFile;
+            else if (key == QLatin1String("mirrorUiAppFile"))
+                got = upd.mirrorUiAppFile;
             else if (key == QLatin1String("sibFirmwareFile"))
                 got = upd.sibFirmwareFile;
             else if (key == QLatin1String("personalityFile"))
@@ -126,6 +153,10 @@ private slots:
                 got = n.join(QLatin1Char(','));
             } else {
                 const QVariant v = upd.property(key.toUtf8().constData());
+                if (want == QLatin1String("<absent>")) {
+                    QVERIFY2(!v.isValid(), qPrintable(key));
+                    continue;
+                }
                 QVERIFY2(v.isValid(), qPrintable(key));
                 got = v.userType() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
                                                      : v.toString();
@@ -172,9 +203,51 @@ private slots:
         QTEST(o.trace, "trace");
     }
 
+#if KRT_BOARD_OLDER
+    // The older board's own options.
+    void boardOptions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("none") << QStringList{} << "" << false << "1.0";
+        QTest::newRow("device path") << QStringList{"-sp/dev/ttyS2"} << "/dev/ttyS2" << false << "1.0";
+        QTest::newRow("device name") << QStringList{"-spttyUSB0"} << "ttyUSB0" << false << "1.0";
+        QTest::newRow("split device") << QStringList{"-sp", "/dev/ttyS2"} << "" << false << "1.0";
+        QTest::newRow("character outside") << QStringList{"-sp/dev/tty-1"} << "" << false << "1.0";
+        QTest::newRow("cloud anywhere") << QStringList{"-autoinstall", "-cloud"} << "" << true << "1.0";
+        QTest::newRow("cloud prefix only") << QStringList{"-cloudX"} << "" << false << "1.0";
+        QTest::newRow("scale") << QStringList{"-s1.5", "-sx2.0"} << "" << false << "1.5";
+        QTest::newRow("scale without point") << QStringList{"-s2"} << "" << false << "1.0";
+    }
+    void boardOptions()
+    {
+        QFETCH(QStringList, args);
+        const UpdaterOptions o = UpdaterOptions::parse(args);
+        QTEST(o.serialDevice, "device");
+        QTEST(o.cloud, "cloud");
+        QTEST(o.scale, "scale");
+        QCOMPARE(o.scaleX, args.contains("-sx2.0") ? 2.0f : 1.0f);
+    }
+#endif
+
+    void helpStatesExitCodes_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("boardOptions");
+        QTest::newRow("new") << "new" << false;
+        QTest::newRow("older") << "older" << true;
+    }
     void helpStatesExitCodes()
     {
+        QFETCH(QString, board);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
         const QString h = UpdaterOptions::helpText();
+        QFETCH(bool, boardOptions);
+        for (const char *o : {"-spDEVICE", "-cloud ", "-sD.D"})
+            QVERIFY2(h.contains(QLatin1String(o)) == boardOptions, o);
         QVERIFY(h.contains(QLatin1String("0  the update succeeded")));
         QVERIFY(h.contains(QLatin1String("1  the other display's type is unknown")));
         QVERIFY(h.contains(QLatin1String("2  an update step failed")));
@@ -214,13 +287,51 @@ private slots:
             QVERIFY(log.lines().join('\n').contains(QLatin1String("JSON parse error!!!")));
     }
 
+    void structure_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<int>("transitions");
+        QTest::addColumn<bool>("fontPart");
+        QTest::newRow("new") << "new" << 47 << 73 << true;
+        QTest::newRow("older") << "older" << 44 << 69 << false;
+    }
     void structure()
     {
+        QFETCH(QString, board);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
         Updater upd(nullptr, nullptr, 25);
         QCOMPARE(upd.get_orientationId(), 25);
         QCOMPARE(upd.structureProblems(), QStringList());
         const QList<QAbstractState *> states = upd.findChildren<QAbstractState *>();
-        QCOMPARE(states.size(), 47);
+        QTEST(int(states.size()), "states");
+        QTEST(int(upd.findChildren<QAbstractTransition *>().size()), "transitions");
+        QFETCH(bool, fontPart);
+        for (const char *s : {"uiFontUpdateState", "fontUpdateFindSlave", "sendFontUpdate2Slave"})
+            QVERIFY2(bool(upd.findChild<QAbstractState *>(s)) == fontPart, s);
+        for (const char *t : {"t_fontFileXfrFinished", "t_uiFontPartFinished", "t_fontSlavefound", "t_fontSlaveTimerTO"})
+            QVERIFY2(bool(upd.findChild<QAbstractTransition *>(t)) == fontPart, t);
+        for (const char *m : {"fontUpdateAvailable", "fontUpdateDone"})
+            QVERIFY2((upd.metaObject()->indexOfProperty(m) >= 0) == fontPart, m);
+        for (const char *m : {"uiFontPartFinished()", "setFontDoneTrue()", "uiFontUpdateState_onEntry()",
+                              "sendFontUpdate2Slave_onExit()"})
+            QVERIFY2((upd.metaObject()->indexOfMethod(m) >= 0) == fontPart, m);
+        // The splash screen's end leads to the font part, or ends the region's run there.
+        auto *splashEnd = upd.findChild<QAbstractTransition *>("t_uiSplashScreenPartFinished");
+        QVERIFY(splashEnd);
+        QCOMPARE(splashEnd->targetState() ? splashEnd->targetState()->objectName() : QString(),
+                 fontPart ? QStringLiteral("uiFontUpdateState") : QString());
+        QVERIFY(splashEnd->property("action").toString().contains("this->setSplashScreenDoneTrue()\n"));
+        QStringList uiChildren;
+        for (QObject *c : upd.findChild<QState *>("uiUpdatePart")->children())
+            if (qobject_cast<QAbstractState *>(c))
+                uiChildren << c->objectName();
+        QStringList wantChildren{"uiUpdateState", "uiSlaveUpdateState", "uiSlaveUpdateConfirmState",
+                                 "uiConfigUpdateState", "uiSplashScreenUpdateState"};
+        if (fontPart)
+            wantChildren << "uiFontUpdateState";
+        QCOMPARE(uiChildren, wantChildren);
         QStringList top;
         for (QAbstractTransition *t : upd.findChildren<QAbstractTransition *>()) {
             const QString src = Qz7StateMachine::stateName(t->sourceState());
@@ -249,15 +360,26 @@ private slots:
         QVERIFY(Updater::resultDocument(false, 0).contains("\"status\": \"Failed\""));
     }
 
+    void guardWaitsForEveryPart_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("fontPart");
+        QTest::newRow("new") << "new" << true;
+        QTest::newRow("older") << "older" << false;
+    }
     void guardWaitsForEveryPart()
     {
+        QFETCH(QString, board);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
+        QFETCH(bool, fontPart);
         Updater upd(nullptr, nullptr, -1);
         upd.setUiPartDoneTrue();
         upd.setConfigPartDoneTrue();
         upd.setSplashScreenDoneTrue();
+        QCOMPARE(upd.uiAndSibPartsDone(), !fontPart); // the font still running where there is one
         upd.nodePartDoneMap = {{2, false}, {3, false}};
-        QVERIFY(!upd.uiAndSibPartsDone()); // font still running
-        upd.setFontDoneTrue();
+        QCOMPARE(QMetaObject::invokeMethod(&upd, "setFontDoneTrue"), fontPart);
         QVERIFY(!upd.uiAndSibPartsDone());
         upd.set_nfcBoardCount(2);
         upd.currentNode = 2;

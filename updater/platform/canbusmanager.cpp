@@ -194,19 +194,15 @@ void CanbusManager::frameStart(const QByteArray &d, int id)
     m->set_status(1);
     mpmTable.insert(id, m);
     rxRecordIndex = 0;
-    qDebug() << "KRTMSGTYPE_FILE_START. theSize =" << size << quint8(d.at(4)) << quint8(d.at(5))
-             << quint8(d.at(6)) << quint8(d.at(7));
-    qDebug() << "theSize2 =" << qFromBigEndian<quint32>(d.constData() + 4);
     if (isFileId(id)) {
         set_fileTxfrActive(true);
         set_fileTxfrSize(size);
         set_fileTxfrRcvd(0);
         set_fileTxfrName(QString());
-        qDebug() << "KRTMSGTYPE_FILE_START File transfer!!!";
     } else if (isMpmId(id)) {
         rxMsgSize = size;
-        qDebug() << "KRTMSGTYPE_FILE_START MPM transfer!!!";
     }
+    logTransferStart(size, d, id);
 }
 
 void CanbusManager::frameRecordStart(const QByteArray &d)
@@ -255,7 +251,7 @@ void CanbusManager::framePacket(const QByteArray &d)
     if (fileTxfrActive) {
         set_fileTxfrRcvd(int(std::min<qint64>(offset + 8, INT_MAX)));
         if (fileTxfrName.isEmpty() && fileTxfrRcvd > 64)
-            set_fileTxfrName(QString::fromUtf8(m->get_data().left(64)));
+            set_fileTxfrName(receivedFileName(m->get_data().left(64)));
     }
 }
 
@@ -269,12 +265,7 @@ void CanbusManager::frameRecordEnd(const QByteArray &d, int id)
         const qint64 left = std::max<qint64>(0, announced - rxRecordIndex * kRecordPackets * 8);
         if (rxRecordBuffer.size() > left) {
             rxRecordBuffer.truncate(int(left));
-            if (isFileId(id)) {
-                qDebug() << "2: New record size =" << rxRecordBuffer.size();
-            } else {
-                qDebug() << "mpm_id =" << id;
-                qDebug() << "1: New record size =" << rxRecordBuffer.size();
-            }
+            logRecordCut(id);
         }
     }
     const quint32 crc = crc32Of(rxRecordBuffer);
@@ -322,9 +313,7 @@ void CanbusManager::frameEnd(const QByteArray &d, int id)
         }
         return;
     }
-    const QList<int> lost = m->missingPackets();
-    for (int n : lost)
-        qDebug() << "Missing Packet =" << n << " , File Record = " << n / kRecordPackets;
+    logMissingPackets(m->missingPackets());
     qDebug() << "CBM - MPM:" << id << ", # of packets missed = " << missing;
     set_totalMissedPackets(totalMissedPackets + uint(missing));
     qDebug() << "KRTMSGTYPE_FILE_END: Failed, missing packets!!!!";

@@ -252,6 +252,12 @@ private:
     void emitFrame(int msgType, const QByteArray &data);
     QByteArray idAndValue(int id, quint32 value) const;
     void frameStart(const QByteArray &d, int id);
+    // What the board's build logs of a transfer, and how a received file's
+    // name is read from its first 64 bytes (canbusmanagerlog.cpp).
+    void logTransferStart(qint32 size, const QByteArray &d, int id);
+    void logRecordCut(int id);
+    void logMissingPackets(const QList<int> &lost);
+    static QString receivedFileName(const QByteArray &first64);
     void frameRecordStart(const QByteArray &d);
     void framePacket(const QByteArray &d);
     void frameRecordEnd(const QByteArray &d, int id);

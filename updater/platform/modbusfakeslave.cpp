@@ -59,8 +59,12 @@ void ModbusFakeSlave::processSerialFrame()
         return;
     }
     const auto *f = reinterpret_cast<const uint8_t *>(m_frame.constData());
-    if (f[0] != uint8_t(m_slaveId) || !ModbusFrames::crcMatches(f, m_frameLength))
+    if (f[0] != uint8_t(m_slaveId))
         return;
+    if (!ModbusFrames::crcMatches(f, m_frameLength)) {
+        logFailedCrc(f, m_frameLength);
+        return;
+    }
     const QByteArray pdu = m_frame.mid(1, m_frameLength - 3);
     switch (f[1]) {
     case 3:

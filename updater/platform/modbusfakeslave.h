@@ -77,6 +77,8 @@ signals:
     void mbOperationChanged(int value);
 
 private:
+    // A request for this slave whose CRC is wrong (modbusfakeslavelog.cpp).
+    static void logFailedCrc(const uint8_t *frame, int length);
     static bool inTable(int start, int count) { return start >= 0 && count >= 0 && start + count <= kRegisters; }
     void exceptionReply(uint8_t fc, uint8_t code);
     void finishReply(int len);

@@ -4,14 +4,16 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QIODevice>
-#include <QSerialPort>
+#include "krtserialport.h"
+#include "modbusserialport.h"
 
 #include <algorithm>
 
-QModbusMaster::QModbusMaster(QIODevice *port, QObject *parent)
-    : Qz7StateMachine(parent), m_port(port), m_request(ModbusFrames::MaxAdu, '\0'),
+QModbusMaster::QModbusMaster(KrtSerialPort *port, QObject *parent)
+    : Qz7StateMachine(parent), m_port(port), m_serial(port), m_request(ModbusFrames::MaxAdu, '\0'),
       m_reply(ModbusFrames::MaxAdu, '\0')
 {
+    lineSettings();
     m_replyTimer = new KrtTimer(this);
     m_replyTimer->setObjectName(QStringLiteral("reply timer"));
     m_replyTimer->setSingleShot(true);
@@ -25,6 +27,7 @@ QModbusMaster::QModbusMaster(QIODevice *port, QObject *parent)
     connect(this, &QModbusMaster::logData, this, &QModbusMaster::selfLog);
     connect(this, &QModbusMaster::startStateMachineSignal, this, [this] { start(); });
     buildMachine();
+    relaySignals();
 }
 
 QModbusMaster::~QModbusMaster()
@@ -253,8 +256,8 @@ void QModbusMaster::pollRequestSend()
     const bool usePort = currentUsesPort();
     if (usePort && m_port && m_port->isOpen()) {
         // Stale bytes of an earlier exchange never reach this reply.
-        if (auto *serial = qobject_cast<QSerialPort *>(m_port))
-            serial->clear(QSerialPort::Input);
+        if (m_serial)
+            ModbusSerialPort::dropDriverInput(m_serial);
         if (m_port->bytesAvailable() > 0)
             m_port->readAll();
     }

@@ -2,6 +2,7 @@
 // The updater's Modbus RTU master: one first-in-first-out queue (high-priority
 // writes in front), one reply time-out for every poll and one failure
 // counter for the whole line. Frames come from the shared ModbusFrames.
+#include "krtboard.h"
 #include "qz7statemachine.h"
 #include "modbusframes.h"
 #include "qmodbuspollinfo.h"
@@ -27,7 +28,7 @@ public:
     static constexpr int kBrokenAt = 30;
 
     // The port is the caller's, already open and configured.
-    explicit QModbusMaster(QIODevice *port, QObject *parent = nullptr);
+    explicit QModbusMaster(KrtSerialPort *port, QObject *parent = nullptr);
     ~QModbusMaster() override;
 
     int get_timeoutsCount() const { return m_timeoutsCount; }
@@ -103,6 +104,10 @@ signals:
     void sigProcessResponse();
     void sigResponseNoHope();
     void dequeuePollRequest();
+#if KRT_BOARD_OLDER
+    // Each dequeuePollRequest() once more, from the owning thread's loop.
+    void inThreadDequeuePollRequest();
+#endif
     void timeoutsCountChanged(int value);
     void errorsCountChanged(int value);
     void brokenLinkChanged(bool value);
@@ -120,6 +125,10 @@ signals:
 
 private:
     void buildMachine();
+    // What the board's master does to the line and adds to its signals
+    // (qmodbusmasterport.cpp).
+    void lineSettings();
+    void relaySignals();
     int8_t enqueue(uint8_t node, uint8_t fc, uint16_t start, uint16_t count, uint8_t retries,
                    QModbusPollInfo *info, bool override, bool front);
     bool currentUsesPort() const;
@@ -128,6 +137,7 @@ private:
     QString hexOf(const QByteArray &b, int n) const;
 
     QIODevice *m_port;
+    KrtSerialPort *m_serial;
     QByteArray m_request;
     QByteArray m_reply;
     int m_requestLength = 0;

@@ -7,7 +7,7 @@
 #include "qmodbusmaster.h"
 #include "testsupport.h"
 
-#include <QSerialPort>
+#include "krtserialport.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,9 +43,8 @@ void TstUpdaterModbus::fifoAgainstLibmodbus()
     QVERIFY(pair.isValid());
     ModbusTest::LibmodbusSlave server(pair.b(), 1, true);
     QVERIFY(server.isValid());
-    QSerialPort port(pair.a());
+    KrtSerialPort port(pair.a());
     QVERIFY(port.open(QIODevice::ReadWrite));
-    port.setBaudRate(115200);
 
     QModbusMaster master(&port);
     master.setObjectName(QStringLiteral("mbm"));
@@ -85,7 +84,7 @@ void TstUpdaterModbus::timeoutAndLineSupervision()
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
     QVERIFY(peer.isValid());
-    QSerialPort port(peer.path());
+    KrtSerialPort port(peer.path());
     QVERIFY(port.open(QIODevice::ReadWrite));
     QModbusMaster master(&port);
     QSignalSpy broken(&master, &QModbusMaster::linkIsBroken);
@@ -174,7 +173,7 @@ void TstUpdaterModbus::requestFrames()
     QFETCH(QByteArray, reply);
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
-    QSerialPort port(peer.path());
+    KrtSerialPort port(peer.path());
     QVERIFY(port.open(QIODevice::ReadWrite));
     QModbusMaster master(&port);
     master.start();
@@ -193,7 +192,7 @@ void TstUpdaterModbus::refusedAndCanceled()
 {
     KrtTest::ClockScope clock;
     ModbusTest::PtyPeer peer;
-    QSerialPort port(peer.path());
+    KrtSerialPort port(peer.path());
     QVERIFY(port.open(QIODevice::ReadWrite));
     QModbusMaster master(&port);
     QModbusPollInfo info(1);

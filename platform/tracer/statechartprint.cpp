@@ -1,0 +1,4 @@
+#include "statechartgraph.h"
+
+// This board's chart has no printer.
+void StateChartGraph::printGraph() {}
