@@ -144,7 +144,8 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
         // The updater (node 3) is answered by either display once it runs, and
         // is not the primary display this one may be waiting for.
         if (m_canbusManager && m_canbusManager->get_receivedFrameSenderId() == CanLinkRules::UpdaterNode)
-            queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING, {m_orientationId, 0x41, 0x37}));
+            queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING,
+                                              {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
         else if (m_slaveReadyForMaster)
             processRollCallRequest();
         return true;

@@ -14,9 +14,10 @@ namespace KrtBoard {
 #if KRT_BOARD_OLDER
 // The RS-485 line of the I/O board and the NFC readers.
 constexpr const char *SerialDevice = "/dev/ttyO1";
-// The user interface's software part number; its first two characters are
-// the board code a display answers the roll call with.
+// The user interface's software part number.
 constexpr const char *UiPartNumber = "UX-7139";
+// The board code a display answers the roll call with ("I4", 0x4934).
+constexpr char BoardCode[2] = {'I', '4'};
 // Reply time-out of a Modbus poll whose owner sets none.
 constexpr int PollTimeoutMs = 1000;
 // A display that is not the primary display opens a second, idle port on the
@@ -25,10 +26,10 @@ constexpr bool OtherDisplaysOpenLine = false;
 #else
 constexpr const char *SerialDevice = "/dev/ttySTM2";
 constexpr const char *UiPartNumber = "A7-8265";
+constexpr char BoardCode[2] = {'A', '7'}; // 0x4137
 constexpr int PollTimeoutMs = 200;
 constexpr bool OtherDisplaysOpenLine = true;
 #endif
-constexpr char BoardCode[2] = {UiPartNumber[0], UiPartNumber[1]};
 } // namespace KrtBoard
 
 // The serial-port class of the board's RS-485 line.

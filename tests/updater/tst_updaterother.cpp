@@ -27,6 +27,14 @@
 namespace {
 
 using KrtTest::writeFile;
+
+// The older board's package has no font part; a display answers the roll
+// call with its board's code.
+#if KRT_BOARD_OLDER
+constexpr bool kFontPart = false;
+#else
+constexpr bool kFontPart = true;
+#endif
 QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missing>"); }
 
 QByteArray bytes(int n, int seed)
@@ -208,23 +216,37 @@ private slots:
     // byte for byte, installs the program and runs it from the link after.
     void realDisplay_data()
     {
+        QTest::addColumn<QString>("forBoard");
         QTest::addColumn<QStringList>("edits");
-        QTest::newRow("primary") << DisplayPair::primaryEdits();
-        QTest::newRow("secondary") << DisplayPair::secondaryEdits();
+        QTest::addColumn<int>("code");       // the display's answer to the roll call
+        QTest::addColumn<QString>("program"); // this display's program of the package, sent to the other
+        QTest::newRow("new: primary") << "new" << DisplayPair::primaryEdits() << 0x4137 << "krtlfb_9";
+        QTest::newRow("new: secondary") << "new" << DisplayPair::secondaryEdits() << 0x4137 << "krtlfb_9";
+        QTest::newRow("older: primary") << "older" << DisplayPair::primaryEdits() << 0x4934 << "krtlfb_4";
+        QTest::newRow("older: secondary") << "older" << DisplayPair::secondaryEdits() << 0x4934 << "krtlfb_4";
     }
     void realDisplay()
     {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
         QFETCH(QStringList, edits);
+        QFETCH(int, code);
+        QFETCH(QString, program);
         DisplayPair::DisplayProgram display(QStringLiteral("display"), edits);
         QVERIFY(display.start(m_hub.path()));
         QVERIFY(display.waitFor("menu loaded").hasMatch()); // up and on the bus
         Run run(m_hub.path());
-        // A program that says it is the new one and then runs what it is given.
-        const QByteArray program = "#!/bin/sh\necho \"new program krtlfb_9 runs\"\nexec \"$@\"\n";
+        // Programs that say which they are and then run what they are given.
+        auto script = [](const char *name) {
+            return QByteArray("#!/bin/sh\necho \"new program ") + name + " runs\"\nexec \"$@\"\n";
+        };
         const QByteArray hcc = AppFixture::personality(edits);
         const QByteArray splash = bytes(1500, 1);
         const QByteArray font = bytes(6000, 2);
-        QVERIFY(writeFile(run.pkg + "/app_DPBA7/krtlfb_9", program));
+        QVERIFY(writeFile(run.pkg + "/app_DPBA7/krtlfb_9", script("krtlfb_9")));
+        QVERIFY(writeFile(run.pkg + "/app_DPB4/krtlfb_4", script("krtlfb_4")));
+        const QByteArray programData = script(qPrintable(program));
         QVERIFY(writeFile(run.pkg + "/config/CFG_new.hcc", hcc));
         QVERIFY(writeFile(run.pkg + "/splashScreen/splash-screen", splash));
         QVERIFY(writeFile(run.pkg + "/fontFile/NotoSansCJKtc-Regular.otf", font));
@@ -233,7 +255,7 @@ private slots:
         run.upd->startFromScreen(0);
         // Roll calls until the display answers (it may still be starting).
         QVERIFY(run.drive([&] { return run.upd->get_slaveFound(); }, 1000, 30));
-        QCOMPARE(run.upd->slaveUiType, quint16(Updater::KRT_UI_TYPE_DPBA7));
+        QCOMPARE(run.upd->slaveUiType, quint16(code));
         QVERIFY(run.finish());
         QVERIFY2(!run.upd->get_updateFailed(), qPrintable(run.upd->get_updaterDialogMsg()));
         QCOMPARE(run.upd->get_appExitCode(), 0);
@@ -242,24 +264,33 @@ private slots:
 
         // What the display holds is the package's, byte for byte (each is
         // stored on its file thread after its last frame).
-        for (const char *f : {"krtlfb_9", "CFG_new.hcc", "splash-screen", "NotoSansCJKtc-Regular.otf"})
+        QStringList stored{program, "CFG_new.hcc", "splash-screen"};
+        if (kFontPart)
+            stored << "NotoSansCJKtc-Regular.otf";
+        for (const QString &f : stored)
             QVERIFY(display.waitFor(QStringLiteral("other display stored: %1 ").arg(f)).hasMatch());
         const QString droot = display.root.root() + "/root";
-        QCOMPARE(readAll(droot + "/krtlfb_9"), program);
+        QCOMPARE(readAll(droot + "/" + program), programData);
         QCOMPARE(readAll(droot + "/CFG_new.hcc"), hcc);
         QVERIFY(!QFile::exists(droot + "/CFG_4x2.hcc")); // the old personality went
         QCOMPARE(readAll(droot + "/splash-screen"), splash);
-        QCOMPARE(readAll(droot + "/NotoSansCJKtc-Regular.otf"), font);
-        QCOMPARE(QFileInfo(droot + "/krtlfb").symLinkTarget(), droot + "/krtlfb_9");
-        QVERIFY(QFileInfo(droot + "/krtlfb_9").permissions() & QFileDevice::ExeOwner);
-        // ... and the font was installed here too.
-        QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), font);
+        // Installed under the name it was sent and asked to install.
+        QCOMPARE(QFileInfo(droot + "/krtlfb").symLinkTarget(), droot + "/" + program);
+        QVERIFY(QFileInfo(droot + "/" + program).permissions() & QFileDevice::ExeOwner);
+        // This display runs the same program from its link.
+        QCOMPARE(QFileInfo(run.root() + "/root/krtlfb").symLinkTarget(), run.root() + "/root/" + program);
+        // The font went to both displays where the board has a font part; the
+        // older board's machine has no font state to enter.
+        QCOMPARE(readAll(droot + "/NotoSansCJKtc-Regular.otf"), kFontPart ? font : QByteArray("<missing>"));
+        QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), kFontPart ? font : QByteArray("<missing>"));
+        for (QAbstractState *st : run.upd->findChildren<QAbstractState *>())
+            QVERIFY(kFontPart || !st->objectName().contains("font", Qt::CaseInsensitive));
 
         // The display started again through its link runs the new program.
         display.stop();
         display.launcher = QStringList{droot + "/krtlfb"};
         QVERIFY(display.start(m_hub.path()));
-        QVERIFY(display.waitFor("new program krtlfb_9 runs").hasMatch());
+        QVERIFY(display.waitFor(QStringLiteral("new program %1 runs").arg(program)).hasMatch());
         QVERIFY(display.waitFor("menu loaded").hasMatch());
         QVERIFY(display.waitFor("File id : file name is: CFG_new.hcc").hasMatch()); // the personality it was sent
     }
@@ -268,6 +299,7 @@ private slots:
     // refusals, time-outs and their exit codes.
     void scripted_data()
     {
+        QTest::addColumn<QString>("forBoard");
         QTest::addColumn<QStringList>("options");   // of otherdisplay.py
         QTest::addColumn<QStringList>("package");   // files ("name" or "name=size")
         QTest::addColumn<QString>("versionFile");   // "/root/UiVersionInfo.txt"; empty: none
@@ -276,55 +308,75 @@ private slots:
         QTest::addColumn<int>("rollCalls");         // -1: not checked
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("note");          // in updaterDialogMsg
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name) << QStringLiteral("both"); };
+        auto boardRow = [](const char *board, const char *name) -> QTestData & {
+            return QTest::newRow(name) << QString::fromLatin1(board);
+        };
         const QStringList a7{"--answer", "13024137"};
         const QStringList both{"app_DPBA7/krtlfb_9", "app_DPB4/krtlfb_4"};
-        QTest::newRow("new board") << (a7 + QStringList{"--status", "1"}) << both << "" << QStringList{"/root/krtlfb_9"}
+        row("new board") << (a7 + QStringList{"--status", "1"}) << both << "" << QStringList{"/root/krtlfb_9"}
                                    << "krtlfb_9" << 1 << 0 << "";
-        QTest::newRow("older board") << QStringList{"--answer", "13024934", "--status", "1"} << both << ""
+        row("older board") << QStringList{"--answer", "13024934", "--status", "1"} << both << ""
                                      << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 1 << 0 << "";
-        QTest::newRow("install failed") << (a7 + QStringList{"--status", "0"}) << both << ""
+        row("install failed") << (a7 + QStringList{"--status", "0"}) << both << ""
                                         << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
                                         << "App install on secondary UI FAILED!";
-        QTest::newRow("never confirms") << a7 << both << "" << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
+        row("never confirms") << a7 << both << "" << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
                                         << "Confirmation timeout.";
-        QTest::newRow("position 0 ignored") << QStringList{"--answer", "13004137"} << both << "" << QStringList{}
+        row("position 0 ignored") << QStringList{"--answer", "13004137"} << both << "" << QStringList{}
                                             << "" << 31 << 1 << "";
-        QTest::newRow("no answer") << QStringList{} << QStringList{"app_DPBA7/krtlfb_9", "fontFile/NotoSansCJKtc-Regular.otf"}
+        row("no answer") << QStringList{} << QStringList{"app_DPBA7/krtlfb_9", "fontFile/NotoSansCJKtc-Regular.otf"}
                                    << "" << QStringList{} << "" << 31 << 1 << "";
-        QTest::newRow("version file A7") << QStringList{"--answer", "13024934", "--status", "1"} << both
+        row("version file A7") << QStringList{"--answer", "13024934", "--status", "1"} << both
                                          << "UI1=X\nUI2=A7-8265\n" << QStringList{"/root/krtlfb_9"} << "krtlfb_9"
                                          << 1 << 0 << "";
-        QTest::newRow("version file without UI2") << (a7 + QStringList{"--status", "1"}) << both << "UI1=A7-8265\n"
+        row("version file without UI2") << (a7 + QStringList{"--status", "1"}) << both << "UI1=A7-8265\n"
                                                   << QStringList{} << "" << 31 << 1 << "";
-        QTest::newRow("multi 26 before GO") << QStringList{"--multi26", "A7-8265", "--status", "1"} << both << ""
+        row("multi 26 before GO") << QStringList{"--multi26", "A7-8265", "--status", "1"} << both << ""
                                             << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 0 << 0 << "";
-        QTest::newRow("multi 26 older board") << QStringList{"--multi26", "UX-7139", "--status", "1"} << both << ""
+        row("multi 26 older board") << QStringList{"--multi26", "UX-7139", "--status", "1"} << both << ""
                                               << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 0 << 0 << "";
-        QTest::newRow("every part") << (a7 + QStringList{"--status", "1"})
-                                    << QStringList{"app_DPBA7/krtlfb_9", "config/CFG_a.hcc", "splashScreen/splash-screen=20",
-                                                   "fontFile/NotoSansCJKtc-Regular.otf=0"}
-                                    << "" << QStringList{"/root/krtlfb_9", "/root/CFG_a.hcc", "/root/splash-screen",
-                                                         "/root/NotoSansCJKtc-Regular.otf"}
-                                    << "krtlfb_9" << 1 << 0 << "";
+        const QStringList everyPart{"app_DPBA7/krtlfb_9", "config/CFG_a.hcc", "splashScreen/splash-screen=20",
+                                    "fontFile/NotoSansCJKtc-Regular.otf=0"};
+        boardRow("new", "new: every part") << (a7 + QStringList{"--status", "1"}) << everyPart << ""
+                                           << QStringList{"/root/krtlfb_9", "/root/CFG_a.hcc", "/root/splash-screen",
+                                                          "/root/NotoSansCJKtc-Regular.otf"}
+                                           << "krtlfb_9" << 1 << 0 << "";
+        boardRow("older", "older: every part but the font") << (a7 + QStringList{"--status", "1"}) << everyPart << ""
+                                                            << QStringList{"/root/krtlfb_9", "/root/CFG_a.hcc",
+                                                                           "/root/splash-screen"}
+                                                            << "krtlfb_9" << 1 << 0 << "";
+        // The program of the other kind of display comes from its folder of the package.
+        boardRow("older", "older: only app_DPBA7, to a new board")
+            << (a7 + QStringList{"--status", "1"}) << QStringList{"app_DPBA7/krtlfb_9"} << ""
+            << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 0 << "";
+        boardRow("new", "new: only app_DPB4, to an older board")
+            << QStringList{"--answer", "13024934", "--status", "1"} << QStringList{"app_DPB4/krtlfb_4"} << ""
+            << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 1 << 0 << "";
         const QString longName = "krtlfb_" + QString(51, 'x'); // "/root/" + it: 64 bytes
-        QTest::newRow("name of 64 bytes refused") << QStringList{"--answer", "13024934", "--status", "1"}
+        row("name of 64 bytes refused") << QStringList{"--answer", "13024934", "--status", "1"}
                                                   << QStringList{"app_DPB4/" + longName} << "" << QStringList{} << ""
                                                   << 1 << 2 << "the target name is 64 bytes long";
-        QTest::newRow("name of 63 bytes sent") << QStringList{"--answer", "13024934", "--status", "1"}
+        row("name of 63 bytes sent") << QStringList{"--answer", "13024934", "--status", "1"}
                                                << QStringList{"app_DPB4/" + longName.left(57)} << ""
                                                << QStringList{"/root/" + longName.left(57)} << longName.left(57) << 1
                                                << 0 << "";
-        QTest::newRow("application not installed here") << (a7 + QStringList{"--status", "1"})
-                                                        << QStringList{"app_DPBA7/krtlfb_9", "!noroot"} << ""
-                                                        << QStringList{} << "" << 1 << 2
-                                                        << "Not sent to the other display: krtlfb_9";
-        QTest::newRow("file gone after the scan") << (a7 + QStringList{"--status", "1"})
+        boardRow("new", "new: application not installed here")
+            << (a7 + QStringList{"--status", "1"}) << QStringList{"app_DPBA7/krtlfb_9", "!noroot"} << ""
+            << QStringList{} << "" << 1 << 2 << "Not sent to the other display: krtlfb_9";
+        boardRow("older", "older: application not installed here")
+            << QStringList{"--answer", "13024934", "--status", "1"} << QStringList{"app_DPB4/krtlfb_4", "!noroot"} << ""
+            << QStringList{} << "" << 1 << 2 << "Not sent to the other display: krtlfb_4";
+        row("file gone after the scan") << (a7 + QStringList{"--status", "1"})
                                                   << QStringList{"splashScreen/splash-screen", "!gone"} << ""
                                                   << QStringList{} << "" << 1 << 2
                                                   << "Not sent to the other display: splash-screen";
     }
     void scripted()
     {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
         QFETCH(QStringList, options);
         QFETCH(QStringList, package);
         QFETCH(QString, versionFile);
@@ -409,28 +461,44 @@ private slots:
         QCOMPARE(installs.size(), installName.isEmpty() ? 0 : 1);
         if (!installName.isEmpty())
             QCOMPARE(installs.first().value("name").toString(), installName);
-        // Without an answer the font of the package is still installed here.
+        // Without an answer the font of the package is still installed here
+        // (where the board has a font part).
         if (content.contains("NotoSansCJKtc-Regular.otf"))
-            QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"), content.value("NotoSansCJKtc-Regular.otf"));
+            QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"),
+                     kFontPart ? content.value("NotoSansCJKtc-Regular.otf") : QByteArray("<missing>"));
+        // The package's file went to the other display; none was installed here.
+        if (QByteArray(QTest::currentDataTag()).startsWith("older: only"))
+            QVERIFY(!QFileInfo::exists(run.root() + "/root/krtlfb"));
     }
 
-    // The region of the other display: 15 states, 22 transitions.
+    // The region of the other display: 15 states, 22 transitions; 12 and 18
+    // without the font part.
+    void regionStructure_data()
+    {
+        QTest::addColumn<QString>("forBoard");
+        QTest::addColumn<int>("states");
+        QTest::newRow("new") << "new" << 15;
+        QTest::newRow("older") << "older" << 12;
+    }
     void regionStructure()
     {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
         Updater upd(nullptr, nullptr, 25);
         QCOMPARE(upd.structureProblems(), QStringList());
         auto *region = upd.findChild<QState *>("uiUpdatePart");
         QVERIFY(region);
         QList<QAbstractState *> states = region->findChildren<QAbstractState *>();
         states << region;
-        QCOMPARE(states.size(), 15);
+        QTEST(int(states.size()), "states");
         QStringList rows;
         for (QAbstractTransition *t : region->findChildren<QAbstractTransition *>())
             rows << t->objectName() + ":" + Qz7StateMachine::stateName(t->sourceState()) + ">"
                         + (t->targetState() ? Qz7StateMachine::stateName(t->targetState()) : QString()) + ":"
                         + t->property("trigSignal").toString();
         rows.sort();
-        QCOMPARE(rows, (QStringList{
+        QStringList want{
                            "t_configFileXfrFinished:uiConfigUpdateState>:this::fileXfrFinished()",
                            "t_configSlaveTimerTO:configFindSlaveState>:&findSlaveTimer::timeout()",
                            "t_configSlavefound:configFindSlaveState>sendConfig2SlaveState:this::slaveFound()",
@@ -452,7 +520,12 @@ private slots:
                            "t_uiConfigUpdateState:uiSlaveUpdateConfirmState>uiConfigUpdateState:this::uiAppPartFinished()",
                            "t_uiFontPartFinished:uiFontUpdateState>:this::uiFontPartFinished()",
                            "t_uiSplashScreenPartFinished:uiSplashScreenUpdateState>uiFontUpdateState:this::uiSplashScreenPartFinished()",
-                           "ui2slave:uiUpdateState>uiSlaveUpdateState:this::sendAppFileToSlave()"}));
+                           "ui2slave:uiUpdateState>uiSlaveUpdateState:this::sendAppFileToSlave()"};
+        if (forBoard == QLatin1String("older")) {
+            want = want.filter(QRegularExpression("^(?!t_(font|uiFont))"));
+            want.replaceInStrings("uiSplashScreenUpdateState>uiFontUpdateState", "uiSplashScreenUpdateState>");
+        }
+        QCOMPARE(rows, want);
     }
 
     // GO reaches the update once, and only while it waits to start.

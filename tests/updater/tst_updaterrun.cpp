@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 using KrtTest::writeFile;
@@ -30,11 +34,26 @@ bool waitOutput(QProcess &p, QByteArray *buf, const QByteArray &what)
     return buf->contains(what);
 }
 
+// This display's program folder, the other display's answer of the same
+// kind; the older board's package has no font part; its updater leaves a
+// result file for the main program.
+#if KRT_BOARD_OLDER
+const QString kApp = QStringLiteral("app_DPB4");
+const char kSameKindAnswer[] = "13024934";
+const QString kFontLands;
+constexpr bool kResultFile = true;
+#else
+const QString kApp = QStringLiteral("app_DPBA7");
+const char kSameKindAnswer[] = "13024137";
+const QString kFontLands = QStringLiteral("/root/NotoSansCJKtc-Regular.otf");
+constexpr bool kResultFile = false;
+#endif
+
 // package file -> where it lands under KRT_ROOT (empty: nowhere)
 const QList<QPair<QString, QString>> kFull = {
-    {"app_DPBA7/krtlfb_7", "/root/krtlfb_7"},
+    {kApp + "/krtlfb_7", "/root/krtlfb_7"},
     {"startScript_F_P/krt_script", "/root/krt_script"},
-    {"fontFile/NotoSansCJKtc-Regular.otf", "/root/NotoSansCJKtc-Regular.otf"},
+    {"fontFile/NotoSansCJKtc-Regular.otf", kFontLands},
     {"configuration/menu.json", "/root/cvImport/menu.json"},
     {"sounds/a.wav", "/home/user/sounds/a.wav"},
     {"languages/l.qm", "/home/user/languages/l.qm"},
@@ -52,6 +71,26 @@ class TestUpdaterRun : public QObject
     QProcess m_bus;
     QString m_busAddress;
     std::unique_ptr<ModbusTest::PtyPeer> m_pty;
+
+    // The program in `pkg` on the data root `root`, the bus, the pty (or `device`).
+    void startUpdater(QProcess &upd, const QString &pkg, const QString &root, const QString &toolDir,
+                      const QString &device, const QStringList &args, const QStringList &wrapper = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KRT_ROOT", root);
+        env.insert("KRT_TOOL_DIR", toolDir);
+        env.insert("KRT_SERIAL_DEVICE", device);
+        env.insert("KRT_CAN", "unix:" + m_dir.filePath("can"));
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        upd.setProcessEnvironment(env);
+        upd.setWorkingDirectory(pkg);
+        upd.setProcessChannelMode(QProcess::MergedChannels);
+        if (wrapper.isEmpty())
+            upd.start(QStringLiteral(QZ7_UPDATER), args);
+        else
+            upd.start(wrapper.first(), wrapper.mid(1) + QStringList{QStringLiteral(QZ7_UPDATER)} + args);
+    }
 
 private slots:
     void initTestCase()
@@ -92,11 +131,11 @@ private slots:
             QTest::newRow(qPrintable("no " + f.first.section('/', 0, 0))) << QStringList{f.first} << QStringList{} << ""
                                                                           << 0 << "Success";
         QTest::newRow("not applications")
-            << QStringList{"app_DPBA7/krtlfb_7"}
-            << QStringList{"app_DPBA7/.krtlfb_1", "app_DPBA7/krtlfb_2->help/h.htm", "app_DPBA7/Krtlfb_3",
-                           "app_DPBA7/krtlfb_4/"}
+            << QStringList{kApp + "/krtlfb_7"}
+            << QStringList{kApp + "/.krtlfb_1", kApp + "/krtlfb_2->help/h.htm", kApp + "/Krtlfb_3",
+                           kApp + "/krtlfb_4/"}
             << "" << 0 << "Success";
-        QTest::newRow("several candidates") << QStringList{} << QStringList{"app_DPBA7/krtlfb_10", "app_DPBA7/krtlfb_8"}
+        QTest::newRow("several candidates") << QStringList{} << QStringList{kApp + "/krtlfb_10", kApp + "/krtlfb_8"}
                                             << "" << 0 << "Success";
         QTest::newRow("failed copy") << QStringList{} << QStringList{} << "nohome" << 2 << "Failed";
         QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 0 << "Success";
@@ -137,7 +176,7 @@ private slots:
         QTemporaryDir received;
         if (setup == "mirror") {
             other.start("/usr/bin/python3", {KRT_OTHERDISPLAY, m_dir.filePath("can"), "2", received.path(), "--answer",
-                                             "13024137", "--status", "1"});
+                                             kSameKindAnswer, "--status", "1"});
             QByteArray o;
             QVERIFY(waitOutput(other, &o, "ready"));
         }
@@ -148,17 +187,7 @@ private slots:
         QVERIFY(waitOutput(monitor, &mon, "NameLost"));
 
         QProcess upd;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KRT_ROOT", root);
-        env.insert("KRT_TOOL_DIR", tools.dir());
-        env.insert("KRT_SERIAL_DEVICE", m_pty->path());
-        env.insert("KRT_CAN", "unix:" + m_dir.filePath("can"));
-        env.insert("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        upd.setProcessEnvironment(env);
-        upd.setWorkingDirectory(pkg);
-        upd.setProcessChannelMode(QProcess::MergedChannels);
-        upd.start(QStringLiteral(QZ7_UPDATER), {"-autoinstall", "-trace(upd)"});
+        startUpdater(upd, pkg, root, tools.dir(), m_pty->path(), {"-autoinstall", "-trace(upd)"});
         QVERIFY(upd.waitForFinished(600000));
         const QString log = QString::fromUtf8(upd.readAll());
         QCOMPARE(upd.exitStatus(), QProcess::NormalExit);
@@ -189,7 +218,7 @@ private slots:
         // What was installed is the package's, byte for byte.
         QString app;
         for (const QString &n : QStringList{"krtlfb_10", "krtlfb_7"})
-            if (QFile::exists(pkg + "/app_DPBA7/" + n) && app.isEmpty())
+            if (QFile::exists(pkg + "/" + kApp + "/" + n) && app.isEmpty())
                 app = n;
         for (const auto &f : kFull) {
             if (f.second.isEmpty() || drop.contains(f.first) || f.first.startsWith("app_"))
@@ -207,20 +236,133 @@ private slots:
             QVERIFY(QFile::exists(root + "/root/krtlfb_1"));
         } else {
             QCOMPARE(QFile::symLinkTarget(root + "/root/krtlfb"), root + "/root/" + app);
-            QCOMPARE(readAll(root + "/root/krtlfb"), readAll(pkg + "/app_DPBA7/" + app));
+            QCOMPARE(readAll(root + "/root/krtlfb"), readAll(pkg + "/" + kApp + "/" + app));
             QVERIFY(QFile::exists(root + "/root/krtlfb_0")); // the one the old link named
             QVERIFY(!QFile::exists(root + "/root/krtlfb_1"));
         }
         QVERIFY(!tools.calls("sync").isEmpty());
         if (setup == "mirror") {
-            QCOMPARE(readAll(received.path() + "/krtlfb_7"), readAll(pkg + "/app_DPBA7/krtlfb_7"));
+            QCOMPARE(readAll(received.path() + "/krtlfb_7"), readAll(pkg + "/" + kApp + "/krtlfb_7"));
             QCOMPARE(readAll(received.path() + "/c.hcc"), readAll(pkg + "/config/c.hcc"));
-            QCOMPARE(readAll(received.path() + "/NotoSansCJKtc-Regular.otf"), readAll(pkg + "/fontFile/NotoSansCJKtc-Regular.otf"));
+            QCOMPARE(readAll(received.path() + "/NotoSansCJKtc-Regular.otf"),
+                     kFontLands.isEmpty() ? QByteArray("<missing>") : readAll(pkg + "/fontFile/NotoSansCJKtc-Regular.otf"));
             other.kill();
             other.waitForFinished();
         }
         if (setup == "nohome")
             QVERIFY(!QFile::exists(root + "/home/user/sounds/a.wav"));
+    }
+
+    // The serial line at start-up: the device chosen, the line's settings as
+    // the tty holds them, and the RS-485 call only where the board makes it.
+    void serialLine_data()
+    {
+        QTest::addColumn<QString>("forBoard");
+        QTest::addColumn<QStringList>("args"); // "<pty>" stands for the pty's path
+        QTest::addColumn<QString>("device");   // the default device (KRT_SERIAL_DEVICE)
+        QTest::addColumn<QStringList>("lines"); // logged
+        QTest::addColumn<bool>("rs485Call");
+        QTest::newRow("new: the board's device, RS-485 on") << "new" << QStringList{} << "<pty>"
+                                                            << QStringList{} << true;
+        QTest::newRow("older: -sp, no RS-485 call")
+            << "older" << QStringList{"-sp<pty>", "-s1.5", "-cloudX"} << "/nonexistent/ttyO1"
+            << QStringList{"Cmd line specified serial port: <pty>", " scale is 1.5"} << false;
+        QTest::newRow("older: the board's device, scale 1.0")
+            << "older" << QStringList{} << "<pty>" << QStringList{" scale is 1.0"} << false;
+    }
+    void serialLine()
+    {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
+        QFETCH(QStringList, args);
+        QFETCH(QString, device);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, rs485Call);
+        const QString pty = m_pty->path();
+        args.replaceInStrings("<pty>", pty);
+        lines.replaceInStrings("<pty>", pty);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("pkg/x")));
+        QVERIFY(QDir().mkpath(dir.filePath("root/root")));
+        KrtTest::ToolDir tools;
+        const QString trace = dir.filePath("ioctl.txt");
+        QProcess upd;
+        startUpdater(upd, dir.filePath("pkg"), dir.filePath("root"), tools.dir(), device.replace("<pty>", pty), args,
+                     {"strace", "-f", "-qq", "-e", "trace=ioctl", "-o", trace});
+        QByteArray out;
+        // Logged after the port is set up (the personality file is looked for next).
+        QVERIFY2(waitOutput(upd, &out, "get file name from:"), out.constData());
+        const int fd = ::open(QFile::encodeName(pty).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        termios t {};
+        QCOMPARE(::tcgetattr(fd, &t), 0);
+        ::close(fd);
+        upd.kill();
+        QVERIFY(upd.waitForFinished(60000));
+        out += upd.readAll();
+        QCOMPARE(cfgetispeed(&t), speed_t(B115200));
+        QCOMPARE(cfgetospeed(&t), speed_t(B115200));
+        QCOMPARE(int(t.c_cflag & CSIZE), int(CS8));
+        QCOMPARE(int(t.c_cflag & (PARENB | CSTOPB | CRTSCTS)), 0);
+        for (const QString &l : lines)
+            QVERIFY2(out.contains(l.toUtf8()), qPrintable(l));
+        if (!lines.filter("Cmd line").isEmpty())
+            QCOMPARE(out.count("Cmd line specified serial port:"), 1);
+        else
+            QVERIFY(!out.contains("Cmd line specified serial port:"));
+        const QByteArray calls = readAll(trace);
+        QVERIFY2(calls.contains("ioctl("), calls.left(2000).constData());
+        QCOMPARE(calls.contains("TIOCSRS485") || calls.contains("0x542f"), rs485Call);
+    }
+
+    // The result of each run, for the main program to read: the whole file
+    // replaced each time, its folder made when missing; none on the new board.
+    void resultFile_data()
+    {
+        QTest::addColumn<QString>("forBoard");
+        QTest::newRow("new: none") << "new";
+        QTest::newRow("older: success, failure, success") << "older";
+    }
+    void resultFile()
+    {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
+        QTemporaryDir dir;
+        const QString pkg = dir.filePath("pkg");
+        const QString root = dir.filePath("root");
+        QVERIFY(writeFile(pkg + "/sounds/a.wav", "sound"));
+        QVERIFY(QDir().mkpath(root + "/root"));
+        const QString result = root + "/root/updates/firmwareUpdateResult.txt";
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        const QByteArray success = "updateResult=successful\nresultDetail=update complete successfully\n";
+        const QByteArray failure = "updateResult=failed\nresultDetail=update is failed\n";
+        QCOMPARE(success.size(), 66);
+        QCOMPARE(failure.size(), 50);
+        for (const bool ok : {true, false, true}) {
+            // Without /home/user the sound's copy fails.
+            if (ok)
+                QVERIFY(QDir().mkpath(root + "/home/user"));
+            else
+                QVERIFY(QDir(root + "/home").removeRecursively());
+            const int syncs = tools.calls("sync").size();
+            QProcess upd;
+            startUpdater(upd, pkg, root, tools.dir(), m_pty->path(), {"-autoinstall"});
+            QVERIFY(upd.waitForFinished(600000));
+            QCOMPARE(upd.exitCode(), ok ? 0 : 2);
+            if (kResultFile) {
+                QCOMPARE(readAll(result), ok ? success : failure);
+                // Written whole beside it and renamed: nothing else is left there.
+                QCOMPARE(QDir(root + "/root/updates").entryList(QDir::Files | QDir::Hidden),
+                         QStringList{"firmwareUpdateResult.txt"});
+                // A sync after the write (not waited for: it may still be starting).
+                QVERIFY(QTest::qWaitFor([&] { return tools.calls("sync").size() > syncs; }, 60000));
+            } else {
+                QVERIFY(!QFileInfo::exists(root + "/root/updates"));
+            }
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "updater.h"
 #include "updaterfiles.h"
 #include "updateroptions.h"
+#include "updaterport.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,12 @@ private slots:
         QTEST(o.cloud, "cloud");
         QTEST(o.scale, "scale");
         QCOMPARE(o.scaleX, args.contains("-sx2.0") ? 2.0f : 1.0f);
+        // Given to the updater at start-up: the cloud flag set, the scale only logged.
+        Updater upd(nullptr, nullptr, -1);
+        KrtTest::LogCapture log;
+        UpdaterPort::applyOptions(&upd, o);
+        QTEST(upd.get_cloudUpdate(), "cloud");
+        QVERIFY(log.lines().contains(QStringLiteral(" scale is ") + o.scale));
     }
 #endif
 

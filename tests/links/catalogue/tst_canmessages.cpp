@@ -243,9 +243,9 @@ void TstCanMessages::golden_data()
     QTest::addColumn<QString>("call");
     QTest::addColumn<QStringList>("sent");
     QTest::newRow("roll call 18") << "rollCall" << QStringList{"1:12"};
-    // The answer carries the board code ("A7" on the new board, "UX" on the older).
+    // The answer carries the board code: "A7" (0x4137) on the new board, "I4" (0x4934) on the older.
     QTest::newRow("answer 19 of orientation 2") << "rollCallAnswer"
-                                                << QStringList{"1:1302" + QByteArray(KrtBoard::BoardCode, 2).toHex()};
+                                                << QStringList{KRT_BOARD_OLDER ? "1:13024934" : "1:13024137"};
     QTest::newRow("resync 41") << "resync" << QStringList{"1:29"};
     QTest::newRow("Modbus link 21") << "modbusBroken" << QStringList{"1:1501"};
     QTest::newRow("actively holding 20") << "activelyHolding" << QStringList{"1:1401"};
