@@ -88,6 +88,6 @@ int main(int argc, char *argv[])
     delete upd;
     delete cbm;
     delete canThread;
-    delete port;
+    UpdaterPort::release(port);
     return rc;
 }

@@ -2,6 +2,7 @@
 // here and sent to the other display after the splash screen.
 #include "updater.h"
 
+#include "krtclock.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "updaterfiles.h"

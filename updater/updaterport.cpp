@@ -40,6 +40,8 @@ KrtSerialPort *open(const UpdaterOptions &)
     return port;
 }
 
+void release(KrtSerialPort *port) { delete port; }
+
 void applyOptions(Updater *, const UpdaterOptions &) {}
 
 } // namespace UpdaterPort

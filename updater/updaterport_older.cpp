@@ -36,6 +36,9 @@ KrtSerialPort *open(const UpdaterOptions &opt)
     return port;
 }
 
+// The line stays open until the process ends.
+void release(KrtSerialPort *) {}
+
 void applyOptions(Updater *upd, const UpdaterOptions &opt)
 {
     upd->set_cloudUpdate(opt.cloud);

@@ -96,6 +96,8 @@ private slots:
     void receivesOnTheBus_data();
     void receivesOnTheBus();
     void receiveEdgeCases();
+    void transferLog_data();
+    void transferLog();
     void acknowledgementSenders_data();
     void acknowledgementSenders();
     void frameArrayZeroesPastLengthCode();
@@ -390,6 +392,77 @@ void TstUpdaterCan::receiveEdgeCases()
     feed(6, QByteArray(8, 'z'));
     QCOMPARE(m.getMpm(10), payload);
     QVERIFY(log.lines().join('\n').contains(QLatin1String("MPM 10 error: received packet but status is finished.")));
+}
+
+// What each board's build logs of a transfer, and the name it reads from a
+// file's first 64 bytes.
+void TstUpdaterCan::transferLog_data()
+{
+    QTest::addColumn<QString>("forBoard");
+    QTest::addColumn<int>("multiId");
+    QTest::addColumn<QByteArray>("payload"); // 100 bytes: the last record is cut by 4
+    QTest::addColumn<bool>("lastPacket");    // false: the last packet never comes
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<QStringList>("notLogged");
+    const QByteArray padded = QByteArray("/root/krtlfb_4") + QByteArray(50, '\0') + QByteArray(36, 'd');
+    const QByteArray unpadded = QByteArray(64, 'n') + QByteArray(36, '\0');
+    const QStringList newStart{"KRTMSGTYPE_FILE_START. theSize = 100", "theSize2 = 100",
+                               "KRTMSGTYPE_FILE_START File transfer!!!"};
+    QTest::newRow("new: padded name") << "new" << 10 << padded << true << QString::fromUtf8(padded.left(64))
+                                      << (newStart + QStringList{"2: New record size = 100"}) << QStringList{};
+    QTest::newRow("older: padded name") << "older" << 10 << padded << true << "/root/krtlfb_4"
+                                        << QStringList{"New record size = 100"}
+                                        << (newStart + QStringList{"2: New record size", "1: New record size"});
+    QTest::newRow("new: name of 64 bytes") << "new" << 10 << unpadded << true << QString(64, 'n')
+                                           << QStringList{"2: New record size = 100"} << QStringList{};
+    QTest::newRow("older: name of 64 bytes") << "older" << 10 << unpadded << true << QString(64, 'n')
+                                             << QStringList{"New record size = 100"} << newStart;
+    QTest::newRow("new: message") << "new" << 20 << padded << true << ""
+                                  << QStringList{"KRTMSGTYPE_FILE_START MPM transfer!!!", "mpm_id = 20",
+                                                 "1: New record size = 100"}
+                                  << QStringList{};
+    QTest::newRow("older: message") << "older" << 20 << padded << true << ""
+                                    << QStringList{"mpm_id = 20", "New record size = 100"}
+                                    << QStringList{"KRTMSGTYPE_FILE_START", "1: New record size"};
+    QTest::newRow("new: packet missing") << "new" << 10 << padded << false << QString::fromUtf8(padded.left(64))
+                                         << QStringList{"Missing Packet = 12", "CBM - MPM: 10 , # of packets missed =  1",
+                                                        "KRTMSGTYPE_FILE_END: Failed, missing packets!!!!"}
+                                         << QStringList{};
+    QTest::newRow("older: packet missing") << "older" << 10 << padded << false << "/root/krtlfb_4"
+                                           << QStringList{"CBM - MPM: 10 , # of packets missed =  1",
+                                                          "KRTMSGTYPE_FILE_END: Failed, missing packets!!!!"}
+                                           << QStringList{"Missing Packet ="};
+}
+
+void TstUpdaterCan::transferLog()
+{
+    QFETCH(QString, forBoard);
+    if (!KrtTest::rowForThisBoard(forBoard))
+        QSKIP("a row of the other board");
+    QFETCH(int, multiId);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, lastPacket);
+    CanbusManager m;
+    KrtTest::LogCapture log;
+    auto feed = [&](int type, const QByteArray &d) { m.receiveMsgSlot(frameArray(quint32(type << 4 | 1), d)); };
+    const QByteArray id = QByteArray(1, char(multiId)) + QByteArray(3, '\0');
+    const quint32 crc = Crc32::compute(payload.constData(), 100);
+    feed(4, id + be32(100));
+    feed(5, be32(0) + QByteArray("\0\0\0\x0d", 4));
+    for (int i = 0; i < (lastPacket ? 13 : 12); ++i)
+        feed(6, payload.mid(8 * i, 8).leftJustified(8, '\0'));
+    if (lastPacket)
+        feed(7, id + be32(crc));
+    feed(8, id + be32(crc));
+    QTEST(m.get_fileTxfrName(), "name");
+    const QString all = log.lines().join('\n');
+    QFETCH(QStringList, logged);
+    QFETCH(QStringList, notLogged);
+    for (const QString &l : logged)
+        QVERIFY2(all.contains(l), qPrintable(l + "\n" + all));
+    for (const QString &l : notLogged)
+        QVERIFY2(!all.contains(l), qPrintable(l + "\n" + all));
 }
 
 void TstUpdaterCan::acknowledgementSenders_data()

@@ -29,6 +29,8 @@ private slots:
     void replies_data();
     void replies();
     void replyComesAfterFiveMs();
+    void failedCrcLine_data();
+    void failedCrcLine();
     void editorWindow();
 };
 
@@ -103,6 +105,42 @@ void TstUpdaterFakeSlave::replies()
     QCoreApplication::processEvents();
     QCOMPARE(replies.count(), 1);
     QCOMPARE(replies.at(0).at(0).toByteArray().toHex(), QByteArray("0203060000123400007133"));
+}
+
+// The older board's slave says why a request for it got no reply.
+void TstUpdaterFakeSlave::failedCrcLine_data()
+{
+    QTest::addColumn<QString>("forBoard");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("line"); // empty: no failed-CRC line
+    QByteArray bad = withCrc("020300000003"); // CRC F805, on the wire 05 F8
+    bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 1);
+    QByteArray otherSlave = withCrc("030300000003");
+    otherSlave[otherSlave.size() - 1] = char(otherSlave.at(otherSlave.size() - 1) ^ 1);
+    QTest::newRow("new: bad CRC, no line") << "new" << bad << "";
+    QTest::newRow("older: bad CRC") << "older" << bad << "Modbus Fake Slave: *failed CRC calculated F805, msg F905";
+    QTest::newRow("older: other slave") << "older" << otherSlave << "";
+    QTest::newRow("older: good CRC") << "older" << withCrc("020300000003") << "";
+}
+
+void TstUpdaterFakeSlave::failedCrcLine()
+{
+    QFETCH(QString, forBoard);
+    if (!KrtTest::rowForThisBoard(forBoard))
+        QSKIP("a row of the other board");
+    QFETCH(QByteArray, request);
+    QFETCH(QString, line);
+    KrtTest::ClockScope clock;
+    ModbusFakeSlave slave(2);
+    slave.start();
+    QCoreApplication::processEvents();
+    KrtTest::LogCapture log;
+    slave.receiveSerialFrame(request);
+    QCoreApplication::processEvents();
+    clock->advance(ModbusFakeSlave::kReplyDelayMs);
+    QCoreApplication::processEvents();
+    const QStringList lines = log.lines().filter(QStringLiteral("failed CRC"));
+    QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 void TstUpdaterFakeSlave::replyComesAfterFiveMs()

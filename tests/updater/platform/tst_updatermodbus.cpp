@@ -35,6 +35,9 @@ private slots:
     void requestFrames();
     void refusedAndCanceled();
     void againstSimulatedSlave();
+#if KRT_BOARD_OLDER
+    void olderLineAndRelay();
+#endif
 };
 
 void TstUpdaterModbus::fifoAgainstLibmodbus()
@@ -239,6 +242,32 @@ void TstUpdaterModbus::againstSimulatedSlave()
     QCOMPARE(master.get_errorsCount(), 1); // exception 02 for register 100
     QCOMPARE(master.get_timeoutsCount(), 0);
 }
+
+#if KRT_BOARD_OLDER
+// The older board's master puts the framing on the line itself, and relays
+// each dequeue request once more from the event loop.
+void TstUpdaterModbus::olderLineAndRelay()
+{
+    // Not open: every setting is taken and kept for the open.
+    KrtSerialPort port(QStringLiteral("ttyNone"));
+    QVERIFY(port.setParity(QextSerialPort::PAR_EVEN));
+    QVERIFY(port.setStopBits(QextSerialPort::STOP_2));
+    QVERIFY(port.setFlowControl(QextSerialPort::FLOW_HARDWARE));
+    QVERIFY(port.setDataBits(QextSerialPort::DATA_7));
+    QModbusMaster master(&port);
+    QCOMPARE(port.parity(), QextSerialPort::PAR_NONE);
+    QCOMPARE(port.stopBits(), QextSerialPort::STOP_1);
+    QCOMPARE(port.flowControl(), QextSerialPort::FLOW_OFF);
+    QCOMPARE(port.dataBits(), QextSerialPort::DATA_7); // the opener's, left alone
+
+    QSignalSpy relayed(&master, &QModbusMaster::inThreadDequeuePollRequest);
+    emit master.dequeuePollRequest();
+    emit master.dequeuePollRequest();
+    QCOMPARE(relayed.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(relayed.count(), 2);
+}
+#endif
 
 QTEST_GUILESS_MAIN(TstUpdaterModbus)
 #include "tst_updatermodbus.moc"

@@ -9,6 +9,10 @@
 #include "updatertrace.h"
 
 #include <QSignalTransition>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -57,6 +61,8 @@ private slots:
     void tracesEntriesAndTriggers();
     void canManagerNames();
     void chart();
+    void printChart_data();
+    void printChart();
 };
 
 void TstUpdaterTracer::traceOption_data()
@@ -160,6 +166,62 @@ void TstUpdaterTracer::chart()
     QCOMPARE(names, (QStringList{"upd", "\"idleState\"", "\"busyState\""}));
     probe->start();
     QTRY_VERIFY(tracer.chart()->nodes().at(1)->get_active());
+}
+
+// Ctrl+P in the chart: the print dialog on the older board (nothing printed
+// when it is cancelled, the chart in the file chosen when accepted); the new
+// board's chart has no printer.
+void TstUpdaterTracer::printChart_data()
+{
+    QTest::addColumn<QString>("forBoard");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("new: no printer") << "new" << true << false;
+    QTest::newRow("older: cancelled") << "older" << false << true;
+    QTest::newRow("older: to a file") << "older" << true << true;
+}
+
+void TstUpdaterTracer::printChart()
+{
+    QFETCH(QString, forBoard);
+    if (!KrtTest::rowForThisBoard(forBoard))
+        QSKIP("a row of the other board");
+    QFETCH(bool, accept);
+    QFETCH(bool, dialog);
+    QObject app;
+    auto *probe = new Probe(&app);
+    StateChartGraph view;
+    view.viewGraph(probe);
+    view.resize(400, 300);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("chart.pdf");
+    bool sawDialog = false;
+    // Runs in the dialog's own loop while it is open.
+    QTimer::singleShot(0, &view, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || !d->inherits("QPrintDialog"))
+            return;
+        sawDialog = true;
+        if (!accept) {
+            QMetaObject::invokeMethod(d, "reject");
+            return;
+        }
+        auto *name = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(name);
+        name->setText(out);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    KrtTest::LogCapture log;
+    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(sawDialog, dialog);
+    const bool printed = dialog && accept;
+    QCOMPARE(log.lines().filter(QStringLiteral("printing ")).size(), printed ? 1 : 0);
+    QCOMPARE(QFileInfo(out).size() > 0, printed);
+    if (printed) {
+        QVERIFY(log.lines().filter(QStringLiteral("printing ")).first().contains(out));
+        QCOMPARE(KrtTest::readFile(out).left(5), QByteArray("%PDF-"));
+    }
 }
 
 QTEST_MAIN(TstUpdaterTracer)
