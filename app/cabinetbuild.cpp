@@ -722,9 +722,8 @@ void CabinetManager::startMachines(const QStringList &arguments)
             started(t);
         }
     }
-    if (m_iAmMaster)
-        connect(m_syncManager, SIGNAL(startNfcSubSystem()), m_masterIoManager, SIGNAL(nfcReadingStart()),
-                Qt::QueuedConnection);
+    // The NFC start (startNfcSubSystem to nfcReadingStart) is a row of the
+    // traffic plan: connected once, with the start-up synchronisation's rows.
     if (m_isConfigured) {
         m_canbusManager->start();
         started(m_canbusManager);
@@ -776,8 +775,10 @@ void CabinetManager::loadQml()
     m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
     const QList<QObject *> roots = m_engine->rootObjects();
     if (roots.isEmpty() || !roots.first()) {
-        // Without a user interface the cabinet cannot be operated: end the program.
-        qCritical().noquote() << QStringLiteral("%1 failed to load; no user interface").arg(QLatin1String(kMainQml));
+        // The managers, links and timers hold, poll and save without a
+        // screen: a broken shell must not stop the food's timers.
+        qWarning().noquote() << QStringLiteral("%1 failed to load; no user interface, the cabinet goes on without it")
+                                    .arg(QLatin1String(kMainQml));
         runAfterFirstFrame();
         return;
     }

@@ -16,7 +16,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     KrtProxyFactory::install();
     StartupWarmUp::start();
-    SignalHandling signalHandling;
+    const QStringList args = app.arguments();
+    const ProgramOptions options = ProgramOptions::parse(args);
+    // Ctrl-C stops a simulation at a developer's terminal; a cabinet ignores it.
+    SignalHandling signalHandling(options.simulationMask != 0);
     KrtLog::install();
 
     // Records that travel through queued connections.
@@ -24,9 +27,7 @@ int main(int argc, char *argv[])
     qRegisterMetaType<can_frame_t>("can_frame_t");
     qRegisterMetaType<CanFrame>("CanFrame");
 
-    const QStringList args = app.arguments();
     QuskPlusIDReader idReader;
-    const ProgramOptions options = ProgramOptions::parse(args);
 
     QThread::currentThread()->setPriority(QThread::TimeCriticalPriority);
     const int orientationId = idReader.get_orientationId();

@@ -22,7 +22,8 @@ extern "C" void onTerminationSignal(int sig)
 }
 } // namespace
 
-SignalHandling::SignalHandling(QObject *parent) : QObject(parent)
+SignalHandling::SignalHandling(bool interruptStops, QObject *parent)
+    : QObject(parent), m_interruptStops(interruptStops)
 {
     if (g_pipe[0] < 0) {
         if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -34,6 +35,7 @@ SignalHandling::SignalHandling(QObject *parent) : QObject(parent)
     sa.sa_handler = onTerminationSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
+    // A handler, not SIG_IGN: the tools the program starts get the default back.
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
 
@@ -63,8 +65,13 @@ void SignalHandling::readPipe()
     ssize_t n;
     while ((n = ::read(g_pipe[0], buf, sizeof buf)) > 0) {
         for (ssize_t i = 0; i < n; ++i) {
-            qInfo().noquote() << QStringLiteral("signal %1 received, stopping").arg(int(buf[i]));
-            emit terminationRequested(int(buf[i]));
+            const int sig = int(buf[i]);
+            if (sig == SIGTERM || (sig == SIGINT && m_interruptStops)) {
+                qInfo().noquote() << QStringLiteral("signal %1 received, stopping").arg(sig);
+                emit terminationRequested(sig);
+            } else {
+                qInfo().noquote() << QStringLiteral("signal %1 received, ignored").arg(sig);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,9 +74,13 @@ private slots:
     void traceLinesKeepOrderAndText();
     void loopPassLinesSurviveTheEnd_data();
     void loopPassLinesSurviveTheEnd();
+    void programLogsNoCritical_data();
+    void programLogsNoCritical();
 
 private:
-    bool startProgram(QProcess &p);
+    bool startProgram(QProcess &p, bool simulation = true);
+    QByteArray readUntil(QProcess &p, const QByteArray &marker);
+    QByteArray m_output; // what the running program wrote so far
 };
 
 void TstProgramEntry::options_data()
@@ -191,54 +196,85 @@ void TstProgramEntry::criticalEndsLoopNonZero()
     QVERIFY(lines.last().startsWith("msg: "));
 }
 
-bool TstProgramEntry::startProgram(QProcess &p)
+bool TstProgramEntry::startProgram(QProcess &p, bool simulation)
 {
+    static KrtTest::TempRoot root;
+    static KrtTest::ToolDir tools;
+    static const bool toolsMade = [] {
+        for (const char *t : {"sync", "aplay", "amixer", "date", "hwclock", "nmcli"})
+            tools.addTool(t);
+        return true;
+    }();
+    Q_UNUSED(toolsMade);
     p.setProgram(KRTLFB_PATH);
-    p.setArguments({"-simulation"});
+    p.setArguments(simulation ? QStringList{"-simulation"} : QStringList{});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("KRT_ROOT", QDir::tempPath() + "/krt-programentry-root");
+    env.insert("KRT_ROOT", root.root());
+    env.insert("KRT_TOOL_DIR", tools.dir());
+    // No line, bus or system bus of the host: a cabinet without them goes on.
+    env.insert("KRT_SERIAL_DEVICE", root.root() + "/no-such-tty");
+    env.insert("KRT_CAN", "unix:" + root.root() + "/can.sock");
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root.root() + "/no-bus");
     // Under AddressSanitizer a fault must still end in the default action.
     env.insert("ASAN_OPTIONS", "detect_leaks=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0");
     p.setProcessEnvironment(env);
     p.start();
     if (!p.waitForStarted(10000))
         return false;
-    QByteArray out;
-    while (!out.contains("krtlfb starting")) {
-        if (!p.waitForReadyRead(30000))
-            return false;
+    return readUntil(p, "krtlfb starting")
+        .contains(QStringLiteral(" - krtlfb starting, simulation mask %1").arg(simulation ? 7 : 0).toUtf8());
+}
+
+QByteArray TstProgramEntry::readUntil(QProcess &p, const QByteArray &marker)
+{
+    QByteArray &out = m_output;
+    while (!out.contains(marker) && p.waitForReadyRead(30000))
         out += p.readAllStandardOutput();
-    }
-    return QRegularExpression("^\\d+ - krtlfb starting, simulation mask 7").match(QString::fromUtf8(out)).hasMatch();
+    return out;
 }
 
 void TstProgramEntry::programSignals_data()
 {
+    QTest::addColumn<bool>("simulation");
     QTest::addColumn<QList<int>>("ignored");
     QTest::addColumn<int>("stopSignal");
-    QTest::newRow("SIGTERM") << QList<int>{} << int(SIGTERM);
-    QTest::newRow("SIGINT") << QList<int>{} << int(SIGINT);
-    QTest::newRow("SIGHUP") << QList<int>{} << int(SIGHUP);
+    QTest::newRow("SIGTERM") << false << QList<int>{} << int(SIGTERM);
+    QTest::newRow("SIGTERM, simulation") << true << QList<int>{} << int(SIGTERM);
+    // A terminal hang-up or a stray Ctrl-C never stops a cabinet.
+    QTest::newRow("SIGHUP and SIGINT ignored, then SIGTERM") << false << QList<int>{SIGHUP, SIGINT} << int(SIGTERM);
+    // At a developer's terminal Ctrl-C stops the simulation; a hang-up does not.
+    QTest::newRow("simulation: SIGHUP ignored, Ctrl-C stops") << true << QList<int>{SIGHUP} << int(SIGINT);
     // Default action of these would kill the process; they must be ignored.
-    QTest::newRow("SIGPIPE, SIGUSR1 ignored, then SIGTERM") << QList<int>{SIGPIPE, SIGUSR1, SIGUSR2} << int(SIGTERM);
+    QTest::newRow("SIGPIPE, SIGUSR1 ignored, then SIGTERM") << false << QList<int>{SIGPIPE, SIGUSR1, SIGUSR2}
+                                                            << int(SIGTERM);
 }
 
 void TstProgramEntry::programSignals()
 {
+    QFETCH(bool, simulation);
     QFETCH(QList<int>, ignored);
     QFETCH(int, stopSignal);
+    m_output.clear();
     QProcess p;
-    QVERIFY(startProgram(p));
-    for (int s : ignored)
+    QVERIFY(startProgram(p, simulation));
+    for (int s : ignored) {
         ::kill(pid_t(p.processId()), s);
+        // Those the program sees say so; the others are ignored by the kernel.
+        if (s == SIGHUP || s == SIGINT)
+            QVERIFY2(readUntil(p, QString("signal %1 received, ignored").arg(s).toUtf8())
+                         .contains(QString("signal %1 received, ignored").arg(s).toUtf8()),
+                     m_output.right(2000).constData());
+    }
+    QCOMPARE(p.state(), QProcess::Running);
     ::kill(pid_t(p.processId()), stopSignal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    const QByteArray out = p.readAllStandardOutput();
+    const QByteArray out = m_output + p.readAllStandardOutput();
     QVERIFY2(out.contains(QString("signal %1 received, stopping").arg(stopSignal).toUtf8()), out.constData());
     QVERIFY(out.contains("krtlfb stopped, exit code 0"));
+    QVERIFY(!out.contains("QtCriticalMsg"));
 }
 
 void TstProgramEntry::fatalSignalStaysACrash_data()
@@ -254,6 +290,7 @@ void TstProgramEntry::fatalSignalStaysACrash_data()
 void TstProgramEntry::fatalSignalStaysACrash()
 {
     QFETCH(int, sig);
+    m_output.clear();
     QProcess p;
     QVERIFY(startProgram(p));
     ::kill(pid_t(p.processId()), sig);
@@ -297,6 +334,38 @@ void TstProgramEntry::loopPassLinesSurviveTheEnd()
             QCOMPARE(m.captured(1).toInt(), next++);
     }
     QCOMPARE(next, 2000);
+}
+
+// A critical record ends the program: the program's own code never logs one,
+// every fault it can survive is a warning. Only the framework's end the loop.
+void TstProgramEntry::programLogsNoCritical_data()
+{
+    QTest::addColumn<QString>("folder");
+    const QDir top(QStringLiteral(KRT_SOURCE_DIR));
+    for (const QString &d : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (d == "tests" || d == "bench" || d.startsWith('.') || d.startsWith("build"))
+            continue;
+        QTest::newRow(qPrintable(d)) << top.filePath(d);
+    }
+}
+
+void TstProgramEntry::programLogsNoCritical()
+{
+    QFETCH(QString, folder);
+    const QRegularExpression severe(QStringLiteral("\\bq(C)?(Critical|Fatal)\\s*\\("));
+    QStringList found;
+    QDirIterator it(folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        int line = 0;
+        for (const QByteArray &l : f.readAll().split('\n')) {
+            ++line;
+            if (severe.match(QString::fromUtf8(l)).hasMatch())
+                found << QStringLiteral("%1:%2: %3").arg(it.filePath()).arg(line).arg(QString::fromUtf8(l.trimmed()));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 namespace {

@@ -17,7 +17,8 @@ private slots:
     void initTestCase();
     void roleRuns_data();
     void roleRuns();
-    void shellThatFailsToLoadEndsTheProgram();
+    void shellThatFailsToLoadKeepsTheCabinet();
+    void soundFilesNotCopiedKeepTheCabinet();
 
 private:
     QProcessEnvironment environment(const KrtTest::TempRoot &root, const KrtTest::ToolDir &tools,
@@ -163,7 +164,7 @@ void TstRoles::roleRuns()
     QVERIFY(out.contains("krtlfb stopped, exit code 0"));
 }
 
-void TstRoles::shellThatFailsToLoadEndsTheProgram()
+void TstRoles::shellThatFailsToLoadKeepsTheCabinet()
 {
     // A module the shell imports whose type file does not parse: main.qml gets
     // no root object.
@@ -180,19 +181,60 @@ void TstRoles::shellThatFailsToLoadEndsTheProgram()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("import QtQuick 2.15\nItem { this is not qml\n");
     broken.close();
+    QVERIFY(root.write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
     QProcess p;
     QProcessEnvironment env = environment(root, tools, root.root() + "/no-such-tty");
     env.insert("QML_IMPORT_PATH", imports.path());
     env.insert("QML2_IMPORT_PATH", imports.path()); // Qt 5's name of it
     p.setProcessEnvironment(env);
+    p.start(KRTLFB_PATH, {"-simulation", "-logmodbus"});
+    QVERIFY(p.waitForStarted(10000));
+    // Logged, and the cabinet goes on without a screen: the board's poll runs.
+    QByteArray out = readUntil(p, "failed to load; no user interface");
+    QVERIFY2(out.contains("qrc:///qml/main.qml failed to load; no user interface"), out.right(3000).constData());
+    const int at = out.size();
+    out = readUntil(p, "machines started:", out);
+    QVERIFY(out.contains("machines started:"));
+    while (out.mid(at).count("GOOD! ") < 5 && p.state() == QProcess::Running && p.waitForReadyRead(60000))
+        out += p.readAllStandardOutput();
+    QVERIFY2(out.mid(at).count("GOOD! ") >= 5, out.right(3000).constData());
+    QCOMPARE(p.state(), QProcess::Running);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    out += p.readAllStandardOutput();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!out.contains("QtCriticalMsg"));
+}
+
+// "resources" a plain file (a full or read-only flash): no copy, no end of the
+// program; the alarms play from the program's own files and the error list
+// says so once.
+void TstRoles::soundFilesNotCopiedKeepTheCabinet()
+{
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    tools.addTool("aplay");
+    tools.addTool("amixer");
+    QVERIFY(root.write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
+    QVERIFY(root.write("/root/resources", "a plain file"));
+    QProcess p;
+    p.setProcessEnvironment(environment(root, tools, root.root() + "/no-such-tty"));
     p.start(KRTLFB_PATH, {"-simulation"});
     QVERIFY(p.waitForStarted(10000));
-    QVERIFY(p.waitForFinished(120000));
-    const QByteArray out = p.readAllStandardOutput();
+    QByteArray out = readUntil(p, "Error list notice: Sound files not copied");
+    QVERIFY2(out.contains("Error list notice: Sound files not copied"), out.right(3000).constData());
+    out = readUntil(p, "first frame shown", out);
+    QVERIFY2(out.contains("first frame shown"), out.right(3000).constData());
+    QCOMPARE(p.state(), QProcess::Running);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    out += p.readAllStandardOutput();
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(p.exitCode() != 0, out.right(2000).constData());
-    QVERIFY(out.contains("QtCriticalMsg"));
-    QVERIFY(out.contains("qrc:///qml/main.qml failed to load; no user interface"));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!out.contains("QtCriticalMsg"));
+    QCOMPARE(out.count("Error list notice: Sound files not copied"), 1);
+    QCOMPARE(out.count("sound: cannot copy"), 5);
 }
 
 QTEST_GUILESS_MAIN(TstRoles)
