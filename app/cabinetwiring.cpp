@@ -37,6 +37,8 @@ const QVector<Row> &rows()
         {2, G::SyncLate, "mbm", "brokenLinkChanged(bool)", "cabinetManager", "sendModbusBrokenLinkProperty(bool)", M, Q, C::MirrorOrSecondary},
         // error controller
         {3, G::Errors, "translator", "retranslate()", "krtErrorController", "createDefinitionsList()", M, Q, C::Always},
+        {3, G::Errors, "soundManager", "serviceNotice(QString,QString)", "krtErrorController", "showServiceNotice(QString,QString)", M, Q, C::Always},
+        {3, G::Errors, "soundManager", "serviceNoticeCleared(QString)", "krtErrorController", "clearServiceNotice(QString)", M, Q, C::Always},
         // settings and clock
         {4, G::Settings, "configManager", "languageIdChanged(QString)", "translator", "setLanguageByString(QString)", M, A, C::Always},
         {4, G::Settings, "translator", "languageIdStringChanged(QString)", "configManager", "set_languageId(QString)", M, A, C::Always},

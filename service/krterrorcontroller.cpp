@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalTransition>
 
@@ -149,10 +150,17 @@ void KrtErrorController::errorCodesDataProcess(int mainCode, int subCode1, int s
     const QByteArray line = "1;" + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss;")).toLatin1()
                             + QByteArray::number(mainCode) + '\t' + QByteArray::number(subCode1) + '\t'
                             + QByteArray::number(subCode2) + '\t' + QByteArray::number(subCode3) + '\n';
-    // Only a line that reached the file is reported to the cloud.
-    if (appendLine(line))
-        emit notifyError(QString::number(now.toMSecsSinceEpoch() / 1000), errorCode,
-                         m_currentError.get_description(), QStringLiteral(" "));
+    // The cloud hears of the error also when the line could not be written:
+    // a full or failing flash is when the remote report matters most. The
+    // failed write is itself shown on the list until a line gets through.
+    const bool written = appendLine(line);
+    emit notifyError(QString::number(now.toMSecsSinceEpoch() / 1000), errorCode, m_currentError.get_description(),
+                     QStringLiteral(" "));
+    if (!written)
+        showNotice(QStringLiteral("errorLog:write"),
+                   QStringLiteral("Error log not written: %1").arg(QFileInfo(m_logFilePath).fileName()));
+    else
+        clearNotice(QStringLiteral("errorLog:write"));
 
     emit forwardErrorInfo(mainCode, subCode1, subCode2, subCode3);
 
@@ -162,7 +170,33 @@ void KrtErrorController::errorCodesDataProcess(int mainCode, int subCode1, int s
     rec->set_timeText(now.toString(QStringLiteral("HH:mm:ss")));
     rec->set_codesText(errorCode);
     m_errorsLogList.append(rec);
-    set_errorsLogListCount(int(m_errorsLogList.size()));
+    set_errorsLogListCount(listCount());
+}
+
+void KrtErrorController::showNotice(QString key, QString text)
+{
+    for (const Notice &n : std::as_const(m_notices))
+        if (n.key == key && n.text == text)
+            return; // shown once
+    for (int i = 0; i < m_notices.size(); ++i)
+        if (m_notices.at(i).key == key)
+            m_notices.removeAt(i--);
+    qInfo().noquote() << "Error list notice:" << text;
+    m_notices.prepend({key, text, nowLocal()});
+    publish();
+}
+
+void KrtErrorController::clearNotice(QString key)
+{
+    bool removed = false;
+    for (int i = 0; i < m_notices.size(); ++i)
+        if (m_notices.at(i).key == key) {
+            qInfo().noquote() << "Error list notice cleared:" << m_notices.at(i).text;
+            m_notices.removeAt(i--);
+            removed = true;
+        }
+    if (removed)
+        publish();
 }
 
 void KrtErrorController::errorCodesClearDataProcess(int mainCode, int subCode1, int subCode2, int subCode3)
@@ -259,13 +293,16 @@ void KrtErrorController::retrieveErrorLog(QString logName)
 void KrtErrorController::publish()
 {
     m_rows.clear();
+    for (const Notice &n : std::as_const(m_notices))
+        m_rows.append(ErrorInfo(n.at.toString(QStringLiteral("yyyy/MM/dd")), n.at.toString(QStringLiteral("HH:mm:ss")),
+                                QStringLiteral("-"), n.text, 0));
     for (const ErrorTextRecord *r : std::as_const(m_errorsLogList))
         m_rows.append(ErrorInfo(r->get_dateText(), r->get_timeText(), r->get_codesText(), r->get_description(),
                                 r->get_mainCode()));
     if (m_errorInfoModel)
         m_errorInfoModel->updateModel(m_rows);
     emit errorInfoModelChanged(m_errorInfoModel);
-    set_errorsLogListCount(int(m_errorsLogList.size()));
+    set_errorsLogListCount(listCount());
     emit errorsLogListChanged();
 }
 

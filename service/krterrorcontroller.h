@@ -3,6 +3,7 @@
 #include "krterrorrecord.h"
 #include "qz7statemachine.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,10 @@ public slots:
     void clearErrorLogList();
     // The serial number comes from the caller: the worker reads no settings.
     void exportErrorLog(QString serialNumber);
+    // A condition without an error code, on top of the list while it lasts
+    // (never written to the log files); one per key.
+    void showNotice(QString key, QString text);
+    void clearNotice(QString key);
 
     void initializationState_onEntry() { emit initializationDone(); }
     void initializationState_onExit() {}
@@ -74,6 +79,14 @@ private:
     void deleteOldFiles(const QStringList &names, const QDate &today);
     bool appendLine(const QByteArray &line);
     void set_errorsLogListCount(int value);
+    int listCount() const { return int(m_notices.size() + m_errorsLogList.size()); }
+
+    struct Notice
+    {
+        QString key;
+        QString text;
+        QDateTime at;
+    };
 
     QObject *m_cabinet;
     ErrorRecord m_currentError;
@@ -83,4 +96,5 @@ private:
     QString m_logFilePath;
     ErrorInfoModel *m_errorInfoModel = nullptr;
     QList<ErrorInfo> m_rows;
+    QList<Notice> m_notices; // newest first
 };

@@ -31,6 +31,8 @@ KrtErrorControllerT::KrtErrorControllerT(QObject *cabinet, QObject *parent)
     connect(this, &KrtErrorControllerT::call_retrieveAllErrorLogs, m_worker,
             &KrtErrorController::retrieveAllErrorLogs, Q);
     connect(this, &KrtErrorControllerT::call_exportErrorLog, m_worker, &KrtErrorController::exportErrorLog, Q);
+    connect(this, &KrtErrorControllerT::call_showNotice, m_worker, &KrtErrorController::showNotice, Q);
+    connect(this, &KrtErrorControllerT::call_clearNotice, m_worker, &KrtErrorController::clearNotice, Q);
 
     connect(m_worker, &KrtErrorController::notifyError, this, &KrtErrorControllerT::notifyError, Q);
     connect(m_worker, &KrtErrorController::notifyErrorClear, this, &KrtErrorControllerT::notifyErrorClear, Q);

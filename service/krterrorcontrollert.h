@@ -39,6 +39,9 @@ public slots:
     void clearErrorLogList();
     void retrieveAllErrorLogs();
     void exportErrorLog();
+    // A condition without an error code, shown on the list while it lasts.
+    void showServiceNotice(QString key, QString text) { emit call_showNotice(key, text); }
+    void clearServiceNotice(QString key) { emit call_clearNotice(key); }
     bool get_sibLinkBroken() const { return m_sibLinkBroken; }
     void set_sibLinkBroken(bool value);
     int get_errorsLogListCount() const { return m_errorsLogListCount; }
@@ -64,6 +67,8 @@ signals:
     void call_clearErrorLogList();
     void call_retrieveAllErrorLogs();
     void call_exportErrorLog(QString serialNumber);
+    void call_showNotice(QString key, QString text);
+    void call_clearNotice(QString key);
 
 private:
     void forwardRaise(int m, int s1, int s2, int s3);

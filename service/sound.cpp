@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -26,9 +27,14 @@ public:
                 emit failedToStart(m_proc.errorString());
         });
     }
-    void start(const QString &program, const QStringList &args) override
+    void start(const QString &program, const QStringList &args, const QByteArray &input) override
     {
         m_proc.start(KrtTools::program(program), args);
+        if (!input.isEmpty()) {
+            // Buffered by the process object: the tool reads it as it plays.
+            m_proc.write(input);
+            m_proc.closeWriteChannel();
+        }
     }
     ~SoundProcess() override
     {
@@ -102,7 +108,13 @@ void Sound::play(const QString &filename, int repeatCount)
     m_repeatCount = repeatCount;
     const bool differs = filename != m_filename;
     m_filename = filename;
-    if (filename.endsWith(QLatin1String(".wav")) || filename.endsWith(QLatin1String(".WAV"))) {
+    m_input.clear();
+    if (filename.startsWith(QLatin1String(":/"))) {
+        // A file of the program's resources: the tool cannot open it, so it
+        // reads it from its standard input.
+        m_program = Aplay;
+        m_args = QStringList{QStringLiteral("-q"), QStringLiteral("-")};
+    } else if (filename.endsWith(QLatin1String(".wav")) || filename.endsWith(QLatin1String(".WAV"))) {
         m_program = Aplay;
         m_args = QStringList{QStringLiteral("-q"), filename};
     } else {
@@ -161,10 +173,16 @@ void Sound::startCommand()
         return;
     if (!QFileInfo::exists(m_filename)) {
         reportOnce(m_filename, QStringLiteral("sound: file %1 is missing; it cannot sound").arg(m_filename));
+        emit fileFailed(m_filename);
         endOfFile();
         return;
     }
     reported(m_filename);
+    if (m_filename.startsWith(QLatin1String(":/")) && m_input.isEmpty()) {
+        QFile rsc(m_filename);
+        if (rsc.open(QIODevice::ReadOnly))
+            m_input = rsc.readAll();
+    }
     SoundTool *tool = runner()->create(this);
     m_process = tool;
     m_startedAt = KrtClock::instance()->monotonicMs();
@@ -174,19 +192,25 @@ void Sound::startCommand()
             return;
         reportOnce(m_program, QStringLiteral("sound: cannot start %1 (%2); no sound plays").arg(m_program, reason));
         dropProcess(false);
+        emit fileFailed(m_filename);
         endOfFile();
     });
-    tool->start(m_program, m_args);
+    tool->start(m_program, m_args, m_input);
 }
 
 // The repeat rule: each end of the tool either starts the next repetition or
 // ends the file.
-void Sound::ppfinished(int, QProcess::ExitStatus)
+void Sound::ppfinished(int exitCode, QProcess::ExitStatus status)
 {
     if (sender() != m_process)
         return;
     reported(m_program);
     dropProcess(false);
+    // Ended by itself (a tool cut off by the player never gets here).
+    if (status == QProcess::NormalExit && exitCode == 0)
+        emit fileSounded(m_filename);
+    else
+        emit fileFailed(m_filename);
     const bool quick = KrtClock::instance()->monotonicMs() - m_startedAt < QuickEndMs;
     if (m_repeatCount == -1) {
         if (!quick) {

@@ -15,7 +15,8 @@ class SoundTool : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
-    virtual void start(const QString &program, const QStringList &args) = 0;
+    // `input`, when not empty, is written to the tool's standard input.
+    virtual void start(const QString &program, const QStringList &args, const QByteArray &input) = 0;
     virtual void kill() = 0;             // ended() follows, later
     virtual bool isRunning() const = 0; // starting or running
 signals:
@@ -71,6 +72,10 @@ public slots:
 
 signals:
     void finished();
+    // A file did not sound (missing, no tool, or the tool failed on it) /
+    // a play of it ran to its end.
+    void fileFailed(const QString &filename);
+    void fileSounded(const QString &filename);
 
 private slots:
     void ppfinished(int exitCode, QProcess::ExitStatus status);
@@ -88,6 +93,7 @@ private:
     QString m_filename;
     QString m_program;
     QStringList m_args;
+    QByteArray m_input; // a resource's bytes for the tool's standard input
     int m_repeatCount = 0;
     double m_volume = 100.0;
     qint64 m_startedAt = 0;

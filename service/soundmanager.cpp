@@ -68,6 +68,46 @@ SoundManager::SoundManager(QObject *parent)
     connect(m_ambientAlarmTimer, &KrtTimer::timeout, this, &SoundManager::ambientAlarmTick);
     // Closing the over-temperature message is the alarm's acknowledgement.
     connect(this, &SoundManager::prodChangeAlarmStop, m_ambientAlarmTimer, &KrtTimer::stop);
+
+    connect(&SoundEffect::soundPlayer, &Sound::fileFailed, this, &SoundManager::alarmFailed);
+    connect(&SoundEffect::soundPlayer, &Sound::fileSounded, this, &SoundManager::alarmSounded);
+    // Once the loop runs: the error list is wired after this object is built.
+    if (!m_notCopied.isEmpty())
+        QMetaObject::invokeMethod(this, &SoundManager::publishCopyNotice, Qt::QueuedConnection);
+}
+
+void SoundManager::publishCopyNotice()
+{
+    emit serviceNotice(copyNoticeKey(),
+                       QStringLiteral("Sound files not copied to %1 (%2); the alarms play from the program.")
+                           .arg(QStringLiteral("/root/resources"), m_notCopied.join(QStringLiteral(", "))));
+}
+
+QString SoundManager::alarmFileOf(const QString &source) const
+{
+    for (const SoundEffect *e : {m_warningAlarm, m_discardAlarm, m_prodChangeAlarm})
+        if (e && e->source() == source)
+            return QFileInfo(source).fileName();
+    return {};
+}
+
+void SoundManager::alarmFailed(const QString &source)
+{
+    const QString file = alarmFileOf(source);
+    if (file.isEmpty() || m_silentAlarms.contains(file))
+        return;
+    m_silentAlarms << file;
+    qWarning().noquote() << "sound: alarm" << file << "cannot sound; shown on the error list";
+    emit serviceNotice(alarmNoticeKey(file), QStringLiteral("Alarm sound %1 cannot play.").arg(file));
+}
+
+void SoundManager::alarmSounded(const QString &source)
+{
+    const QString file = alarmFileOf(source);
+    if (file.isEmpty() || !m_silentAlarms.removeOne(file))
+        return;
+    qInfo().noquote() << "sound: alarm" << file << "sounds again";
+    emit serviceNoticeCleared(alarmNoticeKey(file));
 }
 
 SoundManager::~SoundManager() = default;
@@ -76,7 +116,9 @@ SoundEffect *SoundManager::newEffect(const char *name, const QString &file, int 
 {
     auto *e = new SoundEffect(this);
     e->setObjectName(QString::fromLatin1(name));
-    e->setSource(KrtPaths::path(QStringLiteral("/root/resources/") + file));
+    // Where the copy is missing the effect plays the program's own file.
+    e->setSource(m_notCopied.contains(file) ? QStringLiteral(":/resources/") + file
+                                            : KrtPaths::path(QStringLiteral("/root/resources/") + file));
     e->setLoopCount(loopCount);
     e->setVolume(volume);
     return e;
@@ -311,17 +353,20 @@ void SoundManager::setAllMuted(bool muted)
 
 // The files are played from the file system; a file already there is kept,
 // whatever it holds. Each copy lands whole or not at all, so a power cut
-// cannot leave a cut-off file that is then kept for good.
+// cannot leave a cut-off file that is then kept for good. A copy that cannot
+// be made (a full or read-only flash) leaves the file to be played from the
+// program's resources: the cabinet holds on, with its alarms.
 void SoundManager::copySoundFilesFromRscToFs()
 {
     initSoundResources();
+    m_notCopied.clear();
     const QString dir = KrtPaths::path(QStringLiteral("/root/resources"));
     if (!QFileInfo::exists(dir) && !QDir().mkdir(dir))
-        qCritical().noquote() << "sound: cannot create" << dir;
+        qWarning().noquote() << "sound: cannot create" << dir;
     bool copied = false;
     for (const QString &name : soundFiles()) {
         const QString target = dir + QLatin1Char('/') + name;
-        if (QFileInfo::exists(target))
+        if (QFileInfo(target).isFile())
             continue;
         QFile rsc(QStringLiteral(":/resources/") + name);
         QString error;
@@ -329,8 +374,11 @@ void SoundManager::copySoundFilesFromRscToFs()
             error = rsc.errorString();
         else if (KrtSafeFile::writeAtomic(target, rsc.readAll(), &error))
             copied = true;
-        if (!error.isEmpty())
-            qCritical().noquote() << "sound: cannot copy" << name << "to" << target << ":" << error;
+        if (!error.isEmpty()) {
+            qWarning().noquote() << "sound: cannot copy" << name << "to" << target << ":" << error
+                                 << "; it plays from the program's resources";
+            m_notCopied << name;
+        }
     }
     // Only a start that wrote something has anything to flush: no process
     // spawned at every start.

@@ -25,6 +25,9 @@ public:
 
     // The five files, in the order they are copied (board-specific).
     static QStringList soundFiles();
+    // Keys of the notices on the service error list.
+    static QString copyNoticeKey() { return QStringLiteral("sound:copy"); }
+    static QString alarmNoticeKey(const QString &file) { return QStringLiteral("sound:") + file; }
 
 public slots:
     int get_prodChgReqCount() const { return m_prodChgReqCount; }
@@ -114,7 +117,16 @@ signals:
     void nfcChimeSetMuted(bool muted);
     void nfcChimeSetVolume(double volume);
 
+    // For the crew, on the service error list: an alarm that cannot sound
+    // (shown once, cleared when it sounds again), the files not copied.
+    void serviceNotice(QString key, QString text);
+    void serviceNoticeCleared(QString key);
+
 private:
+    void publishCopyNotice();
+    void alarmFailed(const QString &source);
+    void alarmSounded(const QString &source);
+    QString alarmFileOf(const QString &source) const;
     void setAllMuted(bool muted);
     SoundEffect *newEffect(const char *name, const QString &file, int loopCount, double volume);
     void buildMachine();
@@ -139,4 +151,6 @@ private:
     bool m_discardAlarmPlaying = false;
     bool m_prodChangeAlarmPlaying = false;
     bool m_keystrokeSoundPlaying = false;
+    QStringList m_notCopied;   // played from the program's resources
+    QStringList m_silentAlarms; // alarm files shown as not sounding
 };

@@ -8,9 +8,11 @@
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
 #include "daypartmanager.h"
+#include "errorinfomodel.h"
 #include "filethread.h"
 #include "inprocess.h"
 #include "krtdbusadapter.h"
+#include "krterrorcontrollert.h"
 #include "krtvesk.h"
 #include "masteriomanager.h"
 #include "masteriosimuilator.h"
@@ -20,6 +22,7 @@
 #include "zonemanager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDBusConnection>
 #include <QFile>
 #include <QJsonArray>
@@ -119,6 +122,8 @@ private slots:
     void preheatComplete_data();
     void preheatComplete();
     void ecoModeSettings();
+    void errorReachesTheCloud_data();
+    void errorReachesTheCloud();
 
 private:
     ConfigurationManager *settings() const { return m_app.cabinet->findChild<ConfigurationManager *>(); }
@@ -489,3 +494,43 @@ void TstCloudEvents::ecoModeSettings()
 
 QTEST_MAIN(TstCloudEvents)
 #include "tst_cloudevents.moc"
+void TstCloudEvents::errorReachesTheCloud_data()
+{
+    QTest::addColumn<bool>("logWritable");
+    QTest::newRow("drsaws error, log written") << true;
+    // A full or failing flash: the remote report matters most then.
+    QTest::newRow("drsaws error, log folder not writable") << false;
+}
+
+// A raised error reaches the cloud agent on the bus whether or not its line
+// reached the error log; a failed write is itself shown on the error list.
+void TstCloudEvents::errorReachesTheCloud()
+{
+    QFETCH(bool, logWritable);
+    settings()->set_iotType(QStringLiteral("ZOR_DRSAWS"));
+    const QString dir = m_app.root->path("/root/errorLogs");
+    QDir(dir).removeRecursively();
+    QFile::remove(dir);
+    if (!logWritable)
+        QVERIFY(m_app.root->write("/root/errorLogs", "not a folder"));
+    idle(500);
+    m_agent->clear();
+    auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>();
+    QVERIFY(errors);
+    errors->errorCodesDataProcess(2, 0, 7, 0);
+    QVERIFY(waitFor([&]() { return !m_agent->of("error").isEmpty(); }, 60000));
+    const QJsonObject doc = m_agent->docs.at(m_agent->texts.indexOf(m_agent->of("error").first()));
+    QCOMPARE(doc.value("error").toObject().value("errorCode").toString(), QStringLiteral("2.0.7.0"));
+    QCOMPARE(doc.value("error").toObject().value("errorDesc").toString(), QStringLiteral("Temperature sensor 7 shorted."));
+    ErrorInfoModel *list = errors->get_errorInfoModel();
+    const auto notice = [&]() {
+        return list->rowCount() > 0 && list->rowItem(0).DescStr().startsWith(QLatin1String("Error log not written"));
+    };
+    if (logWritable) {
+        idle(500);
+        QVERIFY(!notice());
+    } else {
+        QVERIFY(waitFor(notice, 10000));
+    }
+    QFile::remove(dir);
+}

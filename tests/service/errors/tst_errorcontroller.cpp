@@ -1,3 +1,4 @@
+#include "errorinfomodel.h"
 #include "krterrorcontroller.h"
 #include "krterrorcontrollert.h"
 #include "krtpaths.h"
@@ -139,21 +140,71 @@ private slots:
                  (QStringList{"el240318.txt", "el250312.txt", "notes.txt"}));
     }
 
-    // An unwritable folder: no line, no cloud event; the count still grows.
-    void unwritableFolderSkipsNotify()
+    // A log that cannot be written: the cloud still hears of the error, the
+    // count grows, and the failed write stands on top of the list until a
+    // line gets through again.
+    void unwritableLogStillNotifies_data()
     {
+        QTest::addColumn<QString>("blocker"); // stands where the log goes
+        QTest::newRow("errorLogs a plain file") << "/root/errorLogs";
+        QTest::newRow("the week's file a folder") << "/root/errorLogs/el240311.txt/x";
+    }
+    void unwritableLogStillNotifies()
+    {
+        QFETCH(QString, blocker);
         KrtTest::TempRoot root;
         KrtTest::ClockScope clock(at("2024-03-11T14:05:09Z"));
-        QVERIFY(root.write("/root/errorLogs", "not a folder"));
+        QVERIFY(root.write(blocker, "x"));
         KrtErrorController w;
         w.prepareSm();
         QSignalSpy notified(&w, &KrtErrorController::notifyError);
         QSignalSpy forwarded(&w, &KrtErrorController::forwardErrorInfo);
         QSignalSpy counts(&w, &KrtErrorController::errorsLogListCountChanged);
         w.errorCodesDataProcess(2, 0, 7, 0);
-        QCOMPARE(notified.count(), 0);
-        QCOMPARE(forwarded.count(), 1);
-        QCOMPARE(counts.last().at(0).toInt(), 1);
+        w.errorCodesDataProcess(2, 0, 8, 0);
+        QCOMPARE(notified.count(), 2);
+        QCOMPARE(notified.at(0).at(1).toString(), QStringLiteral("2.0.7.0"));
+        QCOMPARE(forwarded.count(), 2);
+        // Two errors and one notice of the failed writes.
+        QCOMPARE(counts.last().at(0).toInt(), 3);
+        QCOMPARE(w.get_errorInfoModel()->rowCount(), 1);
+        QVERIFY(w.get_errorInfoModel()->rowItem(0).DescStr().startsWith("Error log not written"));
+        QVERIFY(QFile::remove(root.path(blocker)));
+        QVERIFY(QDir(root.path("/root/errorLogs")).removeRecursively());
+        w.errorCodesDataProcess(2, 0, 9, 0);
+        QCOMPARE(notified.count(), 3);
+        // The notice has gone; the two earlier records are what the list shows.
+        QCOMPARE(w.get_errorInfoModel()->rowCount(), 2);
+        QCOMPARE(w.get_errorInfoModel()->rowItem(0).CodesStr(), QStringLiteral("2.0.7.0"));
+        QCOMPARE(counts.last().at(0).toInt(), 3);
+        QVERIFY(readFile(logPath("el240311.txt")).contains("2\t0\t9\t0"));
+    }
+
+    // A notice is shown once per key and goes when it is cleared; the log
+    // records keep their place below it.
+    void noticesOnTheList()
+    {
+        KrtTest::TempRoot root;
+        KrtTest::ClockScope clock(at("2024-03-11T14:05:09Z"));
+        KrtErrorController w;
+        w.prepareSm();
+        w.errorCodesDataProcess(2, 0, 7, 0);
+        w.clearErrorLogList();
+        w.retrieveAllErrorLogs();
+        QSignalSpy published(&w, &KrtErrorController::errorInfoModelChanged);
+        w.showNotice("sound:a", "Alarm sound a cannot play.");
+        w.showNotice("sound:a", "Alarm sound a cannot play.");
+        QCOMPARE(published.count(), 1);
+        ErrorInfoModel *m = w.get_errorInfoModel();
+        QCOMPARE(m->rowItem(0).DescStr(), QStringLiteral("Alarm sound a cannot play."));
+        QCOMPARE(m->rowItem(1).CodesStr(), QStringLiteral("2.0.7.0"));
+        w.clearErrorLogList(); // the screen's refresh keeps the notice
+        w.retrieveAllErrorLogs();
+        QCOMPARE(m->rowItem(0).DescStr(), QStringLiteral("Alarm sound a cannot play."));
+        w.clearNotice("sound:a");
+        w.clearNotice("sound:a");
+        QCOMPARE(m->rowCount(), 1); // only the record is left
+        QCOMPARE(m->rowItem(0).CodesStr(), QStringLiteral("2.0.7.0"));
     }
 
     // A line cut short by a power loss never swallows the next one.

@@ -5,6 +5,7 @@
 #include "sound.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -24,7 +25,8 @@ int lengthMs(const QString &file)
 class FakeTool : public SoundTool
 {
 public:
-    FakeTool(QStringList *log, QObject *parent) : SoundTool(parent), m_log(log), m_timer(this)
+    FakeTool(QStringList *log, const QStringList *failing, QObject *parent)
+        : SoundTool(parent), m_log(log), m_failing(failing), m_timer(this)
     {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &KrtTimer::timeout, this, [this]() {
@@ -32,11 +34,19 @@ public:
             emit ended(0, QProcess::NormalExit);
         });
     }
-    void start(const QString &, const QStringList &args) override
+    void start(const QString &, const QStringList &args, const QByteArray &input) override
     {
         m_file = QFileInfo(args.last()).fileName();
+        if (args.last() == "-")
+            m_file = "stdin:" + resourceOf(input);
         note("play");
-        m_timer.start(lengthMs(m_file));
+        if (m_failing->contains(m_file)) {
+            // The tool cannot play the file: it ends at once with its error.
+            QMetaObject::invokeMethod(this, [this]() { emit ended(1, QProcess::NormalExit); }, Qt::QueuedConnection);
+            m_failed = true;
+            return;
+        }
+        m_timer.start(lengthMs(m_file.section(':', -1)));
     }
     void kill() override
     {
@@ -46,7 +56,19 @@ public:
         note("kill");
         QMetaObject::invokeMethod(this, [this]() { emit ended(9, QProcess::CrashExit); }, Qt::QueuedConnection);
     }
-    bool isRunning() const override { return m_timer.isActive(); }
+    bool isRunning() const override { return m_timer.isActive() || m_failed; }
+
+    // Which of the program's sound files the bytes on standard input are.
+    static QString resourceOf(const QByteArray &input)
+    {
+        for (const char *name : {"warning3.wav", "discardAlarm2.wav", "AlarmWrongProduct2.wav", "keystroke2.wav",
+                                 "nfcChime.wav"}) {
+            QFile f(QStringLiteral(":/resources/") + QLatin1String(name));
+            if (f.open(QIODevice::ReadOnly) && f.readAll() == input)
+                return QLatin1String(name);
+        }
+        return QStringLiteral("?");
+    }
 
 private:
     void note(const char *what)
@@ -54,8 +76,10 @@ private:
         *m_log << QStringLiteral("%1 %2 %3").arg(KrtClock::instance()->monotonicMs()).arg(QLatin1String(what), m_file);
     }
     QStringList *m_log;
+    const QStringList *m_failing;
     KrtTimer m_timer;
     QString m_file;
+    bool m_failed = false;
 };
 
 // Records the player's tools and the mixer level, when it changes.
@@ -63,7 +87,7 @@ class FakeRunner : public SoundRunner
 {
 public:
     explicit FakeRunner(QStringList *log) : m_log(log) {}
-    SoundTool *create(QObject *parent) override { return new FakeTool(m_log, parent); }
+    SoundTool *create(QObject *parent) override { return new FakeTool(m_log, &m_failing, parent); }
     bool startDetached(const QString &, const QStringList &args) override
     {
         if (m_mixerMissing)
@@ -75,6 +99,7 @@ public:
     }
     QString m_level;
     bool m_mixerMissing = false;
+    QStringList m_failing; // files (or "stdin:" and the resource) the tool cannot play
 
 private:
     QStringList *m_log;

@@ -275,6 +275,104 @@ private slots:
         QCOMPARE(log, expected);
     }
 
+    // A copy that cannot be made (a full or read-only flash) leaves the
+    // cabinet with its alarms: the file plays from the program's resources,
+    // and the error list says so, once.
+    void copyFailurePlaysFromResources_data()
+    {
+        QTest::addColumn<QString>("blocker"); // a file where the copy would go
+        QTest::addColumn<QStringList>("fromResources");
+        QTest::newRow("\"resources\" a plain file") << "/root/resources" << SoundManager::soundFiles();
+        QTest::newRow("a folder in place of one file") << "/root/resources/discardAlarm2.wav/x"
+                                                       << QStringList{"discardAlarm2.wav"};
+    }
+    void copyFailurePlaysFromResources()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QStringList, fromResources);
+        KrtTest::TempRoot root;
+        KrtPaths::setRoot(root.root());
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        QVERIFY(root.write(blocker, "x"));
+        KrtTest::ClockScope clock;
+        QStringList log;
+        FakeRunner runner(&log);
+        UseRunner use(&runner);
+        SoundManager s;
+        QSignalSpy notices(&s, &SoundManager::serviceNotice);
+        for (SoundEffect *e : s.findChildren<SoundEffect *>()) {
+            const QString name = QFileInfo(e->source()).fileName();
+            QCOMPARE(e->source().startsWith(":/resources/"), fromResources.contains(name));
+            QVERIFY2(QFileInfo(e->source()).isFile(), qPrintable(e->source()));
+        }
+        drain(); // the notice waits for the event loop: the list is wired by then
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), SoundManager::copyNoticeKey());
+        for (const QString &name : fromResources)
+            QVERIFY(notices.at(0).at(1).toString().contains(name));
+        // The alarms sound: from the resource through the tool's standard input.
+        s.start();
+        drain();
+        s.processAlarmReq(SoundManager::AlarmDiscard, true);
+        stepTo(clock.clock(), 100);
+        QCOMPARE(log.filter(" play ").value(0).section(' ', 1), QStringLiteral("play stdin:discardAlarm2.wav"));
+        s.processAlarmReq(SoundManager::AlarmDiscard, false);
+        s.processAlarmReq(SoundManager::AlarmWarning, true);
+        stepTo(clock.clock(), 200);
+        QCOMPARE(log.filter(" play ").value(1).section(' ', 2),
+                 fromResources.contains("warning3.wav") ? "stdin:warning3.wav" : "warning3.wav");
+        QCOMPARE(notices.count(), 1);
+    }
+
+    // An alarm whose file cannot be played is shown on the error list once,
+    // however often it is asked for, and cleared when it sounds again.
+    void silentAlarmShownOnce_data()
+    {
+        QTest::addColumn<int>("alarm");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("warning") << int(SoundManager::AlarmWarning) << "warning3.wav";
+        QTest::newRow("discard") << int(SoundManager::AlarmDiscard) << "discardAlarm2.wav";
+        QTest::newRow("product change") << int(SoundManager::AlarmProductChange) << "AlarmWrongProduct2.wav";
+    }
+    void silentAlarmShownOnce()
+    {
+        QFETCH(int, alarm);
+        QFETCH(QString, file);
+        KrtTest::ClockScope clock;
+        QStringList log;
+        FakeRunner runner(&log);
+        runner.m_failing << file << "keystroke2.wav";
+        UseRunner use(&runner);
+        SoundManager s;
+        s.start();
+        drain();
+        QSignalSpy shown(&s, &SoundManager::serviceNotice);
+        QSignalSpy cleared(&s, &SoundManager::serviceNoticeCleared);
+        qint64 at = 0;
+        auto round = [&] {
+            s.processAlarmReq(alarm, true);
+            stepTo(clock.clock(), at += 4000); // each alarm file plays once to its end by then
+            s.processAlarmReq(alarm, false);
+            s.playKeystroke(); // a key click is no alarm: never shown
+            stepTo(clock.clock(), at += 8000);
+        };
+        for (int i = 0; i < 3; ++i)
+            round();
+        QVERIFY(log.filter(" play " + file).size() >= 3);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), SoundManager::alarmNoticeKey(file));
+        QVERIFY(shown.at(0).at(1).toString().contains(file));
+        QCOMPARE(cleared.count(), 0);
+        runner.m_failing.clear();
+        round();
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(cleared.at(0).at(0).toString(), SoundManager::alarmNoticeKey(file));
+        round();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(cleared.count(), 1);
+    }
+
     // A file already in place is kept, whatever it holds; the others are
     // copied whole, each a mono 16-bit PCM WAV of its rate and length.
     void soundFiles_data()

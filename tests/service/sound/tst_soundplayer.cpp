@@ -151,6 +151,9 @@ private slots:
                                                  << QStringList{"playbin", "uri=file://@"} << "38.5%";
         QTest::newRow("0.5") << "warning3.wav" << 0 << 0.5 << false << "aplay" << QStringList{"-q", "@"}
                              << "57.75%";
+        // Where its copy is missing: the tool reads the program's file on its standard input.
+        QTest::newRow("program's resource") << ":/resources/warning3.wav" << 2 << 1.0 << false << "aplay"
+                                            << QStringList{"-q", "-"} << "77%";
     }
     void standIns()
     {
@@ -164,7 +167,7 @@ private slots:
         KrtTest::ToolDir tools;
         for (const char *t : {"aplay", "gst-launch-0.10", "amixer"})
             tools.addTool(t);
-        const QString path = file(name);
+        const QString path = name.startsWith(":/") ? name : file(name);
         for (QString &a : args)
             a.replace('@', path);
         SoundEffect e;
@@ -266,6 +269,20 @@ private slots:
             QVERIFY(e.isPlaying());
             QVERIFY(finished.wait(20000));
             QVERIFY(!e.isPlaying());
+        }
+
+        // A file of the program's resources, fed to the tool's standard input.
+        {
+            SoundEffect e;
+            e.setSource(":/resources/AlarmWrongProduct2.wav");
+            QSignalSpy finished(&SoundEffect::soundPlayer, &Sound::finished);
+            QSignalSpy sounded(&SoundEffect::soundPlayer, &Sound::fileSounded);
+            QSignalSpy failed(&SoundEffect::soundPlayer, &Sound::fileFailed);
+            e.play();
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(sounded.count(), 1);
+            QCOMPARE(sounded.at(0).at(0).toString(), e.source());
+            QCOMPARE(failed.count(), 0);
         }
 
         KrtTest::ClockScope clock;
