@@ -134,7 +134,9 @@ public:
     MenuManager *menuManager = nullptr;
     ConfigurationManager *configManager = nullptr;
 
-    static constexpr int NfcSlots = 10; // tag slots in a reader's register map
+    static constexpr int NfcSlots = 10; // tag slots of the usual reader map (a 12-tray reader has two more)
+    static constexpr int FirstTagRegister = 3;
+    static constexpr int RegistersPerTag = 4;
     static constexpr int NfcFailLimit = 10;
     // Trays per reader board; two boards share an odd count with the extra on board 1.
     static int traysPerReader(int traysPerCabinet)
@@ -142,6 +144,8 @@ public:
         return traysPerCabinet > 12 ? (traysPerCabinet + 1) / 2 : traysPerCabinet;
     }
     static bool tagCrcOk(quint64 uid);
+    // Registers of one tag read: the versions and every tray slot of a reader.
+    int tagReadRegisters() const;
 
     // The cabinet set-up; on the primary display it starts the fan-actual
     // (with fans) and control-temperature cycles.

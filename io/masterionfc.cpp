@@ -39,10 +39,6 @@ bool MasterIoManager::tagCrcOk(quint64 uid)
 void MasterIoManager::buildNfcRegion(QState *s1)
 {
     numOfNfcBoards = int(qMin<qsizetype>(m_cab.nfcReaders.size(), 2));
-    const int tpr = traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones);
-    if (tpr > NfcSlots)
-        qWarning().noquote() << "masteriomanager:" << tpr << "trays per NFC reader, but a reader reports" << NfcSlots
-                             << "tag slots; the trays beyond them are not detected";
     m_TagScanInfo1 = newPoll("m_TagScanInfo1", 14);
     m_TagScanInfo1->set_timeoutMs(100);
     m_TagScanInfo1->setHighPriority(true);
@@ -122,16 +118,24 @@ void MasterIoManager::nfcScanReader(int poll)
     emit gotoScanWait();
 }
 
+// The read covers every tray slot of the reader: the ten of the usual map,
+// and the 11th and 12th of a reader with 12 trays right after them.
+int MasterIoManager::tagReadRegisters() const
+{
+    const int tagSlots = qMax(int(NfcSlots), traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones));
+    return FirstTagRegister + RegistersPerTag * tagSlots;
+}
+
 void MasterIoManager::requestTagInfo1()
 {
     if (m_modbusMaster)
-        m_modbusMaster->holdingRegistersRead(2, 0, 43, 1, tagInfo1, realLine(true));
+        m_modbusMaster->holdingRegistersRead(2, 0, uint8_t(tagReadRegisters()), 1, tagInfo1, realLine(true));
 }
 
 void MasterIoManager::requestTagInfo2()
 {
     if (m_modbusMaster)
-        m_modbusMaster->holdingRegistersRead(3, 0, 43, 1, tagInfo2, realLine(true));
+        m_modbusMaster->holdingRegistersRead(3, 0, uint8_t(tagReadRegisters()), 1, tagInfo2, realLine(true));
 }
 
 void MasterIoManager::processRequestTagInfo1() { goodTagRead(1); }
@@ -160,12 +164,10 @@ void MasterIoManager::processTagInfo(int reader)
         else
             configManager->set_readerFirmwareVersion2(version);
     }
-    // A reader reports ten slots; trays mapped beyond them are left alone.
-    const int slotCount = qMin(tpr, int(NfcSlots));
-    for (int t = 0; t < slotCount; ++t) {
+    for (int t = 0; t < tpr; ++t) {
         quint64 uid = 0;
-        for (int w = 0; w < 4; ++w)
-            uid = uid << 16 | regs.value(3 + 4 * t + w);
+        for (int w = 0; w < RegistersPerTag; ++w)
+            uid = uid << 16 | regs.value(FirstTagRegister + RegistersPerTag * t + w);
         const int k = t + base;
         if (k >= m_cab.nfcMap.size())
             continue;

@@ -42,7 +42,7 @@ MasterIoCabinet cabinet(int boards, int polls, int trays)
     for (int r = 0; r < boards; ++r) {
         MasterIoCabinet::NfcReader reader;
         reader.address = 2 + r;
-        for (int ch = 0; ch < perReader && ch < 10; ++ch)
+        for (int ch = 0; ch < perReader; ++ch)
             reader.channels[polls == 2 ? ch % 2 : 0] << ch;
         c.nfcReaders << reader;
     }
@@ -144,21 +144,47 @@ private slots:
         QVERIFY(!rig.io->getNfcErrorDetected());
     }
 
-    // A reader reports ten slots: 12 trays on one board warn, and the trays
-    // beyond the slots are left as they are.
-    void twelveTraysOnOneBoard()
+    // Every tray slot of a reader is read: with 12 trays on one board the two
+    // slots after the usual ten, through the same read; ten trays on a board
+    // keep the ten-slot read.
+    void everyTraySlotRead_data()
     {
+        QTest::addColumn<int>("boards");
+        QTest::addColumn<int>("trays");
+        QTest::addColumn<int>("slot");      // on reader 1
+        QTest::addColumn<int>("registers"); // of each tag read
+        QTest::newRow("12 trays, tray 11") << 1 << 12 << 10 << 51;
+        QTest::newRow("10 trays, tray 10") << 1 << 10 << 9 << 43;
+        QTest::newRow("12 trays, tray 12") << 1 << 12 << 11 << 51;
+        QTest::newRow("12 trays, tray 1") << 1 << 12 << 0 << 51;
+        QTest::newRow("20 trays, two boards") << 2 << 20 << 9 << 43;
+    }
+    void everyTraySlotRead()
+    {
+        QFETCH(int, boards);
+        QFETCH(int, trays);
+        QFETCH(int, slot);
+        QFETCH(int, registers);
         KrtTest::LogCapture log;
-        Rig rig(cabinet(1, 1, 12));
-        QVERIFY(log.lines().filter(QStringLiteral("12 trays per NFC reader")).size() == 1);
-        QModbusPollInfo *p = rig.io->pollInfo("tagInfo1");
-        p->registers.fill(0xFFFF); // the buffer beyond the 43 registers read
-        rig.slot(p, 9, tagUid(3, 9));
-        rig.io->set_currentUID(11, tagUid(4, 4));
-        rig.io->processRequestTagInfo1();
-        QCOMPARE(rig.io->get_currentUID(9), tagUid(3, 9));
-        QCOMPARE(rig.io->get_currentUID(10), quint64(0));
-        QCOMPARE(rig.io->get_currentUID(11), tagUid(4, 4));
+        Rig rig(cabinet(boards, 1, trays));
+        QVERIFY(log.lines().filter("trays per NFC reader").isEmpty());
+        QCOMPARE(rig.io->tagReadRegisters(), registers);
+        QList<int> readSizes;
+        connect(&rig.master, &QModbusMaster::pollRequestMessage, [&](const QByteArray &f) {
+            if (f.size() >= 6 && uchar(f[0]) == 2 && f[1] == 3)
+                readSizes << (uchar(f[4]) << 8 | uchar(f[5]));
+        });
+        const quint64 uid = tagUid(5, 1200 + slot);
+        rig.putTag(rig.reader1, slot, uid);
+        rig.start();
+        rig.run(2 * 600);
+        QCOMPARE(rig.io->get_currentUID(uchar(slot)), uid);
+        QVERIFY(!readSizes.isEmpty());
+        QCOMPARE(readSizes.first(), registers);
+        // Taken away: the slot reads empty again.
+        rig.putTag(rig.reader1, slot, 0);
+        rig.run(2 * 600);
+        QCOMPARE(rig.io->get_currentUID(uchar(slot)), quint64(0));
     }
 
     // Slot images as the region decodes them (one board, 8 trays, bins = slots).
