@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 
 namespace {
 using CM = CanbusManager;
@@ -161,16 +162,26 @@ void CabinetManager::checkNotoSansCjkFont()
         QString error;
         if (!QDir().mkpath(folder))
             return done(false, QStringLiteral("cannot create ") + folder);
-        if (!QFileInfo::exists(target) && !KrtSafeFile::copySynced(source, target, kMaxFontSize, false, &error))
+        const bool copy = !QFileInfo::exists(target);
+        if (copy && !KrtSafeFile::copySynced(source, target, kMaxFontSize, false, &error))
             return done(false, error); // the source stays; the next start tries again
-        if (QFileInfo::exists(target) && !QDir(fonts).removeRecursively())
-            return done(false, QStringLiteral("cannot remove ") + fonts);
-        return done(true);
-    }, [](const KrtFileResult &r) {
+        KrtFileResult r = done(true);
+        if (copy)
+            r.data = "copied";
+        if (QFileInfo::exists(target) && !QDir(fonts).removeRecursively()) {
+            r.ok = false;
+            r.error = QStringLiteral("cannot remove ") + fonts;
+        }
+        return r;
+    }, [target](const KrtFileResult &r) {
         if (r.ok && !r.error.isEmpty())
             return; // nothing to install
         if (!r.ok)
             qWarning().noquote() << "CJK font not installed:" << r.error;
+        // The font list was read before the copy landed: the font database
+        // is told of the new file, so this start already shows CJK text.
+        if (r.data == "copied" && QFontDatabase::addApplicationFont(target) < 0)
+            qWarning().noquote() << "CJK font copied but not usable:" << target;
         KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTest>
 
 class TstStartupFiles : public QObject
@@ -23,6 +24,14 @@ private slots:
     void start();
 
 private:
+    // Fonts the program gave the font database while it runs.
+    static int appFonts()
+    {
+        int n = 0;
+        for (int id = 0; id < 64; ++id)
+            n += QFontDatabase::applicationFontFamilies(id).isEmpty() ? 0 : 1;
+        return n;
+    }
     AppFixture::InProcessCabinet m_app;
 };
 
@@ -40,7 +49,11 @@ void TstStartupFiles::start()
     QVERIFY(app.root->write("/root/config.txt_20240101", "old"));
     QVERIFY(app.root->write("/root/serialModelNums.txt_x", "old"));
     QVERIFY(app.root->write("/root/config.txt", "tempUnit=0\n"));
-    const QByteArray font(300000, 'f');
+    // A real font file, so the font database can take it.
+    QFile real(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QVERIFY2(real.open(QIODevice::ReadOnly), "fonts-dejavu-core is not installed");
+    const QByteArray font = real.readAll();
+    const int appFontsBefore = appFonts();
     QVERIFY(app.root->write("/root/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf", font));
     const QString target = "/usr/share/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf";
     QFile::remove(app.root->path(target));
@@ -54,6 +67,10 @@ void TstStartupFiles::start()
     QVERIFY(!gone("/root/config.txt"));
     // Copied whole, or an installed font left as it was.
     QCOMPARE(app.root->read(target), fontInstalled ? QByteArray("installed") : font);
+    // The font list was read before the copy landed: a copied font is told
+    // to the font database, so this very start shows its text.
+    QVERIFY(app.runUntil([&] { return appFonts() == appFontsBefore + (fontInstalled ? 0 : 1); }, 5000));
+    QCOMPARE(appFonts(), appFontsBefore + (fontInstalled ? 0 : 1));
     AppFixture::endCabinet(app.cabinet);
 }
 
