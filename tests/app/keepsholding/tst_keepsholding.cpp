@@ -125,18 +125,8 @@ void TstKeepsHolding::holdRunsItsCourse(TrayBarSc *t)
 // No screen: the managers, the board's poll and the holding timers go on.
 void TstKeepsHolding::shellThatFailsToLoad()
 {
-    // A module the shell imports whose type file does not parse.
     QTemporaryDir imports;
-    const QString module = imports.path() + "/QtQml/StateMachine";
-    QVERIFY(QDir().mkpath(module));
-    QFile qmldir(module + "/qmldir");
-    QVERIFY(qmldir.open(QIODevice::WriteOnly));
-    qmldir.write("module QtQml.StateMachine\nStateMachine 1.0 StateMachine.qml\n");
-    qmldir.close();
-    QFile broken(module + "/StateMachine.qml");
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("import QtQuick 2.15\nItem { this is not qml\n");
-    broken.close();
+    QVERIFY(AppFixture::writeBrokenShellModule(imports.path()));
     qputenv("QML_IMPORT_PATH", imports.path().toLocal8Bit());
     qputenv("QML2_IMPORT_PATH", imports.path().toLocal8Bit()); // Qt 5's name of it
     KrtTest::LogCapture log;

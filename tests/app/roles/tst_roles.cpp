@@ -23,6 +23,8 @@ private slots:
 private:
     QProcessEnvironment environment(const KrtTest::TempRoot &root, const KrtTest::ToolDir &tools,
                                     const QString &device) const;
+    // SIGTERM to a running child: it ends cleanly, with exit code 0 and no critical record.
+    static void stopsCleanly(QProcess &p, QByteArray &out);
     // Reads the child's output until `marker` or its end; returns what it read.
     static QByteArray readUntil(QProcess &p, const QByteArray &marker, QByteArray out = {});
 
@@ -166,21 +168,10 @@ void TstRoles::roleRuns()
 
 void TstRoles::shellThatFailsToLoadKeepsTheCabinet()
 {
-    // A module the shell imports whose type file does not parse: main.qml gets
-    // no root object.
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
     QTemporaryDir imports;
-    const QString module = imports.path() + "/QtQml/StateMachine";
-    QVERIFY(QDir().mkpath(module));
-    QFile qmldir(module + "/qmldir");
-    QVERIFY(qmldir.open(QIODevice::WriteOnly));
-    qmldir.write("module QtQml.StateMachine\nStateMachine 1.0 StateMachine.qml\n");
-    qmldir.close();
-    QFile broken(module + "/StateMachine.qml");
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("import QtQuick 2.15\nItem { this is not qml\n");
-    broken.close();
+    QVERIFY(AppFixture::writeBrokenShellModule(imports.path()));
     QVERIFY(root.write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
     QProcess p;
     QProcessEnvironment env = environment(root, tools, root.root() + "/no-such-tty");
@@ -198,6 +189,11 @@ void TstRoles::shellThatFailsToLoadKeepsTheCabinet()
     while (out.mid(at).count("GOOD! ") < 5 && p.state() == QProcess::Running && p.waitForReadyRead(60000))
         out += p.readAllStandardOutput();
     QVERIFY2(out.mid(at).count("GOOD! ") >= 5, out.right(3000).constData());
+    stopsCleanly(p, out);
+}
+
+void TstRoles::stopsCleanly(QProcess &p, QByteArray &out)
+{
     QCOMPARE(p.state(), QProcess::Running);
     ::kill(pid_t(p.processId()), SIGTERM);
     QVERIFY(p.waitForFinished(60000));
@@ -226,13 +222,9 @@ void TstRoles::soundFilesNotCopiedKeepTheCabinet()
     QVERIFY2(out.contains("Error list notice: Sound files not copied"), out.right(3000).constData());
     out = readUntil(p, "first frame shown", out);
     QVERIFY2(out.contains("first frame shown"), out.right(3000).constData());
-    QCOMPARE(p.state(), QProcess::Running);
-    ::kill(pid_t(p.processId()), SIGTERM);
-    QVERIFY(p.waitForFinished(60000));
-    out += p.readAllStandardOutput();
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 0);
-    QVERIFY(!out.contains("QtCriticalMsg"));
+    stopsCleanly(p, out);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(out.count("Error list notice: Sound files not copied"), 1);
     QCOMPARE(out.count("sound: cannot copy"), 5);
 }
