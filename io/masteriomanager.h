@@ -100,6 +100,8 @@ public:
     // UID the accessory test showed.
     static int numberOfScansToIgnore;
     static quint64 previousTestUid;
+    // The scans after start-up are over: a pan read from now on is taken as placed.
+    bool tagScansSettled() const { return numberOfScansToIgnore == 0 && startupSettleScans == 0; }
     static constexpr int kBinInfoCount = 20;
     static constexpr int SlaveId = 1;
     static constexpr int MonitorMs = 2000;

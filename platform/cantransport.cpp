@@ -427,7 +427,7 @@ CanRawSocket::~CanRawSocket() = default;
 
 int CanRawSocket::openSocket(const QString &name)
 {
-    const int fd = ::socket(PF_CAN, SOCK_RAW, CAN_RAW);
+    const int fd = ::socket(PF_CAN, SOCK_RAW | SOCK_CLOEXEC, CAN_RAW);
     if (fd < 0) {
         setError(QStringLiteral("socket(PF_CAN): ") + QString::fromLocal8Bit(strerror(errno)));
         return OpenSocketFailed;

@@ -188,6 +188,7 @@ private:
     QueuedCalls m_calls;
     QList<QPointer<QThread>> m_workers; // the cabinet's worker threads
     bool runUntil(const std::function<bool()> &done, qint64 ms, int step = 100);
+    void runFor(qint64 ms, int step = 100) { runUntil([] { return false; }, ms, step); }
     QStringList exchange(const QString &doc, bool object, AgentSink &sink);
     AppFixture::InProcessCabinet m_app;
     AgentSink m_sink; // the command table's agent
@@ -299,7 +300,11 @@ void TstCloudHoldCycle::startCabinet(const QString &route, AgentSink &agent, con
     QVERIFY(runUntil([&] { return powerOnSent; }, 60000));
     disconnect(onSend);
     QTRY_VERIFY_WITH_TIMEOUT(agent.events().contains("powerOn"), 30000);
-    QVERIFY(runUntil([] { return false; }, 10000) || true); // the first reads only settle
+    // The first scans after start-up only settle: a pan placed before would not start a hold.
+    auto *io = qobject_cast<MasterIoManager *>(c->wiringObject("masterIoManager"));
+    QVERIFY(io);
+    runFor(10000); // a fixed pass of time: the golden documents' times count from here
+    QVERIFY(io->tagScansSettled());
 }
 
 void TstCloudHoldCycle::wholeCycle_data()
@@ -356,7 +361,7 @@ void TstCloudHoldCycle::wholeCycle()
     QVERIFY(runUntil([&] { return tray->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 400000, 1000));
     QVERIFY(runUntil([&] { return expired.count() == 1; }, 120000, 1000));
     QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_DISCARD));
-    QVERIFY(runUntil([] { return false; }, 3000) || true);
+    runFor(3000);
     QVERIFY(QMetaObject::invokeMethod(reader, "setTagAt", Qt::DirectConnection, Q_RETURN_ARG(bool, placed), Q_ARG(int, 0),
                                       Q_ARG(quint64, quint64(0))));
     QVERIFY(runUntil([&] { return removed.count() == 1; }, 10000, 50));
@@ -364,7 +369,7 @@ void TstCloudHoldCycle::wholeCycle()
     QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_DISCARD));
     emit tray->userClicked();
     QVERIFY(runUntil([&] { return stopped.count() == 1; }, 10000, 50));
-    QVERIFY(runUntil([] { return false; }, 3000) || true);
+    runFor(3000);
     QTRY_VERIFY_WITH_TIMEOUT(agent.events().contains("holdStop"), 30000);
 
     // The holding cycle's documents; the zones' own reports (preheat) left aside. The
@@ -685,7 +690,7 @@ void TstCloudHoldCycle::holdCommands()
         }, 20000, 50));
         QCOMPARE(started.count(), CommandBins);
         // 100 s into the holds: a new cycle's id (its start second) differs from the old one's.
-        QVERIFY(runUntil([] { return false; }, 100000, 1000) || true);
+        runFor(100000, 1000);
     }
     CabinetManager *c = m_app.cabinet.get();
     QVERIFY(c);

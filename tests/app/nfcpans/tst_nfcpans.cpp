@@ -135,8 +135,8 @@ void TstNfcPans::initTestCase()
     QVERIFY(m_io && m_nfc);
     QObject *sync = m_app.cabinet->findChild<QObject *>("syncMgr");
     QVERIFY(m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
-    // The first reads after start-up only settle.
-    QVERIFY(m_app.runUntil([] { return false; }, 10000, 100) || true);
+    // The first scans after start-up only settle: a pan dragged before would not start a hold.
+    QVERIFY(m_app.runUntil([this] { return m_io->tagScansSettled(); }, 10000, 100));
 }
 
 void TstNfcPans::dragStartsTheTimer()
@@ -186,7 +186,7 @@ void TstNfcPans::otherProductMismatch()
     QVERIFY(alarms.last().at(1).toBool());
     QCOMPARE(alerts.count(), 1);
     QVERIFY(!m_app.cabinet->get_misMatchId(7).isEmpty());
-    QVERIFY(m_app.runUntil([] { return false; }, 300) || true); // the alert drawn
+    m_app.runFor(300); // the alert drawn
     shot(mainWindow(), "mismatch-alert");
     // Taken away: the alert and the alarm stop.
     drag("simTray4", QString());

@@ -114,7 +114,7 @@ void TstIoDiagnostics::diagnosticsScreen()
     QVERIFY(m_page);
     m_page->setProperty("itemLocked", false);
     m_page->setProperty("unlockedLevel", 2);
-    QVERIFY(m_app.runUntil([] { return false; }, 500, 50) || true);
+    m_app.runFor(500, 50);
 
     QQuickItem *box = find(m_page, "heaterBox0");
     QVERIFY(box);
@@ -143,7 +143,7 @@ void TstIoDiagnostics::rawRegisters()
     QObject *diag = m_page->findChild<QObject *>("heatersDiagnostics");
     QVERIFY(diag);
     diag->setProperty("showRaw", true);
-    m_app.runUntil([] { return false; }, 300, 50);
+    m_app.runFor(300, 50);
     QQuickItem *reg = find(m_page, "rawRegister1"); // register 14
     QVERIFY(reg);
     QQuickItem *value = find(reg, "rawValue");

@@ -278,10 +278,10 @@ void TstMasterIoManager::debounce()
     emit rig.io->ttSendRequestSignal();
     rig.run(500);
     QCOMPARE(rig.setPointWrites, base + 2);
-    QVERIFY(rig.inState("ttSending") || rig.inState("ttIdle"));
+    QVERIFY(rig.inState("ttSending"));
     emit rig.io->ttSendRequestSignal();
     emit rig.io->ttSendRequestSignal();
-    QCOMPARE(rig.io->get_pendingTTSF(), rig.inState("ttSending"));
+    QVERIFY(rig.io->get_pendingTTSF());
     rig.run(100);
     QCOMPARE(rig.setPointWrites, base + 3);
     // From then on the 500 ms wait holds again.
