@@ -195,9 +195,14 @@ void CabinetManager::buildHolding()
     pi.warningTime = [productRowValue](int pid) { return productRowValue(pid, &MenuManager::getProductWarningTime); };
     m_productTransfer->setProductInfo(pi);
     m_productTransfer->set_haccpEnabled(m_haccpEnabled);
+    // One rule for every stop from outside: a pan still read in its bin keeps its hold.
+    m_productTransfer->setOutsideStopRule([this](int bin, const QString &sender, const QString &what) {
+        return !m_nfcManager || m_nfcManager->outsideStopAllowed(bin, sender, what);
+    });
     connect(m_productTransfer, &ProductTransfer::showProductTransferList, this, &CabinetManager::showProductTransferList);
     connect(m_productTransfer, &ProductTransfer::startBinTimer, m_binTimerRouter, &BinTimerRouter::startBinTimer);
     connect(m_productTransfer, &ProductTransfer::stopBinTimer, m_binTimerRouter, &BinTimerRouter::stopBinTimer);
+    connect(m_productTransfer, &ProductTransfer::stoppedFromOutside, this, &CabinetManager::noteStoppedFromOutside);
     connect(m_productTransfer, &ProductTransfer::removeHaccpLogTimerStartInfo, m_holdingLogger,
             &HoldingLogger::removeHaccpLogTimerStartInfo);
 
@@ -207,10 +212,12 @@ void CabinetManager::buildHolding()
         m_holdingNetLink->setObjectName(QStringLiteral("holdingNetLink"));
         if (m_holdingNetLink->open(QHostAddress::AnyIPv4))
             qInfo().noquote() << "holding link open on port" << m_holdingNetLink->udpPort();
-        m_holdingNetLink->setTransferHandler(
-            [this](const QByteArray &request) { return m_productTransfer->handleTimerResetRequest(request); });
-        connect(m_holdingNetLink, &HoldingNetLink::holdingInfoReceived, m_useFirst,
-                &UseFirst::processReceivedHoldingInfo);
+        m_holdingNetLink->setTransferHandler([this](const QByteArray &request, const QHostAddress &sender) {
+            return m_productTransfer->handleTimerResetRequest(request, sender);
+        });
+        m_holdingNetLink->setHoldingListHandler([this](const QByteArray &datagram, const QHostAddress &sender) {
+            return m_useFirst->processReceivedHoldingInfo(datagram, sender);
+        });
         connect(m_holdingNetLink, &HoldingNetLink::transferConfirmed, m_productTransfer,
                 &ProductTransfer::productTransferConfirmed);
         connect(m_holdingNetLink, &HoldingNetLink::transferNotConfirmed, m_productTransfer,
@@ -395,6 +402,13 @@ void CabinetManager::startBinTimer(quint8 bin, qint32 remainingSecs, quint64 tag
 {
     if (m_binTimerRouter)
         m_binTimerRouter->startBinTimer(bin, remainingSecs, tagId);
+}
+
+void CabinetManager::noteStoppedFromOutside(int bin, QString sender)
+{
+    qInfo().noquote() << QStringLiteral("bin %1: hold stopped from outside by %2").arg(bin).arg(sender.left(120));
+    if (m_binTimerRouter)
+        m_binTimerRouter->markMovedOut(bin);
 }
 
 void CabinetManager::stopBinTimer(quint8 bin)

@@ -344,6 +344,8 @@ public slots:
     void broadCastHodlingInfo();
     void startBinTimer(quint8 bin, qint32 remainingSecs, quint64 tagId);
     void stopBinTimer(quint8 bin);
+    // A hold ended by a message from outside: logged with its sender, shown on the tray.
+    void noteStoppedFromOutside(int bin, QString sender);
     void registerTagAtTimerUsingBin(quint64 tagId, int bin);
     void sendDeregisterTag(quint64 tagId);
     void sendUserRequestsManualTimerStart(quint8 bin);

@@ -8,6 +8,7 @@
 #include "canbusmanager.h"
 #include "configurationmanager.h"
 #include "krtclock.h"
+#include "krtnetwork.h"
 #include "masteriomanager.h"
 #include "menumanager.h"
 #include "nfcmanager.h"
@@ -79,6 +80,7 @@ NFCmanager::CabinetAccess CabinetManager::nfcCabinetAccess()
     a.holdStarted = [this](int bin, quint64 uid, const QString &m) { sendHoldStartedEventToDbus(quint8(bin), uid, m); };
     a.productNameOfBin = [this](int bin) { return productNameOfBin(bin); };
     a.haccpTimerNfcTransfer = [this](int bin) { handleHaccpTimerNfcTransfer(bin); };
+    a.knownCabinet = [this](const QString &mac) { return m_krtNetwork && m_krtNetwork->hasCabinet(mac); };
     return a;
 }
 

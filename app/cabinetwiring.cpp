@@ -154,6 +154,7 @@ const QVector<Row> &rows()
         // NFC manager
         {10, G::Nfc, "nfcManager", "startBinTimer(quint8,qint32,quint64)", "cabinetManager", "startBinTimer(quint8,qint32,quint64)", M, Q, C::Primary},
         {10, G::Nfc, "nfcManager", "stopBinTimer(quint8)", "cabinetManager", "stopBinTimer(quint8)", M, Q, C::PrimaryNfc},
+        {10, G::Nfc, "nfcManager", "stoppedFromOutside(int,QString)", "cabinetManager", "noteStoppedFromOutside(int,QString)", M, Q, C::PrimaryNfc},
         {10, G::Nfc, "nfcManager", "registerTagAtTimerUsingBin(quint64,int)", "cabinetManager", "registerTagAtTimerUsingBin(quint64,int)", M, D, C::PrimaryNfc},
         {10, G::Nfc, "nfcManager", "logErrorSignal(int,int,int,int)", "krtErrorController", "errorCodesDataProcess(int,int,int,int)", M, Q, C::PrimaryNfc},
         {10, G::Nfc, "cabinetManager", "userChangedDateTime(qint64)", "nfcManager", "adjustTagExpirations(qint64)", M, D, C::PrimaryNfc},

@@ -144,12 +144,17 @@ void KrtIotAgentAdapter::handleResetHoldCycleCommand(QJsonObject iotJsonObj)
         NfcTagItem2 *tag = registry && uid ? registry->viewTagInfo2(uid) : nullptr;
         if (!tag || tag->getBatchId() != batchId) {
             error = text("Hold record not found");
+        } else if (!registry->outsideStopAllowed(tag->getPosition(), text("IoT agent"), text("IoT agent ") + event)) {
+            // Food still in its bin keeps its timer, whatever the cloud asks.
+            error = text("Pan still in its bin");
         } else {
             const int bin = tag->getPosition();
             const int product = int((uid >> 40) & 0xff);
             if (registry->getBinTagUid(bin) == uid) {
                 QMetaObject::invokeMethod(m_cabinetManager, "stopBinTimer", Qt::DirectConnection,
                                           Q_ARG(quint8, quint8(bin)));
+                QMetaObject::invokeMethod(m_cabinetManager, "noteStoppedFromOutside", Qt::DirectConnection,
+                                          Q_ARG(int, bin), Q_ARG(QString, text("IoT agent ") + event));
                 if (NfcTagItem2 *t = registry->viewTagInfo2(uid)) {
                     t->setHoldStatus(NFCmanager::HoldReleased);
                     t->setActivationTimeStamp(nowMs);
@@ -232,12 +237,10 @@ void KrtIotAgentAdapter::handleHoldingListCommand(QJsonObject iotJsonObj)
     for (const NfcTagItem2 *t : qAsConst(list))
         received.append(qMakePair(t->getUid(), t->getActivationTimeStamp()));
     registry->replacePeerHoldingList(uuid, list);
-    // A pan the other cabinet took more recently has left this one.
-    for (const auto &r : qAsConst(received)) {
-        const NfcTagItem2 *own = registry->viewTagInfo2(r.first);
-        if (own && own->getActivationTimeStamp() + 500 < r.second)
-            registry->removeTagAndStopTimer(r.first);
-    }
+    // A pan the other cabinet took more recently may have left this one; the
+    // agent relays lists of its own store only, so the sender is known.
+    for (const auto &r : qAsConst(received))
+        registry->takeOverClaim(r.first, r.second, text("IoT agent list of ") + uuid.left(64), true);
 }
 
 void KrtIotAgentAdapter::handleSdkErrorReceivedCommand(QJsonObject iotJsonObj)

@@ -170,7 +170,8 @@ private:
     void binMismatch(bool set, const QString &timeStamp, int binIndex);
     void panEvent(PanEvent event, qint64 timeStamp, int whichBin, quint64 panID, int timeRemaining);
     // Hold-cycle commands (cloud/krtveskholdcycle.cpp).
-    void stopHoldRecord(NfcTagItem2 *rec, bool restart);
+    // False when the rule for stops from outside keeps the hold.
+    bool stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command);
     // Logs the refusal and answers it with "commandError".
     void commandRefused(const QString &command, qlonglong cmdTimeStamp, const QString &batchId,
                         const QString &description);

@@ -331,6 +331,26 @@ void KrtVeskCabinetSource::removeTagAndStopTimer(quint64 uid)
         n->removeTagAndStopTimer(uid);
 }
 
+bool KrtVeskCabinetSource::outsideStopAllowed(int bin, const QString &sender, const QString &what)
+{
+    NFCmanager *n = nfc();
+    return !n || n->outsideStopAllowed(bin, sender, what);
+}
+
+bool KrtVeskCabinetSource::takeOverClaim(quint64 uid, qint64 activationMs, const QString &sender)
+{
+    // The cloud agent relays lists of its own store only: a known sender.
+    NFCmanager *n = nfc();
+    return n && n->takeOverClaim(uid, activationMs, sender, true) == NFCmanager::Claim::Taken;
+}
+
+void KrtVeskCabinetSource::stoppedFromOutside(int bin, const QString &sender)
+{
+    if (m_cabinet)
+        QMetaObject::invokeMethod(m_cabinet, "noteStoppedFromOutside", Qt::DirectConnection, Q_ARG(int, bin),
+                                  Q_ARG(QString, sender));
+}
+
 void KrtVeskCabinetSource::setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records)
 {
     if (NFCmanager *n = nfc())

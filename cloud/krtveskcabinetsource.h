@@ -91,6 +91,9 @@ public:
     void saveTags() override;
     bool releaseTag(quint64 uid) override;
     void removeTagAndStopTimer(quint64 uid) override;
+    bool outsideStopAllowed(int bin, const QString &sender, const QString &what) override;
+    bool takeOverClaim(quint64 uid, qint64 activationMs, const QString &sender) override;
+    void stoppedFromOutside(int bin, const QString &sender) override;
     void setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records) override;
     void startBinTimer(int bin, int seconds, quint64 uid) override;
     void stopBinTimer(int bin) override;

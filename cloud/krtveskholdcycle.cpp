@@ -60,14 +60,18 @@ quint32 crcOf(const QJsonValue &v)
 }
 } // namespace
 
-void KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart)
+bool KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command)
 {
     const quint64 uid = rec->getUid();
     const int bin = rec->getPosition();
     const int product = int((uid >> 40) & 0xff);
     const qint64 now = KrtClock::instance()->wallMs();
+    // Food still in its bin keeps its timer, whatever the cloud asks.
+    if (!m_source->outsideStopAllowed(bin, QStringLiteral("the cloud"), QStringLiteral("cloud %1").arg(command)))
+        return false;
     if (m_source->tagUidInBin(bin) == uid) {
         m_source->stopBinTimer(bin);
+        m_source->stoppedFromOutside(bin, QStringLiteral("cloud %1").arg(command));
         rec->setHoldStatus(HoldReleased);
         rec->setActivationTimeStamp(now);
     } else {
@@ -79,6 +83,7 @@ void KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart)
     if (restart)
         if (NfcTagItem2 *r = m_source->tagRecord(uid))
             r->setRestartRequested(true);
+    return true;
 }
 
 void KrtVesk::handle_event_resetHoldCycle(QJsonObject veskObject)
@@ -99,10 +104,10 @@ void KrtVesk::handle_event_resetHoldCycle(QJsonObject veskObject)
         const quint64 uid = hexUid(veskObject.value(QLatin1String("panId")).toString(), &ok);
         NfcTagItem2 *rec = m_source->tagRecord(uid);
         // A batch id never set names no hold.
-        if (rec && !batchId.isEmpty() && rec->getBatchId() == batchId && rec->getPosition() < NumBins)
-            stopHoldRecord(rec, event == QLatin1String("restart"));
-        else
+        if (!rec || batchId.isEmpty() || rec->getBatchId() != batchId || rec->getPosition() >= NumBins)
             error = QStringLiteral("Hold record not found");
+        else if (!stopHoldRecord(rec, event == QLatin1String("restart"), event))
+            error = QStringLiteral("Pan still in its bin");
     }
     if (!error.isEmpty())
         commandRefused(event, cmdTs, batchId, error);
@@ -128,8 +133,7 @@ bool KrtVesk::handle_event_resetZorHoldCycle(QString eventUuid, bool startNewCyc
     NfcTagItem2 *rec = m_source->tagRecord(uid);
     if (!rec || rec->getBatchId() != eventUuid || rec->getPosition() >= NumBins)
         return false;
-    stopHoldRecord(rec, startNewCycle);
-    return true;
+    return stopHoldRecord(rec, startNewCycle, startNewCycle ? QStringLiteral("restartCycle") : QStringLiteral("resetCycle"));
 }
 
 void KrtVesk::handle_event_holdingListReceived(QJsonObject veskObject)
@@ -204,13 +208,11 @@ void KrtVesk::handle_event_holdingListReceived(QJsonObject veskObject)
         qInfo().noquote() << QStringLiteral("cloud holding list of %1: %2 records out of range left out")
                                  .arg(serial).arg(skipped);
     m_source->setOthersHoldingList(serial, list);
-    // A pan the other cabinet activated more than 500 ms after us has gone there.
+    // A pan the other cabinet activated more than 500 ms after us may have gone there.
     for (const NfcTagItem2 &rec : qAsConst(list)) {
         const NfcTagItem2 *own = m_source->tagRecord(rec.getUid());
-        if (own && own->getActivationTimeStamp() + 500 < rec.getActivationTimeStamp()) {
-            qInfo().noquote() << QStringLiteral("cloud holding list: pan %1 taken over by %2")
-                                     .arg(QString::number(rec.getUid(), 16), serial);
-            m_source->removeTagAndStopTimer(rec.getUid());
-        }
+        if (own && own->getActivationTimeStamp() + 500 < rec.getActivationTimeStamp())
+            m_source->takeOverClaim(rec.getUid(), rec.getActivationTimeStamp(),
+                                    QStringLiteral("cloud list of %1").arg(serial.left(64)));
     }
 }

@@ -136,6 +136,24 @@ public:
     virtual void saveTags() {}
     virtual bool releaseTag(quint64 uid) { Q_UNUSED(uid); return false; }  // deregisterTag2
     virtual void removeTagAndStopTimer(quint64 uid) { Q_UNUSED(uid); }
+    // The cabinet's rule for stops from outside: false while the bin's pan is still read.
+    virtual bool outsideStopAllowed(int bin, const QString &sender, const QString &what)
+    {
+        Q_UNUSED(bin);
+        Q_UNUSED(sender);
+        Q_UNUSED(what);
+        return true;
+    }
+    // Another cabinet says it activated the pan at `activationMs` (our clock): given up when the rule lets it.
+    virtual bool takeOverClaim(quint64 uid, qint64 activationMs, const QString &sender)
+    {
+        Q_UNUSED(activationMs);
+        Q_UNUSED(sender);
+        removeTagAndStopTimer(uid);
+        return true;
+    }
+    // A hold stopped by the cloud: logged and shown on the tray.
+    virtual void stoppedFromOutside(int bin, const QString &sender) { Q_UNUSED(bin); Q_UNUSED(sender); }
     // Replaces another cabinet's holding list (copies kept by the registry).
     virtual void setOthersHoldingList(const QString &serial, const QList<NfcTagItem2> &records)
     {

@@ -130,6 +130,16 @@ void BinTimerRouter::stopBinTimer(int bin)
     emit sendSingle(stopBinTimerMessage(bin), m_layout.senderNodeId());
 }
 
+void BinTimerRouter::markMovedOut(int bin)
+{
+    if (!m_layout.validBin(bin))
+        return;
+    bin = pairBin(bin);
+    if (local(bin))
+        if (TrayBarSc *tray = trayOf(bin))
+            tray->set_movedOut(true);
+}
+
 void BinTimerRouter::setBinTimerExpired(int bin)
 {
     if (!m_layout.validBin(bin))

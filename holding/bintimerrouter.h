@@ -39,6 +39,8 @@ public:
 public slots:
     void startBinTimer(int bin, int remainingSeconds, qulonglong panId);
     void stopBinTimer(int bin);
+    // The tray of a bin whose hold a message from outside ended says so.
+    void markMovedOut(int bin);
     void setBinTimerExpired(int bin);
     void registerTagAtTimerUsingBin(qulonglong tagUid, int bin);
     void setTagUidAtTrayTimer(int bin, qulonglong uid);

@@ -1,5 +1,6 @@
 #include "holdingnetlink.h"
 #include "producttransfer.h"
+#include "usefirst.h"
 
 #include <QDebug>
 #include <QNetworkDatagram>
@@ -62,23 +63,16 @@ void HoldingNetLink::readDatagrams()
             continue;
         const quint16 marker = quint16(uchar(data.at(0)) << 8 | uchar(data.at(1)));
         if (marker == 0xFACE) {
-            noteHeard(d.senderAddress());
+            // A refused list opens nothing.
+            if (m_listHandler && m_listHandler(data, d.senderAddress()))
+                noteHeard(d.senderAddress());
             emit holdingInfoReceived(data, d.senderAddress());
         } else if (marker == 0xBEAD && data.size() == PresenceBytes) {
-            noteHeard(d.senderAddress());
             emit presenceReceived(data, d.senderAddress());
         }
     }
 }
 
-namespace {
-QHostAddress plainV4(const QHostAddress &a)
-{
-    bool ok = false;
-    const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : a;
-}
-} // namespace
 
 void HoldingNetLink::noteHeard(const QHostAddress &sender)
 {
@@ -87,12 +81,12 @@ void HoldingNetLink::noteHeard(const QHostAddress &sender)
     if (m_heard.size() > 64)
         for (auto it = m_heard.begin(); it != m_heard.end();)
             it = now - it.value() > HeardWithinMs ? m_heard.erase(it) : std::next(it);
-    m_heard.insert(plainV4(sender), now);
+    m_heard.insert(plainIPv4(sender), now);
 }
 
 bool HoldingNetLink::heardRecently(const QHostAddress &host) const
 {
-    const auto it = m_heard.constFind(plainV4(host));
+    const auto it = m_heard.constFind(plainIPv4(host));
     return it != m_heard.cend() && KrtClock::instance()->monotonicMs() - it.value() <= HeardWithinMs;
 }
 
@@ -101,8 +95,8 @@ void HoldingNetLink::acceptConnection()
     while (QTcpSocket *sock = m_server->nextPendingConnection()) {
         const QHostAddress peer = sock->peerAddress();
         if (!heardRecently(peer)) {
-            qWarning().noquote() << "holding link: connection from" << peer.toString()
-                                 << "refused: no presence or holding list heard from it";
+            qWarning().noquote() << "holding link: connection from" << plainIPv4(peer).toString()
+                                 << "refused: no holding list accepted from it";
             sock->abort();
             sock->deleteLater();
             continue;
@@ -162,7 +156,7 @@ void HoldingNetLink::readRequest(QTcpSocket *sock)
         return;
     }
     sock->setProperty("krtBuf", QByteArray());
-    const bool done = m_handler && m_handler(buf.left(need));
+    const bool done = m_handler && m_handler(buf.left(need), sock->peerAddress());
     if (done) {
         sock->write(TransferRequest::confirmation());
         sock->flush();

@@ -26,9 +26,9 @@ public:
     // so idle or half-sent connections never take the descriptors the
     // program needs for its own files.
     enum { RequestTimeoutMs = 5000, MaxConnectionsPerPeer = 4, MaxConnections = 16 };
-    // Transfer requests come only from a cabinet heard (presence or holding
-    // list) this recently.
-    enum { HeardWithinMs = 6000, PresenceBytes = 66 };
+    // Transfer requests come only from a host whose well-formed holding list
+    // was accepted this recently (a peer's list ages out after as long).
+    enum { HeardWithinMs = 21000, PresenceBytes = 66 };
 
     explicit HoldingNetLink(QObject *parent = nullptr);
     ~HoldingNetLink() override;
@@ -45,7 +45,15 @@ public:
     // TCP port of the other cabinets' request servers.
     void setPeerTransferPort(quint16 port) { m_peerTcpPort = port; }
     // Runs a received transfer request; true lets the answer confirm it.
-    void setTransferHandler(std::function<bool(const QByteArray &)> handler) { m_handler = std::move(handler); }
+    void setTransferHandler(std::function<bool(const QByteArray &, const QHostAddress &)> handler)
+    {
+        m_handler = std::move(handler);
+    }
+    // Takes a received holding list; true (the list was accepted) admits its sender.
+    void setHoldingListHandler(std::function<bool(const QByteArray &, const QHostAddress &)> handler)
+    {
+        m_listHandler = std::move(handler);
+    }
 
 public slots:
     void broadcastMessage(const QByteArray &data);
@@ -74,9 +82,10 @@ private:
     QHostAddress m_target;
     quint16 m_targetPort = Port;
     quint16 m_peerTcpPort = Port;
-    std::function<bool(const QByteArray &)> m_handler;
+    std::function<bool(const QByteArray &, const QHostAddress &)> m_handler;
+    std::function<bool(const QByteArray &, const QHostAddress &)> m_listHandler;
     KrtTimer m_answerTimer;
     QHash<QHostAddress, int> m_perPeer;
-    QHash<QHostAddress, qint64> m_heard; // sender -> monotonic ms of its last presence or list
+    QHash<QHostAddress, qint64> m_heard; // sender -> monotonic ms of its last accepted list
     int m_open = 0;
 };

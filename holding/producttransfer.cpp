@@ -177,30 +177,48 @@ void ProductTransfer::productTransferConfirmed()
 
 void ProductTransfer::productTransferNotConfirmed() { dropPending("not confirmed"); }
 
-bool ProductTransfer::handleTimerResetRequest(const QByteArray &requestMsg)
+bool ProductTransfer::handleTimerResetRequest(const QByteArray &requestMsg, const QHostAddress &sender)
 {
+    const QString host = plainIPv4(sender).toString();
     TimerTransferInfo t;
     QString err;
     if (!TransferRequest::decode(requestMsg, &t, &err)) {
-        qWarning().noquote() << "transfer request refused:" << err;
+        qWarning().noquote() << "transfer request from" << host << "refused:" << err;
         return false;
     }
     if (t.MAC != m_useFirst->macAddress() || m_useFirst->macAddress().isEmpty()) {
-        qInfo().noquote() << "transfer request for cabinet" << t.MAC << "is not for this cabinet";
+        qInfo().noquote() << "transfer request from" << host << "for cabinet" << t.MAC.left(32)
+                          << "is not for this cabinet";
+        return false;
+    }
+    const QString peer = m_useFirst->peerAt(sender);
+    if (peer.isEmpty()) {
+        qWarning().noquote() << "transfer request from" << host << "refused: no holding list of that host accepted";
         return false;
     }
     if (!m_records->layout().validBin(t.bin)) {
-        qWarning() << "transfer request refused: bin" << t.bin << "out of range";
+        qWarning() << "transfer request from" << host << "refused: bin" << t.bin << "out of range";
         return false;
     }
     const trayInfo rec = m_records->getTrayInfo(t.bin);
     if (rec.holdActivity < 2 || rec.holdActivity > 4 || productOf(t.bin) != t.productId) {
-        qWarning() << "transfer request refused: bin" << t.bin << "does not hold product" << t.productId;
+        qWarning().noquote() << "transfer request from" << host << "refused: bin" << t.bin << "does not hold product"
+                             << t.productId;
         return false;
     }
+    // The time left as this cabinet counts it: the requester had it from our list.
+    if (qAbs(t.expectedTime - rec.expectedTime) > MatchToleranceMs) {
+        qWarning().noquote() << "transfer request from" << host << "refused: bin" << t.bin << "ends at"
+                             << rec.expectedTime << "not" << t.expectedTime;
+        return false;
+    }
+    const QString from = QStringLiteral("%1 (%2)").arg(host, peer.left(32));
+    if (m_outsideStopAllowed && !m_outsideStopAllowed(t.bin, from, QStringLiteral("transfer request")))
+        return false;
     emit stopBinTimer(t.bin);
     if (m_haccpEnabled)
         emit removeHaccpLogTimerStartInfo(t.bin, t.productId, t.expectedTime);
+    emit stoppedFromOutside(t.bin, QStringLiteral("transfer request from %1").arg(from));
     return true;
 }
 

@@ -40,6 +40,9 @@ class ProductTransfer : public QObject
     Q_OBJECT
 public:
     enum { PendingTimeoutMs = 15000 };
+    // A request names the pan's expected end from our own list; it must be
+    // ours within this much (the list is at most one broadcast old).
+    enum { MatchToleranceMs = 5000 };
     struct ProductInfo
     {
         std::function<QString(int)> name;     // getProductName in the current language
@@ -54,6 +57,11 @@ public:
     // getProductPanSizeFromBinNumber of the cabinet.
     void setPanSizeOfBin(std::function<int(int)> f) { m_panSizeOfBin = std::move(f); }
     void set_haccpEnabled(bool on) { m_haccpEnabled = on; }
+    // The cabinet's rule for stops from outside (false keeps the hold); unset: no tags to check.
+    void setOutsideStopRule(std::function<bool(int, const QString &, const QString &)> f)
+    {
+        m_outsideStopAllowed = std::move(f);
+    }
 
     int transferTargetBin() const { return m_targetBin; }
     bool hasPendingTransfer() const { return m_hasPending; }
@@ -76,7 +84,8 @@ public slots:
     void productTransferNotConfirmed();
     // A request from another cabinet; true only when this cabinet really held
     // the pan and stopped it, so the answer may confirm.
-    bool handleTimerResetRequest(const QByteArray &requestMsg);
+    // Only a cabinet whose holding list was accepted lately (`sender`) may ask.
+    bool handleTimerResetRequest(const QByteArray &requestMsg, const QHostAddress &sender = QHostAddress());
     // A tagged pan left this cabinet's bin for another cabinet.
     void handleHaccpTimerNfcTransfer(int binNumber);
 
@@ -86,6 +95,7 @@ signals:
     void stopBinTimer(int bin);
     void removeHaccpLogTimerStartInfo(int binNumber, int productId, qlonglong expectedTime);
     void tcpConnectToOtherCabinet(const QByteArray &message, const QHostAddress &address);
+    void stoppedFromOutside(int bin, QString sender);
 
 private:
     int productOf(int bin) const { return m_productOfBin ? m_productOfBin(bin) : 0; }
@@ -95,6 +105,7 @@ private:
     const UseFirst *m_useFirst;
     std::function<int(int)> m_productOfBin;
     std::function<int(int)> m_panSizeOfBin;
+    std::function<bool(int, const QString &, const QString &)> m_outsideStopAllowed;
     ProductInfo m_info;
     bool m_haccpEnabled = false;
     QVector<TimerTransferInfo> m_list;

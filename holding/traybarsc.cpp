@@ -680,6 +680,7 @@ void TrayBarSc::readyToHold_onEntry()
 
 void TrayBarSc::holding_onEntry()
 {
+    set_movedOut(false);
     flushPendingStop();
     m_exitReason = ExitNone;
     lastPanIdStr = m_panIdStr;

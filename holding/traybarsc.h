@@ -50,6 +50,8 @@ class TrayBarSc : public Qz7StateMachine
     Q_PROPERTY(QString timerBackColor READ get_timerBackColor WRITE set_timerBackColor NOTIFY timerBackColorChanged)
     Q_PROPERTY(QString timerForeColor READ get_timerForeColor WRITE set_timerForeColor NOTIFY timerForeColorChanged)
     Q_PROPERTY(int heatTime READ get_heatTime WRITE set_heatTime NOTIFY heatTimeChanged)
+    // The last hold was ended by a message from outside (another cabinet, the cloud).
+    Q_PROPERTY(bool movedOut READ get_movedOut WRITE set_movedOut NOTIFY movedOutChanged)
 public:
     enum TrayState_enum {
         TRAY_STATE_NULL = 0,
@@ -110,6 +112,7 @@ public:
     int get_productId() const { return m_productId; }
     int get_binNumber() const { return m_binNumber; }
     bool get_useBin() const { return m_useBin; }
+    bool get_movedOut() const { return m_movedOut; }
     int get_groupID() const { return m_groupID; }
     int get_groupIndex() const { return m_groupIndex; }
     QVariant get_groupPList() const { return m_groupPList; }
@@ -156,6 +159,7 @@ public slots:
     KRT_CHANGE_SETTER(int, productId)
     KRT_CHANGE_SETTER(int, binNumber)
     KRT_CHANGE_SETTER(bool, useBin)
+    KRT_CHANGE_SETTER(bool, movedOut)
     KRT_CHANGE_SETTER(int, groupID)
     KRT_CHANGE_SETTER(int, groupIndex)
     KRT_CHANGE_SETTER(const QVariant &, groupPList)
@@ -261,6 +265,7 @@ signals:
     void productIdChanged(int value);
     void binNumberChanged(int value);
     void useBinChanged(bool value);
+    void movedOutChanged(bool value);
     void groupIDChanged(int value);
     void groupIndexChanged(int value);
     void groupPListChanged(const QVariant &value);
@@ -397,6 +402,7 @@ private:
     int m_productId = 0;
     int m_binNumber = 0;
     bool m_useBin = false;
+    bool m_movedOut = false;
     int m_groupID = -1;
     int m_groupIndex = 0;
     QVariant m_groupPList;

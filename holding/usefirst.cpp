@@ -229,6 +229,30 @@ bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHos
     m_peerLists.insert(d.mac, d.entries);
     scheduleUpdate();
     m_peerLastSeen.insert(d.mac, KrtClock::instance()->wallMs() / 1000);
+    // Addresses outlive their lists, but not without bound.
+    if (!m_peerAddresses.contains(d.mac) && m_peerAddresses.size() >= 4 * MaxPeers)
+        for (auto it = m_peerAddresses.begin(); it != m_peerAddresses.end();)
+            it = m_peerLists.contains(it.key()) ? std::next(it) : m_peerAddresses.erase(it);
     m_peerAddresses.insert(d.mac, ipAddress);
     return true;
+}
+
+QHostAddress plainIPv4(const QHostAddress &a)
+{
+    bool ok = false;
+    const quint32 v4 = a.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : a;
+}
+
+QString UseFirst::peerAt(const QHostAddress &address) const
+{
+    if (address.isNull())
+        return QString();
+    const QHostAddress want = plainIPv4(address);
+    const qint64 nowSecs = KrtClock::instance()->wallMs() / 1000;
+    for (auto it = m_peerLastSeen.cbegin(); it != m_peerLastSeen.cend(); ++it)
+        if (nowSecs - it.value() < PeerSilenceSecs && m_peerLists.contains(it.key())
+            && plainIPv4(m_peerAddresses.value(it.key())) == want)
+            return it.key();
+    return QString();
 }

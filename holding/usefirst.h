@@ -43,6 +43,9 @@ struct HoldingInfoDatagram
     static bool decode(const QByteArray &datagram, HoldingInfoDatagram *out, QString *error = nullptr);
 };
 
+// An IPv4 address as received on a dual-stack socket, in its plain form.
+QHostAddress plainIPv4(const QHostAddress &a);
+
 class UseFirst : public QObject
 {
     Q_OBJECT
@@ -72,6 +75,9 @@ public:
     // The address of a peer's last list (kept after the peer ages out).
     QHostAddress peerAddress(const QString &mac) const { return m_peerAddresses.value(mac); }
     bool hasPeerAddress(const QString &mac) const { return m_peerAddresses.contains(mac); }
+    // The MAC text of the cabinet whose list came from `address` in the last
+    // 21 s; empty when none did. Only such a cabinet may ask for a pan.
+    QString peerAt(const QHostAddress &address) const;
 
     // This cabinet's list as it is broadcast now.
     HoldingInfoDatagram holdingList() const;

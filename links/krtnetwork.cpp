@@ -167,6 +167,16 @@ void KRTnetwork::processNameMessages(const CabinetInfo *info)
             changed = true;
         }
     } else {
+        // The own entry always finds a place: it tells whether the link works.
+        if (m_peers.size() >= MaxCabinets && std::memcmp(in.mac, m_macAddress, sizeof m_macAddress) != 0) {
+            const qint64 now = KrtClock::instance()->monotonicMs();
+            if (now - m_lastFullLogMs >= 1000) {
+                qWarning().noquote() << "cabinet list full:" << MaxCabinets << "cabinets; presence of" << key.left(31)
+                                     << "ignored";
+                m_lastFullLogMs = now;
+            }
+            return;
+        }
         t = new CabinetTracker;
         std::memset(&t->info, 0, sizeof t->info);
         std::memcpy(t->info.name, in.name, sizeof in.name);
@@ -246,6 +256,18 @@ void KRTnetwork::set_broadcastAddr(QString value)
         return;
     m_broadcastAddr = value;
     emit broadcastAddrChanged(value);
+}
+
+bool KRTnetwork::hasCabinet(const QString &mac) const
+{
+    if (mac.isEmpty())
+        return false;
+    if (m_peers.contains(mac))
+        return true;
+    for (auto it = m_peers.cbegin(); it != m_peers.cend(); ++it)
+        if (it.key().compare(mac, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 // The tag exchange names its sender by the MAC text of its holding list,

@@ -25,6 +25,8 @@ public:
     static constexpr int PresenceMs = 500;
     static constexpr int WarnAfterMs = 3000;
     static constexpr int DropAfterMs = 6000;
+    // Cabinets listed at most; one store has far fewer, a flood of made-up ones no more.
+    static constexpr int MaxCabinets = 64;
 
     // The presence datagram: 0xBE 0xAD, a zero-padded UTF-8 name and a
     // zero-padded MAC text, 66 bytes.
@@ -57,6 +59,8 @@ public:
     // the broadcast address.
     bool getMacAddress();
     QString macAddressText() const { return QString::fromLatin1(m_macAddress); }
+    // A cabinet of this MAC text (any letter case) is listed: heard within the last 6 s.
+    bool hasCabinet(const QString &mac) const;
 
 public slots:
     int get_wifiLevel() const { return m_wifiLevel; }
@@ -117,4 +121,5 @@ private:
     char m_macAddress[32] = {};
     bool m_macAddressValid = false;
     bool m_isConnected = false;
+    qint64 m_lastFullLogMs = -1000000;
 };

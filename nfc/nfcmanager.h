@@ -3,6 +3,7 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -54,6 +55,7 @@ public:
         std::function<void(int, quint64, QString)> holdStarted;   // sendHoldStartedEventToDbus
         std::function<QString(int)> productNameOfBin;
         std::function<void(int)> haccpTimerNfcTransfer;            // handleHaccpTimerNfcTransfer
+        std::function<bool(QString)> knownCabinet;                // MAC text heard on the network lately
     };
     void set_cabinetAccess(const CabinetAccess &access) { m_access = access; }
 
@@ -80,6 +82,23 @@ public:
     // The same from values (the cloud's list); copies are kept.
     void setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records);
     QList<NfcTagItem2> othersHoldingList(const QString &key) const;
+
+    // Stops asked from outside (another cabinet, the cloud) all pass this
+    // rule: a pan this cabinet's own readers still read keeps its hold.
+    bool panReadInCabinet(quint64 uid) const;
+    // False, with a log line naming the sender, while the bin's pan is read.
+    bool outsideStopAllowed(int bin, const QString &sender, const QString &what) const;
+    // A claim that a pan of ours was put into another cabinet at
+    // `claimActivationMs` (our clock). The pan is given up only when it is
+    // no longer read here, the claim is newer than our own activation by
+    // more than 500 ms, not from the future, and from a known sender.
+    enum class Claim { Taken, NotOurs, NotNewer, AheadOfClock, UnknownSender, PanStillRead };
+    Claim takeOverClaim(quint64 uid, qint64 claimActivationMs, const QString &sender, bool senderKnown);
+    // How far a claimed activation may lie ahead of our clock (transit, rounding).
+    static constexpr qint64 MaxClaimAheadMs = 5000;
+    // Other cabinets' lists: at most this many, each dropped after this long without a new one.
+    static constexpr int MaxPeerLists = 64;
+    static constexpr qint64 PeerListMaxAgeMs = 120000;
 
 public slots:
     QString get_broadcastAddr() const { return m_broadcastAddr; }
@@ -122,10 +141,14 @@ signals:
     void panRemoved(qint64 timeStamp, int bin, quint64 panId, int remaining);
     void panTransfered(qint64 timeStamp, int bin, quint64 panId, int remaining);
     void panReturned(qint64 timeStamp, int bin, quint64 panId, int remaining);
+    // A hold of this cabinet ended by a message from outside.
+    void stoppedFromOutside(int bin, QString sender);
 
 private:
     void processHoldingList(const QByteArray &datagram, const QHostAddress &sender);
     void clearPeerHoldingLists();
+    void agePeerHoldingLists();
+    bool storePeerList(const QString &key, const QList<NfcTagItem2 *> &list);
 
     CabinetAccess m_access;
     DayPartManager *m_dayPartManager;
@@ -142,4 +165,6 @@ private:
     quint16 m_sendPort = Port;
     int m_lastLeftOut = 0;
     QMap<QString, QList<NfcTagItem2 *>> m_peerHoldingLists; // "ip.orientation" -> owned records
+    QHash<QString, qint64> m_peerListMs;                    // key -> monotonic ms of its last list
+    QHash<quint64, int> m_refusedClaims;                    // pan -> reason of the take-over last refused
 };

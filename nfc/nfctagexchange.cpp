@@ -60,6 +60,7 @@ quint16 NFCmanager::tagExchangePort() const
 
 void NFCmanager::broadcastHoldingList()
 {
+    agePeerHoldingLists();
     if (!m_holdListSocket || m_broadcastAddr.isEmpty() || m_broadcastAddr == QLatin1String("255.255.255.255"))
         return;
     NfcHoldingList::List l;
@@ -108,7 +109,6 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     // The presence list is keyed by MAC text, so the MAC refreshes the sender there.
     emit notifyHoldListUpdateReceived(l.mac);
     const QString key = QStringLiteral("%1.%2").arg(hostText(sender)).arg(l.orientationId);
-    qDeleteAll(m_peerHoldingLists.take(key));
     QList<NfcTagItem2 *> list;
     list.reserve(l.records.size());
     for (const NfcTagItem2 &r : qAsConst(l.records)) {
@@ -117,30 +117,131 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
         t->setExpTime(r.getExpTime() - offset);
         list.append(t);
     }
+    QList<QPair<quint64, qint64>> claims;
+    for (const NfcTagItem2 *r : qAsConst(list))
+        if (r->getUid() && m_tagRegistry.contains(r->getUid()))
+            claims.append(qMakePair(r->getUid(), r->getActivationTimeStamp()));
+    if (!storePeerList(key, list))
+        return;
+    // A pan the other cabinet activated more than 500 ms after us may have gone there.
+    const bool known = m_access.knownCabinet && m_access.knownCabinet(l.mac);
+    const QString from = QStringLiteral("%1 (%2)").arg(key, l.mac.left(32));
+    for (const auto &c : qAsConst(claims))
+        takeOverClaim(c.first, c.second, from, known);
+}
+
+bool NFCmanager::storePeerList(const QString &key, const QList<NfcTagItem2 *> &list)
+{
+    agePeerHoldingLists();
+    if (!m_peerHoldingLists.contains(key) && m_peerHoldingLists.size() >= MaxPeerLists) {
+        logRefused(QStringLiteral("tag exchange: holding list of %1 refused: already %2 cabinets' lists")
+                       .arg(key.left(64)).arg(int(MaxPeerLists)));
+        qDeleteAll(list);
+        return false;
+    }
+    qDeleteAll(m_peerHoldingLists.take(key));
     m_peerHoldingLists.insert(key, list);
-    // A pan the other cabinet activated more than 500 ms after us has gone there.
-    QList<quint64> gone;
-    for (const NfcTagItem2 *r : qAsConst(list)) {
-        const NfcTagItem2 *own = r->getUid() ? m_tagRegistry.value(r->getUid(), nullptr) : nullptr;
-        if (own && own->getActivationTimeStamp() + 500 < r->getActivationTimeStamp() && !gone.contains(r->getUid()))
-            gone.append(r->getUid());
+    m_peerListMs.insert(key, KrtClock::instance()->monotonicMs());
+    return true;
+}
+
+// Lists of cabinets gone quiet are dropped, so a silent or made-up sender
+// holds no pan and no memory for long.
+void NFCmanager::agePeerHoldingLists()
+{
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    for (auto it = m_peerListMs.begin(); it != m_peerListMs.end();) {
+        if (now - it.value() > PeerListMaxAgeMs) {
+            qDeleteAll(m_peerHoldingLists.take(it.key()));
+            it = m_peerListMs.erase(it);
+        } else {
+            ++it;
+        }
     }
-    for (quint64 uid : qAsConst(gone)) {
-        const NfcTagItem2 *own = m_tagRegistry.value(uid, nullptr);
-        if (!own)
+}
+
+bool NFCmanager::panReadInCabinet(quint64 uid) const
+{
+    if (!uid || !m_access.tagUidAtBin)
+        return false;
+    const int trays = m_access.traysPerCabinet ? qMin(int(NumBins), m_access.traysPerCabinet()) : int(NumBins);
+    for (int b = 0; b < trays; ++b)
+        if (m_access.tagUidAtBin(b) == uid)
+            return true;
+    return false;
+}
+
+bool NFCmanager::outsideStopAllowed(int bin, const QString &sender, const QString &what) const
+{
+    if (bin < 0 || bin >= NumBins || !m_access.tagUidAtBin)
+        return true;
+    // A full-size pan lies over its even bin and the odd one after it.
+    QList<int> bins{bin};
+    if (m_access.panSizeOfBin && m_access.panSizeOfBin(bin) == 2)
+        bins = {bin & ~1, bin | 1};
+    for (int b : qAsConst(bins)) {
+        const quint64 read = m_access.tagUidAtBin(b);
+        if (!read)
             continue;
-        qInfo().noquote() << QStringLiteral("tag exchange: pan %1 of bin %2 taken over by %3")
-                                 .arg(uid, 16, 16, QLatin1Char('0')).arg(own->getPosition()).arg(key);
-        if (m_access.haccpTimerNfcTransfer)
-            m_access.haccpTimerNfcTransfer(own->getPosition());
-        removeTagAndStopTimer(uid);
+        const NfcTagItem2 *t = m_tagRegistry.value(read, nullptr);
+        if (read == m_binTagUid[b] || (t && t->getPosition() == b)) {
+            qWarning().noquote() << QStringLiteral("%1 from %2 refused: pan %3 is still read in bin %4")
+                                        .arg(what, sender)
+                                        .arg(read, 16, 16, QLatin1Char('0'))
+                                        .arg(b);
+            return false;
+        }
     }
+    return true;
+}
+
+NFCmanager::Claim NFCmanager::takeOverClaim(quint64 uid, qint64 claimActivationMs, const QString &sender,
+                                            bool senderKnown)
+{
+    NfcTagItem2 *own = uid ? m_tagRegistry.value(uid, nullptr) : nullptr;
+    if (!own)
+        return Claim::NotOurs;
+    if (own->getActivationTimeStamp() + 500 >= claimActivationMs)
+        return Claim::NotNewer;
+    const int bin = own->getPosition();
+    Claim c = Claim::Taken;
+    QString why;
+    if (claimActivationMs > KrtClock::instance()->wallMs() + MaxClaimAheadMs) {
+        c = Claim::AheadOfClock;
+        why = QStringLiteral("its activation lies %1 ms ahead of our clock")
+                  .arg(claimActivationMs - KrtClock::instance()->wallMs());
+    } else if (!senderKnown) {
+        c = Claim::UnknownSender;
+        why = QStringLiteral("sender not heard on the network");
+    } else if (panReadInCabinet(uid)) {
+        c = Claim::PanStillRead;
+        why = QStringLiteral("the pan is still read in this cabinet");
+    }
+    const QString pan = QStringLiteral("%1").arg(uid, 16, 16, QLatin1Char('0'));
+    if (c != Claim::Taken) {
+        // A peer repeats its list after every read: one line per pan and reason.
+        if (m_refusedClaims.value(uid, -1) != int(c)) {
+            qWarning().noquote() << QStringLiteral("tag exchange: take-over of pan %1 of bin %2 by %3 refused: %4")
+                                        .arg(pan).arg(bin).arg(sender, why);
+            if (m_refusedClaims.size() < 1024)
+                m_refusedClaims.insert(uid, int(c));
+        }
+        return c;
+    }
+    m_refusedClaims.remove(uid);
+    qInfo().noquote() << QStringLiteral("tag exchange: pan %1 of bin %2 taken over by %3").arg(pan).arg(bin).arg(sender);
+    const bool stops = bin < NumBins && (m_binTagUid[bin] == 0 || m_binTagUid[bin] == uid);
+    if (m_access.haccpTimerNfcTransfer)
+        m_access.haccpTimerNfcTransfer(bin);
+    removeTagAndStopTimer(uid);
+    if (stops)
+        emit stoppedFromOutside(bin, sender);
+    return Claim::Taken;
 }
 
 void NFCmanager::replacePeerHoldingList(const QString &key, const QList<NfcTagItem2 *> &list)
 {
-    qDeleteAll(m_peerHoldingLists.take(key));
-    m_peerHoldingLists.insert(key, list);
+    storePeerList(key, list);
 }
 
 void NFCmanager::setOthersHoldingList(const QString &key, const QList<NfcTagItem2> &records)
@@ -189,6 +290,7 @@ void NFCmanager::clearPeerHoldingLists()
     for (const QList<NfcTagItem2 *> &list : qAsConst(m_peerHoldingLists))
         qDeleteAll(list);
     m_peerHoldingLists.clear();
+    m_peerListMs.clear();
 }
 
 void NFCmanager::networkErrorHandler(QAbstractSocket::SocketError socketError)

@@ -22,6 +22,7 @@ Item {
     readonly property int groupIndex: trayObject ? trayObject.groupIndex : 0
     readonly property var groupPList: trayObject && trayObject.groupPList ? trayObject.groupPList : []
     readonly property int warningReason: trayObject ? trayObject.warningReason : 0
+    readonly property bool movedOut: trayObject ? trayObject.movedOut === true : false
     readonly property string timerBackColor: trayObject ? trayObject.timerBackColor : "#fffffd"
     readonly property string timerForeColor: trayObject ? trayObject.timerForeColor : ""
 
@@ -110,6 +111,8 @@ Item {
     readonly property string mainText: {
         if (trayState === sWaiting) return qsTr("Waiting") + tro.emptyStr
         if (trayState === sDiscard && discardFlashing) return qsTr("DISCARD!") + tro.emptyStr
+        // The hold was ended from outside (taken by another cabinet, the cloud).
+        if (trayState === sReady && movedOut) return qsTr("Moved out") + tro.emptyStr
         if (trayState === sReady && holdTimePreSet > 0) return timeText(holdTimePreSet)
         return shortName(productName)
     }

@@ -60,11 +60,17 @@ bool decimal(const QString &s, int *value)
 EolTesting::EolTesting(EolCabinet *cabinet, QObject *parent)
     : Qz7StateMachine(parent), m_cab(cabinet), m_udpSocket(new QUdpSocket(this)), m_tcpServer(new QTcpServer(this)),
       m_timerUdpBroadcast(new KrtTimer(this)), m_timerTcpReqTimeout(new KrtTimer(this)),
-      m_timerNfcTest(new KrtTimer(this)), m_timerErrorStatus(new KrtTimer(this))
+      m_timerNfcTest(new KrtTimer(this)), m_timerErrorStatus(new KrtTimer(this)),
+      m_timerAnnounceWindow(new KrtTimer(this)), m_timerStationSilence(new KrtTimer(this))
 {
     setObjectName(QStringLiteral("eolTest"));
     m_timerNfcTest->setInterval(1000);
     m_timerErrorStatus->setInterval(1000);
+    m_timerAnnounceWindow->setSingleShot(true);
+    m_timerAnnounceWindow->setInterval(AnnounceWindowMs);
+    m_timerStationSilence->setSingleShot(true);
+    m_timerStationSilence->setInterval(StationSilenceMs);
+    connect(m_timerStationSilence, &KrtTimer::timeout, this, &EolTesting::stationSilent);
 
     connect(m_tcpServer, &QTcpServer::newConnection, this, &EolTesting::acceptIncomingConnection);
     connect(m_tcpServer, &QTcpServer::acceptError, this, &EolTesting::networkErrorHandler);
@@ -84,6 +90,8 @@ EolTesting::EolTesting(EolCabinet *cabinet, QObject *parent)
                                 m_timerUdpBroadcast, SIGNAL(timeout())),
                   "this", this, SLOT(sendUdpbroadcast()));
     newTransition(udpBroadCast, connected, "t_tcpClientConnected2", "this", this, SIGNAL(tcpClientConnected()));
+    newTransition(udpBroadCast, idle, "t_udpBroadCastWindowClosed", "&m_timerAnnounceWindow", m_timerAnnounceWindow,
+                  SIGNAL(timeout()));
     newTransition(connected, idle, "t_tcpClientDisconnected", "this", this, SIGNAL(tcpClientDisconnected()));
     newTransition(connected, eolConnected, "t_eolClientConnected", "this", this, SIGNAL(eolClientConnected()));
     addSlotAction(newTransition(connected, nullptr, "t_tcpDataReceived", "this", this, SIGNAL(tcpClientDataReceived())),
@@ -161,15 +169,25 @@ void EolTesting::udpBroadCast_onEntry()
     listen();
     m_timerUdpBroadcast->setSingleShot(false);
     m_timerUdpBroadcast->start(500);
+    m_timerAnnounceWindow->start(AnnounceWindowMs);
     emit udpBroadcastStarted();
 }
 
-void EolTesting::udpBroadCast_onExit() { m_timerUdpBroadcast->stop(); }
+void EolTesting::udpBroadCast_onExit()
+{
+    m_timerUdpBroadcast->stop();
+    if (m_timerAnnounceWindow->isActive()) {
+        m_timerAnnounceWindow->stop();
+    } else {
+        qInfo().noquote() << "EOL test: no station within" << AnnounceWindowMs / 1000 << "s; the window closed";
+    }
+}
 
 void EolTesting::tcpClientConnected_onEntry()
 {
     m_timerTcpReqTimeout->setSingleShot(true);
     m_timerTcpReqTimeout->setInterval(2500);
+    m_timerStationSilence->start(StationSilenceMs);
     // Bytes that came in before the machine got here are not lost.
     if (m_tcpClient && m_tcpClient->bytesAvailable() > 0)
         emit tcpClientDataReceived();
@@ -179,6 +197,16 @@ void EolTesting::tcpClientConnected_onExit()
 {
     if (m_timerTcpReqTimeout->isActive())
         m_timerTcpReqTimeout->stop();
+    m_timerStationSilence->stop();
+}
+
+void EolTesting::stationSilent()
+{
+    if (!m_tcpClient)
+        return;
+    qInfo().noquote() << "EOL test: station" << m_tcpClient->peerAddress().toString() << "sent nothing for"
+                      << StationSilenceMs / 1000 << "s; dropped";
+    m_tcpClient->abort();
 }
 
 void EolTesting::eolClientConnected_onEntry()
@@ -301,6 +329,7 @@ void EolTesting::getRceivedData()
         return;
     if (m_timerTcpReqTimeout->isActive())
         m_timerTcpReqTimeout->stop();
+    m_timerStationSilence->start(StationSilenceMs);
     m_rxData.append(m_tcpClient->readAll());
     if (m_rxData.size() > MaxRequestBytes) {
         qDebug().noquote() << "EOL request over" << MaxRequestBytes << "bytes dropped";
@@ -532,8 +561,15 @@ QJsonObject EolTesting::zonesHeatingTest(QJsonObject requestObject)
             const int zoneIndex = zone - 1;
             if (decimal(heaterText, &heater) && zoneIndex < m_cab->numberOfZones()) {
                 r[QStringLiteral("heaterIndex")] = heaterText;
-                r[QStringLiteral("error")] = m_cab->tempErrorDescription(zoneIndex, heater);
-                r[kResponse] = m_cab->singleHeater(zoneIndex, heater) ? kPass : kFail;
+                const QString probe = m_cab->tempErrorDescription(zoneIndex, heater);
+                r[QStringLiteral("error")] = probe;
+                // A heater whose probe reads open or shorted would heat with
+                // nothing to stop it: it stays off and the test fails.
+                if (probe == QLatin1String("TC OPEN") || probe == QLatin1String("TC SHORTED"))
+                    qInfo().noquote() << "EOL heater test: zone" << zone << "heater" << heater << "not switched on:"
+                                      << probe;
+                else
+                    r[kResponse] = m_cab->singleHeater(zoneIndex, heater) ? kPass : kFail;
             }
         }
     } else {

@@ -1854,6 +1854,10 @@ Holding</source>
         <translation>المنتج غير مطابق</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>تم النقل</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>القائمة غير مطابقة</translation>
     </message>

@@ -1854,6 +1854,10 @@ abbrechen</translation>
         <translation>Falsches Produkt</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Ausgelagert</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Falsches Menü</translation>
     </message>

@@ -1854,6 +1854,10 @@ Holding</translation>
         <translation>Product Mismatch</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Moved out</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Menu Mismatch</translation>
     </message>

@@ -1854,6 +1854,10 @@ le maintien</translation>
         <translation>Produit non conforme</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Déplacé</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Menu non conforme</translation>
     </message>

@@ -1854,6 +1854,10 @@ il mantenimento</translation>
         <translation>Prodotto non corrispondente</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Spostato</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Menu non corrispondente</translation>
     </message>

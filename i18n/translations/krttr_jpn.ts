@@ -1854,6 +1854,10 @@ Holding</source>
         <translation>商品の不一致</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>移動済み</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>メニューの不一致</translation>
     </message>

@@ -1854,6 +1854,10 @@ Holding</source>
         <translation>제품 불일치</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>이동됨</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>메뉴 불일치</translation>
     </message>

@@ -1854,6 +1854,10 @@ annuleren</translation>
         <translation>Verkeerd product</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Verplaatst</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Verkeerd menu</translation>
     </message>

@@ -1854,6 +1854,10 @@ utrzymywanie</translation>
         <translation>Niezgodny produkt</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Przeniesiono</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Niezgodne menu</translation>
     </message>

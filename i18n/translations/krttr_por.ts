@@ -1854,6 +1854,10 @@ a conservação</translation>
         <translation>Produto incompatível</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Movido</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Menu incompatível</translation>
     </message>

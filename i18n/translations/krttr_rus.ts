@@ -1854,6 +1854,10 @@ Holding</source>
         <translation>Несоответствие продукта</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Перемещён</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Несоответствие меню</translation>
     </message>

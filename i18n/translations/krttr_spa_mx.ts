@@ -1854,6 +1854,10 @@ la conservación</translation>
         <translation>Producto no coincide</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>Trasladado</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>Menú no coincide</translation>
     </message>

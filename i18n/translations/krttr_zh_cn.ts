@@ -1854,6 +1854,10 @@ Holding</source>
         <translation>产品不符</translation>
     </message>
     <message>
+        <source>Moved out</source>
+        <translation>已移出</translation>
+    </message>
+    <message>
         <source>Menu Mismatch</source>
         <translation>菜单不符</translation>
     </message>

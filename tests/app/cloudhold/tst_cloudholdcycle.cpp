@@ -543,11 +543,12 @@ void TstCloudHoldCycle::holdCommands_data()
     QTest::addColumn<QStringList>("replies");
     QTest::addColumn<QString>("effects");
     QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("out"); // bins whose pans are taken out of the readers first
     const QString serial = QStringLiteral("\"{serial}\""), uuid = QStringLiteral("\"{uuid}\"");
     const QString batch0 = QStringLiteral("\"{batch0}\""), pan0 = QStringLiteral("\"{pan0}\"");
     const QString notFound = QStringLiteral("Hold record not found");
     auto refused = [&](const char *name, const QString &doc, const QString &reply, const QString &log = QString()) {
-        QTest::newRow(name) << doc << true << QStringList{reply} << "uuuu" << log;
+        QTest::newRow(name) << doc << true << QStringList{reply} << "uuuu" << log << "";
     };
     refused("reset, wrong batch", resetDoc("reset", serial, uuid, "\"{batch0}0\"", pan0),
             commandError("reset", "1800000100", "{batch0}0", notFound), "cloud reset refused: Hold record not found");
@@ -598,9 +599,9 @@ void TstCloudHoldCycle::holdCommands_data()
         tooDeep = QStringLiteral("[%1]").arg(tooDeep);
     QTest::newRow("reset, nested beyond the parser")
         << resetDoc("reset", serial, uuid, tooDeep, pan0) << false << QStringList{} << "uuuu"
-        << "VESK Received Document Error!!!";
+        << "VESK Received Document Error!!!" << "";
     QTest::newRow("Reset in capitals") << resetDoc("Reset", serial, uuid, batch0, pan0) << true << QStringList{}
-                                       << "uuuu" << "";
+                                       << "uuuu" << "" << "";
     const auto cycleCmd = [](const char *command, const QString &value) {
         return QStringLiteral("{\"event\": \"command\", \"command\": \"%1\", \"commandValue\": %2}")
             .arg(QLatin1String(command), value);
@@ -624,7 +625,7 @@ void TstCloudHoldCycle::holdCommands_data()
     refused("holdingList from another store, no clock", listDoc("SIM0009", "9", "\"now\"", "[]"),
             commandError("holdingList", "0", "", "Invalid location!"));
     auto silent = [&](const char *name, const QString &doc, const QString &log = QString()) {
-        QTest::newRow(name) << doc << true << QStringList{} << "uuuu" << log;
+        QTest::newRow(name) << doc << true << QStringList{} << "uuuu" << log << "";
     };
     silent("holdingList, own serial number", listDoc("{serial}", "{store}", "{nowMs}", "[" + laterRecord() + "]"));
     silent("holdingList, bin out of range", listDoc("SIM0009", "{store}", "{nowMs}", "[" + laterRecord(25) + "]"),
@@ -643,23 +644,34 @@ void TstCloudHoldCycle::holdCommands_data()
     silent("holdingList, pan id as number",
            listDoc("SIM0009", "{store}", "{nowMs}", "[" + QString(laterRecord()).replace("\"{pan1}\"", "{pan1decimal}") + "]"));
 
-    // The commands that act; each on a pan of its own.
-    QTest::newRow("reset") << resetDoc("reset", serial, uuid, batch0, pan0) << true << QStringList{} << "suuu" << "";
+    // A pan still read in its bin keeps its hold, whatever the cloud asks.
+    refused("reset, pan still in its bin", resetDoc("reset", serial, uuid, batch0, pan0),
+            commandError("reset", "1800000100", "{batch0}", "Pan still in its bin"),
+            "cloud reset from the cloud refused: pan {pan0} is still read in bin 0");
+    refused("restartCycle, pan still in its bin", cycleCmd("restartCycle", "\"{batch3}\""),
+            commandStatus("restartCycle", "\"{batch3}\"", "failure", noCycle),
+            "cloud restartCycle from the cloud refused: pan {pan3} is still read in bin 3");
+    silent("holdingList, pan still in its bin", listDoc("SIM0009", "{store}", "{nowMs}", "[" + laterRecord() + "]"),
+           "take-over of pan {pan1} of bin 1 by cloud list of SIM0009 refused: the pan is still read in this cabinet");
+
+    // The commands that act, once the pan is out of its bin; each on a pan of its own.
+    QTest::newRow("reset") << resetDoc("reset", serial, uuid, batch0, pan0) << true << QStringList{} << "suuu"
+                           << "bin 0: hold stopped from outside by cloud reset" << "0";
     QTest::newRow("restart") << resetDoc("restart", serial, uuid, "\"{batch1}\"", "\"{pan1}\"") << true
-                             << QStringList{} << "uruu" << "";
+                             << QStringList{} << "uruu" << "" << "1";
     QTest::newRow("restart, the ended cycle's id") << resetDoc("restart", serial, uuid, "\"{oldBatch1}\"", "\"{pan1}\"")
                                                    << true
                                                    << QStringList{commandError("restart", "1800000100", "{oldBatch1}", notFound)}
-                                                   << "uuuu" << "";
+                                                   << "uuuu" << "" << "";
     QTest::newRow("resetCycle") << cycleCmd("resetCycle", "\"{batch2}\"") << true
                                 << QStringList{commandStatus("resetCycle", "\"{batch2}\"", "success", "Command executed")}
-                                << "uusu" << "";
+                                << "uusu" << "" << "2";
     QTest::newRow("restartCycle") << cycleCmd("restartCycle", "\"{batch3}\"") << true
                                   << QStringList{commandStatus("restartCycle", "\"{batch3}\"", "success", "Command executed")}
-                                  << "uuur" << "";
+                                  << "uuur" << "" << "3";
     QTest::newRow("holdingList, a pan taken over")
         << listDoc("SIM0009", "{store}", "{nowMs}", "[" + laterRecord() + "]") << true << QStringList{} << "uxuu"
-        << "pan {pan1} taken over by SIM0009";
+        << "pan {pan1} of bin 1 taken over by cloud list of SIM0009" << "";
 }
 
 void TstCloudHoldCycle::holdCommands()
@@ -669,6 +681,7 @@ void TstCloudHoldCycle::holdCommands()
     QFETCH(QStringList, replies);
     QFETCH(QString, effects);
     QFETCH(QString, log);
+    QFETCH(QString, out);
     QVERIFY(effects.size() == CommandBins);
     if (!m_app.cabinet) {
         m_sink.texts.clear();
@@ -696,6 +709,12 @@ void TstCloudHoldCycle::holdCommands()
     QVERIFY(c);
     auto *settings = c->findChild<ConfigurationManager *>();
     auto *nfc = qobject_cast<NFCmanager *>(c->wiringObject("nfcManager"));
+    // The crew takes the row's pans out; their trays keep their timers.
+    for (const QChar b : out) {
+        const int bin = b.digitValue();
+        c->setBinToTray(bin, 0, 0);
+        QVERIFY(runUntil([&] { return c->getTagUidAtBin(quint8(bin)) == 0; }, 10000, 50));
+    }
 
     struct Tray
     {

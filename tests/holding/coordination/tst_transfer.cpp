@@ -50,7 +50,10 @@ struct Cabinet
                          &ProductTransfer::productTransferConfirmed);
         QObject::connect(&link, &HoldingNetLink::transferNotConfirmed, &transfer,
                          &ProductTransfer::productTransferNotConfirmed);
-        link.setTransferHandler([this](const QByteArray &m) { return transfer.handleTimerResetRequest(m); });
+        link.setTransferHandler(
+            [this](const QByteArray &m, const QHostAddress &from) { return transfer.handleTimerResetRequest(m, from); });
+        link.setHoldingListHandler(
+            [this](const QByteArray &d, const QHostAddress &from) { return useFirst.processReceivedHoldingInfo(d, from); });
     }
     void hears(const QString &mac, const QVector<binUsageInfo_struct> &entries)
     {
@@ -160,18 +163,23 @@ private slots:
         QTest::addColumn<QString>("namedMac"); // the cabinet A believes holds the pan
         QTest::addColumn<int>("heldActivity"); // B's bin 6 now
         QTest::addColumn<int>("heldProduct");
+        QTest::addColumn<int>("endOffMs");     // B's bin 6 ends this much later than A's list says
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("held and stopped") << "bb" << 2 << 11 << true;
-        QTest::newRow("in warning") << "bb" << 4 << 11 << true;
-        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << false;
-        QTest::newRow("other product now") << "bb" << 2 << 12 << false;
-        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << false;
+        QTest::newRow("held and stopped") << "bb" << 2 << 11 << 0 << true;
+        QTest::newRow("in warning") << "bb" << 4 << 11 << 0 << true;
+        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << 0 << false;
+        QTest::newRow("other product now") << "bb" << 2 << 12 << 0 << false;
+        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << 0 << false;
+        QTest::newRow("end 5 s off") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) << true;
+        QTest::newRow("end 5.001 s off: another hold") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) + 1
+                                                       << false;
     }
     void fromAnotherCabinet()
     {
         QFETCH(QString, namedMac);
         QFETCH(int, heldActivity);
         QFETCH(int, heldProduct);
+        QFETCH(int, endOffMs);
         QFETCH(bool, confirmed);
         KrtTest::ClockScope clock(T0);
         Cabinet a(QStringLiteral("aa"));
@@ -180,7 +188,7 @@ private slots:
         QVERIFY(b.link.open(QHostAddress::LocalHost, 0, 0));
         QVERIFY(hearFrom(b.link));
         a.link.setPeerTransferPort(b.link.tcpPort());
-        b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, T0 + 300000));
+        b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, T0 + 300000 + endOffMs));
         a.hears(namedMac, {{6, 11, 300, T0 + 300000}});
 
         a.transfer.showProductTransferWindow(3, 0, 11);

@@ -41,6 +41,7 @@ private slots:
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        acceptWellFormedLists(link);
         QVERIFY(hearFrom(link));
         auto s = connectFrom("127.0.0.1", link.tcpPort());
         QVERIFY(s->waitForConnected(5000));
@@ -60,7 +61,8 @@ private slots:
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
-        link.setTransferHandler([](const QByteArray &) { return true; });
+        acceptWellFormedLists(link);
+        link.setTransferHandler([](const QByteArray &, const QHostAddress &) { return true; });
         for (int host = 1; host < 10; ++host)
             QVERIFY(hearFrom(link, qPrintable(QStringLiteral("127.0.0.%1").arg(host))));
         // One host opens many: it keeps its share, the rest are closed at once.
@@ -94,28 +96,48 @@ private slots:
         QCOMPARE(good->readAll(), TransferRequest::confirmation());
     }
 
-    // Requests only from a cabinet heard (presence or holding list) within 6 s.
+    // Requests only from a host whose well-formed holding list was accepted
+    // within 21 s: a presence datagram or a refused list opens nothing.
     void unheardHostIsRefused_data()
     {
-        QTest::addColumn<bool>("heard");
+        QTest::addColumn<QString>("heard"); // what 127.0.0.3 sent to the UDP port first
         QTest::addColumn<int>("silentMs");
         QTest::addColumn<bool>("served");
-        QTest::newRow("never heard") << false << 0 << false;
-        QTest::newRow("heard 6 s ago") << true << int(HoldingNetLink::HeardWithinMs) << true;
-        QTest::newRow("heard 6.001 s ago") << true << int(HoldingNetLink::HeardWithinMs) + 1 << false;
+        QTest::newRow("never heard") << "" << 0 << false;
+        QTest::newRow("list 21 s ago") << "list" << int(HoldingNetLink::HeardWithinMs) << true;
+        QTest::newRow("list 21.001 s ago") << "list" << int(HoldingNetLink::HeardWithinMs) + 1 << false;
+        QTest::newRow("presence only") << "presence" << 0 << false;
+        QTest::newRow("fa ce and 8 zero bytes") << "malformed" << 0 << false;
+        QTest::newRow("list without a MAC") << "no mac" << 0 << false;
     }
     void unheardHostIsRefused()
     {
-        QFETCH(bool, heard);
+        QFETCH(QString, heard);
         QFETCH(int, silentMs);
         QFETCH(bool, served);
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
+        acceptWellFormedLists(link);
         int handled = 0;
-        link.setTransferHandler([&handled](const QByteArray &) { return ++handled > 0; });
-        if (heard)
+        link.setTransferHandler([&handled](const QByteArray &, const QHostAddress &) { return ++handled > 0; });
+        if (heard == "list") {
             QVERIFY(hearFrom(link, "127.0.0.3"));
+        } else if (heard == "presence") {
+            QSignalSpy got(&link, &HoldingNetLink::presenceReceived);
+            QUdpSocket u;
+            QVERIFY(u.bind(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+            QByteArray d(HoldingNetLink::PresenceBytes, '\0');
+            d[0] = char(0xBE);
+            d[1] = char(0xAD);
+            u.writeDatagram(d, QHostAddress::LocalHost, link.udpPort());
+            QVERIFY(got.wait(5000));
+        } else if (heard == "malformed") {
+            QVERIFY(sendList(link, QByteArray::fromHex("face0000000000000000"), "127.0.0.3"));
+        } else if (heard == "no mac") {
+            QVERIFY(sendList(link, HoldingInfoDatagram().encode(), "127.0.0.3"));
+        }
+        QCOMPARE(link.heardRecently(QHostAddress(QStringLiteral("127.0.0.3"))), !heard.isEmpty() && heard == "list");
         clock->advance(silentMs);
         auto s = connectFrom("127.0.0.3", link.tcpPort());
         QVERIFY(s->waitForConnected(5000));
@@ -131,7 +153,8 @@ private slots:
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
-        link.setTransferHandler([](const QByteArray &) { return true; });
+        acceptWellFormedLists(link);
+        link.setTransferHandler([](const QByteArray &, const QHostAddress &) { return true; });
         QVERIFY(hearFrom(link, "127.0.0.1"));
         QVERIFY(hearFrom(link, "127.0.0.2"));
         std::vector<std::unique_ptr<QTcpSocket>> idle;

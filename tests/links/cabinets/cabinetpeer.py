@@ -4,6 +4,12 @@
 transfer HOST: waits for HOST's holding list (UDP 25252, 0xFACE), asks HOST
   over TCP 25252 for its first pan (0xDEAD, as a cabinet's transfer does) and
   prints the answer in hex.
+forge HOST: as a host never heard before: a malformed 0xFACE list (fa ce and
+  8 zero bytes) to HOST, then the same request as "transfer"; prints the
+  answer (empty when the connection is closed without one).
+claim HOST MAC UIDHEX BIN: a holding list on UDP 55555 (0x0BADCAFE) from a
+  cabinet of MAC text MAC, saying it activated the pan UIDHEX in its bin BIN
+  just now.
 """
 import socket
 import struct
@@ -24,7 +30,25 @@ def read_qstring(data, pos):
     return data[pos:pos + n].decode("utf-16-be"), pos + n
 
 
-def transfer(host):
+def ask(host, req):
+    try:
+        t = socket.create_connection((host, 25252), timeout=20)
+        t.sendall(req)
+    except OSError as e:
+        return b"", str(e)
+    answer = b""
+    try:
+        while len(answer) < 2:
+            chunk = t.recv(2 - len(answer))
+            if not chunk:
+                break
+            answer += chunk
+    except OSError as e:
+        return answer, str(e)
+    return answer, "closed"
+
+
+def transfer(host, forged=False):
     u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     u.bind(("", 25252))
@@ -40,19 +64,31 @@ def transfer(host):
             continue
         b, pid, rem, exp = struct.unpack_from(">BiiQ", data, pos)
         req = b"\xde\xad" + qstring(mac) + struct.pack(">Biiq", b, pid, rem, exp)
-        t = socket.create_connection((host, 25252), timeout=20)
-        t.sendall(req)
-        answer = b""
-        while len(answer) < 2:
-            chunk = t.recv(2 - len(answer))
-            if not chunk:
-                break
-            answer += chunk
-        print("pan of bin %d product %d answer %s" % (b, pid, answer.hex()), flush=True)
+        if forged:
+            u.sendto(b"\xfa\xce" + bytes(8), (host, 25252))
+        answer, how = ask(host, req)
+        print("pan of bin %d product %d answer %s (%s)" % (b, pid, answer.hex(), how), flush=True)
         return 0
     print("no holding list heard", flush=True)
     return 1
 
 
+def claim(host, mac, uid, bin_):
+    now = int(time.time() * 1000)
+    record = struct.pack(">QBBqqI", uid, 0, bin_, now + 600000, now, 0) + struct.pack(">I", 0xFFFFFFFF) + b"\x0b"
+    data = struct.pack(">I", 0x0BADCAFE) + qstring(mac) + b"\x01" + struct.pack(">q", now) + b"\x01" + record
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    u.sendto(data, (host, 55555))
+    print("claim sent", flush=True)
+    return 0
+
+
 if __name__ == "__main__":
-    sys.exit(transfer(sys.argv[2]))
+    what = sys.argv[1]
+    if what == "transfer":
+        sys.exit(transfer(sys.argv[2]))
+    if what == "forge":
+        sys.exit(transfer(sys.argv[2], forged=True))
+    if what == "claim":
+        sys.exit(claim(sys.argv[2], sys.argv[3], int(sys.argv[4], 16), int(sys.argv[5])))
+    sys.exit(2)

@@ -124,8 +124,12 @@ void TstCabinetFuzz::initTestCase()
         60000));
     QVERIFY(QTest::qWaitFor([this]() { return !m_app.cabinet->useFirst()->macAddress().isEmpty(); }, 20000));
     QVERIFY(m_udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    // The fuzzer is a cabinet the link has heard, so its requests reach the decoder.
-    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram("fuzzer", FuzzMac));
+    // The fuzzer is a cabinet whose holding list the link accepted, so its
+    // requests reach the decoder.
+    HoldingInfoDatagram hello;
+    hello.mac = QString::fromLatin1(FuzzMac);
+    hello.productsHash = QStringLiteral("hash");
+    sendUdp(HoldingNetLink::Port, hello.encode());
     KrtTest::LogCapture logs;
     QVERIFY(drained("first", logs));
 }
@@ -232,7 +236,9 @@ void TstCabinetFuzz::fuzz()
     taken.setBatchId(QStringLiteral("batch"));
     tags.records = {taken, taken};
     const QByteArray goodTags = NfcHoldingList::encode(tags);
-    const QByteArray goodRequest = TransferRequest::encode({ownMac, 0, product, 1700, now + 1700000});
+    // The request names the bin's own expected end, as the cabinet's list gave it.
+    const qint64 end = m_app.cabinet->holdingRecords().first().expectedTime;
+    const QByteArray goodRequest = TransferRequest::encode({ownMac, 0, product, 1700, end});
 
     // The refusals are many: kept here, counted, and not printed.
     KrtTest::LogCapture logs;

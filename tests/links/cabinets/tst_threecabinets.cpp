@@ -3,8 +3,7 @@
 // each other and show each other's names, exchange their holding lists, a
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
 // ages out of the others' lists. The namespaces are made and removed here.
-#include "displaypair.h"
-#include "etcCrc.h"
+#include "cabinetlan.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,157 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
-namespace {
-// A tag as a reader reports it: its CRC-16 over the lower 48 bits on top,
-// the product code in bits 47-40 (101: a universal tag), the tray id below.
-const int UniversalTag = 101;
-quint64 tagUid(int product, quint32 tray)
-{
-    const quint64 low = (quint64(product) << 40) | tray;
-    unsigned char bytes[6];
-    for (int i = 0; i < 6; ++i)
-        bytes[i] = uchar(low >> (8 * (5 - i)));
-    return (quint64(etcCrc(bytes, 6)) << 48) | low;
-}
-const quint32 TagTray = 0x42, OtherTagTray = 0x17;
-const quint64 TagUid = tagUid(UniversalTag, TagTray);
-const quint64 OtherTagUid = tagUid(UniversalTag, OtherTagTray);
-QString simPan(int bin, quint32 tray) { return QStringLiteral("-simPan=%1:%2:%3").arg(bin).arg(UniversalTag).arg(tray); }
-
-QString ipTool()
-{
-    for (const char *p : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
-        if (::access(p, X_OK) == 0)
-            return QString::fromLatin1(p);
-    return QString();
-}
-
-bool ip(const QStringList &args, bool quiet = false)
-{
-    QProcess p;
-    p.start(ipTool(), args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        if (!quiet)
-            qWarning().noquote() << "ip" << args.join(' ') << "failed:" << p.readAllStandardError();
-        return false;
-    }
-    return true;
-}
-
-// The network: a hub namespace with the bridge, one namespace per cabinet.
-class Network
-{
-public:
-    explicit Network(int cabinets)
-    {
-        const QString tag = QStringLiteral("krtc%1").arg(::getpid());
-        m_hub = tag + "h";
-        for (int i = 0; i < cabinets; ++i)
-            m_names << tag + QChar('a' + i);
-    }
-    ~Network()
-    {
-        for (const QString &n : m_names + QStringList{m_hub})
-            ip({"netns", "del", n}, true);
-    }
-    bool make()
-    {
-        if (!ip({"netns", "add", m_hub}) || !ip({"-n", m_hub, "link", "add", "br0", "type", "bridge"})
-            || !ip({"-n", m_hub, "link", "set", "br0", "up"}))
-            return false;
-        for (int i = 0; i < m_names.size(); ++i) {
-            const QString n = m_names.at(i), port = QStringLiteral("p%1").arg(i);
-            if (!ip({"netns", "add", n})
-                || !ip({"-n", m_hub, "link", "add", port, "type", "veth", "peer", "name", "wlan0", "netns", n})
-                || !ip({"-n", m_hub, "link", "set", port, "master", "br0"}) || !ip({"-n", m_hub, "link", "set", port, "up"})
-                || !ip({"-n", n, "addr", "add", address(i) + "/24", "broadcast", broadcast(), "dev", "wlan0"})
-                || !ip({"-n", n, "link", "set", "wlan0", "up"}) || !ip({"-n", n, "link", "set", "lo", "up"}))
-                return false;
-        }
-        return true;
-    }
-    QString ns(int i) const { return m_names.at(i); }
-    static QString address(int i) { return QStringLiteral("10.231.0.%1").arg(i + 1); }
-    static QString broadcast() { return QStringLiteral("10.231.0.255"); }
-
-private:
-    QString m_hub;
-    QStringList m_names;
-};
-
-// One cabinet: krtlfb in simulation inside its namespace, with its own data
-// root, stand-in tools and CAN bus; its log is gathered as it comes.
-class Cabinet : public DisplayPair::DisplayProgram
-{
-public:
-    Cabinet(const QString &name, int index, const QByteArray &moreSettings = QByteArray(),
-            const QStringList &edits = {"uiRole=0", "hasMirrorDisplay=false", "hasSecondaryDisplay=false",
-                                        "syncNeeded=false"})
-        : DisplayProgram(name, edits)
-    {
-        root.write("/root/config.txt", QStringLiteral("wifiEnabled=1\nethEnabled=0\ncabinetIndex=%1\ncabinetNameIndex=0\n")
-                                           .arg(index).toUtf8()
-                                           + moreSettings);
-    }
-    bool start(const QString &ns)
-    {
-        launcher = QStringList{ipTool(), "netns", "exec", ns};
-        return m_hub.start(busPath()) && DisplayProgram::start(busPath());
-    }
-    QString busPath() const { return m_dir.path() + "/can.sock"; }
-
-private:
-    QTemporaryDir m_dir;
-    DisplayPair::Hub m_hub;
-};
-
-// A run of the peer script inside a namespace; its output.
-QByteArray peer(const QString &ns, const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(ipTool(), QStringList{"netns", "exec", ns, "/usr/bin/python3", QStringLiteral(KRT_PEER_SCRIPT)} + args);
-    p.waitForFinished(90000);
-    return p.readAll();
-}
-
-struct Tag
-{
-    quint64 uid;
-    quint8 bin;
-    qint64 activation;
-};
-QByteArray registry(const QList<Tag> &tags)
-{
-    QByteArray d;
-    QDataStream s(&d, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::BigEndian);
-    s << qint32(tags.size());
-    for (const Tag &t : tags)
-        s << t.uid << quint8(0) << t.bin << qint64(t.activation + 600000) << t.activation << quint32(0)
-          << quint32(0xFFFFFFFFu) << quint8(11);
-    for (int b = 0; b < 20; ++b) {
-        quint64 u = 0;
-        for (const Tag &t : tags)
-            if (t.bin == b)
-                u = t.uid;
-        s << u;
-    }
-    return d;
-}
-
-QByteArray holdingOnBin(int bin, int seconds)
-{
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QJsonArray recs;
-    for (int b = 0; b < 8; ++b)
-        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", b == bin ? 2 : 0}, {"dayPart", 0}, {"isGroup", 0},
-                                {"groupId", b == bin ? 1 : 0}, {"groupIndex", 0},
-                                {"remainingTime", b == bin ? seconds : 0},
-                                {"expectedTime", b == bin ? now + seconds * 1000LL : 0}});
-    return QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}}).toJson();
-}
-} // namespace
+using namespace CabinetLan;
 
 class TstThreeCabinets : public QObject
 {
@@ -196,12 +45,10 @@ void TstThreeCabinets::threeCabinets()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(a.root.write("/root/SavedHash2.dat", registry({{TagUid, 2, now - 60000}})));
     QVERIFY(b.root.write("/root/SavedHash2.dat", registry({{TagUid, 5, now - 10000}, {OtherTagUid, 6, now - 5000}})));
-    // The tagged pans lie in the cabinets' simulated readers where the
-    // registries have them, so neither cabinet ends their holds as pans gone
-    // missing. (Their records name product 11, which those bins do not hold:
-    // the cabinets show a mismatch and leave the records, activation times
+    // The tagged pan has moved from A's bin 2 to B's bin 5: B's readers read
+    // it, A's no longer do. (The records name product 11, which those bins do
+    // not hold: B shows a mismatch and leaves the records, activation times
     // included, as the files have them.)
-    a.arguments = QStringList{simPan(2, TagTray)};
     b.arguments = QStringList{simPan(5, TagTray), simPan(6, OtherTagTray)};
     QVERIFY(a.start(net.ns(0)));
     QVERIFY(b.start(net.ns(1)));
@@ -224,8 +71,11 @@ void TstThreeCabinets::threeCabinets()
                                .arg(QRegularExpression::escape(macA)))
                     .hasMatch());
 
-    // Transfer: from B's address (a cabinet A hears), the pan of A's list is
-    // asked for; A stops its bin and confirms with 0xED 0xAC.
+    // Transfer: from B's address (a cabinet whose holding list A accepted),
+    // the pan of A's list is asked for; A stops its bin and confirms with 0xED 0xAC.
+    const QString macB = a.waitFor("cabinet on the network: (\\S+) \"Reserve Cabinet #2\"").captured(1);
+    QVERIFY(a.waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.2 :").arg(QRegularExpression::escape(macB)))
+                .hasMatch());
     const QByteArray answer = peer(net.ns(1), {"transfer", Network::address(0)});
     QVERIFY2(answer.contains("answer edac"), answer.constData());
     QVERIFY(b.waitFor(QStringLiteral("holding list of cabinet %1 from 10.231.0.1 : 0 pans")
@@ -234,7 +84,7 @@ void TstThreeCabinets::threeCabinets()
 
     // Tag hand-over: B shares its tag registry (its cloud route sends it
     // after every tag read), in which B activated A's tagged pan 50 s later
-    // than A: A gives the pan up, whenever B's list came.
+    // than A; A's readers no longer read it: A gives the pan up.
     QVERIFY(a.waitFor(QStringLiteral("tag exchange: pan %1 of bin 2 taken over by 10.231.0.2.\\d+")
                           .arg(TagUid, 16, 16, QLatin1Char('0')),
                       60000)

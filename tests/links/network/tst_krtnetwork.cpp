@@ -212,6 +212,28 @@ private slots:
         QCOMPARE(p.names(), names);
     }
 
+    // A flood of made-up cabinets fills the list to its cap and no further;
+    // this cabinet's own entry still finds its place, and the flood ages out.
+    void presenceListIsCapped()
+    {
+        KrtTest::ClockScope clock;
+        Primary p;
+        for (int i = 0; i < 1000; ++i)
+            p.hear("flood", QStringLiteral("02:ff:00:00:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0'))
+                                .arg(i % 256, 2, 16, QLatin1Char('0')).toLatin1());
+        QCOMPARE(p.net->getNumCabsConnected(), int(KRTnetwork::MaxCabinets));
+        QVERIFY(!p.net->hasCabinet(QStringLiteral("02:ff:00:00:03:e7")));
+        p.hear("Reserve Cabinet #1", OwnMac);
+        QVERIFY(p.net->getIsConnected());
+        QVERIFY(p.net->hasCabinet(QString::fromLatin1(OwnMac).toUpper()));
+        clock->advance(KRTnetwork::DropAfterMs - 1000);
+        p.hear("Reserve Cabinet #1", OwnMac);
+        clock->advance(1500);
+        QCOMPARE(p.names(), QStringList{"Reserve Cabinet #1"});
+        p.hear("Reserve Cabinet #2", "02:00:00:00:00:02");
+        QCOMPARE(p.net->getNumCabsConnected(), 2);
+    }
+
     void nameChangeKeepsCount()
     {
         KrtTest::ClockScope clock;

@@ -1,13 +1,19 @@
 // Holding lists of tagged pans between cabinets (UDP 55555): the datagram,
 // one list per datagram however big the registry, the receiver's clock
-// correction, the release of a pan another cabinet took later, the peer
+// correction, the release of a pan another cabinet took later (from its
+// list or the cloud's) once this cabinet no longer reads it, the peer
 // look-up, refused and unknown datagrams, and the socket error codes.
 #include "configurationmanager.h"
+#include "krtvesk.h"
+#include "krtveskcabinetsource.h"
 #include "nfcholdinglist.h"
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
 #include "testsupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QUdpSocket>
 #include <QtTest>
@@ -49,9 +55,13 @@ struct Receiver
         CabinetProfile cab;
         config = std::make_unique<ConfigurationManager>(nullptr, true, OwnOrientation, cab);
         config->set_macAddress(OwnMac);
+        config->set_storeNumber(QStringLiteral("4711"));
         nfc.configManager = config.get();
+        nfc.setParent(&cabinet); // where the cloud bridge's source finds the registry
         NFCmanager::CabinetAccess a;
         a.haccpTimerNfcTransfer = [this](int bin) { haccpBins.append(bin); };
+        a.tagUidAtBin = [this](int bin) { return reads.value(bin); };
+        a.knownCabinet = [](const QString &mac) { return mac != QLatin1String("02:00:00:00:00:ff"); };
         nfc.set_cabinetAccess(a);
         nfc.openTagExchange(QHostAddress::LocalHost, 0);
     }
@@ -65,15 +75,18 @@ struct Receiver
         // A marker datagram behind it: once the receiver logs it, the first was handled.
         s.writeDatagram(QByteArray("\xff\xff\xff\xff", 4), QHostAddress::LocalHost, nfc.tagExchangePort());
         return QTest::qWaitFor([this]() { return logs.lines().contains("NFCmanager: unknown msg:ffffffff"); }, 5000)
-            && (logs.clear(), true);
+            && (heardLog += logs.lines(), logs.clear(), true);
     }
     KrtTest::ClockScope clock;
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
     KrtTest::LogCapture logs;
     std::unique_ptr<ConfigurationManager> config;
+    QObject cabinet;
     NFCmanager nfc{nullptr, {}, nullptr};
     QList<int> haccpBins;
+    QMap<int, quint64> reads; // what this cabinet's readers read now, by bin
+    QStringList heardLog;     // the log up to the last datagram sent
 };
 } // namespace
 
@@ -167,29 +180,102 @@ private slots:
         QVERIFY(!r.nfc.getTagFromOthers(0xabc));
     }
 
+    // Another cabinet's later activation takes the pan only once this
+    // cabinet's own readers no longer read it.
     void laterActivationTakesThePan_data()
     {
         QTest::addColumn<qint64>("peerActivation");
+        QTest::addColumn<int>("readInBin"); // -1: read nowhere here
         QTest::addColumn<bool>("released");
-        QTest::newRow("500 ms later: kept") << qint64(100500) << false;
-        QTest::newRow("501 ms later: released") << qint64(100501) << true;
+        QTest::newRow("500 ms later: kept") << qint64(100500) << -1 << false;
+        QTest::newRow("501 ms later, pan gone: released") << qint64(100501) << -1 << true;
+        QTest::newRow("501 ms later, pan still in its bin: kept") << qint64(100501) << 3 << false;
+        QTest::newRow("501 ms later, pan moved to another bin here: kept") << qint64(100501) << 5 << false;
     }
     void laterActivationTakesThePan()
     {
         QFETCH(qint64, peerActivation);
+        QFETCH(int, readInBin);
         QFETCH(bool, released);
         Receiver r;
         r.clock->setWallMs(200000);
         auto *own = new NfcTagItem2(record(0xfeed, 3, 100000));
         r.nfc.registerTag2(own);
         r.nfc.setUidInBin(3, 0xfeed);
+        if (readInBin >= 0)
+            r.reads.insert(readInBin, 0xfeed);
         QSignalSpy stopped(&r.nfc, &NFCmanager::stopBinTimer);
+        QSignalSpy outside(&r.nfc, &NFCmanager::stoppedFromOutside);
         QVERIFY(r.send(list(QStringLiteral("02:00:00:00:00:0c"), 1, 200000, {record(0xfeed, 9, peerActivation)})));
         QCOMPARE(r.nfc.doWeOwnThisTag2(0xfeed), !released);
         QCOMPARE(stopped.count(), released ? 1 : 0);
+        QCOMPARE(outside.count(), released ? 1 : 0);
         QCOMPARE(r.haccpBins, released ? QList<int>{3} : QList<int>{});
-        if (released)
+        if (released) {
             QCOMPARE(r.nfc.getUidInBin(3), quint64(0));
+            QCOMPARE(outside.at(0).at(1).toString(), QStringLiteral("127.0.0.2.1 (02:00:00:00:00:0c)"));
+        }
+    }
+
+    // A claim on a pan of ours, from another cabinet's list or from the
+    // cloud's, is taken only when the pan is read nowhere here, the sender is
+    // known (a cabinet heard on the network; for the cloud, one of our store)
+    // and the claimed activation is not ahead of our clock beyond the bound.
+    void takeOverClaims_data()
+    {
+        QTest::addColumn<bool>("cloud");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<bool>("taken");
+        for (bool cloud : {false, true})
+            for (bool read : {true, false})
+                for (bool known : {true, false})
+                    for (bool ahead : {false, true})
+                        QTest::addRow("%s, tag %s, sender %s, skew %s", cloud ? "cloud" : "cabinet",
+                                      read ? "present" : "removed", known ? "known" : "unknown",
+                                      ahead ? "outside" : "inside")
+                            << cloud << read << known << ahead << (!read && known && !ahead);
+    }
+    void takeOverClaims()
+    {
+        QFETCH(bool, cloud);
+        QFETCH(bool, read);
+        QFETCH(bool, known);
+        QFETCH(bool, ahead);
+        QFETCH(bool, taken);
+        Receiver r;
+        const qint64 now = 1700000000000LL;
+        r.clock->setWallMs(now);
+        r.nfc.registerTag2(new NfcTagItem2(record(0xfeed, 3, now - 60000)));
+        r.nfc.setUidInBin(3, 0xfeed);
+        if (read)
+            r.reads.insert(3, 0xfeed);
+        const qint64 claimed = ahead ? now + NFCmanager::MaxClaimAheadMs + 1000 : now - 1000;
+        QSignalSpy stopped(&r.nfc, &NFCmanager::stopBinTimer);
+        r.logs.clear();
+        if (cloud) {
+            KrtVeskCabinetSource source(&r.cabinet, r.config.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+            KrtVesk bridge;
+            bridge.setSource(&source);
+            const QJsonObject item{{"panId", "feed"}, {"status", 0}, {"bin", 9}, {"activationTS", claimed / 1000},
+                                   {"batch", QJsonObject{{"id", "b"}, {"expiration", claimed / 1000 + 600}}}};
+            bridge.handle_event_holdingListReceived(QJsonObject{
+                {"event", "holdingList"}, {"timestamp", double(now)},
+                {"cabinet", QJsonObject{{"serialNumber", "SN2"}, {"location", known ? "4711" : "9"}}},
+                {"holdInfo", QJsonArray{item}}});
+        } else {
+            const QString mac = known ? QStringLiteral("02:00:00:00:00:0c") : QStringLiteral("02:00:00:00:00:ff");
+            QVERIFY(r.send(list(mac, 1, now, {record(0xfeed, 9, claimed)})));
+        }
+        QCOMPARE(r.nfc.doWeOwnThisTag2(0xfeed), !taken);
+        QCOMPARE(stopped.count(), taken ? 1 : 0);
+        const QString log = (r.heardLog + r.logs.lines()).join('\n');
+        const QString sender = cloud ? QStringLiteral("cloud list of SN2") : QStringLiteral("127.0.0.2.1");
+        if (taken)
+            QVERIFY2(log.contains("taken over by " + sender), qPrintable(log));
+        else if (!cloud || (known && !ahead))
+            QVERIFY2(log.contains("by " + sender) && log.contains("refused"), qPrintable(log));
     }
 
     void latestPeerRecordWins_data()

@@ -70,7 +70,9 @@ struct FakeCabinet : EolCabinet
     }
     QString tempErrorDescription(int z, int h) override
     {
-        return z == 1 && h == 1 ? QStringLiteral("TC OPEN") : QStringLiteral("NO ERROR");
+        if (z == 1)
+            return h == 1 ? QStringLiteral("TC OPEN") : QStringLiteral("TC SHORTED");
+        return QStringLiteral("NO ERROR");
     }
     int actualTemp(int z, int h) override { return z >= 0 && z < 10 && h >= 0 && h < 2 ? temps[z][h] : -1; }
     void restoreTargets() override { effects << "restore"; }
@@ -159,6 +161,9 @@ private slots:
     void portOpenOnlyAfterGestureWhenConfigured();
     void portOpenFromStartWhenNotConfigured();
     void secondStationIsTurnedAway();
+    void windowClosesByItself();
+    void silentStationIsDropped_data();
+    void silentStationIsDropped();
     void framing_data();
     void framing();
     void testRunStartStopsAgentsOnlyWhenAccepted();
@@ -338,6 +343,64 @@ void TstEolServer::secondStationIsTurnedAway()
     QVERIFY(m_eol->getEolTestStarted());
 }
 
+void TstEolServer::windowClosesByItself()
+{
+    m_cab = new FakeCabinet;
+    m_eol.reset(new EolTesting(m_cab));
+    m_eol->start();
+    pump();
+    m_eol->startUdpbroadcast();
+    pump();
+    QVERIFY(m_eol->isListening());
+    QVERIFY(m_eol->getEolTestActive());
+    m_clock->clock()->advance(EolTesting::AnnounceWindowMs - 1);
+    pump();
+    QVERIFY(m_eol->isListening());
+    m_clock->clock()->advance(1);
+    QTRY_VERIFY(!m_eol->isListening());
+    QVERIFY(!m_eol->getEolTestActive());
+    QTcpSocket probe;
+    probe.connectToHost(QStringLiteral("127.0.0.1"), EolTesting::ServerPort);
+    QVERIFY(!probe.waitForConnected(5000));
+    QVERIFY(m_cab->effects.isEmpty());
+    // The gesture opens it again.
+    m_eol->startUdpbroadcast();
+    pump();
+    QVERIFY(m_eol->isListening());
+}
+
+void TstEolServer::silentStationIsDropped_data()
+{
+    QTest::addColumn<bool>("inRun");
+    QTest::newRow("before the test run") << false;
+    QTest::newRow("during the test run") << true;
+}
+
+void TstEolServer::silentStationIsDropped()
+{
+    QFETCH(bool, inRun);
+    open(inRun);
+    QSignalSpy gone(&m_station->socket, &QTcpSocket::disconnected);
+    // Each request restarts the count.
+    m_clock->clock()->advance(EolTesting::StationSilenceMs - 1);
+    pump();
+    m_station->send(R"({"event": "Nothing"})");
+    QCOMPARE(m_station->waitOne(), eolResponse("fail"));
+    m_clock->clock()->advance(EolTesting::StationSilenceMs - 1);
+    pump();
+    QCOMPARE(gone.count(), 0);
+    m_clock->clock()->advance(1);
+    QVERIFY(gone.wait(5000));
+    QTRY_VERIFY(!m_eol->getEolTestActive());
+    if (inRun)
+        QVERIFY(m_cab->effects.contains("restore"));
+    // The session is free for the next station.
+    Station second;
+    QVERIFY(second.connectToDisplay());
+    second.send(R"({"event": "EndOfLineTest", "command": "Start"})");
+    QCOMPARE(second.waitOne(), eolResponse("pass"));
+}
+
 void TstEolServer::framing_data()
 {
     QTest::addColumn<QList<QByteArray>>("pieces");
@@ -479,10 +542,15 @@ void TstEolServer::requests_data()
                                 << o({{"error", "NO ERROR"}, {"event", "HeaterTestResponse"}, {"heaterIndex", "0"},
                                       {"response", "pass"}, {"zone", "1"}})
                                 << QStringList{"heater 0 0"} << QStringList{};
-    QTest::newRow("heater with a probe fault") << QByteArray(R"({"event": "HeaterTest", "command": "Start", "zone": "2", "heaterIndex": "1"})")
-                                               << o({{"error", "TC OPEN"}, {"event", "HeaterTestResponse"},
-                                                     {"heaterIndex", "1"}, {"response", "pass"}, {"zone", "2"}})
-                                               << QStringList{"heater 1 1"} << QStringList{};
+    // A heater whose probe cannot tell its temperature is not switched on.
+    QTest::newRow("heater on an open probe") << QByteArray(R"({"event": "HeaterTest", "command": "Start", "zone": "2", "heaterIndex": "1"})")
+                                             << o({{"error", "TC OPEN"}, {"event", "HeaterTestResponse"},
+                                                   {"heaterIndex", "1"}, {"response", "fail"}, {"zone", "2"}})
+                                             << QStringList{} << QStringList{};
+    QTest::newRow("heater on a shorted probe") << QByteArray(R"({"event": "HeaterTest", "command": "Start", "zone": "2", "heaterIndex": "0"})")
+                                               << o({{"error", "TC SHORTED"}, {"event", "HeaterTestResponse"},
+                                                     {"heaterIndex", "0"}, {"response", "fail"}, {"zone", "2"}})
+                                               << QStringList{} << QStringList{};
     QTest::newRow("zone 3 of 2") << QByteArray(R"({"event": "HeaterTest", "command": "Start", "zone": "3", "heaterIndex": "0"})")
                                  << o({{"event", "HeaterTestResponse"}, {"response", "fail"}, {"zone", "3"}})
                                  << QStringList{} << QStringList{};
