@@ -81,6 +81,9 @@ void MasterIoManager::analyzeTagInfo2()
     for (int b = 0; b < kBinInfoCount; ++b)
         if (m_previousUID[b])
             m_nfcManager->setTagSeenInCabinet(m_previousUID[b]);
+    // From here on what the readers report is what lies in the bins.
+    if (startupSettleScans == 0)
+        m_nfcManager->setReadsSettled(true);
     tagUpkeep(now, registryChanged);
     releaseVacatedBins(vacatedBins, registryChanged);
 

@@ -92,7 +92,10 @@ public:
     // `claimActivationMs` (our clock). The pan is given up only when it is
     // no longer read here, the claim is newer than our own activation by
     // more than 500 ms, not from the future, and from a known sender.
-    enum class Claim { Taken, NotOurs, NotNewer, AheadOfClock, UnknownSender, PanStillRead };
+    enum class Claim { Taken, NotOurs, NotNewer, AheadOfClock, UnknownSender, ReadsNotSettled, PanStillRead };
+    // Until the readers have settled after start-up nobody knows what lies in the bins.
+    void setReadsSettled(bool settled) { m_readsSettled = settled; }
+    bool readsSettled() const { return m_readsSettled; }
     Claim takeOverClaim(quint64 uid, qint64 claimActivationMs, const QString &sender, bool senderKnown);
     // How far a claimed activation may lie ahead of our clock (transit, rounding).
     static constexpr qint64 MaxClaimAheadMs = 5000;
@@ -166,5 +169,6 @@ private:
     int m_lastLeftOut = 0;
     QMap<QString, QList<NfcTagItem2 *>> m_peerHoldingLists; // "ip.orientation" -> owned records
     QHash<QString, qint64> m_peerListMs;                    // key -> monotonic ms of its last list
+    bool m_readsSettled = false;
     QHash<quint64, int> m_refusedClaims;                    // pan -> reason of the take-over last refused
 };

@@ -180,6 +180,13 @@ bool NFCmanager::outsideStopAllowed(int bin, const QString &sender, const QStrin
     if (m_access.panSizeOfBin && m_access.panSizeOfBin(bin) == 2)
         bins = {bin & ~1, bin | 1};
     for (int b : qAsConst(bins)) {
+        // A tagged hold whose bin the readers have not read since start-up stays.
+        if (!m_readsSettled && m_binTagUid[b]) {
+            qWarning().noquote() << QStringLiteral("%1 from %2 refused: the readers have not read bin %3 yet")
+                                        .arg(what, sender)
+                                        .arg(b);
+            return false;
+        }
         const quint64 read = m_access.tagUidAtBin(b);
         if (!read)
             continue;
@@ -213,6 +220,9 @@ NFCmanager::Claim NFCmanager::takeOverClaim(quint64 uid, qint64 claimActivationM
     } else if (!senderKnown) {
         c = Claim::UnknownSender;
         why = QStringLiteral("sender not heard on the network");
+    } else if (!m_readsSettled) {
+        c = Claim::ReadsNotSettled;
+        why = QStringLiteral("this cabinet's readers have not settled yet");
     } else if (panReadInCabinet(uid)) {
         c = Claim::PanStillRead;
         why = QStringLiteral("the pan is still read in this cabinet");

@@ -160,6 +160,7 @@ struct Rig
             cabinet.records[i].remainingTime = remaining[i];
         }
         nfc = new NFCmanager(nullptr, {}, &menu, &cabinet);
+        nfc->setReadsSettled(true); // the rig's readers read no pan
         auto *t1 = new NfcTagItem2;
         t1->setUid(T1);
         t1->setPosition(1);

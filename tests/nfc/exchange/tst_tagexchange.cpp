@@ -63,6 +63,7 @@ struct Receiver
         a.tagUidAtBin = [this](int bin) { return reads.value(bin); };
         a.knownCabinet = [](const QString &mac) { return mac != QLatin1String("02:00:00:00:00:ff"); };
         nfc.set_cabinetAccess(a);
+        nfc.setReadsSettled(true);
         nfc.openTagExchange(QHostAddress::LocalHost, 0);
     }
     // Sends from 127.0.0.x and waits until the receiver has read it.
@@ -186,18 +187,22 @@ private slots:
     {
         QTest::addColumn<qint64>("peerActivation");
         QTest::addColumn<int>("readInBin"); // -1: read nowhere here
+        QTest::addColumn<bool>("settled");  // the readers have read the bins since start-up
         QTest::addColumn<bool>("released");
-        QTest::newRow("500 ms later: kept") << qint64(100500) << -1 << false;
-        QTest::newRow("501 ms later, pan gone: released") << qint64(100501) << -1 << true;
-        QTest::newRow("501 ms later, pan still in its bin: kept") << qint64(100501) << 3 << false;
-        QTest::newRow("501 ms later, pan moved to another bin here: kept") << qint64(100501) << 5 << false;
+        QTest::newRow("500 ms later: kept") << qint64(100500) << -1 << true << false;
+        QTest::newRow("501 ms later, pan gone: released") << qint64(100501) << -1 << true << true;
+        QTest::newRow("501 ms later, pan still in its bin: kept") << qint64(100501) << 3 << true << false;
+        QTest::newRow("501 ms later, pan moved to another bin here: kept") << qint64(100501) << 5 << true << false;
+        QTest::newRow("501 ms later, bins not read yet: kept") << qint64(100501) << -1 << false << false;
     }
     void laterActivationTakesThePan()
     {
         QFETCH(qint64, peerActivation);
         QFETCH(int, readInBin);
+        QFETCH(bool, settled);
         QFETCH(bool, released);
         Receiver r;
+        r.nfc.setReadsSettled(settled);
         r.clock->setWallMs(200000);
         auto *own = new NfcTagItem2(record(0xfeed, 3, 100000));
         r.nfc.registerTag2(own);
