@@ -99,6 +99,18 @@ TestCase {
         if (shotsDir !== "" && !data.off) grabImage(bar).save(shotsDir + "/tray-warning-" + data.tag.replace(/ /g, "-") + ".png")
     }
 
+    // A hold ended from outside (the bin router's stop and mark) says so on
+    // the ready tray until the crew holds there again.
+    function test_movedOut() {
+        holdFromTouch()
+        tray(0).trayRemoved(); tray(0).set_movedOut(true); holdingRig.settle()
+        compare(tray(0).trayState, 4)
+        compare(part(bar, "trayName").text, "Moved out")
+        tap(bar); holdingRig.settle()
+        compare(tray(0).trayState, 6)
+        compare(part(bar, "trayName").text, "Patty")
+    }
+
     function test_tapOnReadyStartsHolding() {
         ready(0)
         tap(bar)
