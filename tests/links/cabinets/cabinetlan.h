@@ -55,6 +55,16 @@ inline bool ip(const QStringList &args, bool quiet = false)
     return true;
 }
 
+// Why a LAN of namespaces cannot be made here; empty when it can.
+inline QString lanMissing()
+{
+    if (::getuid() != 0)
+        return QStringLiteral("needs root to make network namespaces (ip netns)");
+    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
+        return QStringLiteral("needs ip from iproute2 and /usr/bin/python3");
+    return QString();
+}
+
 // The network: a hub namespace with the bridge, one namespace per cabinet.
 class Network
 {

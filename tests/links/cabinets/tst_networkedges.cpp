@@ -25,10 +25,9 @@ private slots:
 
 void TstNetworkEdges::strangerStopsNothing()
 {
-    if (::getuid() != 0)
-        QSKIP("needs root to make network namespaces (ip netns)");
-    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
-        QSKIP("needs ip from iproute2 and /usr/bin/python3");
+    const QString missing = lanMissing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
     Network net(3);
     QVERIFY(net.make());
     const QString hostA = Network::address(0), hostB = Network::address(1), stranger = Network::address(2);

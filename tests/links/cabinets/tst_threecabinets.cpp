@@ -28,10 +28,9 @@ private slots:
 
 void TstThreeCabinets::threeCabinets()
 {
-    if (::getuid() != 0)
-        QSKIP("needs root to make network namespaces (ip netns)");
-    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
-        QSKIP("needs ip from iproute2 and /usr/bin/python3");
+    const QString missing = lanMissing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
     Network net(3);
     QVERIFY(net.make());
     // B is a primary display with a second display, which this test plays on its CAN bus.
