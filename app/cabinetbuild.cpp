@@ -240,6 +240,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     profile.topHeaterResistance = m_topHeaterResistance;
     profile.bottomTempOffset = m_bottomTempOffset;
     profile.topTempOffset = m_topTempOffset;
+    profile.allRequestsSimulated = (m_simulationMask & 3) != 0;
     // The personality's configuration code is what the I/O board gets in
     // register 1; the settings object keeps -1 only while not configured.
     profile.cabinetConfiguration = m_cabinetConfiguration;

@@ -1114,7 +1114,8 @@ void ConfigurationManager::detectConfiguration_onEntry()
     set_cabinetConfiguration(m_cabinet.cabinetConfiguration);
     m_cabinetConfInfo->registers[0] = uint16_t(m_cabinetConfiguration);
     if (m_bus)
-        queued(m_bus->holdingRegistersWrite(kIoBoardSlave, 1, 1, 1, m_cabinetConfInfo, true), m_cabinetConfInfo,
+        queued(m_bus->holdingRegistersWrite(kIoBoardSlave, 1, 1, 1, m_cabinetConfInfo, !m_cabinet.allRequestsSimulated),
+               m_cabinetConfInfo,
                "write of register 1");
 }
 

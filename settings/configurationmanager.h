@@ -40,6 +40,7 @@ struct CabinetProfile
     int topHeaterResistance = 0;
     int bottomTempOffset = 0;
     int topTempOffset = 0;
+    bool allRequestsSimulated = false;  // "-simulation": the real-line write goes to the simulated board too
 };
 
 // Property code: getter get_<name>, setter set_<name>, signal <name>Changed.
