@@ -2,6 +2,7 @@
 
 #include "krtclock.h"
 #include "krtdbusadapter.h"
+#include "krtsafefile.h"
 #include "krtvesksource.h"
 
 #include <QDebug>
@@ -31,7 +32,8 @@ enum TrayState { Preheating = 3, Ready2Hold = 4, Standard = 6, Warning = 7, Disc
 bool isHolding(int state) { return state == Standard || state == Warning || state == Discard; }
 }
 
-KrtVesk::KrtVesk(QObject *parent) : QObject(parent)
+KrtVesk::KrtVesk(QObject *parent)
+    : QObject(parent), m_pendingSaver(new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this))
 {
     connect(this, &KrtVesk::sendEcoModeSettings, this, &KrtVesk::handle_event_ecoModeSettings, Qt::QueuedConnection);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class KrtFileSaver;
 class KrtVeskSource;
 class NfcTagItem2;
 
@@ -177,6 +178,8 @@ private:
                         const QString &description);
 
     KrtVeskSource *m_source = nullptr;
+    // The pending identity files: one write in flight each, the newest value wins.
+    KrtFileSaver *m_pendingSaver = nullptr;
     std::unique_ptr<KrtVeskSource> m_ownedSource;
     bool m_powerOnSent = false;
     QStringList m_pendingEvents;

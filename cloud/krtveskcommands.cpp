@@ -462,14 +462,11 @@ void KrtVesk::writePendingIdentity(const char *file, const char *key, const QStr
     }
     const QString path = KrtPaths::path(QLatin1String(file));
     const QByteArray data = QByteArray(key) + '=' + value.toUtf8() + '\n';
-    KrtFileJobs::post(this, [path, data] {
-        KrtFileResult r;
-        r.ok = KrtSafeFile::writeAtomic(path, data, &r.error);
-        return r;
-    }, [path](const KrtFileResult &r) {
-        if (!r.ok)
-            qWarning().noquote() << "Unable to write" << path << r.error;
-        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+    // A burst of commands gives one write in flight and the last value queued
+    // behind it; the saver ends each write with "/bin/sync".
+    m_pendingSaver->save(path, data, [path](bool ok, const QString &error) {
+        if (!ok)
+            qWarning().noquote() << "Unable to write" << path << error;
     });
 }
 

@@ -539,6 +539,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(m_root->path(QStringLiteral("/root/newSerialInfo.txt"))), 20000);
     }
 
+    // A burst of identity commands while the storage is slow: every one is
+    // answered meanwhile, and the file is written twice, the first value and
+    // then the last, whatever came in between.
+    void identityBurstCoalesces()
+    {
+        startCabinet(QStringLiteral("ZOR_VESK"));
+        const int n = 1000;
+        const int before = m_agent.docs.size();
+        {
+            KrtTest::FileThreadHold slowStorage;
+            for (int i = 0; i < n; ++i) {
+                QDBusMessage sig = QDBusMessage::createSignal(Path, Iface, QStringLiteral("veskCmd"));
+                sig << QStringLiteral("{\"event\":\"command\",\"command\":\"updateSerialNumber\","
+                                      "\"commandValue\":\"SN-%1\"}").arg(i);
+                QVERIFY(m_agentBus.send(sig));
+            }
+            QVERIFY(QTest::qWaitFor([&] { return m_agent.docs.size() - before >= n; }, 120000));
+            QCOMPARE(m_tools->calls(QStringLiteral("sync")).size(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_root->read(QStringLiteral("/root/newSerialInfo.txt")),
+                                  QByteArray("serialNumber=SN-999\n"), 30000);
+        settle();
+        QTRY_COMPARE_WITH_TIMEOUT(m_tools->calls(QStringLiteral("sync")).size(), 2, 30000);
+        QCOMPARE(parse(m_agent.docs.at(before + n - 1).toUtf8()).value(QStringLiteral("commandValue")).toString(),
+                 QStringLiteral("SN-999"));
+    }
+
     // The Vesk menu import leaves the status file a later report reads.
     void menuImportStatusFile_data()
     {
