@@ -218,6 +218,17 @@ void CabinetManager::buildHolding()
         m_holdingNetLink->setHoldingListHandler([this](const QByteArray &datagram, const QHostAddress &sender) {
             return m_useFirst->processReceivedHoldingInfo(datagram, sender);
         });
+        // The other cabinet starts the pan on the answer: the stop is on the
+        // storage first, so a restart here never runs the same pan again.
+        connect(m_productTransfer, &ProductTransfer::transferredAway, m_holdingRecords,
+                &HoldingRecords::recordTransferredAway);
+        m_holdingNetLink->setConfirmGate([this](std::function<void()> confirm) {
+            m_holdingRecords->saveNow([confirm](bool ok) {
+                if (!ok)
+                    qWarning() << "holding state not saved before the transfer answer";
+                confirm();
+            });
+        });
         connect(m_holdingNetLink, &HoldingNetLink::transferConfirmed, m_productTransfer,
                 &ProductTransfer::productTransferConfirmed);
         connect(m_holdingNetLink, &HoldingNetLink::transferNotConfirmed, m_productTransfer,

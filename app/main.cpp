@@ -1,6 +1,7 @@
 #include "cabinetmanager.h"
 #include "canframe.h"
 #include "krtproxy.h"
+#include "krtsafefile.h"
 #include "krtlog.h"
 #include "programoptions.h"
 #include "quskplusidreader.h"
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
                              .arg(options.simulationMask)
                              .arg(orientationId);
 
+    // First of the quit notices: pending saves are written while everything still runs.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { KrtFileSaver::finishAll(10000); });
     CabinetManager cabinet(options.simulationMask, orientationId, args);
     app.installEventFilter(&cabinet);
 

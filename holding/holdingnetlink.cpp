@@ -157,11 +157,25 @@ void HoldingNetLink::readRequest(QTcpSocket *sock)
     }
     sock->setProperty("krtBuf", QByteArray());
     const bool done = m_handler && m_handler(buf.left(need), sock->peerAddress());
-    if (done) {
-        sock->write(TransferRequest::confirmation());
-        sock->flush();
+    if (!done) {
+        sock->disconnectFromHost();
+        return;
     }
-    sock->disconnectFromHost();
+    // The request is whole: no more waiting for its bytes.
+    for (KrtTimer *t : sock->findChildren<KrtTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        t->stop();
+    QPointer<QTcpSocket> guard(sock);
+    auto confirm = [guard]() {
+        if (!guard)
+            return;
+        guard->write(TransferRequest::confirmation());
+        guard->flush();
+        guard->disconnectFromHost();
+    };
+    if (m_confirmGate)
+        m_confirmGate(confirm);
+    else
+        confirm();
 }
 
 void HoldingNetLink::tcpConnectToOtherCabinet(const QByteArray &message, const QHostAddress &address)

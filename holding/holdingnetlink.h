@@ -54,6 +54,10 @@ public:
     {
         m_listHandler = std::move(handler);
     }
+    // Runs between a handled request and its answer; the answer goes when
+    // the gate calls `confirm` (the stop saved first).
+    using ConfirmGate = std::function<void(std::function<void()> confirm)>;
+    void setConfirmGate(ConfirmGate gate) { m_confirmGate = std::move(gate); }
 
 public slots:
     void broadcastMessage(const QByteArray &data);
@@ -84,6 +88,7 @@ private:
     quint16 m_peerTcpPort = Port;
     std::function<bool(const QByteArray &, const QHostAddress &)> m_handler;
     std::function<bool(const QByteArray &, const QHostAddress &)> m_listHandler;
+    ConfirmGate m_confirmGate;
     KrtTimer m_answerTimer;
     QHash<QHostAddress, int> m_perPeer;
     QHash<QHostAddress, qint64> m_heard; // sender -> monotonic ms of its last accepted list

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 HoldingRecords::HoldingRecords(const HoldingLayout &layout, QObject *parent)
     : QObject(parent), m_layout(layout), m_trayStates(HoldingLayout::MaxBins, 0),
@@ -22,6 +23,13 @@ HoldingRecords::HoldingRecords(const HoldingLayout &layout, QObject *parent)
     m_periodicTimer.setInterval(PeriodicSaveMs);
     connect(&m_saveTimer, &KrtTimer::timeout, this, &HoldingRecords::writeTrayBarHoldingInfo);
     connect(&m_periodicTimer, &KrtTimer::timeout, this, &HoldingRecords::writeTrayBarHoldingInfo);
+    // The program ends: a change still waiting for its 500 ms is saved now.
+    connect(&m_saver, &KrtFileSaver::flushRequested, this, [this]() {
+        if (!m_saveTimer.isActive())
+            return;
+        m_saveTimer.stop();
+        writeTrayBarHoldingInfo();
+    });
 }
 
 QString HoldingRecords::stateFilePath() { return KrtPaths::path(QStringLiteral("/root/trayBarInfo.json")); }
@@ -110,17 +118,41 @@ void HoldingRecords::adjustExpectedTimes(qint64 offsetMs)
     save(HoldingStateFile::isSaneTimeMs(stamp) ? stamp : KrtClock::instance()->wallMs());
 }
 
-void HoldingRecords::save(qint64 stampMs)
+bool HoldingRecords::save(qint64 stampMs, std::function<void(bool)> done)
 {
     if (!m_holdRestoreReady)
-        return;
+        return false;
     m_periodicTimer.start(PeriodicSaveMs);
     if (m_access.systemBackupInProgress && m_access.systemBackupInProgress())
-        return;
+        return false;
     const QByteArray json = HoldingStateFile::toJson(stampMs, m_records,
                                                      m_access.nextDayPart ? m_access.nextDayPart() : 0,
                                                      m_access.zones ? m_access.zones() : QVector<HoldingZoneState>());
-    m_saver.save(stateFilePath(), json, [this](bool ok, const QString &error) { emit saveFinished(ok, error); });
+    m_saver.save(stateFilePath(), json, [this, done](bool ok, const QString &error) {
+        if (done)
+            done(ok);
+        emit saveFinished(ok, error);
+    });
+    return true;
+}
+
+void HoldingRecords::saveNow(std::function<void(bool)> done)
+{
+    m_saveTimer.stop();
+    if (!save(KrtClock::instance()->wallMs(), done) && done)
+        done(false);
+}
+
+void HoldingRecords::recordTransferredAway(int binNumber)
+{
+    if (binNumber < 0 || binNumber >= m_records.size() || !HoldingRestore::isActive(m_records.at(binNumber).holdActivity))
+        return;
+    // The tray's own stop record follows; until then this one is what a
+    // restart must see: the pan is the other cabinet's now.
+    trayInfo ti = m_records.at(binNumber);
+    ti.holdActivity = 0;
+    ti.remainingTime = 0;
+    updateTrayBarHoldingInfo(ti);
 }
 
 void HoldingRecords::updateTiListProdId(int binNumber, int productId)
@@ -195,7 +227,14 @@ void HoldingRecords::readTrayBarHoldingInfo()
                                                              &data, &err)))
                 qWarning().noquote() << "readTrayBarHoldingInfo:" << legacy << "refused:" << err;
         }
-        QFile::remove(legacy);
+        if (have) {
+            // The legacy file goes only once its content is on the storage as
+            // JSON (with its own time stamp, so a cut here restores the same).
+            migrateLegacy(data);
+        } else {
+            // Nothing in it can be restored: gone at once.
+            QFile::remove(legacy);
+        }
         runRestore(have ? &data : nullptr, true);
         return;
     }
@@ -212,6 +251,44 @@ void HoldingRecords::readTrayBarHoldingInfo()
         qWarning().noquote() << "readTrayBarHoldingInfo: Unable to open" << path << "for reading";
     }
     runRestore(have ? &data : nullptr, false);
+}
+
+void HoldingRecords::migrateLegacy(const HoldingStateData &data)
+{
+    QVector<HoldingZoneState> zones;
+    for (const HoldingZoneDayPart &z : data.zoneCurrentDaypart) {
+        HoldingZoneState s;
+        s.zoneNumber = z.index;
+        s.currentDayPart = z.value;
+        s.nextDayPart = data.nextDayPart;
+        for (const HoldingZoneDayPart &n : data.zoneNextDaypart)
+            if (n.index == z.index)
+                s.nextDayPart = n.value;
+        zones << s;
+    }
+    const QByteArray json = HoldingStateFile::toJson(data.hasTimeStamp ? data.timeStamp : 0, data.records,
+                                                     data.nextDayPart, zones);
+    const QString legacy = legacyFilePath();
+    qInfo().noquote() << "Migrating" << legacy << "to" << stateFilePath();
+    m_saver.save(stateFilePath(), json, [this, legacy](bool ok, const QString &error) {
+        if (!ok) {
+            qWarning().noquote() << "holding state not migrated (" << error << "); " << legacy << "kept";
+            return;
+        }
+        // Posted before the saver's next write: the folder entry is gone
+        // from the storage before any later state can be written.
+        KrtFileJobs::post(this, [legacy]() {
+            KrtFileResult r;
+            r.ok = QFile::remove(legacy) || !QFileInfo::exists(legacy);
+            KrtSafeFile::syncDir(QFileInfo(legacy).absolutePath());
+            return r;
+        }, [legacy](const KrtFileResult &r) {
+            if (r.ok)
+                qInfo().noquote() << "Legacy holding state migrated; removed" << legacy;
+            else
+                qWarning().noquote() << "Unable to remove" << legacy;
+        });
+    });
 }
 
 void HoldingRecords::runRestore(const HoldingStateData *data, bool legacy)

@@ -53,6 +53,10 @@ public slots:
     // when the bin is not one of the cabinet's.
     int updateTrayBarHoldingInfo(trayInfo ti);
     void writeTrayBarHoldingInfo();
+    // Saves at once; `done` runs when the file is in place (false: not saved).
+    void saveNow(std::function<void(bool ok)> done);
+    // A transfer request took this bin's pan to another cabinet.
+    void recordTransferredAway(int binNumber);
     // The clock is being set by `offsetMs` (user entry, time server, other
     // display): every stored end moves with it, and the file is saved at once
     // in the new clock, so a power cut never turns the jump into holding time.
@@ -98,8 +102,11 @@ signals:
 private:
     enum { SaveDelayMs = 500, PeriodicSaveMs = 300000 };
     void setActivelyHolding(bool v);
-    void save(qint64 stampMs);
+    // False when no save was started (not ready, or a system backup runs).
+    bool save(qint64 stampMs, std::function<void(bool ok)> done = {});
     void runRestore(const HoldingStateData *data, bool legacy);
+    // Writes the legacy file's content as "trayBarInfo.json", then removes it.
+    void migrateLegacy(const HoldingStateData &data);
 
     HoldingLayout m_layout;
     Access m_access;

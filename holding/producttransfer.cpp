@@ -216,6 +216,7 @@ bool ProductTransfer::handleTimerResetRequest(const QByteArray &requestMsg, cons
     if (m_outsideStopAllowed && !m_outsideStopAllowed(t.bin, from, QStringLiteral("transfer request")))
         return false;
     emit stopBinTimer(t.bin);
+    emit transferredAway(t.bin);
     if (m_haccpEnabled)
         emit removeHaccpLogTimerStartInfo(t.bin, t.productId, t.expectedTime);
     emit stoppedFromOutside(t.bin, QStringLiteral("transfer request from %1").arg(from));

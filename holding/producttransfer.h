@@ -90,6 +90,8 @@ public slots:
     void handleHaccpTimerNfcTransfer(int binNumber);
 
 signals:
+    // A request took the pan of this bin (before the answer confirms it).
+    void transferredAway(int bin);
     void showProductTransferList();
     void startBinTimer(int bin, int remainingSeconds, qulonglong panId);
     void stopBinTimer(int bin);

@@ -277,6 +277,7 @@ void TrayBarSc::restoreTrayBarHoldingInfo(trayInfo ti)
     if (ti.binNumber != m_binNumber || ti.holdActivity < HOLD_ACTIVITY_STARTED)
         return;
     set_restoreTime(ti.remainingTime);
+    m_restoreEndMs = ti.expectedTime;
     restoreGroupId = int(ti.groupId);
     restoreGroupIndex = ti.groupIndex;
     if (m_zonemgr)
@@ -720,6 +721,16 @@ void TrayBarSc::restore_onEntry()
     set_groupIndex(restoreGroupIndex);
     loadProduct(false);
     set_remainingTime(m_restoreTime);
+    // The whole seconds lose the saved end's milliseconds: the deadline is
+    // that end itself, when it agrees with the seconds given.
+    KrtClock *clock = KrtClock::instance();
+    const qint64 leftMs = m_restoreEndMs - clock->wallMs();
+    if (m_counting && m_restoreEndMs > 0 && qAbs(leftMs - qint64(m_restoreTime) * 1000) < 1000) {
+        m_deadlineMono = clock->monotonicMs() + leftMs;
+        storeRemaining(int(ceilSeconds(leftMs)));
+        armTick();
+    }
+    m_restoreEndMs = 0;
     holdingActivityUpdate(HOLD_ACTIVITY_RESTORED);
     const int left = get_remainingTime();
     if (left < 0)

@@ -388,6 +388,7 @@ private:
     int m_remainingTime = 0;
     int m_warningTime = 0;
     int m_restoreTime = 0;
+    qint64 m_restoreEndMs = 0; // the restored record's end, ms since the epoch (0: none)
     int m_panSize = 1;
     QString m_panSizeX;
     int m_holdTemperature = -1;

@@ -444,16 +444,34 @@ bool DayPartManager::dayPartsLoadJsonDocFile()
     if (QFileInfo::exists(path)) {
         QFile::remove(morning);
         QFile::remove(evening);
-    } else if (QFileInfo::exists(morning) || QFileInfo::exists(evening)) {
-        if (QFileInfo::exists(morning)) {
+    } else if (!isSaving() && (QFileInfo::exists(morning) || QFileInfo::exists(evening))) {
+        // (A save in flight is the migration itself, or puts a file in place anyway.)
+        if (QFileInfo::exists(morning))
             readDayPartFile(QStringLiteral("morningDayPart.txt"), 0);
-            QFile::remove(morning);
-        }
-        if (QFileInfo::exists(evening)) {
+        if (QFileInfo::exists(evening))
             readDayPartFile(QStringLiteral("eveningDayPart.txt"), 1);
-            QFile::remove(evening);
-        }
-        saveDayPartFileJson();
+        qInfo().noquote() << "Migrating" << morning << "and" << evening << "to" << path;
+        // The legacy files go only once "dayParts.json" is on the storage: a
+        // cut before that migrates them again at the next start.
+        startSave(false, [this, morning, evening](bool ok, const QString &error) {
+            if (!ok) {
+                qWarning().noquote() << "Day parts not migrated (" << error << "); legacy files kept";
+                return;
+            }
+            KrtFileJobs::post(this, [morning, evening]() {
+                KrtFileResult r;
+                r.ok = true;
+                for (const QString &f : {morning, evening})
+                    r.ok = (QFile::remove(f) || !QFileInfo::exists(f)) && r.ok;
+                KrtSafeFile::syncDir(QFileInfo(morning).absolutePath());
+                return r;
+            }, [](const KrtFileResult &r) {
+                if (r.ok)
+                    qInfo() << "Legacy day-part files migrated and removed";
+                else
+                    qWarning() << "Unable to remove the legacy day-part files";
+            });
+        });
     }
 
     bool readOk = false;

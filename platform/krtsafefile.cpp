@@ -5,10 +5,12 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -232,12 +234,71 @@ bool KrtSafeFile::copySynced(const QString &from, const QString &to, qint64 maxS
 
 // ---- KrtFileSaver ----
 
-KrtFileSaver::KrtFileSaver(QObject *parent) : QObject(parent) {}
+namespace {
+// The savers of the main thread, for the flush at the end.
+QList<KrtFileSaver *> &liveSavers()
+{
+    static QList<KrtFileSaver *> savers;
+    return savers;
+}
+
+void registerSaver(KrtFileSaver *s)
+{
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        liveSavers().append(s);
+}
+} // namespace
+
+KrtFileSaver::KrtFileSaver(QObject *parent) : QObject(parent) { registerSaver(this); }
 KrtFileSaver::KrtFileSaver(Mode mode, int fileMode, QObject *parent)
     : QObject(parent), m_mode(mode), m_fileMode(fileMode)
 {
+    registerSaver(this);
 }
-KrtFileSaver::~KrtFileSaver() = default;
+KrtFileSaver::~KrtFileSaver() { liveSavers().removeAll(this); }
+
+bool KrtFileSaver::finishAll(int maxWaitMs)
+{
+    const auto allIdle = [] {
+        for (KrtFileSaver *s : qAsConst(liveSavers()))
+            if (!s->isIdle())
+                return false;
+        return true;
+    };
+    QDeadlineTimer deadline(maxWaitMs);
+    int rounds = 0;
+    for (;;) {
+        // Changes already posted (a tray's record) reach their owners first.
+        QCoreApplication::sendPostedEvents();
+        const QList<KrtFileSaver *> savers = liveSavers();
+        for (KrtFileSaver *s : savers)
+            if (liveSavers().contains(s))
+                emit s->flushRequested();
+        if (allIdle())
+            break;
+        if (deadline.hasExpired()) {
+            qWarning() << "saves still running at the end; left to the exit";
+            return false;
+        }
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        for (KrtFileSaver *s : qAsConst(liveSavers()))
+            QObject::connect(s, &KrtFileSaver::idle, &loop, [&loop, allIdle] {
+                if (allIdle())
+                    loop.quit();
+            });
+        guard.start(int(qMax<qint64>(1, deadline.remainingTime())));
+        ++rounds;
+        // -1: the application's exit refuses new loops; nothing more can run.
+        if (loop.exec() < 0)
+            return allIdle();
+    }
+    if (rounds > 0)
+        qInfo() << "pending saves written before the end";
+    return true;
+}
 
 bool KrtFileSaver::isBusy(const QString &path) const { return m_jobs.contains(path); }
 

@@ -78,9 +78,17 @@ public:
     bool isBusy(const QString &path) const;
     bool isIdle() const { return m_jobs.isEmpty(); }
 
+    // The program is ending: every saver's owner is asked to start what it
+    // still holds back (flushRequested), then the event loop runs until every
+    // saver of the main thread is idle, or at most `maxWaitMs`. False when
+    // something was still being written at the end of the wait.
+    static bool finishAll(int maxWaitMs);
+
 signals:
     void saved(const QString &path, bool ok, const QString &error);
     void idle();
+    // Start now any save held back by a delay (see finishAll).
+    void flushRequested();
 
 private:
     struct Request

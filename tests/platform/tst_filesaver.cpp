@@ -60,6 +60,32 @@ private slots:
         QCOMPARE(m_root->read("/root/dayParts.json"), QByteArray("3"));
     }
 
+    // The end of the program: what an owner still holds back is started on
+    // the request, what runs is finished, and the newest content is in place.
+    void finishAllWritesWhatIsHeldBack()
+    {
+        const QString chained = m_root->path("/root/trayBarInfo.json");
+        const QString direct = m_root->path("/root/config.txt");
+        KrtFileSaver toolChain;
+        KrtFileSaver inProcess(KrtFileSaver::InProcess, KrtSafeFile::OwnerOnly);
+        toolChain.save(chained, "old");
+        toolChain.save(chained, "newer"); // waits behind the first
+        inProcess.save(direct, "a=1\n");
+        int asked = 0;
+        connect(&toolChain, &KrtFileSaver::flushRequested, this, [&]() {
+            if (asked++ == 0)
+                toolChain.save(chained, "held back");
+        });
+        QVERIFY(KrtFileSaver::finishAll(60000));
+        QVERIFY(toolChain.isIdle() && inProcess.isIdle());
+        QVERIFY(asked >= 2); // asked again once the writes ended: nothing new came
+        QCOMPARE(m_root->read("/root/trayBarInfo.json"), QByteArray("held back"));
+        QCOMPARE(m_root->read("/root/config.txt"), QByteArray("a=1\n"));
+        QVERIFY(!QFile::exists(chained + ".New"));
+        // Nothing pending: it returns at once.
+        QVERIFY(KrtFileSaver::finishAll(0));
+    }
+
     void killedDuringChainedSaves()
     {
         const QString path = m_root->path("/root/dayParts.json");

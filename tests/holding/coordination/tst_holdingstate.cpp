@@ -1,6 +1,7 @@
 // Holding records, the holding-state file and the restore after a power cut.
 #include "holdingrecords.h"
 #include "holdingrestorechoice.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -257,6 +258,9 @@ private slots:
         QFETCH(int, zoneValues);
         QFETCH(bool, truncated);
         KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
+        tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
         KrtTest::ClockScope clock(T0 + 60000);
         QVector<trayInfo> recs;
         for (int b = 0; b < 4; ++b)
@@ -278,13 +282,31 @@ private slots:
         QSignalSpy local(&records, &HoldingRecords::restoreTrayInfoSignal);
         QSignalSpy zones(&records, &HoldingRecords::zoneRestoreDayPartSignal);
         records.readTrayBarHoldingInfo();
-        QVERIFY(!QFile::exists(root.path("/root/trayBarInfo.txt")));
-        QVERIFY(QFile::exists(root.path("/root/trayBarInfo.json")));
         QCOMPARE(dp.setCalls.last(), 0); // after the legacy file the default always applies
         if (truncated) {
+            // Nothing in it to keep: gone at once, the JSON file left for the next save.
+            QVERIFY(!QFile::exists(root.path("/root/trayBarInfo.txt")));
             QCOMPARE(local.count(), 0);
+            HoldingStateData old;
+            QVERIFY(HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &old));
+            QCOMPARE(int(old.records.value(0).binNumber), 1);
             return;
         }
+        // The legacy file stays until its content is in "trayBarInfo.json",
+        // time stamp included: a cut in between reads the same again.
+        QVERIFY(QFile::exists(root.path("/root/trayBarInfo.txt")));
+        QVERIFY(KrtFileSaver::finishAll(30000));
+        QVERIFY(KrtTest::drainFileThread());
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(root.path("/root/trayBarInfo.txt")));
+        HoldingStateData migrated;
+        QVERIFY(HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &migrated));
+        QCOMPARE(migrated.timeStamp, T0);
+        QCOMPARE(migrated.records.size(), 4);
+        QCOMPARE(int(migrated.records.at(2).holdActivity), 2);
+        QCOMPARE(migrated.records.at(2).expectedTime, T0 + 90000);
+        QCOMPARE(migrated.nextDayPart, 1);
+        QCOMPARE(tools.calls(QStringLiteral("mv")).size(), 1);
         QCOMPARE(local.count(), 1);
         const trayInfo t = local.at(0).at(0).value<trayInfo>();
         QCOMPARE(int(t.binNumber), 2); // positional
@@ -404,6 +426,49 @@ private slots:
         HoldingStateData d2;
         QVERIFY(HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &d2));
         QCOMPARE(d2.timeStamp, d.timeStamp + 300000);
+    }
+
+    // A change that waits for its 500 ms is written when the program ends;
+    // a pan given to another cabinet is on the storage before the answer.
+    void savedBeforeTheEndAndBeforeTheAnswer_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::newRow("pending change at the end") << false;
+        QTest::newRow("pan transferred away") << true;
+    }
+    void savedBeforeTheEndAndBeforeTheAnswer()
+    {
+        QFETCH(bool, transfer);
+        KrtTest::TempRoot root;
+        KrtTest::ToolDir tools;
+        tools.addTool(QStringLiteral("sync"));
+        tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
+        KrtTest::ClockScope clock(T0);
+        HoldingRecords records(layout());
+        records.set_holdRestoreReady(true);
+        records.updateTrayBarHoldingInfo(rec(1, 2, 11, T0 + 600000, 600));
+        QVERIFY(KrtFileSaver::finishAll(30000)); // the clock stands: only the end's flush saves it
+        HoldingStateData d;
+        QVERIFY(HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &d));
+        QCOMPARE(int(d.records.at(1).holdActivity), 2);
+        if (!transfer)
+            return;
+        bool answered = false;
+        int activityOnDisk = -1;
+        records.recordTransferredAway(1);
+        QVERIFY(!records.get_activelyHolding());
+        records.saveNow([&](bool ok) {
+            QVERIFY(ok);
+            HoldingStateData now;
+            if (HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &now))
+                activityOnDisk = now.records.at(1).holdActivity;
+            answered = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return answered; }, 30000));
+        QCOMPARE(activityOnDisk, 0);
+        // A bin that holds nothing is not touched.
+        records.recordTransferredAway(4);
+        QCOMPARE(int(records.getTrayInfo(4).holdActivity), 0);
     }
 
     void failedMoveIsAFailedSave()

@@ -1,4 +1,5 @@
 #include "holdingfixture.h"
+#include "holdingstatefile.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +24,8 @@ private slots:
     void everyWayOutEndsTheHold_data();
     void everyWayOutEndsTheHold();
     void restoreIgnoredLeavesNoFlag();
+    void restoreEndsAtTheSavedMillisecond_data();
+    void restoreEndsAtTheSavedMillisecond();
     void heatOffLeadsBackToPreheat();
     void atTargetOnEntry();
 };
@@ -414,6 +417,49 @@ void TstTrayBarSc::restoreIgnoredLeavesNoFlag()
     QSignalSpy started(t, &TrayBarSc::holdingStartedSignal);
     z.startHold(0, 1800);
     QCOMPARE(started.size(), 1);
+}
+
+// A restored hold ends where the file's end lies, to the millisecond, however
+// the whole seconds of the restore fall.
+void TstTrayBarSc::restoreEndsAtTheSavedMillisecond_data()
+{
+    QTest::addColumn<qint64>("nowFracMs"); // of the restore's second
+    QTest::addColumn<qint64>("leftMs");    // saved end minus the restore's time
+    QTest::newRow("restored at .992, end on a whole second") << qint64(992) << qint64(600008);
+    QTest::newRow("restored on a whole second, end at .992") << qint64(0) << qint64(600992);
+    QTest::newRow("both at .500") << qint64(500) << qint64(600000);
+    QTest::newRow("restored at .001, end at .000") << qint64(1) << qint64(599999);
+}
+
+void TstTrayBarSc::restoreEndsAtTheSavedMillisecond()
+{
+    QFETCH(qint64, nowFracMs);
+    QFETCH(qint64, leftMs);
+    Zone z(config(1));
+    TrayBarSc *t = z.tray();
+    z.start();
+    z.makeReady();
+    z.clock->advance(1000 - z.clock->wallMs() % 1000 + nowFracMs);
+    const qint64 now = z.clock->wallMs();
+    QVector<trayInfo> recs(1);
+    recs[0].holdActivity = TS::HOLD_ACTIVITY_STARTED;
+    recs[0].groupId = 11;
+    recs[0].expectedTime = now + leftMs;
+    HoldingRestore::calculateRemainingTimeForHoldingRestore(&recs, false, now);
+    t->restoreTrayBarHoldingInfo(recs.at(0));
+    QCoreApplication::processEvents();
+    QCOMPARE(t->get_trayState(), int(TS::TRAY_STATE_STANDARD));
+    QSignalSpy records(t, &TS::holdingUpdateSignal);
+    z.clock->advance(now + leftMs - 1 - z.clock->wallMs());
+    QCoreApplication::processEvents();
+    QCOMPARE(t->get_trayState(), int(TS::TRAY_STATE_WARNING));
+    QCOMPARE(t->get_remainingTime(), 1);
+    z.clock->advance(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(t->get_trayState(), int(TS::TRAY_STATE_DISCARD));
+    // The records it sends carry the same end.
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(records.last().at(0).value<trayInfo>().expectedTime, now + leftMs);
 }
 
 void TstTrayBarSc::heatOffLeadsBackToPreheat()

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ class TstThreeCabinets : public QObject
     Q_OBJECT
 private slots:
     void threeCabinets();
+    void transferSavedBeforeItsAnswer_data();
+    void transferSavedBeforeItsAnswer();
 };
 
 void TstThreeCabinets::threeCabinets()
@@ -96,6 +99,46 @@ void TstThreeCabinets::threeCabinets()
     QVERIFY(a.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markA).hasMatch());
     QVERIFY(b.waitFor("cabinet gone from the network: \\S+ \"Reserve Cabinet #3\" cabinets: 2", 60000, markB).hasMatch());
     QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
+}
+
+// The cabinet that gives a pan away is stopped the moment its answer 0xED
+// 0xAC has arrived, by a power cut or an orderly stop: started again, it must
+// not run the pan that the other cabinet holds now.
+void TstThreeCabinets::transferSavedBeforeItsAnswer_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TstThreeCabinets::transferSavedBeforeItsAnswer()
+{
+    QFETCH(int, signal);
+    if (::getuid() != 0)
+        QSKIP("needs root to make network namespaces (ip netns)");
+    if (ipTool().isEmpty() || ::access("/usr/bin/python3", X_OK) != 0)
+        QSKIP("needs ip from iproute2 and /usr/bin/python3");
+    Network net(2);
+    QVERIFY(net.make());
+    Cabinet a("A", 0), b("B", 1);
+    QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 1800)));
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(b.start(net.ns(1)));
+    QVERIFY(a.waitFor("hold restoration: bin 0 resumes").hasMatch());
+    QVERIFY(a.waitFor("cabinet on the network: .* cabinets: 2").hasMatch());
+
+    const QByteArray answer = peer(net.ns(1), {"transfer", Network::address(0)});
+    QVERIFY2(answer.contains("pan of bin 0 ") && answer.contains("answer edac"), answer.constData());
+    ::kill(pid_t(a.proc.processId()), signal);
+    QVERIFY(a.proc.waitForFinished(60000));
+    QCOMPARE(a.proc.exitStatus(), signal == SIGTERM ? QProcess::NormalExit : QProcess::CrashExit);
+    const QJsonObject saved = QJsonDocument::fromJson(a.root.read("/root/trayBarInfo.json")).object();
+    QCOMPARE(saved.value("trayBarInfo").toArray().at(0).toObject().value("holdActivity").toInt(), 0);
+
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(a.waitFor("hold restoration done:").hasMatch());
+    QVERIFY2(a.out.contains("hold restoration done: file read, stale 0, holding 0"), a.out.right(3000).constData());
+    QVERIFY(!a.out.contains("bin 0 resumes"));
 }
 
 QTEST_GUILESS_MAIN(TstThreeCabinets)

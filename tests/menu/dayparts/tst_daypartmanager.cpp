@@ -2,6 +2,7 @@
 // "dayParts.json" with its migration and power-safe save, and the placing of
 // menu-tool layouts through the cabinet's product-location map.
 #include "daypartmanager.h"
+#include "filethread.h"
 #include "krtsafefile.h"
 #include "menumanager.h"
 #include "testsupport.h"
@@ -406,11 +407,17 @@ void TstDayPartManager::migration()
     DayPartManager m(5, 4);
     QSignalSpy loaded(&m, &DayPartManager::daypartsFileLoadDone);
     m.dayPartsLoadJsonDocFile();
-    QVERIFY(!QFile::exists(root.path("/root/morningDayPart.txt")));
-    QVERIFY(!QFile::exists(root.path("/root/eveningDayPart.txt")));
+    // Read, but kept until "dayParts.json" is in place: a cut before that
+    // migrates them again.
+    QCOMPARE(QFile::exists(root.path("/root/morningDayPart.txt")), !jsonExists && morning != "-");
+    QCOMPARE(QFile::exists(root.path("/root/eveningDayPart.txt")), !jsonExists && evening != "-");
     QCOMPARE(row(m, 0), dp0);
     QCOMPARE(row(m, 1), dp1);
     QVERIFY(waitSaved(m));
+    QVERIFY(KrtTest::drainFileThread()); // the removal follows the save
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(root.path("/root/morningDayPart.txt")));
+    QVERIFY(!QFile::exists(root.path("/root/eveningDayPart.txt")));
     if (!jsonExists) {
         QCOMPARE(loaded.count(), 0); // the file is still on its way
         DayPartManager b(5, 4);
