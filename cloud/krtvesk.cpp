@@ -58,12 +58,38 @@ bool KrtVesk::subscribeCloudCommands(QDBusConnection bus)
     const QString bridge = cloudBridgeBusName();
     const bool ok = bus.connect(bridge, QString::fromLatin1(KrtDbusAdapter::ObjectPath),
                                 QString::fromLatin1(KrtDbusAdapter::InterfaceName), QStringLiteral("veskCmd"), this,
-                                SLOT(handleReceivedVeskInfo(QString)));
+                                SLOT(receiveVeskCmd(QString)));
     if (!ok)
         qInfo() << "Cloud command subscription failed for" << bridge;
     return ok;
 }
 
+void KrtVesk::receiveVeskCmd(QString veskJson)
+{
+    if (m_waitingCommands.size() >= MaxWaitingCommands) {
+        if (m_waitingCommands.size() == MaxWaitingCommands)
+            qWarning() << "Cloud commands arrive faster than they are handled; dropping until" << MaxWaitingCommands
+                       << "wait no more";
+        return;
+    }
+    m_waitingCommands.append(veskJson);
+    if (!m_commandPassQueued) {
+        m_commandPassQueued = true;
+        QMetaObject::invokeMethod(this, &KrtVesk::handleWaitingCommands, Qt::QueuedConnection);
+    }
+}
+
+void KrtVesk::handleWaitingCommands()
+{
+    m_commandPassQueued = false;
+    // What came meanwhile (a D-Bus call, a timer) runs between two passes.
+    for (int i = 0; i < CommandsPerPass && !m_waitingCommands.isEmpty(); ++i)
+        handleReceivedVeskInfo(m_waitingCommands.takeFirst());
+    if (!m_waitingCommands.isEmpty() && !m_commandPassQueued) {
+        m_commandPassQueued = true;
+        QMetaObject::invokeMethod(this, &KrtVesk::handleWaitingCommands, Qt::QueuedConnection);
+    }
+}
 
 QString KrtVesk::serialise(const QJsonObject &doc)
 {

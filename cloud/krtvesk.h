@@ -44,6 +44,10 @@ public:
     static constexpr const char *UiPartNumber = KrtBoard::UiPartNumber;
     // Longest command document taken, in characters.
     static constexpr int MaxCommandChars = 1024 * 1024;
+    // Commands from the bus wait in a list and are handled a few per pass of
+    // the event loop, so a burst never holds the loop for long.
+    static constexpr int CommandsPerPass = 16;
+    static constexpr int MaxWaitingCommands = 4096;
     // One sdkError raise per error-table code within this time.
     static constexpr qint64 SdkErrorHoldOffMs = 60000;
     // Identity rules: serial numbers 1-32 of [A-Za-z0-9-]; other texts without control characters.
@@ -68,6 +72,8 @@ public:
 public slots:
     void checkModelSerialUpdates();
     void handleReceivedVeskInfo(QString veskJson);
+    // The bus subscription's slot: queues the document for handleReceivedVeskInfo.
+    void receiveVeskCmd(QString veskJson);
 
     void handle_event_powerOn();
     void handle_event_holdStart(QString timeStamp, QString productType, QString panID, int zone, QString method);
@@ -149,6 +155,7 @@ private:
     void handleConnectionStatus(const QJsonObject &veskObject);
     void handleIotSwVersion(const QJsonObject &veskObject);
     void writePendingIdentity(const char *file, const char *key, const QString &value);
+    void handleWaitingCommands();
     // Update reporting (cloud/krtveskupdates.cpp).
     void writeUpdateInfo(const QJsonObject &veskObject, const char *folder, const char *file);
     void sendUpdateStatus(const QHash<QString, QString> &values, const char *updateType, const QString &status,
@@ -183,6 +190,8 @@ private:
     std::unique_ptr<KrtVeskSource> m_ownedSource;
     bool m_powerOnSent = false;
     QStringList m_pendingEvents;
+    QStringList m_waitingCommands;
+    bool m_commandPassQueued = false;
     // Monotonic time of the last sdkError raise per error-table code.
     QHash<int, qint64> m_sdkErrorRaised;
 };

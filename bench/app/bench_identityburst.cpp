@@ -1,11 +1,11 @@
 // A burst of cloud identity commands against the simulated cabinet: the
 // program runs on a private bus daemon as its system bus, this bench plays
-// the cloud agent and sends 1,000 "updateSerialNumber" documents as fast as
-// the bus takes them, while a second connection asks the program's D-Bus
+// the cloud agent and sends bursts of 1,000 "updateSerialNumber" documents as
+// fast as the bus takes them, while a second connection asks the program's D-Bus
 // object for a property in a loop. Printed: the reply times of those calls
 // before and during the burst, how long until every document was answered,
 // and how many times the pending file was written ("/bin/sync" stand-in calls).
-// Usage: bench_identityburst [documents]
+// Usage: bench_identityburst [documents per burst, 1000] [bursts, 10]
 #include "cabinetrun.h"
 
 #include <QCoreApplication>
@@ -96,6 +96,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int documents = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    const int rounds = argc > 2 ? QByteArray(argv[2]).toInt() : 10;
     QTemporaryDir dir;
     const QString root = dir.path() + "/run", home = dir.path() + "/home";
     QDir().mkpath(home);
@@ -154,19 +155,23 @@ int main(int argc, char **argv)
     const int syncsBefore = syncRuns();
     Pinger during(address, &stop);
     during.start();
-    const int before = agent.replies;
-    QElapsedTimer burst;
-    burst.start();
-    for (int i = 0; i < documents; ++i) {
-        QDBusMessage sig = QDBusMessage::createSignal(QString::fromLatin1(Path), QString::fromLatin1(Iface),
-                                                      QStringLiteral("veskCmd"));
-        sig << QStringLiteral("{\"event\":\"command\",\"command\":\"updateSerialNumber\",\"commandValue\":\"SN-%1\"}")
-                   .arg(i);
-        bus.send(sig);
+    bool all = true;
+    qint64 sentMs = 0, answeredMs = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int before = agent.replies;
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < documents; ++i) {
+            QDBusMessage sig = QDBusMessage::createSignal(QString::fromLatin1(Path), QString::fromLatin1(Iface),
+                                                          QStringLiteral("veskCmd"));
+            sig << QStringLiteral("{\"event\":\"command\",\"command\":\"updateSerialNumber\",\"commandValue\":\"SN-%1\"}")
+                       .arg(i);
+            bus.send(sig);
+        }
+        sentMs = qMax(sentMs, burst.elapsed());
+        all = waitUntil([&]() { return agent.replies - before >= documents; }, 600000) && all;
+        answeredMs = qMax(answeredMs, burst.elapsed());
     }
-    const qint64 sentMs = burst.elapsed();
-    const bool all = waitUntil([&]() { return agent.replies - before >= documents; }, 600000);
-    const qint64 answeredMs = burst.elapsed();
     stop = true;
     during.wait();
 
@@ -176,11 +181,11 @@ int main(int argc, char **argv)
         return f.open(QIODevice::ReadOnly) && f.readAll() == last;
     };
     const bool written = waitUntil(pendingIsLast, 60000);
-    std::printf("%d identity documents sent in %lld ms, %s answered after %lld ms\n", documents, sentMs,
-                all ? "all" : "NOT all", answeredMs);
+    std::printf("%d bursts of %d identity documents: each sent within %lld ms, %s answered within %lld ms\n",
+                rounds, documents, sentMs, all ? "all" : "NOT all", answeredMs);
     printTimes("D-Bus replies, idle:", idle.times);
-    printTimes("during the burst:", during.times);
-    std::printf("pending file %s; \"/bin/sync\" runs during the burst: %d\n",
+    printTimes("during the bursts:", during.times);
+    std::printf("pending file %s; \"/bin/sync\" runs during the bursts: %d\n",
                 written ? "holds the last value" : "does NOT hold the last value", syncRuns() - syncsBefore);
     program.kill();
     program.waitForFinished(10000);

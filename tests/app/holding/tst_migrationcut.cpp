@@ -279,6 +279,18 @@ void TstMigrationCut::cutsLoseNothing()
     }
 
     Worker workers[Workers];
+    // However the function ends, a run that ends while the workers go reaches nothing.
+    struct Unhook
+    {
+        Worker *w;
+        QObject *to;
+        ~Unhook()
+        {
+            for (int i = 0; i < Workers; ++i)
+                w[i].proc.disconnect(to);
+        }
+    } unhook{workers, this};
+    QObject runs; // the queued starts go with this function's locals
     int next = 0, done = 0;
     QStringList failures;
     QMap<QString, int> where; // how the cuts landed
@@ -289,7 +301,8 @@ void TstMigrationCut::cutsLoseNothing()
                     w.out += w.proc.readAllStandardOutput();
                     ++done;
                     if (status != QProcess::CrashExit)
-                        failures << QStringLiteral("run ended by itself: ") + QString::fromUtf8(w.out.right(2000));
+                        failures << QStringLiteral("run ended by itself (exit code %1): %2")
+                                        .arg(w.proc.exitCode()).arg(QString::fromUtf8(w.out.right(2000)));
                     QString why = check(*w.root);
                     if (w.missed)
                         why += QStringLiteral(" the rename cut was not reached");
@@ -299,7 +312,7 @@ void TstMigrationCut::cutsLoseNothing()
                     ++where[pending(*w.root, w.cut.migration) ? QStringLiteral("unfinished")
                                                                : QStringLiteral("finished")];
                     if (next < schedule.size())
-                        QMetaObject::invokeMethod(this, [&, this]() { startRun(w, schedule.at(next++)); },
+                        QMetaObject::invokeMethod(&runs, [&, this]() { startRun(w, schedule.at(next++)); },
                                                   Qt::QueuedConnection);
                 });
     }
