@@ -57,6 +57,13 @@ struct DayParts
     }
 };
 
+// The save chain's "/bin/sync" as a stand-in, its "/bin/mv" the real one.
+void addSaveChainTools(KrtTest::ToolDir &tools)
+{
+    tools.addTool(QStringLiteral("sync"));
+    tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
+}
+
 QByteArray stateFile(qint64 stamp, const QVector<trayInfo> &recs, int next = 1,
                      const QVector<HoldingZoneState> &zones = {})
 {
@@ -259,8 +266,7 @@ private slots:
         QFETCH(bool, truncated);
         KrtTest::TempRoot root;
         KrtTest::ToolDir tools;
-        tools.addTool(QStringLiteral("sync"));
-        tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
+        addSaveChainTools(tools);
         KrtTest::ClockScope clock(T0 + 60000);
         QVector<trayInfo> recs;
         for (int b = 0; b < 4; ++b)
@@ -390,8 +396,7 @@ private slots:
     {
         KrtTest::TempRoot root;
         KrtTest::ToolDir tools;
-        tools.addTool(QStringLiteral("sync"));
-        tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
+        addSaveChainTools(tools);
         KrtTest::ClockScope clock(T0);
         HoldingRecords records(layout());
         QSignalSpy saved(&records, &HoldingRecords::saveFinished);
@@ -441,8 +446,7 @@ private slots:
         QFETCH(bool, transfer);
         KrtTest::TempRoot root;
         KrtTest::ToolDir tools;
-        tools.addTool(QStringLiteral("sync"));
-        tools.addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
+        addSaveChainTools(tools);
         KrtTest::ClockScope clock(T0);
         HoldingRecords records(layout());
         records.set_holdRestoreReady(true);
