@@ -122,10 +122,12 @@ void TstThreeCabinets::transferSavedBeforeItsAnswer()
     QVERIFY(net.make());
     Cabinet a("A", 0), b("B", 1);
     QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 1800)));
+    // B holds a pan too: A takes requests only from a cabinet whose holding list it took.
+    QVERIFY(b.root.write("/root/trayBarInfo.json", holdingOnBin(3, 1800)));
     QVERIFY(a.start(net.ns(0)));
     QVERIFY(b.start(net.ns(1)));
     QVERIFY(a.waitFor("hold restoration: bin 0 resumes").hasMatch());
-    QVERIFY(a.waitFor("cabinet on the network: .* cabinets: 2").hasMatch());
+    QVERIFY(a.waitFor("holding list of cabinet \\S+ from 10.231.0.2 : 1 pans").hasMatch());
 
     const QByteArray answer = peer(net.ns(1), {"transfer", Network::address(0)});
     QVERIFY2(answer.contains("pan of bin 0 ") && answer.contains("answer edac"), answer.constData());
