@@ -11,6 +11,7 @@
 #include "eoltesting.h"
 #include "haccpcontroller.h"
 #include "holdinginputs.h"
+#include "krtboard.h"
 #include "krtclock.h"
 #include "krtdbusadapter.h"
 #include "krtdefs.h"
@@ -216,6 +217,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_errorController = new KrtErrorControllerT(this, this);
     m_errorController->setObjectName(QStringLiteral("krtErrorController"));
     publish(QStringLiteral("krtErrorController"), m_errorController);
+    setUpBoardErrorPolling();
     wire(CabinetWiring::Group::Errors);
     m_haccpController = new HaccpController(this);
     m_haccpController->setObjectName(QStringLiteral("haccpController"));
@@ -417,6 +419,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_cartevaProxy->setDayPartManager(m_dayPartManager);
     wire(CabinetWiring::Group::Import);
     publish(QStringLiteral("cvp"), m_cartevaProxy);
+    publishBoardImportModel();
 
     // USB drive: the mount check reads the mount table off the main thread.
     m_usbDrive = new UsbDrive(this);
@@ -755,7 +758,7 @@ void CabinetManager::startMachines(const QStringList &arguments)
         m_modbusMaster->logDataEnable();
     m_syncManager->start();
     started(m_syncManager);
-    if (!m_isConfigured || m_iAmMaster) {
+    if ((KrtBoard::EolOnUnconfiguredDisplay && !m_isConfigured) || m_iAmMaster) {
         m_eolTesting->start();
         started(m_eolTesting);
     }

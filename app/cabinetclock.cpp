@@ -5,6 +5,7 @@
 #include "krtsafefile.h"
 
 #include "configurationmanager.h"
+#include "krtboard.h"
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "krtpaths.h"
@@ -58,12 +59,14 @@ void CabinetManager::sysTimeUpdate()
     if (m_iAmMaster && m_configManager && m_configManager->get_ntpOn() && !m_ntpRequestDue
         && crossed(prev, now, 3600) > 0)
         startNtpCycle();
-    // A cycle tries at :00 and :30, four times, then gives up.
-    if (m_ntpRequestDue && crossed(prev, now, 30) > 0) {
+    // A cycle tries four times on the board's slots (:00 and :30, or every
+    // 10 s from :00), then gives up.
+    if (m_ntpRequestDue && crossed(prev, now, KrtBoard::NtpSlotSecs) > 0) {
         if (m_ntpRetries > 3) {
             m_ntpRequestDue = false;
             m_ntpTransmitStamp = 0; // a reply from now on is late
-            qDebug() << "NTP server read failed. Max tries reached";
+            if (KrtBoard::NtpGiveUpLogged)
+                qDebug() << "NTP server read failed. Max tries reached";
         } else {
             ++m_ntpRetries;
             emit ntpServerTimeRead();

@@ -14,6 +14,7 @@
 #include "holdingnetlink.h"
 #include "holdingrecords.h"
 #include "holdingrestorechoice.h"
+#include "krtboard.h"
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "mastersync.h"
@@ -742,6 +743,29 @@ bool CabinetManager::processHoldingSingle(const QByteArray &msg)
     }
 }
 
+// The record just stored, with this display's end time, by the activity
+// the other display sent (a refresh is stored and announced by none).
+void CabinetManager::announceLinkHolding(const QByteArray &data)
+{
+    trayInfo sent;
+    if (!trayInfo::fromBytes(data, &sent) || sent.binNumber >= m_holdingRecords->records().size())
+        return;
+    const trayInfo ti = m_holdingRecords->records().at(sent.binNumber);
+    switch (sent.holdActivity) {
+    case 2:
+        emit appHoldingStartedSignal(ti);
+        break;
+    case 5:
+        emit holdingUpdateSignal(ti);
+        break;
+    case 0:
+        emit appHoldingStoppedSignal(ti);
+        break;
+    default:
+        break;
+    }
+}
+
 bool CabinetManager::processHoldingMpm(int id, const QByteArray &data)
 {
     if (!m_holdingRecords || !m_binTimerRouter)
@@ -749,9 +773,12 @@ bool CabinetManager::processHoldingMpm(int id, const QByteArray &data)
     switch (id) {
     case MultiTrayInfo:
         if (m_iAmMaster) {
-            if (!m_holdingRecords->processTrayBarHoldingInfo(data) && data.size() == trayInfo::ByteSize)
+            const bool stored = m_holdingRecords->processTrayBarHoldingInfo(data);
+            if (!stored && data.size() == trayInfo::ByteSize)
                 qWarning().noquote() << QStringLiteral("holding record for bin %1 refused: %2 bins")
                                             .arg(uchar(data.at(0))).arg(m_tiList.size());
+            if (stored && KrtBoard::LinkHoldingSignals)
+                announceLinkHolding(data);
             syncHoldingMirror();
         }
         return true;

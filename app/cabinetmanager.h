@@ -490,6 +490,11 @@ signals:
     void powerOn();
 
     void restoreTrayInfoSignal(trayInfo ti);
+    // A tray record from the other display, as stored here (the older board
+    // announces them; nothing in the program listens).
+    void appHoldingStartedSignal(trayInfo ti);
+    void holdingUpdateSignal(trayInfo ti);
+    void appHoldingStoppedSignal(trayInfo ti);
     void zoneRestoreDayPartSignal(int zone, int dayPart);
     void event_holdStarted(QString timeStamp, QString productType, QString panId, int zone, QString method);
     void event_holdStopped(QString timeStamp, QString productType, QString panId, int zone, QString method,
@@ -544,6 +549,9 @@ private:
     void applyNetworkConfiguration(const QByteArray &data);
     void setZoneFlag(int zoneNumber, uint flag, bool on);
     void openRs485();
+    // What only one board's start-up does (cabinetboard*.cpp).
+    void setUpBoardErrorPolling();
+    void publishBoardImportModel();
     bool simulationWithoutLine(const QString &device) const;
     int simulatorColumnX() const;
     void createZones(const HoldingConfig &config);
@@ -706,6 +714,7 @@ private:
     // Holding messages of the other display; true when the message was one of them.
     bool processHoldingSingle(const QByteArray &msg);
     bool processHoldingMpm(int id, const QByteArray &data);
+    void announceLinkHolding(const QByteArray &data);
 
     HoldingRecords *m_holdingRecords = nullptr;
     HoldingRestoreChoice *m_holdRestoreChoice = nullptr;

@@ -1,4 +1,5 @@
 #include "cabinetwiring.h"
+#include "krtboard.h"
 
 namespace CabinetWiring {
 
@@ -39,6 +40,7 @@ const QVector<Row> &rows()
         {3, G::Errors, "translator", "retranslate()", "krtErrorController", "createDefinitionsList()", M, Q, C::Always},
         {3, G::Errors, "soundManager", "serviceNotice(QString,QString)", "krtErrorController", "showServiceNotice(QString,QString)", M, Q, C::Always},
         {3, G::Errors, "soundManager", "serviceNoticeCleared(QString)", "krtErrorController", "clearServiceNotice(QString)", M, Q, C::Always},
+        {3, G::Errors, "krtErrorController", "zoneErrorStatusTcUpdate(ushort,ushort)", "tpsm", "processTcErrorState(ushort,ushort)", M, Q, C::OlderBoard},
         // settings and clock
         {4, G::Settings, "configManager", "languageIdChanged(QString)", "translator", "setLanguageByString(QString)", M, A, C::Always},
         {4, G::Settings, "translator", "languageIdStringChanged(QString)", "configManager", "set_languageId(QString)", M, A, C::Always},
@@ -60,6 +62,13 @@ const QVector<Row> &rows()
         // network manager
         {5, G::Network, "configManager", "requestNmScanWifi()", "snm", "scanWifi()", M, Q, C::Always},
         {5, G::Network, "snm", "wifiScanString(QString)", "configManager", "set_wifiScanString(QString)", M, Q, C::Always},
+        {5, G::Network, "snm", "wifiConnectionNameChanged(QString)", "configManager", "set_wifiSSID(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiPasswordChanged(QString)", "configManager", "set_wifiPassword(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiDeviceChanged(QString)", "configManager", "set_wifiInterfaceName(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiIpAddrChanged(QString)", "configManager", "set_wifiIpAddr(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiNetmaskChanged(QString)", "configManager", "set_wifiNetmask(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiBroadcastAddrChanged(QString)", "configManager", "set_wifiBroadcast(QString)", M, Q, C::OlderBoard},
+        {5, G::Network, "snm", "wifiGatewayChanged(QString)", "configManager", "set_wifiGateway(QString)", M, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiMacAddrChanged(QString)", "cabinetManager", "updateMacAddress(QString)", M, Q, C::Always},
         {5, G::Network, "configManager", "requestReconfigureNetworkDevices()", "snm", "reconfigureNetworkDevicesSignal()", S, Q, C::Always},
         {5, G::Network, "snm", "refreshNetworkInfo()", "cabinetManager", "updateBroadcastAddr()", M, Q, C::Always},
@@ -174,7 +183,7 @@ const QVector<Row> &rows()
         {12, G::Io, "configManager", "demoModeDisabled()", "masterIoManager", "requestExitPreheat()", M, Q, C::Always},
         {12, G::Io, "configManager", "demoModeDisabled()", "masterIoManager", "ttSendRequestSignal()", S, Q, C::Always},
         {12, G::Io, "syncMgr", "doSlavePostSyncUpdate()", "masterIoManager", "slaveEmitBinsTargetTemp()", M, Q, C::Always},
-        {12, G::Io, "masterIoManager", "zoneErrorStatusTcUpdate(quint16,quint16)", "tpsm", "processTcErrorState(quint16,quint16)", M, Q, C::Always},
+        {12, G::Io, "masterIoManager", "zoneErrorStatusTcUpdate(quint16,quint16)", "tpsm", "processTcErrorState(quint16,quint16)", M, Q, C::NewBoard},
         {12, G::Io, "masterIoManager", "binTargetTempChanged(int,int)", "cabinetManager", "sendBinTargetTemp(int,int)", M, D, C::Role1Linked},
         {12, G::Io, "masterIoManager", "binActualFanSpeedChanged(int,int)", "cabinetManager", "sendBinActualFanSpeed(int,int)", M, D, C::Role1LinkedFan},
         {12, G::Io, "masterIoManager", "binTargetFanSpeedChanged(int,int)", "cabinetManager", "sendBinTargetFanSpeed(int,int)", M, D, C::Role1LinkedFan},
@@ -281,6 +290,8 @@ bool holds(Cond c, const Facts &f)
     case Cond::PrimaryZor: return f.iAmMaster && f.customerId == 3;
     case Cond::PrimaryHaccp: return f.iAmMaster && f.haccpEnabled;
     case Cond::PrimaryHaccpMirror: return f.iAmMaster && f.haccpEnabled && f.hasMirrorDisplay;
+    case Cond::NewBoard: return !KrtBoard::Older;
+    case Cond::OlderBoard: return KrtBoard::Older;
     }
     return false;
 }
@@ -295,6 +306,7 @@ QString condText(Cond c)
         "uiRole 1 and a second display", "uiRole 1, a second display and hasFan", "uiRole 0 or 1",
         "uiRole 0 or 1, nfcEnabled", "uiRole 2", "uiRole 2, nfcEnabled", "uiRole 3", "uiRole 3, nfcEnabled",
         "primary and customerId 3", "primary and haccpEnabled", "primary, haccpEnabled and hasMirrorDisplay",
+        "new board", "older board",
     };
     return QString::fromLatin1(names[int(c)]);
 }

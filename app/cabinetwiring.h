@@ -52,6 +52,8 @@ enum class Cond {
     PrimaryZor,
     PrimaryHaccp,
     PrimaryHaccpMirror,
+    NewBoard,
+    OlderBoard,
 };
 
 // The step of the construction that makes the row.

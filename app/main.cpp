@@ -1,5 +1,6 @@
 #include "cabinetmanager.h"
 #include "canframe.h"
+#include "krtboard.h"
 #include "krtproxy.h"
 #include "krtsafefile.h"
 #include "krtlog.h"
@@ -31,7 +32,10 @@ int main(int argc, char *argv[])
     QuskPlusIDReader idReader;
 
     QThread::currentThread()->setPriority(QThread::TimeCriticalPriority);
-    const int orientationId = idReader.get_orientationId();
+    // A board without an id reader takes the option's value.
+    const int orientationId = KrtBoard::IdConnectorSetsOrientation && options.idConnectorGiven
+                                  ? options.idConnectorValue()
+                                  : idReader.get_orientationId();
 
     QCoreApplication::setOrganizationName(QStringLiteral("Brantov"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("brantov.com"));

@@ -40,6 +40,15 @@ ProgramOptions ProgramOptions::parse(const QStringList &args)
     return o;
 }
 
+int ProgramOptions::idConnectorValue() const
+{
+    if (!idConnectorGiven)
+        return 0;
+    bool ok = false;
+    const int v = idConnectorText.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
 QStringList ProgramOptions::traceNames(const QStringList &args, int *index)
 {
     static const QRegularExpression traceRe(QStringLiteral("^-trace\\((.+)\\)$"));

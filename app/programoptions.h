@@ -13,6 +13,9 @@ struct ProgramOptions
     bool idConnectorGiven = false;
 
     static ProgramOptions parse(const QStringList &args);
+    // The "-idConnectorN" value as a number: 0 without the option or when N
+    // does not fit a signed 32-bit integer.
+    int idConnectorValue() const;
     // Whole-argument flag test used for every plain option ("-singledisplay", ...).
     static bool hasFlag(const QStringList &args, const QString &flag);
     // Names of "-trace(a,b)", split at every comma; *index: its argument, -1 without.

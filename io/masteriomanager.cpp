@@ -3,6 +3,7 @@
 // in masteriosetpoints.cpp, the control temperature and the factory
 // operations in masteriocontrol.cpp.
 #include "masteriomanager.h"
+#include "krtboard.h"
 
 #include "cansendrequest.h"
 #include "canbusmanager.h"
@@ -49,7 +50,10 @@ MasterIoManager::MasterIoManager(NFCmanager *nfcManager, QModbusMaster *modbusMa
         m_binInfoList << b;
     }
 
-    m_allZonesMonitorInfo = newPoll("allZonesMonitorInfo", 51);
+    m_ioBoardErrors.raise = [this](int a, int b, int c, int d) { raise(a, b, c, d); };
+    m_ioBoardErrors.clear = [this](int a, int b, int c, int d) { clear(a, b, c, d); };
+    m_ioBoardErrors.tcUpdate = [this](quint16 k, quint16 tc) { emit zoneErrorStatusTcUpdate(k, tc); };
+    m_allZonesMonitorInfo = newPoll("allZonesMonitorInfo", KrtBoard::ZoneMonitorRegisters);
     defineAllZonesRawInfoList();
     m_tempSetpointsInfo = newPoll("tempSetpointsInfo", 10);
     m_tempSetpoints2Info = newPoll("tempSetpoints2Info", 10);
@@ -353,7 +357,7 @@ QByteArray MasterIoManager::zoneMonitorPayload() const
 
 void MasterIoManager::requestAllZonesMonitorInfo()
 {
-    m_modbusMaster->holdingRegistersRead(SlaveId, 13, 51, 3, m_allZonesMonitorInfo);
+    m_modbusMaster->holdingRegistersRead(SlaveId, 13, KrtBoard::ZoneMonitorRegisters, 3, m_allZonesMonitorInfo);
 }
 
 void MasterIoManager::startAllZonesMonitorTimer()
@@ -366,7 +370,7 @@ void MasterIoManager::startAllZonesMonitorTimer()
 void MasterIoManager::processAllZonesMonitorInfo()
 {
     const QVector<uint16_t> &buf = m_allZonesMonitorInfo->registers;
-    if (buf.size() < 51)
+    if (buf.size() < KrtBoard::ZoneMonitorRegisters)
         return;
     for (int i = 0; i < m_mbioRawInfoList.size() && i < buf.size(); ++i)
         static_cast<MbHrInfo *>(m_mbioRawInfoList.at(i))->set_value(buf.at(i));
@@ -379,53 +383,21 @@ void MasterIoManager::processAllZonesMonitorInfo()
             bin(b)->set_actualTemp(buf.at(1 + k));
     }
 
-    // Probe and heater status, raised and cleared on changes only; a change
-    // straight from one fault to the other clears the old code as well.
-    for (int k = 0; k < kBinInfoCount && k < 2 * m_cab.numberOfZones; ++k) {
-        const quint8 lo = quint8(buf.at(21 + k) & 0xFF);
-        const quint8 hi = quint8(buf.at(21 + k) >> 8);
-        if (lo != m_tcLow[k]) {
-            const quint8 old = m_tcLow[k];
-            m_tcLow[k] = lo;
-            emit zoneErrorStatusTcUpdate(quint16(k), lo);
-            if (old == 1 || old == 2)
-                clear(2, old == 1 ? 0 : 1, k, 0);
-            if (lo == 1 || lo == 2)
-                raise(2, lo == 1 ? 0 : 1, k, 0);
-        }
-        if (hi != m_tcHigh[k]) {
-            const quint8 old = m_tcHigh[k];
-            m_tcHigh[k] = hi;
-            if (old == 1 || old == 2)
-                clear(2, old == 1 ? 2 : 3, k, 0);
-            if (hi == 1 || hi == 2)
-                raise(2, hi == 1 ? 2 : 3, k, 0);
-        }
-    }
-    for (int e = 0; e < 5; ++e) {
-        const quint16 ref = buf.at(41 + e);
-        if (ref != m_tcRef[e]) {
-            const bool was = m_tcRef[e] != 0;
-            m_tcRef[e] = ref;
-            if (ref != 0 && !was)
-                raise(2, 4, e, 0);
-            else if (ref == 0)
-                clear(2, 4, e, 0);
-        }
-        const quint16 cj = buf.at(46 + e);
-        if (cj != m_coldJunction[e]) {
-            const bool was = m_coldJunction[e] != 0;
-            m_coldJunction[e] = cj;
-            if (cj != 0 && !was)
-                raise(2, 5, e, 0);
-            else if (cj == 0)
-                clear(2, 5, e, 0);
-        }
-    }
+    // Probe, heater, reference and cold-junction status; where the error
+    // controller reads those registers itself, the block ends with the
+    // temperatures.
+    if (!KrtBoard::ErrorControllerPollsIoBoard)
+        decodeZoneMonitorErrors(buf);
 
     updateZonesFromBinInfoList();
     if (m_cab.hasMirrorDisplay || m_cab.hasSecondaryDisplay)
         sendCanMulti(1, zoneMonitorPayload());
+}
+
+void MasterIoManager::decodeZoneMonitorErrors(const QVector<uint16_t> &buf)
+{
+    if (buf.size() >= 21 + IoBoardErrors::Registers)
+        m_ioBoardErrors.decode(buf.constData() + 21, m_cab.numberOfZones);
 }
 
 void MasterIoManager::updateZonesFromBinInfoList()
@@ -520,7 +492,7 @@ void MasterIoManager::getIoBoardsStatus_onEntry()
 
 void MasterIoManager::requestIosGenStatus()
 {
-    m_modbusMaster->holdingRegistersRead(SlaveId, 75, 5, 3, m_ioBoardsStatusPollInfo);
+    m_modbusMaster->holdingRegistersRead(SlaveId, 75, 5, KrtBoard::IosGenStatusRetries, m_ioBoardsStatusPollInfo);
 }
 
 void MasterIoManager::processIosGenStatus()

@@ -1,4 +1,5 @@
 #pragma once
+#include "ioboarderrors.h"
 #include "qz7statemachine.h"
 
 #include <QList>
@@ -336,6 +337,8 @@ signals:
     void nfcAccsTestUpdate();
 
 private:
+    // The zone monitor's probe, heater, reference and cold-junction registers.
+    void decodeZoneMonitorErrors(const QVector<uint16_t> &buf);
     // Tray detection (masteriotags.cpp): one bin's removed or arrived pan.
     void tagRemoved(int bin, quint64 prev, qint64 now);
     bool tagArrived(int bin, quint64 cur, qint64 now, QMap<int, quint64> &vacatedBins, bool &registryChanged);
@@ -383,10 +386,7 @@ private:
     QList<QObject *> m_mbioRawInfoList;
 
     // Last status seen per I/O channel and per reference / cold-junction entry.
-    quint8 m_tcLow[kBinInfoCount] = {};
-    quint8 m_tcHigh[kBinInfoCount] = {};
-    quint16 m_tcRef[5] = {};
-    quint16 m_coldJunction[5] = {};
+    IoBoardErrors m_ioBoardErrors;
     bool m_genLostRaised[5] = {};
 
     // Over-temperature: the alarm state plus the latch that keeps the

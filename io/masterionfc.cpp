@@ -1,6 +1,7 @@
 // The NFC half of the board manager: reader polling, tag decoding and the
 // bins' previous tags.
 #include "masteriomanager.h"
+#include "krtboard.h"
 
 #include "nfctagfiles.h"
 
@@ -119,23 +120,27 @@ void MasterIoManager::nfcScanReader(int poll)
 }
 
 // The read covers every tray slot of the reader: the ten of the usual map,
-// and the 11th and 12th of a reader with 12 trays right after them.
+// and the 11th and 12th of a reader with 12 trays right after them; where
+// the board reads only what the cabinet uses, the reader's trays alone.
 int MasterIoManager::tagReadRegisters() const
 {
-    const int tagSlots = qMax(int(NfcSlots), traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones));
-    return FirstTagRegister + RegistersPerTag * tagSlots;
+    const int trays = traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones);
+    const int tagSlots = KrtBoard::TagReadFitsTrays ? trays : qMax(int(NfcSlots), trays);
+    return (FirstTagRegister + RegistersPerTag * tagSlots) & 0xff;
 }
 
 void MasterIoManager::requestTagInfo1()
 {
     if (m_modbusMaster)
-        m_modbusMaster->holdingRegistersRead(2, 0, uint8_t(tagReadRegisters()), 1, tagInfo1, realLine(true));
+        m_modbusMaster->holdingRegistersRead(2, 0, uint8_t(tagReadRegisters()), KrtBoard::TagInfoRetries, tagInfo1,
+                                             realLine(true));
 }
 
 void MasterIoManager::requestTagInfo2()
 {
     if (m_modbusMaster)
-        m_modbusMaster->holdingRegistersRead(3, 0, uint8_t(tagReadRegisters()), 1, tagInfo2, realLine(true));
+        m_modbusMaster->holdingRegistersRead(3, 0, uint8_t(tagReadRegisters()), KrtBoard::TagInfoRetries, tagInfo2,
+                                             realLine(true));
 }
 
 void MasterIoManager::processRequestTagInfo1() { goodTagRead(1); }

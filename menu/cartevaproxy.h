@@ -4,6 +4,7 @@
 // and at start-up imports by itself a menu an update left in "updates/menu/".
 #include "cartevafilereader.h"
 #include "cartevatags.h"
+#include "krtboard.h"
 #include "krtproperty.h"
 #include "qz7statemachine.h"
 
@@ -38,6 +39,10 @@ public:
     // Importable names of a folder: plain files, no links, no hidden files,
     // ending in ".krt" or ".json", sorted by name without regard to case.
     static QStringList importableFiles(const QString &dir);
+#if KRT_BOARD_OLDER
+    // The import-file model the screens may be given; no code makes one.
+    QObject *importFilesModel() const { return m_importFilesModel; }
+#endif
 
     // With a day-part store attached, an import it would refuse (no or a bad
     // product-location map, too many layouts) is refused before anything
@@ -142,6 +147,9 @@ signals:
     void doIotAgentImport(QString updatePath);
 
 private:
+#if KRT_BOARD_OLDER
+    QObject *m_importFilesModel = nullptr;
+#endif
     struct Pending
     {
         QString name;  // as shown in the result texts

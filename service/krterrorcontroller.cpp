@@ -81,6 +81,7 @@ void KrtErrorController::prepareSm()
     QState *idle = newState("idleState", enabled, Quoted);
     newTransition(init, enabled, "t_init_done", "this", this, SIGNAL(initializationDone()));
     newTransition(enabled, disabled, "t_disable", "this", this, SIGNAL(disableSignal()));
+    prepareBoardSm(enabled);
     newTransition(disabled, enabled, "t_enable", "this", this, SIGNAL(enableSignal()));
     setInitialState(init);
     enabled->setInitialState(idle);

@@ -1,7 +1,15 @@
 #pragma once
 #include "errorinfomodel.h"
+#include "krtboard.h"
 #include "krterrorrecord.h"
 #include "qz7statemachine.h"
+#if KRT_BOARD_OLDER
+#include "ioboarderrors.h"
+#include <QPointer>
+class KrtTimer;
+class QModbusMaster;
+class QModbusPollInfo;
+#endif
 
 #include <QDateTime>
 #include <QList>
@@ -49,12 +57,26 @@ public slots:
 
     void initializationState_onEntry() { emit initializationDone(); }
     void initializationState_onExit() {}
-    void enabledState_onEntry() {}
-    void enabledState_onExit() {}
     void disabledState_onEntry() {}
     void disabledState_onExit() {}
-    void idleState_onEntry() {}
     void idleState_onExit() {}
+#if KRT_BOARD_OLDER
+    // The I/O board's error registers, read here every 1.5 s after the
+    // previous outcome; the primary display only starts this machine.
+    void enabledState_onEntry();
+    void enabledState_onExit();
+    void idleState_onEntry();
+    void errorDetectedState_onEntry() {}
+    void errorDetectedState_onExit();
+    void requestErrorsMbInfo();
+    void processErrorMbInfo();
+    // Handed over once at set-up: the master (main thread) and the zone count.
+    void setIoBoardPoll(QModbusMaster *master, int numberOfZones);
+#else
+    void enabledState_onEntry() {}
+    void enabledState_onExit() {}
+    void idleState_onEntry() {}
+#endif
 
 signals:
     void initializationDone();
@@ -72,8 +94,14 @@ signals:
     void forwardClearAllErrorInfo();
     // After an export: the file written and whether every byte reached the stick.
     void errorLogExported(bool ok, QString path);
+#if KRT_BOARD_OLDER
+    // Probe `item`'s thermocouple status changed to `tcErr`.
+    void zoneErrorStatusTcUpdate(ushort item, ushort tcErr);
+#endif
 
 private:
+    // The board's part of the machine, added inside "enabledState".
+    void prepareBoardSm(QState *enabled);
     QStringList listLogDir() const;
     void publish();
     void deleteOldFiles(const QStringList &names, const QDate &today);
@@ -97,4 +125,11 @@ private:
     ErrorInfoModel *m_errorInfoModel = nullptr;
     QList<ErrorInfo> m_rows;
     QList<Notice> m_notices; // newest first
+#if KRT_BOARD_OLDER
+    QModbusPollInfo *m_errorsMbInfo = nullptr;
+    KrtTimer *errorMonitorTimer = nullptr;
+    IoBoardErrors m_ioBoardErrors; // the last value of each of the 30 registers
+    QPointer<QModbusMaster> m_master;
+    int m_numberOfZones = 0;
+#endif
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "krtboard.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -6,6 +8,7 @@
 
 class ErrorInfoModel;
 class KrtErrorController;
+class QModbusMaster;
 class QThread;
 
 // Main-thread proxy of the error controller: every error source passes its
@@ -30,6 +33,12 @@ public:
     // Where the export takes the serial number from (main thread); by default
     // the cabinet's "configManager" child's serialNumber.
     void setSerialNumberSource(std::function<QString()> source) { m_serialSource = std::move(source); }
+#if KRT_BOARD_OLDER
+    // The worker reads the I/O board's error registers through `master`
+    // (its requests are made on the master's thread) for `numberOfZones`
+    // zones, and its thermocouple reports come out of this object.
+    void setIoBoardPoll(QModbusMaster *master, int numberOfZones);
+#endif
 
 public slots:
     void errorCodesDataProcess(int mainCode, int subCode1, int subCode2, int subCode3);
@@ -59,6 +68,9 @@ signals:
 
     // To the worker, queued.
     void call_startSm();
+#if KRT_BOARD_OLDER
+    void zoneErrorStatusTcUpdate(ushort item, ushort tcErr);
+#endif
     void callPrepareSm();
     void call_errorCodesDataProcess(int mainCode, int subCode1, int subCode2, int subCode3);
     void call_errorCodesClearDataProcess(int mainCode, int subCode1, int subCode2, int subCode3);

@@ -2,7 +2,8 @@
 """A small SNTP peer on loopback: answers each client request in one way.
 
 usage: sntp_responder.py PORT KIND TX_SECONDS
-Prints "ready" once bound and "sent" after each answer.
+Prints "ready" once bound and "sent" after each answer; KIND "silent"
+never answers and prints "request" for each request instead.
 """
 import socket
 import struct
@@ -17,6 +18,9 @@ print("ready", flush=True)
 
 while True:
     req, peer = s.recvfrom(512)
+    if kind == "silent":
+        print("request", flush=True)
+        continue
     originate = req[40:48]
     li, mode, stratum = 0, 4, 2
     if kind == "mode3":

@@ -5,6 +5,7 @@
 #include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
+#include "krtboard.h"
 #include "testsupport.h"
 #include "traybarsc.h"
 
@@ -60,6 +61,8 @@ private slots:
     void jobsUnderUnevenTicks_data();
     void jobsUnderUnevenTicks();
     void switchOffLeavesTheCycle();
+    void silentServerSlots_data();
+    void silentServerSlots();
     void performanceData();
     void wifiRecordAndBackupAnswers();
 
@@ -288,7 +291,7 @@ void TstCabinetClock::jobsUnderUnevenTicks()
     disconnect(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead, this, nullptr);
     settings()->set_ntpOn(false);
     QCOMPARE(tries, 4);
-    QCOMPARE(log.lines().filter("Max tries reached").size(), 1);
+    QCOMPARE(log.lines().filter("Max tries reached").size(), KrtBoard::NtpGiveUpLogged ? 1 : 0);
     QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), before + 20);
     // Written on the file thread.
     QTRY_COMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(before + 20));
@@ -305,6 +308,59 @@ void TstCabinetClock::switchOffLeavesTheCycle()
     m_app.cabinet->sysTimeUpdate();
     QCOMPARE(tries.count(), 1);
     endAnyCycle();
+}
+
+void TstCabinetClock::silentServerSlots_data()
+{
+    // Seconds after the top of the hour at which a query reaches the server.
+    QTest::addColumn<QList<int>>("newBoard");
+    QTest::addColumn<QList<int>>("olderBoard");
+    QTest::newRow("server never answers") << QList<int>{0, 30, 60, 90} << QList<int>{0, 10, 20, 30};
+}
+
+// The hour's window against a loopback server that never answers: four
+// queries on the board's slots, then the window closes.
+void TstCabinetClock::silentServerSlots()
+{
+    if (!g_ownNetwork)
+        QSKIP("needs a network namespace of its own (root)");
+    QFETCH(QList<int>, newBoard);
+    QFETCH(QList<int>, olderBoard);
+    const QList<int> expected = KrtBoard::Older ? olderBoard : newBoard;
+    QProcess peer;
+    peer.start("/usr/bin/python3", {KRT_SNTP_RESPONDER, "123", "silent", "0"});
+    QVERIFY(peer.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += peer.readAllStandardOutput()).contains("ready"), 10000);
+    settings()->set_ntpOn(true);
+    QCoreApplication::processEvents();
+    m_app.cabinet->set_ntpServerName("127.0.0.1");
+    QSignalSpy tries(m_app.cabinet.get(), &CabinetManager::ntpServerTimeRead);
+    // Each query reaches the server before the clock moves on.
+    auto tick = [&](qint64 wallMs) {
+        const int before = int(tries.count());
+        m_app.clock->setWallMs(wallMs);
+        m_app.cabinet->sysTimeUpdate();
+        if (tries.count() == before)
+            return false;
+        return QTest::qWaitFor([&] { return (out += peer.readAllStandardOutput()).count("request") == tries.count(); },
+                               10000);
+    };
+    // The jump to just before the hour opens a window of its own: let it end.
+    const qint64 top = utcMs(2027, 3, 1, 11, 0, 0);
+    for (int s = -300; s < -3; ++s)
+        tick(top + s * 1000);
+    KrtTest::LogCapture log;
+    QList<int> seen;
+    for (int s = -3; s <= 180; ++s) {
+        if (tick(top + s * 1000))
+            seen << s;
+    }
+    peer.kill();
+    peer.waitForFinished();
+    settings()->set_ntpOn(false);
+    QCOMPARE(seen, expected);
+    QCOMPARE(log.lines().filter("Max tries reached").size(), KrtBoard::NtpGiveUpLogged ? 1 : 0);
 }
 
 // The period on the test clock; 0 stops; a change restarts the count.

@@ -9,6 +9,7 @@
 #include "masteriomanager.h"
 #include "qmodbusmaster.h"
 #include "qmodbuspollinfo.h"
+#include "tempprobestatemanager.h"
 #include "testsupport.h"
 #include "trayinfo.h"
 
@@ -36,6 +37,7 @@ class TstIoBoardLine : public QObject
 private slots:
     void initTestCase();
     void pollPlan();
+    void errorRegisters();
     void deadBoard();
     void cleanupTestCase();
 
@@ -132,7 +134,11 @@ QList<qint64> TstIoBoardLine::gaps(const QList<Request> &rs)
 
 void TstIoBoardLine::pollPlan()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(requests(13, 51).size() >= 6, 30000);
+    // The zone monitor: up to the last error register, or (where the error
+    // controller reads those itself) up to the temperatures.
+    const int monitorCount = KrtBoard::Older ? 21 : 51;
+    QTRY_VERIFY_WITH_TIMEOUT(requests(13, monitorCount).size() >= 6, 30000);
+    QVERIFY(requests(13, KrtBoard::Older ? 51 : 21).isEmpty());
 
     // The system configuration goes first, once.
     QVERIFY(!m_requests.isEmpty());
@@ -154,7 +160,13 @@ void TstIoBoardLine::pollPlan()
     // high-priority requests ahead of it (a single gap may run late on a
     // loaded machine, a wrong period moves the median).
     struct Block { int start, count, period; };
-    for (const Block &b : {Block{13, 51, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}}) {
+    QList<Block> blocks{Block{13, monitorCount, 2000}, Block{75, 5, 1500}, Block{112, 5, 1000}, Block{90, 10, 1000}};
+    // The error controller's read of registers 34-63, 1500 ms after each outcome.
+    if (KrtBoard::Older)
+        blocks << Block{34, 30, 1500};
+    else
+        QVERIFY(requests(34, 30).isEmpty());
+    for (const Block &b : qAsConst(blocks)) {
         const QList<Request> rs = requests(b.start, b.count);
         const QList<qint64> g = gaps(rs);
         QVERIFY2(g.size() >= 3, qPrintable(QString("block %1: %2 requests").arg(b.start).arg(g.size() + 1)));
@@ -173,14 +185,18 @@ void TstIoBoardLine::pollPlan()
         QVERIFY2(median <= b.period + 250, qPrintable(QString("block %1: median gap %2 ms").arg(b.start).arg(median)));
     }
     // The reader: scan request (function 16, registers 51-64, count, channels,
-    // 1 in register 64) then the tag read (43 from 0), over and over.
+    // 1 in register 64) then the tag read from 0, over and over: ten channels,
+    // or the header and the cabinet's eight.
+    const MasterIoCabinet &plan = m_io->cabinet();
+    QCOMPARE(plan.traysPerZone * plan.numberOfZones, 8);
+    const QString tagRead = QStringLiteral("R 0 %1").arg(KrtBoard::Older ? 35 : 43);
     QStringList reader;
     for (const QString &l : qAsConst(m_serverLines))
         if (l.startsWith(QLatin1String("N2 ")))
             reader << l.section(' ', 1, 3);
     QVERIFY2(reader.size() >= 6, qPrintable(reader.join("; ")));
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(reader.at(i), i % 2 ? QStringLiteral("R 0 43") : QStringLiteral("W 51 14"));
+        QCOMPARE(reader.at(i), i % 2 ? tagRead : QStringLiteral("W 51 14"));
     QVERIFY(!m_serverLines.filter(QRegularExpression("^N3 ")).size());
     QTRY_COMPARE_WITH_TIMEOUT(m_app.cabinet->findChild<QObject *>("configManager")
                                   ->property("readerFirmwareVersion1").toString(),
@@ -208,6 +224,49 @@ void TstIoBoardLine::pollPlan()
     for (qint64 d : gaps(sp))
         QVERIFY2(d >= 450, qPrintable(QString("set-point writes %1 ms apart").arg(d)));
     QCOMPARE(requests(102, 10, 'W').size(), sp.size());
+}
+
+// Register 36 (probe 2's status) shorted, open, good: each change reaches
+// the error log once, a fault straight to another clears the old one first,
+// and probe 2's machine follows (its error state itself comes after the
+// probe's own delay of minutes).
+void TstIoBoardLine::errorRegisters()
+{
+    auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>("krtErrorController");
+    auto *probe = m_app.cabinet->findChild<TempProbeStateManager *>("tpsm_2");
+    QVERIFY(errors && probe);
+    QStringList codes;
+    connect(errors, &KrtErrorControllerT::notifyError, this,
+            [&](const QString &, const QString &code) { codes << "+" + code; });
+    connect(errors, &KrtErrorControllerT::notifyErrorClear, this,
+            [&](const QString &, const QString &code) { codes << "-" + code; });
+    const int logged = errors->get_errorsLogListCount();
+    auto set = [this](int value) {
+        m_server.write(QStringLiteral("set 1 36 %1\n").arg(value).toLatin1());
+        m_serverLines.removeAll("set");
+        return serverSays("set", 5000);
+    };
+    QVERIFY(set(1));
+    QTRY_COMPARE_WITH_TIMEOUT(codes, QStringList{"+2.0.2.0"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_LOW), 5000);
+    QVERIFY(set(2));
+    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_HIGH), 5000);
+    QVERIFY(set(0));
+    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0", "-2.1.2.0"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_VALID), 5000);
+    // Two more reads of the good value change nothing.
+    QModbusPollInfo *block = KrtBoard::Older ? nullptr : m_io->pollInfo("allZonesMonitorInfo");
+    if (block) {
+        QSignalSpy good(block, &QModbusPollInfo::pollReplyGood);
+        QTRY_VERIFY_WITH_TIMEOUT(good.count() >= 2, 10000);
+    } else {
+        const int before = int(requests(34, 30).size());
+        QTRY_VERIFY_WITH_TIMEOUT(requests(34, 30).size() >= before + 2, 10000);
+    }
+    QCOMPARE(codes.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(errors->get_errorsLogListCount(), logged + 2, 5000);
+    disconnect(errors, nullptr, this, nullptr);
 }
 
 void TstIoBoardLine::deadBoard()

@@ -19,6 +19,8 @@ private slots:
     void roleRuns();
     void shellThatFailsToLoadKeepsTheCabinet();
     void soundFilesNotCopiedKeepTheCabinet();
+    void idConnectorWithoutPersonality_data();
+    void idConnectorWithoutPersonality();
 
 private:
     QProcessEnvironment environment(const KrtTest::TempRoot &root, const KrtTest::ToolDir &tools,
@@ -135,7 +137,11 @@ void TstRoles::roleRuns()
              << "timerColorsDataList" << "menuManager" << "masterIOmanager" << "daypartManager" << "soundManager";
     if (primary)
         expected << "nfcm";
-    expected << "cvp" << "syncMgr" << "platformInfo" << "eolTest" << "krtIot";
+    expected << "cvp";
+    // The older board publishes the menu import's (empty) file model.
+    if (KrtBoard::Older)
+        expected << "cvImportFilesModel";
+    expected << "syncMgr" << "platformInfo" << "eolTest" << "krtIot";
     QCOMPARE(lineAfter(out, "context properties:").split(','), expected);
 
     // Machines: sounds and network while they are built, then the zones, the
@@ -164,6 +170,57 @@ void TstRoles::roleRuns()
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(out.contains(QStringLiteral("closing %1").arg(port).toUtf8()), lineOpen);
     QVERIFY(out.contains("krtlfb stopped, exit code 0"));
+}
+
+void TstRoles::idConnectorWithoutPersonality_data()
+{
+    // What the display starts as, per board: orientation id, the set-up's
+    // line, and whether the factory-test server runs.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("newId");
+    QTest::addColumn<int>("olderId");
+    const QString p = "-simulation";
+    QTest::newRow("one argument") << QStringList{p, "-idConnector17"} << 0 << 17;
+    QTest::newRow("two arguments") << QStringList{p, "-idConnector", "17"} << 0 << 0;
+    QTest::newRow("first of two") << QStringList{p, "-idConnector17", "-idConnector9"} << 0 << 17;
+    QTest::newRow("beyond 32 bits") << QStringList{p, "-idConnector4294967313"} << 0 << 0;
+}
+
+// No personality file: the option's preset on the board that reads it, the
+// default preset (an unconfigured display that is not the primary) otherwise.
+void TstRoles::idConnectorWithoutPersonality()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, newId);
+    QFETCH(int, olderId);
+    const int id = KrtBoard::Older ? olderId : newId;
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    AppFixture::PtyPair pty(root.root());
+    QVERIFY(pty.ready());
+    QProcess p;
+    p.setProcessEnvironment(environment(root, tools, pty.device()));
+    p.start(KRTLFB_PATH, args);
+    QVERIFY(p.waitForStarted(10000));
+    const QByteArray out = readUntil(p, "machines started:");
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
+    const QRegularExpression idLine(QStringLiteral("krtlfb starting, simulation mask 7, orientation id (\\d+)$"),
+                                    QRegularExpression::MultilineOption);
+    QCOMPARE(idLine.match(QString::fromUtf8(out)).captured(1), QString::number(id));
+    // Preset 17: a primary display of 2 zones with 2 trays each; the
+    // default: not the primary, five of its ten zones on this display.
+    const bool primary = id == 17;
+    QVERIFY2(out.contains(QStringLiteral("primary %1, %2 zones, %3 trays")
+                              .arg(primary)
+                              .arg(primary ? 2 : 5)
+                              .arg(primary ? 4 : 10)
+                              .toUtf8()),
+             out.constData());
+    // The factory-test server: on the primary, and on the new board on any
+    // display that is not configured.
+    const bool eol = primary || !KrtBoard::Older;
+    QCOMPARE(lineAfter(out, "machines started:").split(',').contains("eolTest"), eol);
 }
 
 void TstRoles::shellThatFailsToLoadKeepsTheCabinet()

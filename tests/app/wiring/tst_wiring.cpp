@@ -1,6 +1,7 @@
 // The traffic plan per display role: rows whose condition reads the cabinet's
 // role, checked against what each display must (and must not) connect.
 #include "cabinetwiring.h"
+#include "krtboard.h"
 
 #include <QTest>
 
@@ -83,6 +84,18 @@ void TstWiring::rowsPerRole_data()
         "sendDeregisterTag(quint64)", Q, "2m");
     row("bin timer on the primary", "nfcManager", "startBinTimer(quint8,qint32,quint64)", "cabinetManager",
         "startBinTimer(quint8,qint32,quint64)", Q, "sp");
+    // Where the probes' thermocouple status comes from, and the live Wi-Fi
+    // values copied into the settings, differ by board.
+    const char *older = KrtBoard::Older ? "sp2m" : "";
+    const char *newer = KrtBoard::Older ? "" : "sp2m";
+    row("thermocouple status from the error controller", "krtErrorController", "zoneErrorStatusTcUpdate(ushort,ushort)",
+        "tpsm", "processTcErrorState(ushort,ushort)", Q, older);
+    row("thermocouple status from the board manager", "masterIoManager", "zoneErrorStatusTcUpdate(quint16,quint16)",
+        "tpsm", "processTcErrorState(quint16,quint16)", Q, newer);
+    row("Wi-Fi name into the settings", "snm", "wifiConnectionNameChanged(QString)", "configManager",
+        "set_wifiSSID(QString)", Q, older);
+    row("Wi-Fi gateway into the settings", "snm", "wifiGatewayChanged(QString)", "configManager",
+        "set_wifiGateway(QString)", Q, older);
     row("tag expirations follow the clock", "cabinetManager", "userChangedDateTime(qint64)", "nfcManager",
         "adjustTagExpirations(qint64)", D, "sp");
 }

@@ -1,6 +1,8 @@
 // The board manager on the test clock, against a simulated slave 1 through
 // the Modbus master's simulated line, and its pure logic driven directly.
 #include "masteriomanager.h"
+#include "ioboarderrors.h"
+#include "krtboard.h"
 #include "mbhrinfo.h"
 #include "fakemodbuswidget.h"
 #include "modbusfakeslave.h"
@@ -118,6 +120,9 @@ private slots:
     void machineAndModes();
     void errorEdges_data();
     void errorEdges();
+    void monitorCarriesErrors();
+    void pollRequests_data();
+    void pollRequests();
     void boardStatus();
     void setPointImages_data();
     void setPointImages();
@@ -161,36 +166,120 @@ void TstMasterIoManager::machineAndModes()
 
 void TstMasterIoManager::errorEdges_data()
 {
-    // Successive values of one monitor buffer position (5 zones: channels
-    // 0-9 count), and the codes raised (+) and cleared (-) in order.
-    QTest::addColumn<int>("position");
+    // Successive values of one entry of the error block (registers 34-63;
+    // 5 zones: probes 0-9 count), and the codes raised (+) and cleared (-)
+    // in order. Both boards decode the block this way, from the zone
+    // monitor or from the error controller's own read.
+    QTest::addColumn<int>("index");
     QTest::addColumn<Values>("values");
     QTest::addColumn<QStringList>("codes");
-    const int ch3 = 21 + 3;
-    QTest::newRow("probe shorted then good") << ch3 << Values{1, 0} << QStringList{"+2.0.3.0", "-2.0.3.0"};
-    QTest::newRow("same value twice") << ch3 << Values{2, 2} << QStringList{"+2.1.3.0"};
+    QTest::addColumn<Values>("tcUpdates");
+    QTest::newRow("probe shorted then good") << 3 << Values{1, 0} << QStringList{"+2.0.3.0", "-2.0.3.0"} << Values{1, 0};
+    QTest::newRow("same value twice") << 3 << Values{2, 2} << QStringList{"+2.1.3.0"} << Values{2};
     QTest::newRow("shorted straight to open")
-        << ch3 << Values{1, 2, 0} << QStringList{"+2.0.3.0", "-2.0.3.0", "+2.1.3.0", "-2.1.3.0"};
-    QTest::newRow("0x0201: shorted and heater high") << ch3 << Values{0x0201} << QStringList{"+2.0.3.0", "+2.3.3.0"};
+        << 3 << Values{1, 2, 0} << QStringList{"+2.0.3.0", "-2.0.3.0", "+2.1.3.0", "-2.1.3.0"} << Values{1, 2, 0};
+    QTest::newRow("0x0201: shorted and heater high") << 3 << Values{0x0201} << QStringList{"+2.0.3.0", "+2.3.3.0"}
+                                                     << Values{1};
     QTest::newRow("heater high straight to low")
-        << ch3 << Values{0x0200, 0x0100} << QStringList{"+2.3.3.0", "-2.3.3.0", "+2.2.3.0"};
-    QTest::newRow("reference entry 2") << 41 + 2 << Values{5, 7, 0} << QStringList{"+2.4.2.0", "-2.4.2.0"};
-    QTest::newRow("cold junction entry 4") << 46 + 4 << Values{1, 0, 0} << QStringList{"+2.5.4.0", "-2.5.4.0"};
-    QTest::newRow("channel beyond the zones") << 21 + 12 << Values{1, 0} << QStringList{};
+        << 3 << Values{0x0200, 0x0100} << QStringList{"+2.3.3.0", "-2.3.3.0", "+2.2.3.0"} << Values{};
+    QTest::newRow("reference entry 2") << 20 + 2 << Values{5, 7, 0} << QStringList{"+2.4.2.0", "-2.4.2.0"} << Values{};
+    QTest::newRow("cold junction entry 4") << 25 + 4 << Values{1, 0, 0} << QStringList{"+2.5.4.0", "-2.5.4.0"}
+                                           << Values{};
+    QTest::newRow("probe beyond the zones") << 12 << Values{1, 0} << QStringList{} << Values{};
 }
 
 void TstMasterIoManager::errorEdges()
 {
-    QFETCH(int, position);
+    QFETCH(int, index);
     QFETCH(Values, values);
     QFETCH(QStringList, codes);
+    QFETCH(Values, tcUpdates);
+    IoBoardErrors errors;
+    QStringList got;
+    Values tc;
+    errors.raise = [&](int a, int b, int c, int d) { got << QStringLiteral("+%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d); };
+    errors.clear = [&](int a, int b, int c, int d) { got << QStringLiteral("-%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d); };
+    errors.tcUpdate = [&](quint16 k, quint16 v) {
+        QCOMPARE(int(k), index);
+        tc << v;
+    };
+    uint16_t regs[IoBoardErrors::Registers] = {};
+    for (int v : values) {
+        regs[index] = uint16_t(v);
+        errors.decode(regs, 5);
+    }
+    QCOMPARE(got, codes);
+    QCOMPARE(tc, tcUpdates);
+}
+
+// The zone monitor ends with the temperatures where the error controller
+// reads the error block itself; elsewhere it carries the block and raises.
+void TstMasterIoManager::monitorCarriesErrors()
+{
     Rig rig(cabinet(0, 4, 2, 5));
     QSignalSpy tc(rig.io.get(), &MasterIoManager::zoneErrorStatusTcUpdate);
-    for (int v : values)
-        rig.monitor({{position, v}});
-    QCOMPARE(rig.codes, codes);
-    if (position == 21 + 3 && values == Values{1, 0})
-        QCOMPARE(tc.count(), 2);
+    const int size = int(rig.io->pollInfo("allZonesMonitorInfo")->registers.size());
+    QCOMPARE(size, KrtBoard::Older ? 21 : 51);
+    if (size > 21 + 3)
+        rig.monitor({{1, 150}, {21 + 3, 1}});
+    else
+        rig.monitor({{1, 150}});
+    QCOMPARE(rig.bin(0)->get_actualTemp(), 150);
+    QCOMPARE(rig.codes, KrtBoard::Older ? QStringList{} : QStringList{"+2.0.3.0"});
+    QCOMPARE(tc.count(), KrtBoard::Older ? 0 : 1);
+}
+
+void TstMasterIoManager::pollRequests_data()
+{
+    // Frames (slave, function, first register, count) the silent line gets
+    // for one request, and how many attempts, on each board.
+    QTest::addColumn<QString>("poll");
+    QTest::addColumn<int>("trays");
+    QTest::addColumn<QString>("newFrame");
+    QTest::addColumn<int>("newAttempts");
+    QTest::addColumn<QString>("olderFrame");
+    QTest::addColumn<int>("olderAttempts");
+    QTest::newRow("zone monitor") << "monitor" << 8 << "0103000d0033" << 4 << "0103000d0015" << 4;
+    QTest::newRow("board status") << "status" << 8 << "0103004b0005" << 4 << "0103004b0005" << 1;
+    QTest::newRow("tags, 8 trays") << "tags1" << 8 << "02030000002b" << 2 << "020300000023" << 4;
+    QTest::newRow("tags, 20 trays: ten per reader") << "tags2" << 20 << "03030000002b" << 2 << "03030000002b" << 4;
+    QTest::newRow("tags, 12 trays") << "tags1" << 12 << "020300000033" << 2 << "020300000033" << 4;
+    QTest::newRow("tags, 24 trays") << "tags1" << 24 << "020300000033" << 2 << "020300000033" << 4;
+    QTest::newRow("tags, 6 trays") << "tags1" << 6 << "02030000002b" << 2 << "02030000001b" << 4;
+    QTest::newRow("tags, no trays: the version only") << "tags1" << 0 << "02030000002b" << 2 << "020300000003" << 4;
+}
+
+void TstMasterIoManager::pollRequests()
+{
+    QFETCH(QString, poll);
+    QFETCH(int, trays);
+    QFETCH(QString, newFrame);
+    QFETCH(int, newAttempts);
+    QFETCH(QString, olderFrame);
+    QFETCH(int, olderAttempts);
+    const QString frame = KrtBoard::Older ? olderFrame : newFrame;
+    const int attempts = KrtBoard::Older ? olderAttempts : newAttempts;
+    MasterIoCabinet c = cabinet(0, 4, 2, trays / 2);
+    c.allRequestsSimulated = true;
+    Rig rig(c);
+    QObject::disconnect(&rig.board, nullptr, &rig.master, nullptr); // nothing answers
+    QStringList sent;
+    QObject::connect(&rig.master, &QModbusMaster::pollRequestMessage,
+                     [&](const QByteArray &f) { sent << QString::fromLatin1(f.left(6).toHex()); });
+    rig.master.start();
+    rig.run(0);
+    if (poll == "monitor")
+        rig.io->requestAllZonesMonitorInfo();
+    else if (poll == "status")
+        rig.io->requestIosGenStatus();
+    else if (poll == "tags1")
+        rig.io->requestTagInfo1();
+    else
+        rig.io->requestTagInfo2();
+    rig.run(8000);
+    // The board's other polls (the ambient temperature) share the line.
+    const QStringList mine = sent.filter(QRegularExpression("^" + frame.left(8)));
+    QCOMPARE(mine, QStringList(QVector<QString>(attempts, frame).toList()));
 }
 
 void TstMasterIoManager::boardStatus()

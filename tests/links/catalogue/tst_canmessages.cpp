@@ -45,6 +45,8 @@ private slots:
     void received_data();
     void received();
     void recordAcknowledgement();
+    void trayRecordSignals_data();
+    void trayRecordSignals();
 
 private:
     ConfigurationManager *settings() const
@@ -579,7 +581,7 @@ void TstCanMessages::golden()
         auto *io = qobject_cast<MasterIoManager *>(m_app.contextObject("masterIOmanager"));
         QVERIFY(io);
         QModbusPollInfo *poll = io->pollInfo(QStringLiteral("allZonesMonitorInfo"));
-        QVERIFY(poll && poll->registers.size() >= 51);
+        QVERIFY(poll && poll->registers.size() >= 21); // mode and temperatures
         QVector<uint16_t> regs(int(poll->registers.size()), 0);
         regs[0] = 3; // the operating mode the cabinet runs in after preheat
         for (int k = 1; k <= 20; ++k)
@@ -805,6 +807,67 @@ void TstCanMessages::recordAcknowledgement()
         QCoreApplication::processEvents();
     }
     QCOMPARE(ack.count(), 2);
+}
+
+void TstCanMessages::trayRecordSignals_data()
+{
+    // A tray record (multi 5) from the secondary display: the signal the
+    // primary announces it with, per board.
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("newBoard");
+    QTest::addColumn<QString>("olderBoard");
+    QTest::newRow("2: started") << 2 << 21 << "" << "started";
+    QTest::newRow("5: update") << 5 << 21 << "" << "update";
+    QTest::newRow("0: stopped") << 0 << 21 << "" << "stopped";
+    for (int a : {1, 3, 4, 6})
+        QTest::newRow(qPrintable(QStringLiteral("%1: none").arg(a))) << a << 21 << "" << "";
+    QTest::newRow("20 bytes: refused") << 2 << 20 << "" << "";
+    QTest::newRow("22 bytes: refused") << 2 << 22 << "" << "";
+}
+
+void TstCanMessages::trayRecordSignals()
+{
+    QFETCH(int, activity);
+    QFETCH(int, size);
+    QFETCH(QString, newBoard);
+    QFETCH(QString, olderBoard);
+    const QString expected = KrtBoard::Older ? olderBoard : newBoard;
+    CabinetManager *cm = m_app.cabinet.get();
+    QStringList seen;
+    QList<trayInfo> records;
+    auto note = [&](const char *name) {
+        return [&seen, &records, name](trayInfo ti) {
+            seen << QString::fromLatin1(name);
+            records << ti;
+        };
+    };
+    connect(cm, &CabinetManager::appHoldingStartedSignal, this, note("started"));
+    connect(cm, &CabinetManager::holdingUpdateSignal, this, note("update"));
+    connect(cm, &CabinetManager::appHoldingStoppedSignal, this, note("stopped"));
+    trayInfo ti;
+    ti.binNumber = 5; // one of the secondary's bins
+    ti.holdActivity = quint8(activity);
+    ti.remainingTime = 600;
+    ti.expectedTime = 1; // the sender's end time is not used
+    QByteArray bytes = ti.toBytes();
+    bytes = size < bytes.size() ? bytes.left(size) : bytes + QByteArray(size - bytes.size(), '\0');
+    // Handled once the CAN manager has passed the whole message on.
+    bool handled = false;
+    connect(m_app.can, &CanbusManager::receivedMpm, this, [&handled](int id) { handled = handled || id == 5; });
+    const qint64 before = m_app.clock->wallMs();
+    QVERIFY(sendMulti(2, 5, bytes));
+    QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), handled), 10000);
+    const qint64 after = m_app.clock->wallMs();
+    disconnect(cm, nullptr, this, nullptr);
+    disconnect(m_app.can, nullptr, this, nullptr);
+    QCOMPARE(seen, expected.isEmpty() ? QStringList{} : QStringList{expected});
+    if (!records.isEmpty()) {
+        // The record as stored: the end 600 s after its arrival here.
+        QCOMPARE(int(records.first().binNumber), 5);
+        QCOMPARE(int(records.first().holdActivity), activity);
+        QVERIFY(records.first().expectedTime >= before + 600000 && records.first().expectedTime <= after + 600000);
+    }
 }
 
 int main(int argc, char **argv)

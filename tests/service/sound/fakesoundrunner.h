@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the player's tools that plays each file for its length on
 // the test clock, and records what the player does as "<ms> <what> <file>".
+#include "krtboard.h"
 #include "krtclock.h"
 #include "sound.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -17,6 +19,7 @@ int lengthMs(const QString &file)
 {
     static const QHash<QString, int> ms{{"warning3.wav", 730},     {"discardAlarm2.wav", 3970},
                                         {"AlarmWrongProduct2.wav", 2890}, {"keystroke2.wav", 100},
+                                        {"keystroke.wav", 100},
                                         {"nfcChime.wav", 1250}};
     return ms.value(file, 0); // others end at once
 }
@@ -104,6 +107,30 @@ public:
 private:
     QStringList *m_log;
 };
+
+// Expectations are written with the new board's mixer, which maps a volume
+// v % to (v / 2 + 50) * 0.77 %, and its key click; the older board's mixer
+// takes v itself and its key click is "keystroke.wav".
+inline QString mixerLevel(double newBoardLevel)
+{
+    if (!KrtBoard::Older)
+        return QString::number(newBoardLevel, 'g', 6) + QLatin1Char('%');
+    const double v = (newBoardLevel / 0.77 - 50) * 2;
+    return QString::number(qRound(v * 1000) / 1000.0, 'g', 6) + QLatin1Char('%');
+}
+
+inline QStringList forBoard(QStringList lines)
+{
+    static const QRegularExpression mixer(QStringLiteral("^(\\d+) mixer ([0-9.]+)%$"));
+    for (QString &l : lines) {
+        const QRegularExpressionMatch m = mixer.match(l);
+        if (m.hasMatch())
+            l = m.captured(1) + QStringLiteral(" mixer ") + mixerLevel(m.captured(2).toDouble());
+        if (KrtBoard::Older)
+            l.replace(QStringLiteral("keystroke2.wav"), QStringLiteral("keystroke.wav"));
+    }
+    return lines;
+}
 
 inline void drain()
 {

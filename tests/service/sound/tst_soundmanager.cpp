@@ -1,9 +1,11 @@
 #include "fakesoundrunner.h"
 #include "soundmanager.h"
 #include "krtpaths.h"
+#include "krtboard.h"
 #include "testsupport.h"
 
 #include <QAbstractState>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -270,6 +272,7 @@ private slots:
                 drain();
             }
         }
+        expected = forBoard(expected);
         if (log != expected)
             qDebug().noquote() << "\n" << log.join("\n");
         QCOMPARE(log, expected);
@@ -342,7 +345,7 @@ private slots:
         KrtTest::ClockScope clock;
         QStringList log;
         FakeRunner runner(&log);
-        runner.m_failing << file << "keystroke2.wav";
+        runner.m_failing << file << (KrtBoard::Older ? "keystroke.wav" : "keystroke2.wav"); // the board's key click
         UseRunner use(&runner);
         SoundManager s;
         s.start();
@@ -383,7 +386,10 @@ private slots:
         QTest::newRow("warning") << "warning3.wav" << 22050 << 73;
         QTest::newRow("discard") << "discardAlarm2.wav" << 22050 << 397;
         QTest::newRow("product change") << "AlarmWrongProduct2.wav" << 22050 << 289;
-        QTest::newRow("key click") << "keystroke2.wav" << 44100 << 10;
+        if (KrtBoard::Older)
+            QTest::newRow("key click") << "keystroke.wav" << 22050 << 1;
+        else
+            QTest::newRow("key click") << "keystroke2.wav" << 44100 << 10;
         QTest::newRow("chime") << "nfcChime.wav" << 22050 << 125;
     }
     void soundFiles()
@@ -423,6 +429,43 @@ private slots:
         const double seconds = (wav.size() - 44) / 2.0 / rate;
         QCOMPARE(qRound(seconds * 100), centiseconds);
         QVERIFY(qAbs(seconds - centiseconds / 100.0) < 0.001);
+    }
+
+    // A key click through the stand-in tools: the board's mixer command and
+    // its click file, whose format the real soxi reads back.
+    void keyClick()
+    {
+        KrtTest::TempRoot root;
+        KrtPaths::setRoot(root.root());
+        KrtTest::ToolDir tools;
+        for (const char *t : {"sync", "amixer", "aplay"})
+            tools.addTool(t);
+        {
+            SoundManager s;
+            s.start();
+            s.playKeystroke();
+            QTRY_COMPARE(tools.argv("aplay").size(), 1);
+        }
+        const QString click = KrtBoard::Older ? "keystroke.wav" : "keystroke2.wav";
+        const QString path = root.path("/root/resources/" + click);
+        QCOMPARE(tools.argv("aplay"), (QList<QStringList>{{"-q", path}}));
+        const QStringList mixer = KrtBoard::Older ? QStringList{"-q", "set", "'DAC2 Digital Fine'", "70%"}
+                                                  : QStringList{"-q", "set", "'Channel 1/2'", "65.45%"};
+        QTRY_COMPARE(tools.argv("amixer"), QList<QStringList>{mixer});
+        // Only the board's own click is copied out.
+        QVERIFY(!QFile::exists(root.path(KrtBoard::Older ? "/root/resources/keystroke2.wav"
+                                                         : "/root/resources/keystroke.wav")));
+        if (!QFile::exists("/usr/bin/soxi"))
+            QSKIP("soxi (sox) is not installed");
+        // Channels, rate and bits (soxi takes one option at a time).
+        QStringList got;
+        for (const char *opt : {"-c", "-r", "-b"}) {
+            QProcess one;
+            one.start("/usr/bin/soxi", {opt, path});
+            QVERIFY(one.waitForFinished(10000));
+            got << QString::fromLatin1(one.readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(got, (QStringList{"1", KrtBoard::Older ? "22050" : "44100", "16"}));
     }
 
 private:

@@ -108,7 +108,7 @@ private slots:
             drain();
         }
         disconnect(&SoundEffect::soundPlayer, nullptr, this, nullptr);
-        QCOMPARE(log, expected);
+        QCOMPARE(log, forBoard(expected));
         const QStringList gaveUp = errors.lines().filter("given up");
         QCOMPARE(gaveUp.size(), QByteArray(QTest::currentDataTag()).contains("gives up") ? 1 : 0);
     }
@@ -140,20 +140,27 @@ private slots:
         QTest::addColumn<bool>("muted");
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("level");      // the new board's mixer
+        QTest::addColumn<QString>("olderLevel"); // the older board's: the volume itself
         QTest::newRow("wav three times, full") << "warning3.wav" << 3 << 1.0 << false << "aplay"
-                                              << QStringList{"-q", "@"} << "77%";
+                                              << QStringList{"-q", "@"} << "77%" << "100%";
         QTest::newRow("WAV once, 0.7") << "LOUD.WAV" << 0 << 0.7 << false << "aplay" << QStringList{"-q", "@"}
-                                       << "65.45%";
+                                       << "65.45%" << "70%";
         QTest::newRow("Wav goes to GStreamer, 0.1") << "odd.Wav" << 1 << 0.1 << false << "gst-launch-0.10"
-                                                    << QStringList{"playbin", "uri=file://@"} << "42.35%";
+                                                    << QStringList{"playbin", "uri=file://@"} << "42.35%" << "10%";
         QTest::newRow("mp3 with a space, muted") << "a b.mp3" << 0 << 1.0 << true << "gst-launch-0.10"
-                                                 << QStringList{"playbin", "uri=file://@"} << "38.5%";
+                                                 << QStringList{"playbin", "uri=file://@"} << "38.5%" << "0%";
         QTest::newRow("0.5") << "warning3.wav" << 0 << 0.5 << false << "aplay" << QStringList{"-q", "@"}
-                             << "57.75%";
+                             << "57.75%" << "50%";
+        QTest::newRow("0.125") << "warning3.wav" << 0 << 0.125 << false << "aplay" << QStringList{"-q", "@"}
+                               << "43.3125%" << "12.5%";
+        QTest::newRow("0.999") << "warning3.wav" << 0 << 0.999 << false << "aplay" << QStringList{"-q", "@"}
+                               << "76.9615%" << "99.9%";
+        QTest::newRow("1.5, not limited") << "warning3.wav" << 0 << 1.5 << false << "aplay" << QStringList{"-q", "@"}
+                                          << "96.25%" << "150%";
         // Where its copy is missing: the tool reads the program's file on its standard input.
         QTest::newRow("program's resource") << ":/resources/warning3.wav" << 2 << 1.0 << false << "aplay"
-                                            << QStringList{"-q", "-"} << "77%";
+                                            << QStringList{"-q", "-"} << "77%" << "100%";
     }
     void standIns()
     {
@@ -164,6 +171,7 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(QStringList, args);
         QFETCH(QString, level);
+        QFETCH(QString, olderLevel);
         KrtTest::ToolDir tools;
         for (const char *t : {"aplay", "gst-launch-0.10", "amixer"})
             tools.addTool(t);
@@ -179,7 +187,8 @@ private slots:
         e.play();
         QVERIFY(finished.wait(20000));
         QCOMPARE(tools.argv(tool), QVector<QStringList>(qMax(loops, 1), args).toList());
-        const QStringList mixer{"-q", "set", "'Channel 1/2'", level};
+        const QStringList mixer{"-q", "set", KrtBoard::Older ? "'DAC2 Digital Fine'" : "'Channel 1/2'",
+                                KrtBoard::Older ? olderLevel : level};
         QTRY_COMPARE(tools.argv("amixer"), QList<QStringList>{mixer});
         const QString other = tool == "aplay" ? "gst-launch-0.10" : "aplay";
         QVERIFY(tools.argv(other).isEmpty());
@@ -250,6 +259,7 @@ private slots:
         const QHash<QString, QString> formats{
             {"warning3.wav", "Rate 22050 Hz, Mono"},         {"discardAlarm2.wav", "Rate 22050 Hz, Mono"},
             {"AlarmWrongProduct2.wav", "Rate 22050 Hz, Mono"}, {"keystroke2.wav", "Rate 44100 Hz, Mono"},
+            {"keystroke.wav", "Rate 22050 Hz, Mono"},
             {"nfcChime.wav", "Rate 22050 Hz, Mono"}};
         for (const QString &name : SoundManager::soundFiles()) {
             const QString path = root.path("/root/resources/" + name);
