@@ -1,6 +1,9 @@
 #include "errorinfomodel.h"
+#include "krtboard.h"
 #include "krterrorcontroller.h"
 #include "krterrorcontrollert.h"
+#include "krtclock.h"
+#include "qmodbuspollinfo.h"
 #include "krtpaths.h"
 #include "testsupport.h"
 
@@ -71,6 +74,52 @@ private slots:
                                             << "el240101.txt";
         QTest::newRow("bad date") << QStringList{"el241399.txt"} << QDate(2024, 1, 3) << "el240103.txt";
     }
+    // The worker's machine per board: the older board's own read of the I/O
+    // board's error registers, with its trace texts; none on the new board.
+    void machineShape_data()
+    {
+        QTest::addColumn<QString>("transition");
+        QTest::addColumn<QString>("trace"); // "trigSignal|action"
+        QTest::addColumn<bool>("newBoard");
+        QTest::addColumn<bool>("olderBoard");
+        QTest::newRow("init") << "t_init_done" << "this::initializationDone()|" << true << true;
+        QTest::newRow("enable") << "t_enable" << "this::enableSignal()|" << true << true;
+        QTest::newRow("ask") << "t_askForErrors" << "errorMonitorTimer::timeout()|this->requestErrorsMbInfo()\n"
+                             << false << true;
+        QTest::newRow("good") << "t_errorsMbInfo_good"
+                              << "m_errorsMbInfo::pollReplyGood()|this->processErrorMbInfo()\nerrorMonitorTimer->start()\n"
+                              << false << true;
+        QTest::newRow("time-out") << "t_errorsMbInfo_to" << "m_errorsMbInfo::pollReplyTimedOut()|errorMonitorTimer->start()\n"
+                                  << false << true;
+        QTest::newRow("error") << "t_errorsMbInfo_err" << "m_errorsMbInfo::pollReplyError()|errorMonitorTimer->start()\n"
+                               << false << true;
+    }
+    void machineShape()
+    {
+        QFETCH(QString, transition);
+        QFETCH(QString, trace);
+        QFETCH(bool, newBoard);
+        QFETCH(bool, olderBoard);
+        KrtErrorController w;
+        w.prepareSm();
+        QAbstractTransition *t = w.findChild<QAbstractTransition *>(transition);
+        QCOMPARE(t != nullptr, KrtBoard::Older ? olderBoard : newBoard);
+        if (t)
+            QCOMPARE(t->property("trigSignal").toString() + '|' + t->property("action").toString(), trace);
+        auto *poll = w.findChild<QModbusPollInfo *>("errorsMbInfo");
+        auto *timer = w.findChild<KrtTimer *>("errorMonitor timer");
+        QCOMPARE(poll != nullptr, KrtBoard::Older);
+        QCOMPARE(timer != nullptr, KrtBoard::Older);
+        QCOMPARE(w.findChild<QAbstractState *>("\"errorDetectedState\"") != nullptr, KrtBoard::Older);
+        if (poll) {
+            QCOMPARE(poll->registers.size(), 30);
+            QCOMPARE(poll->get_timeoutMs(), 1000);
+            QVERIFY(!poll->highPriority());
+            QVERIFY(timer->isSingleShot());
+            QCOMPARE(timer->interval(), 1500);
+        }
+    }
+
     void weeklyFile()
     {
         QFETCH(QStringList, names);
