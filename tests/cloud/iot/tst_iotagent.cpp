@@ -81,6 +81,10 @@ public slots:
     QString get_misMatchId(int bin) const { return QStringLiteral("mm-%1").arg(bin); }
     qlonglong get_misMatchedPanId(int bin) const { return bin == 2 ? qlonglong((quint64(9) << 40) | 0xabc) : 0; }
     void stopBinTimer(quint8 bin) { calls << QStringLiteral("stopBinTimer %1").arg(bin); }
+    void noteStoppedFromOutside(int bin, QString sender)
+    {
+        calls << QStringLiteral("stoppedFromOutside %1 %2").arg(bin).arg(sender);
+    }
     void sendHoldStartedEventToDbus(quint8 bin, qulonglong uid, QString method)
     {
         calls << QStringLiteral("holdStarted %1 %2 %3").arg(bin).arg(uid, 0, 16).arg(method);
@@ -160,7 +164,10 @@ struct Rig
             cabinet.records[i].remainingTime = remaining[i];
         }
         nfc = new NFCmanager(nullptr, {}, &menu, &cabinet);
-        nfc->setReadsSettled(true); // the rig's readers read no pan
+        nfc->setReadsSettled(true);
+        NFCmanager::CabinetAccess access;
+        access.tagUidAtBin = [this](int bin) { return reads.value(bin); };
+        nfc->set_cabinetAccess(access);
         auto *t1 = new NfcTagItem2;
         t1->setUid(T1);
         t1->setPosition(1);
@@ -211,6 +218,7 @@ struct Rig
     Translator translator;
     FakeCabinet cabinet;
     NFCmanager *nfc = nullptr;
+    QMap<int, quint64> reads; // what the readers read, by bin (none unless a row says)
     KrtIotAgentAdapter adapter;
 };
 
@@ -584,11 +592,15 @@ private slots:
                                             << QStringList() << QStringList{"reset", "1700000111", "b-1", "Hold record not found"};
         QTest::newRow("reset, other batch") << reset.arg("reset", "70000001001", "SN-0042", "c0ffee-01", "b-1")
                                             << QStringList() << QStringList{"reset", "1700000111", "b-1", "Hold record not found"};
-        QTest::newRow("restart, pan in its bin")
+        QTest::newRow("restart, pan recorded for its bin, taken out")
             << reset.arg("restart", "70000001001", "SN-0042", "c0ffee-01", "70000001001:1699999400")
-            << QStringList{"T1=4,1700000000500,restart", "calls=stopBinTimer 1",
+            << QStringList{"T1=4,1700000000500,restart", "calls=stopBinTimer 1;stoppedFromOutside 1 IoT agent restart",
                            "stopped=1700000000,Nuggets,70000001001,1,auto,0"}
             << QStringList();
+        // Food still in its bin keeps its timer.
+        QTest::newRow("restart, pan still read in its bin")
+            << reset.arg("restart", "70000001001", "SN-0042", "c0ffee-01", "70000001001:1699999400")
+            << QStringList() << QStringList{"restart", "1700000111", "70000001001:1699999400", "Pan still in its bin"};
         QTest::newRow("reset, pan no longer in its bin")
             << reset.arg("reset", "90000002002", "SN-0042", "c0ffee-01", "nocolon")
             << QStringList{"T2=4,1700000000500,", "stopped=1700000000,Big Pan,90000002002,3,auto,0"} << QStringList();
@@ -610,6 +622,8 @@ private slots:
         QFETCH(QStringList, answer);
         Rig rig;
         rig.cabinet.backup = QByteArray(QTest::currentDataTag()) == "backup in progress";
+        if (QByteArray(QTest::currentDataTag()) == "restart, pan still read in its bin")
+            rig.reads.insert(1, T1);
         QStringList sdk, stopped;
         connect(&rig.adapter, &KrtIotAgentAdapter::iotSdkErrorInfo, this,
                 [&sdk](int a, int b, int c, int d) { sdk << QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d); });
