@@ -10,6 +10,7 @@
 #include "daypartmanager.h"
 #include "eoltesting.h"
 #include "haccpcontroller.h"
+#include "holdingrecords.h"
 #include "holdinginputs.h"
 #include "krtboard.h"
 #include "krtclock.h"
@@ -483,6 +484,13 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_iotAdapter = new KrtIotAgentAdapter(nullptr);
     publish(QStringLiteral("krtIot"), m_iotAdapter);
     m_vesk->checkModelSerialUpdates();
+    // A hold change reaches the cloud only once the holding state holds it.
+    m_vesk->setSaveGate([this](std::function<void()> release) {
+        if (!m_holdingRecords || !m_holdingRecords->hasPendingSave())
+            return false;
+        m_holdingRecords->saveNow([release](bool) { release(); });
+        return true;
+    });
     if (primary) {
         if (!noBus)
             m_vesk->subscribeCloudCommands(QDBusConnection::systemBus());

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSettings>
 
 namespace {
@@ -122,7 +123,29 @@ void KrtVesk::send(const QJsonObject &doc, bool heldBack)
         m_pendingEvents.append(text);
         return;
     }
-    emit sendVeskInfo(text);
+    sendAfterSave(text);
+}
+
+void KrtVesk::sendAfterSave(const QString &text)
+{
+    m_heldForSave << text;
+    if (m_heldForSave.size() > 1)
+        return; // a save is under way: the document follows the ones before it
+    QPointer<KrtVesk> self(this);
+    const bool waiting = m_saveGate && m_saveGate([self]() {
+        if (self)
+            self->releaseHeldForSave();
+    });
+    if (!waiting)
+        releaseHeldForSave();
+}
+
+void KrtVesk::releaseHeldForSave()
+{
+    const QStringList out = m_heldForSave;
+    m_heldForSave.clear();
+    for (const QString &text : out)
+        emit sendVeskInfo(text);
 }
 
 void KrtVesk::handle_event_powerOn()
@@ -178,7 +201,7 @@ void KrtVesk::handle_event_powerOn()
     const QStringList pending = m_pendingEvents;
     m_pendingEvents.clear();
     for (const QString &text : pending)
-        emit sendVeskInfo(text);
+        sendAfterSave(text);
 }
 
 void KrtVesk::handle_event_ecoModeSettings()

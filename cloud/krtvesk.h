@@ -66,6 +66,12 @@ public:
     // "Breakfast.KRT" -> "Breakfast"; names without ".krt"/".json" unchanged.
     static QString menuName(const QString &importedMenu);
 
+    // Asked before a document goes out: true when a save of the holding state
+    // is under way, and `release` is called once it is on the storage, so the
+    // cloud never hears of a hold change a power cut could still undo.
+    using SaveGate = std::function<bool(std::function<void()> release)>;
+    void setSaveGate(SaveGate gate) { m_saveGate = std::move(gate); }
+
     bool powerOnSent() const { return m_powerOnSent; }
     const QStringList &pendingEvents() const { return m_pendingEvents; }
 
@@ -156,6 +162,8 @@ private:
     void handleIotSwVersion(const QJsonObject &veskObject);
     void writePendingIdentity(const char *file, const char *key, const QString &value);
     void handleWaitingCommands();
+    void sendAfterSave(const QString &text);
+    void releaseHeldForSave();
     // Update reporting (cloud/krtveskupdates.cpp).
     void writeUpdateInfo(const QJsonObject &veskObject, const char *folder, const char *file);
     void sendUpdateStatus(const QHash<QString, QString> &values, const char *updateType, const QString &status,
@@ -191,6 +199,8 @@ private:
     bool m_powerOnSent = false;
     QStringList m_pendingEvents;
     QStringList m_waitingCommands;
+    SaveGate m_saveGate;
+    QStringList m_heldForSave;
     bool m_commandPassQueued = false;
     // Monotonic time of the last sdkError raise per error-table code.
     QHash<int, qint64> m_sdkErrorRaised;

@@ -53,6 +53,8 @@ public slots:
     // when the bin is not one of the cabinet's.
     int updateTrayBarHoldingInfo(trayInfo ti);
     void writeTrayBarHoldingInfo();
+    // A change waits for its save, or a save is being written.
+    bool hasPendingSave() const { return m_holdRestoreReady && (m_saveTimer.isActive() || !m_saver.isIdle()); }
     // Saves at once; `done` runs when the file is in place (false: not saved).
     void saveNow(std::function<void(bool ok)> done);
     // A transfer request took this bin's pan to another cabinet.

@@ -168,6 +168,37 @@ private slots:
         }
     }
 
+    // While the holding state is being saved, documents wait for it and then
+    // go in their order; without a save under way they go at once.
+    void documentsWaitForTheHoldingSave()
+    {
+        FakeSource src;
+        KrtVesk vesk;
+        vesk.setSource(&src);
+        vesk.handle_event_powerOn();
+        QSignalSpy sent(&vesk, &KrtVesk::sendVeskInfo);
+        bool saving = true;
+        QList<std::function<void()>> releases;
+        vesk.setSaveGate([&](std::function<void()> release) {
+            if (!saving)
+                return false;
+            releases << release;
+            return true;
+        });
+        vesk.handle_event_error(QStringLiteral("6"), QStringLiteral("1.0.0.0"), QStringLiteral("d"), QStringLiteral(" "));
+        vesk.handle_event_error(QStringLiteral("7"), QStringLiteral("1.0.0.0"), QStringLiteral("d"), QStringLiteral(" "));
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(releases.size(), 1); // the second waits behind the first, asking nothing
+        saving = false;
+        releases.takeFirst()();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(parse(sent.at(0).at(0).toString()).value("timestamp").toVariant().toLongLong(), 6);
+        QCOMPARE(parse(sent.at(1).at(0).toString()).value("timestamp").toVariant().toLongLong(), 7);
+        vesk.handle_event_error(QStringLiteral("8"), QStringLiteral("1.0.0.0"), QStringLiteral("d"), QStringLiteral(" "));
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(releases.isEmpty());
+    }
+
     // Without power-on the held-back list stops at its cap, oldest dropped.
     void pendingCapped()
     {
