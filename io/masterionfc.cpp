@@ -236,11 +236,13 @@ void MasterIoManager::readerCommError(int reader)
         else
             configManager->set_readerFirmwareVersion2(QStringLiteral("?.?.?"));
     }
+    // The bins of the reader: 0 to 9 and 10 to 19, and on a 12-tray reader 10 and 11 too.
     const int first = reader == 1 ? 0 : 10;
-    for (int b = first; b < first + 10; ++b)
+    const int end = reader == 1 ? qBound(10, traysPerReader(m_cab.traysPerZone * m_cab.numberOfZones), 20) : 20;
+    for (int b = first; b < end; ++b)
         if (m_cab.mismatchAlertOfBin && m_cab.mismatchAlertOfBin(b))
             m_currentUID[b] = 0; // quietly: the pan is no longer known to be there
-    for (int b = first; b < first + 10; ++b)
+    for (int b = first; b < end; ++b)
         if (m_cab.showProductMismatch)
             m_cab.showProductMismatch(b, false, 0);
 }

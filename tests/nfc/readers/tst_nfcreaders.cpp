@@ -249,6 +249,17 @@ private slots:
         QCOMPARE(notices, 1);
         QCOMPARE(dialogs2.count(), 0);
         QCOMPARE(second.codes, QStringList{QStringLiteral("+5.2")});
+        // A 12-tray reader lost: the mismatch alerts of all its bins go, 10 and 11 too.
+        MasterIoCabinet twelve = cabinet(1, 1, 12);
+        QList<int> cleared;
+        twelve.showProductMismatch = [&](int bin, bool show, int) {
+            if (!show)
+                cleared << bin;
+        };
+        Rig third(twelve);
+        for (int i = 0; i < 11; ++i)
+            third.io->reportReaderCommError1();
+        QCOMPARE(cleared, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     }
 
     // Random tag images and maps: no crash (AddressSanitizer); only bins
