@@ -4,13 +4,15 @@
 // killed at a moment drawn from a seeded schedule inside one migration: after
 // a drawn number of log lines from the migration's first line, or from the
 // "/bin/mv" stand-in just before or just after it renames the new file into
-// place. After every cut the files left must give back everything: either the
-// legacy files untouched, or a whole JSON file holding all of it. Each cut
+// place. A cut stops the program's whole process group, its tools too, as a
+// power cut would. After every cut the files left must give back everything:
+// either the legacy files untouched, or a whole JSON file holding all of it. Each cut
 // that leaves a migration unfinished is followed by the next cut on the same
 // folder, so a start on a half-done migration is cut again. Several programs
 // run side by side; the schedule does not depend on which finishes first.
 // KRT_CUT_KILLS sets the number of cuts per migration (300 by default).
 #include "appfixture.h"
+#include "groupprocess.h"
 #include "holdingstatefile.h"
 #include "testsupport.h"
 
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <memory>
 
@@ -65,13 +68,15 @@ private:
     struct Worker
     {
         std::unique_ptr<KrtTest::TempRoot> root;
-        QProcess proc;
+        KrtTest::GroupProcess proc; // with its tools in a group of its own: a cut stops them all
         QByteArray out;
         Cut cut;
         bool armed = false;  // the migration's first line was read
         int linesSeen = 0;
         bool killed = false;
         bool missed = false; // the rename cut did not come
+        QByteArray tail;     // the run's last output, for a failure
+        QTimer bound;        // an upper bound for one run, so a cut that never comes is a failure, not a hang
     };
 
     std::unique_ptr<KrtTest::TempRoot> freshRoot() const;
@@ -102,9 +107,9 @@ void TstMigrationCut::initTestCase()
     m_tools->addTool(QStringLiteral("mv"), QStringLiteral(
         "cut=$(cat \"$KRT_ROOT/cut\" 2>/dev/null)\n"
         "name=$(basename \"$2\")\n"
-        "[ \"$cut\" = \"before $name\" ] && kill -9 $PPID\n"
+        "[ \"$cut\" = \"before $name\" ] && kill -9 0\n"
         "/bin/mv \"$@\"; rc=$?\n"
-        "[ \"$cut\" = \"after $name\" ] && kill -9 $PPID\n"
+        "[ \"$cut\" = \"after $name\" ] && kill -9 0\n"
         "exit $rc"));
     m_personality = AppFixture::personality(AppFixture::soleDisplay());
     // Written a moment ago by the older release: three pans held.
@@ -194,6 +199,7 @@ void TstMigrationCut::startRun(Worker &w, const Cut &cut)
         w.root = freshRoot();
     w.cut = cut;
     w.out.clear();
+    w.tail.clear();
     w.armed = false;
     w.linesSeen = 0;
     w.killed = false;
@@ -213,18 +219,22 @@ void TstMigrationCut::startRun(Worker &w, const Cut &cut)
     w.proc.setProcessEnvironment(env);
     w.proc.setProcessChannelMode(QProcess::MergedChannels);
     w.proc.start(KRTLFB_PATH, {"-simulation"});
+    w.bound.start();
 }
 
 void TstMigrationCut::kill9(Worker &w)
 {
+    // The whole group, as a power cut: no tool of the program runs on after it.
     if (w.proc.state() != QProcess::NotRunning)
-        ::kill(pid_t(w.proc.processId()), SIGKILL);
+        ::kill(-pid_t(w.proc.processId()), SIGKILL);
     w.killed = true;
 }
 
 void TstMigrationCut::onOutput(Worker &w)
 {
-    w.out += w.proc.readAllStandardOutput();
+    const QByteArray got = w.proc.readAllStandardOutput();
+    w.out += got;
+    w.tail = (w.tail + got).right(4000);
     if (w.killed)
         return;
     // Counted from the line that starts this migration.
@@ -286,8 +296,10 @@ void TstMigrationCut::cutsLoseNothing()
         QObject *to;
         ~Unhook()
         {
-            for (int i = 0; i < Workers; ++i)
+            for (int i = 0; i < Workers; ++i) {
+                w[i].bound.stop();
                 w[i].proc.disconnect(to);
+            }
         }
     } unhook{workers, this};
     QObject runs; // the queued starts go with this function's locals
@@ -295,9 +307,18 @@ void TstMigrationCut::cutsLoseNothing()
     QStringList failures;
     QMap<QString, int> where; // how the cuts landed
     for (Worker &w : workers) {
+        w.bound.setSingleShot(true);
+        w.bound.setInterval(120000);
+        connect(&w.bound, &QTimer::timeout, this, [&, this]() {
+            failures << QStringLiteral("run not cut (%1, %2 lines, %3 lines seen, armed %4): %5")
+                            .arg(w.cut.mvPoint).arg(w.cut.lines).arg(w.linesSeen).arg(w.armed)
+                            .arg(QString::fromUtf8(w.tail));
+            kill9(w);
+        });
         connect(&w.proc, &QProcess::readyReadStandardOutput, this, [this, &w]() { onOutput(w); });
         connect(&w.proc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
                 [&, this](int, QProcess::ExitStatus status) {
+                    w.bound.stop();
                     w.out += w.proc.readAllStandardOutput();
                     ++done;
                     if (status != QProcess::CrashExit)
@@ -324,7 +345,7 @@ void TstMigrationCut::cutsLoseNothing()
     for (Worker &w : workers) {
         if (w.proc.state() != QProcess::NotRunning) {
             w.proc.disconnect(this);
-            ::kill(pid_t(w.proc.processId()), SIGKILL);
+            ::kill(-pid_t(w.proc.processId()), SIGKILL);
             w.proc.waitForFinished(30000);
         }
     }
@@ -344,6 +365,7 @@ void TstMigrationCut::cutsLoseNothing()
     none.migration = m;
     w.root->write("/cut", "none");
     startRun(w, none);
+    w.bound.stop();
     w.killed = true; // no cut: read it all
     QVERIFY(w.proc.waitForStarted(10000));
     QVERIFY(QTest::qWaitFor([&]() {
@@ -353,7 +375,7 @@ void TstMigrationCut::cutsLoseNothing()
     for (int b : HeldBins)
         QVERIFY2(w.out.contains(QStringLiteral("hold restoration: bin %1 resumes").arg(b).toUtf8()),
                  w.out.right(3000).constData());
-    ::kill(pid_t(w.proc.processId()), SIGKILL);
+    ::kill(-pid_t(w.proc.processId()), SIGKILL);
     w.proc.waitForFinished(30000);
     QCOMPARE(check(*w.root), QString());
 }
