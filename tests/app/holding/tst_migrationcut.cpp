@@ -332,9 +332,11 @@ void TstMigrationCut::cutsLoseNothing()
                                         .arg(done).arg(w.cut.mvPoint).arg(w.cut.lines).arg(why);
                     ++where[pending(*w.root, w.cut.migration) ? QStringLiteral("unfinished")
                                                                : QStringLiteral("finished")];
-                    if (next < schedule.size())
-                        QMetaObject::invokeMethod(&runs, [&, this]() { startRun(w, schedule.at(next++)); },
-                                                  Qt::QueuedConnection);
+                    // Taken when it runs: another worker's start may come first.
+                    QMetaObject::invokeMethod(&runs, [&, this]() {
+                        if (next < schedule.size())
+                            startRun(w, schedule.at(next++));
+                    }, Qt::QueuedConnection);
                 });
     }
     for (Worker &w : workers)
