@@ -230,17 +230,23 @@ void CabinetManager::ntpReadReceivedDatagrams()
     m_ntpSocket->disconnectFromHost();
     m_ntpTransmitStamp = 0; // a duplicate is no longer an answer
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
-    setSystemDateTime(utc);
-    if (m_iAmMaster && (m_hasMirrorDisplay || m_hasSecondaryDisplay)) {
-        // The other display reads the fields as local time in the zone both
-        // share, as from the date-time screen.
-        const QDateTime local = utc.addSecs(localOffsetSecs());
-        sendCurrentDateTimeDataChangeRequest(quint16(local.date().year()), quint8(local.date().month()),
-                                             quint8(local.date().day()), quint8(local.time().hour()),
-                                             quint8(local.time().minute()), quint8(local.time().second()));
+    if (!isPlausibleClock(utc)) {
+        qWarning().noquote() << "NTP reply refused: not a plausible date" << utc.toString(Qt::ISODate);
+        return; // the cycle's next try may fare better
     }
     m_ntpRequestDue = false;
-    emit dateTimeUpdated();
+    setClock(utc, [this, secs](bool ok) {
+        if (!ok)
+            return; // the other display keeps its clock as this one does
+        if (m_iAmMaster && (m_hasMirrorDisplay || m_hasSecondaryDisplay)) {
+            // UTC fields: the other display applies its zone and daylight saving itself.
+            const QDateTime sent = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+            sendCurrentDateTimeDataChangeRequest(quint16(sent.date().year()), quint8(sent.date().month()),
+                                                 quint8(sent.date().day()), quint8(sent.time().hour()),
+                                                 quint8(sent.time().minute()), quint8(sent.time().second()));
+        }
+        emit dateTimeUpdated();
+    });
 }
 
 // --- Status records ---

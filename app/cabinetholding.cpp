@@ -94,12 +94,22 @@ void CabinetManager::buildHolding()
             zs.append({z->get_zoneNumber(), z->get_currentDayPart(), z->get_nextDayPart()});
         return zs;
     };
+    ra.holdTimeOf = [this](const trayInfo &t) {
+        if (!m_menuManager)
+            return 0;
+        int pid = int(t.groupId);
+        if (t.isGroup) {
+            const QVariantList members = m_menuManager->getProductGroupPList(pid).value<QVariantList>();
+            pid = t.groupIndex < members.size() ? members.at(t.groupIndex).toInt() : 0;
+        }
+        return pid > 0 ? m_menuManager->getProductHoldTime(m_menuManager->getProductIndex(pid)).toInt() : 0;
+    };
     m_holdingRecords->setAccess(ra);
     m_holdingRecords->set_linkedUseFirst(m_linkedUseFirst);
     m_holdingRecords->set_holdRestoreReady(m_holdRestoreReady);
     connect(this, &CabinetManager::holdRestoreReadyChanged, m_holdingRecords, &HoldingRecords::set_holdRestoreReady);
     connect(this, &CabinetManager::linkedUseFirstChanged, m_holdingRecords, &HoldingRecords::set_linkedUseFirst);
-    // Direct: the ends move before the clock commands run, as the tag expiries do.
+    // Emitted once date has set the clock; the ends move with it, as the tag expiries do.
     connect(this, &CabinetManager::userChangedDateTime, m_holdingRecords, &HoldingRecords::adjustExpectedTimes);
 
     // Bin lookups and routing.
@@ -177,7 +187,10 @@ void CabinetManager::buildHolding()
             *remaining = t->get_remainingTime();
         return t != nullptr;
     };
-    la.toLocal = [](qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs); };
+    la.toLocal = [this](qint64 secs) {
+        QDateTime t = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+        return adjustToLocalDateTime(t);
+    };
     m_holdingLogger = new HoldingLogger(layout, la, this);
     m_holdingLogger->setObjectName(QStringLiteral("holdingLogger"));
     // Direct: the controller turns each record into a queued request, in call order.
@@ -267,8 +280,11 @@ void CabinetManager::buildHolding()
     connect(m_holdingRecords, &HoldingRecords::zoneRestoreDayPartSignal, this, &CabinetManager::zoneRestoreDayPartSignal);
     connect(m_holdingRecords, &HoldingRecords::setAllTagExpirationsToInvalid, this,
             [this]() { callIfPresent(m_nfcManager, "setAllTagExpirationsToInvalid"); });
-    connect(m_holdingRecords, &HoldingRecords::restoreHoldingFlagRequested, this,
-            [this]() { set_restoreHoldingFlag(true); });
+    connect(m_holdingRecords, &HoldingRecords::restoreHoldingFlagRequested, this, [this](bool ageUnknown) {
+        if (m_holdRestoreChoice)
+            m_holdRestoreChoice->setAgeUnknown(ageUnknown);
+        set_restoreHoldingFlag(true);
+    });
     connect(m_holdingRecords, &HoldingRecords::restoreFinished, this, [this](const HoldingRestoreResult &r) {
         syncHoldingMirror();
         qInfo().noquote() << QStringLiteral("hold restoration done: file %1, stale %2, holding %3")

@@ -523,6 +523,7 @@ signals:
     void dateTimeUpdated();
     void ntpServerTimeRead();
     void userChangedDateTime(qint64 offsetMs);
+    void dateTimeSetFailed(); // date refused the new clock; nothing moved
     void screenshotTaken();
     void screenshotsExported();
     void noScreenShotsToExport();
@@ -803,14 +804,23 @@ signals:
     void ecoModeSettingsUpdate();
 
 private:
-    // UTC offset of the local time: the zone's, plus an hour with daylight saving.
+    // UTC offset of the local time: the zone's, plus an hour with daylight
+    // saving. Every local time of this display comes from here.
     int localOffsetSecs() const;
+    static bool isPlausibleClock(const QDateTime &utc);
+    // Sets the clocks; done (may be empty) learns whether date took the value.
+    void setClock(QDateTime utc, const std::function<void(bool)> &done);
+    void queueDateTimeMessage(qint64 utcMs, bool ampm, bool dst);
     void queueCanSingle(QByteArray msg);
     // Messages from the other display for the screens; false when not one of them.
     bool processShellSingle(const QByteArray &msg);
     void applyConfigSettings(const QByteArray &msg);
     void applyDateTime(const QByteArray &msg);
     QTime m_sysTime;
+    int m_clockSetsRunning = 0;
+    bool m_dateTimeMessageDue = false; // the date page's message waits for date
+    bool m_dateTimeMessageAmPm = false;
+    bool m_dateTimeMessageDst = false;
 
     // --- Tagged pans on the bins: tag lookups, mismatch alerts, hold events
     // and the tag messages of the other display (cabinettags.cpp).

@@ -85,38 +85,87 @@ void CabinetManager::setSysTimeFromString(QString time, QString tformat, QString
     emit timeFormatAMPM(tformat.startsWith(QLatin1String("AP")));
 }
 
+bool CabinetManager::isPlausibleClock(const QDateTime &utc)
+{
+    // What a cabinet's clock can read; anything else is a fault of the sender.
+    return utc.isValid() && utc.date().year() >= 2020 && utc.date().year() <= 2099;
+}
+
 void CabinetManager::setSystemDateTime(QDateTime utc)
 {
-    if (!utc.isValid())
-        return;
+    setClock(utc, nullptr);
+}
+
+void CabinetManager::setClock(QDateTime utc, const std::function<void(bool)> &done)
+{
     utc = utc.toUTC();
-    emit userChangedDateTime(utc.toMSecsSinceEpoch() - KrtClock::instance()->wallMs());
-    // hwclock copies the system time, so it runs once date has set it.
+    if (!isPlausibleClock(utc)) {
+        qWarning().noquote() << "Clock not set: not a plausible date" << utc.toString(Qt::ISODate);
+        emit dateTimeSetFailed();
+        if (done)
+            done(false);
+        return;
+    }
+    KrtClock *clock = KrtClock::instance();
+    const qint64 offsetMs = utc.toMSecsSinceEpoch() - clock->wallMs();
+    const qint64 requestedMono = clock->monotonicMs();
+    ++m_clockSetsRunning;
     const QString stamp = utc.toString(QStringLiteral("MMddHHmmyyyy.ss"));
-    KrtProcess::run(QStringLiteral("/bin/date"), {stamp}, this, [this](const KrtProcessResult &r) {
-        if (!r.ok())
-            qDebug() << "date:" << r.describe();
-        KrtProcess::run(QStringLiteral("/sbin/hwclock"), {QStringLiteral("--utc"), QStringLiteral("--systohc")}, this,
-                        [](const KrtProcessResult &h) {
-                            if (!h.ok())
-                                qDebug() << "hwclock:" << h.describe();
-                        });
+    KrtProcess::run(QStringLiteral("/bin/date"), {stamp}, this,
+                    [this, offsetMs, requestedMono, utc, done](const KrtProcessResult &r) {
+        --m_clockSetsRunning;
+        const bool ok = r.ok();
+        if (ok) {
+            // Only a clock that really moved moves the hold ends and tag expiries.
+            emit userChangedDateTime(offsetMs);
+            // hwclock copies the system time, so it runs once date has set it.
+            KrtProcess::run(QStringLiteral("/sbin/hwclock"), {QStringLiteral("--utc"), QStringLiteral("--systohc")},
+                            this, [](const KrtProcessResult &h) {
+                                if (!h.ok())
+                                    qDebug() << "hwclock:" << h.describe();
+                            });
+        } else {
+            qWarning().noquote() << "date:" << r.describe() << "- the clock stays as it was";
+            emit dateTimeSetFailed();
+        }
+        if (m_dateTimeMessageDue && m_clockSetsRunning == 0) {
+            // The date page's message: the clock as it now reads.
+            m_dateTimeMessageDue = false;
+            const qint64 nowMs = ok ? utc.toMSecsSinceEpoch() + KrtClock::instance()->monotonicMs() - requestedMono
+                                    : KrtClock::instance()->wallMs();
+            queueDateTimeMessage(nowMs, m_dateTimeMessageAmPm, m_dateTimeMessageDst);
+        }
+        if (done)
+            done(ok);
     });
 }
 
-void CabinetManager::sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex)
+void CabinetManager::queueDateTimeMessage(qint64 utcMs, bool ampm, bool dst)
 {
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(KrtClock::instance()->wallSecs(), Qt::UTC);
-    const QDateTime local = utc.addSecs(localOffsetSecs());
-    quint8 hour = quint8(local.time().hour());
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC);
+    quint8 hour = quint8(utc.time().hour());
     if (ampm)
         hour |= 0x80;
     if (dst)
         hour |= 0x40;
-    queueCanSingle(streamed(kMsgDateTime, quint16(local.date().year()), quint8(local.date().month()),
-                            quint8(local.date().day()), hour, quint8(local.time().minute()),
-                            quint8(local.time().second())));
+    queueCanSingle(streamed(kMsgDateTime, quint16(utc.date().year()), quint8(utc.date().month()),
+                            quint8(utc.date().day()), hour, quint8(utc.time().minute()),
+                            quint8(utc.time().second())));
+}
+
+void CabinetManager::sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex)
+{
+    // The zone first: when the date and time arrive, the other display holds
+    // every setting of the page and saves them together.
     sendTimeZoneChangeRequest(ntpOn, zoneIndex);
+    if (m_clockSetsRunning > 0) {
+        // The clock is being set: the message goes once date has answered.
+        m_dateTimeMessageDue = true;
+        m_dateTimeMessageAmPm = ampm;
+        m_dateTimeMessageDst = dst;
+        return;
+    }
+    queueDateTimeMessage(KrtClock::instance()->wallMs(), ampm, dst);
 }
 
 void CabinetManager::sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex)
@@ -383,12 +432,14 @@ void CabinetManager::applyDateTime(const QByteArray &msg)
     const quint8 hourByte = quint8(msg.at(5));
     const QDate d(year, quint8(msg.at(3)), quint8(msg.at(4)));
     const QTime t(hourByte & 0x3f, quint8(msg.at(6)), quint8(msg.at(7)));
-    if (!d.isValid() || !t.isValid() || year < 2020 || year > 2099) {
+    const QDateTime utc(d, t, Qt::UTC);
+    if (!d.isValid() || !t.isValid() || !isPlausibleClock(utc)) {
         qWarning() << "Date-time message refused: not a plausible date";
         return;
     }
-    // The fields are the other display's local time, in the zone both share.
-    setSystemDateTime(QDateTime(d, t, Qt::OffsetFromUTC, localOffsetSecs()).toUTC());
+    // The fields are UTC; the zone and daylight saving come with their own
+    // messages, so this display's older setting never enters the clock.
+    setSystemDateTime(utc);
     emit timeFormatAMPM(hourByte & 0x80);
     emit dstEnabled(hourByte & 0x40);
     emit dateTimeUpdated();

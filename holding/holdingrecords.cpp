@@ -296,7 +296,8 @@ void HoldingRecords::runRestore(const HoldingStateData *data, bool legacy)
     bool dayPartApplied = false;
     HoldingRestoreResult r;
     if (data) {
-        r = HoldingRestore::apply(data, KrtClock::instance()->wallMs(), m_layout.numberOfZones, &m_records);
+        r = HoldingRestore::apply(data, KrtClock::instance()->wallMs(), m_layout.numberOfZones, &m_records,
+                                  m_access.holdTimeOf);
         for (int z = 0; z < r.zoneNextDayPart.size() && z < m_zoneNextRestore.size(); ++z)
             m_zoneNextRestore[z] = r.zoneNextDayPart.at(z);
         setActivelyHolding(r.holdingFound);
@@ -320,7 +321,7 @@ void HoldingRecords::runRestore(const HoldingStateData *data, bool legacy)
             for (int z = 0; z < m_layout.numberOfZones; ++z)
                 emit zoneRestoreDayPartSignal(z, r.zoneCurrentDayPart.value(z));
         if (r.holdingFound)
-            emit restoreHoldingFlagRequested();
+            emit restoreHoldingFlagRequested(r.ageUnknown);
     }
     if ((legacy || !dayPartApplied) && m_access.setNextDayPart)
         m_access.setNextDayPart(m_access.dayPartToUseNow ? m_access.dayPartToUseNow() : 0);

@@ -25,6 +25,7 @@ public:
         std::function<void(int)> setNextDayPart;       // set_nextDayPart
         std::function<QVector<HoldingZoneState>()> zones; // this display's zone list
         std::function<bool()> systemBackupInProgress;
+        HoldingRestore::HoldTimeOf holdTimeOf;         // a record's product hold time, s
     };
 
     explicit HoldingRecords(const HoldingLayout &layout, QObject *parent = nullptr);
@@ -59,7 +60,7 @@ public slots:
     void saveNow(std::function<void(bool ok)> done);
     // A transfer request took this bin's pan to another cabinet.
     void recordTransferredAway(int binNumber);
-    // The clock is being set by `offsetMs` (user entry, time server, other
+    // The clock was set by `offsetMs` (user entry, time server, other
     // display): every stored end moves with it, and the file is saved at once
     // in the new clock, so a power cut never turns the jump into holding time.
     void adjustExpectedTimes(qint64 offsetMs);
@@ -96,7 +97,8 @@ signals:
     void zoneRestoreDayPartSignal(int zoneNumber, int theDayPart);
     void setAllTagExpirationsToInvalid();
     void useMapRebuildNeeded();    // updateUseMap2 at once
-    void restoreHoldingFlagRequested(); // holding was found: the keep-or-clear choice
+    // Holding was found: the keep-or-clear choice; ageUnknown: the file lies in the future.
+    void restoreHoldingFlagRequested(bool ageUnknown);
     void restoreFinished(const HoldingRestoreResult &result);
 
     void trayInfoToPrimary(const QByteArray &payload); // multi 5

@@ -19,7 +19,10 @@ void HoldingRestoreChoice::begin(bool iAmMaster)
     if (!iAmMaster || m_open)
         return;
     m_open = true;
-    emit showDialog(QCoreApplication::translate("RestoreHoldingDialog", "Power Interrupted"),
+    QString title = QCoreApplication::translate("RestoreHoldingDialog", "Power Interrupted");
+    if (m_ageUnknown)
+        title += QLatin1Char('\n') + QCoreApplication::translate("RestoreHoldingDialog", "Time without power unknown");
+    emit showDialog(title,
                     QCoreApplication::translate("RestoreHoldingDialog", "Keep active timers"),
                     QCoreApplication::translate("RestoreHoldingDialog", "Clear active timers"));
     m_timer.start(AnswerTimeMs);

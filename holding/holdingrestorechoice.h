@@ -14,6 +14,8 @@ public:
     explicit HoldingRestoreChoice(QObject *parent = nullptr);
 
     bool isOpen() const { return m_open; }
+    // The next question says the time without power is not known.
+    void setAgeUnknown(bool unknown) { m_ageUnknown = unknown; }
 
 public slots:
     // restoreHoldingFlag became true; only the primary display asks.
@@ -32,4 +34,5 @@ private:
     void finish(bool clear);
     KrtTimer m_timer;
     bool m_open = false;
+    bool m_ageUnknown = false;
 };

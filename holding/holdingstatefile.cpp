@@ -218,11 +218,12 @@ bool HoldingStateFile::isStale(const HoldingStateData &data, qint64 nowMs)
 }
 
 HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,
-                                           QVector<trayInfo> *records)
+                                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf)
 {
     HoldingRestoreResult r;
     r.fileRead = data != nullptr;
     r.stale = !data || HoldingStateFile::isStale(*data, nowMs);
+    r.ageUnknown = !r.stale && data->timeStamp - nowMs > HoldingStateFile::SavePeriodMs;
     if (data) {
         for (const trayInfo &t : data->records) {
             if (t.binNumber >= records->size())
@@ -246,13 +247,17 @@ HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 
     }
     for (const trayInfo &t : *records)
         r.holdingFound = r.holdingFound || isActive(t.holdActivity);
+    if (r.ageUnknown)
+        qInfo().noquote() << "holding restore: the file's time stamp lies" << (data->timeStamp - nowMs) / 1000
+                          << "s ahead of the clock; the time without power is unknown";
     calculateRemainingTimeForHoldingRestore(records, r.stale, nowMs,
-                                            data && data->hasTimeStamp ? data->timeStamp : -1);
+                                            data && data->hasTimeStamp ? data->timeStamp : -1,
+                                            r.ageUnknown ? holdTimeOf : HoldTimeOf());
     return r;
 }
 
 void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *records, bool expire, qint64 nowMs,
-                                                             qint64 savedStampMs)
+                                                             qint64 savedStampMs, const HoldTimeOf &holdTimeOf)
 {
     for (trayInfo &t : *records) {
         if (t.holdActivity == 0)
@@ -273,6 +278,13 @@ void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *
                 left = atSave;
                 t.expectedTime = nowMs + atSave * 1000;
             }
+        }
+        const int hold = holdTimeOf ? holdTimeOf(t) : 0;
+        if (hold > 0 && left > hold) {
+            qInfo().noquote() << "holding restore: bin" << t.binNumber << "keeps the product's hold time" << hold
+                              << "s instead of" << left << "s";
+            left = hold;
+            t.expectedTime = nowMs + qint64(hold) * 1000;
         }
         t.remainingTime = qint32(qBound(qint64(INT32_MIN), left, qint64(INT32_MAX)));
     }

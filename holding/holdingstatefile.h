@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 // One zone's day parts; `index` is the zone number (not a list position).
 struct HoldingZoneDayPart
@@ -36,6 +37,7 @@ struct HoldingStateData
 
 namespace HoldingStateFile {
 constexpr qint64 StaleAfterMs = 3600000;
+constexpr qint64 SavePeriodMs = 300000; // the periodic save of a holding cabinet
 constexpr int MaxRecords = 64;   // far above any cabinet; guards a hostile file
 constexpr int MaxZoneEntries = 64;
 // Times the file may carry, ms since the epoch: 1970 to 9999. Anything else
@@ -65,6 +67,9 @@ struct HoldingRestoreResult
 {
     bool fileRead = false;
     bool stale = true;
+    // Stamped ahead of the clock by more than a save period: the clock went
+    // back during the cut, so how long the power was off is not known.
+    bool ageUnknown = false;
     bool holdingFound = false;
     int nextDayPart = 0;
     QVector<int> zoneCurrentDayPart; // per zone number, 0 to numberOfZones-1
@@ -74,14 +79,18 @@ struct HoldingRestoreResult
 namespace HoldingRestore {
 inline bool isActive(int activity) { return activity >= 2 && activity <= 5; }
 
+// A record's product hold time in seconds; 0 or less: not known.
+using HoldTimeOf = std::function<int(const trayInfo &)>;
+
 // Puts the file's active records into `records` (only when not stale), fills
 // the zone day parts and recomputes the remaining times against `nowMs`.
 HoldingRestoreResult apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,
-                           QVector<trayInfo> *records);
+                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf = {});
 
 // Every record with an activity: expire (a day ago) or remaining = expected - now
 // in whole seconds. `savedStampMs` (the file's time stamp, or -1) caps the result:
-// a clock set back during the cut never gives more time than was left at the save.
+// a clock set back during the cut never gives more time than was left at the save,
+// and when the file's age is unknown never more than the product's hold time.
 void calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *records, bool expire, qint64 nowMs,
-                                             qint64 savedStampMs = -1);
+                                             qint64 savedStampMs = -1, const HoldTimeOf &holdTimeOf = {});
 } // namespace HoldingRestore

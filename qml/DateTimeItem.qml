@@ -87,6 +87,10 @@ GenericSettingsItem {
     Connections {
         target: cabinetManager
         function onDateTimeUpdated() { dt.cancel() }
+        // date refused the new time: the clock and every timer stay as they were.
+        function onDateTimeSetFailed() {
+            krtDisplay.showMessage(qsTr("The clock could not be set.\nDate and time are unchanged.") + tro.emptyStr, true)
+        }
         function onSysTimeChanged() { if (!calendar.dateModified) calendar.setToCurrentDate() }
     }
     Connections {

@@ -20,6 +20,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter; y: 30
                     font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
+                    horizontalAlignment: Text.AlignHCenter
                     text: rhd.theTitle
                 }
                 Row {

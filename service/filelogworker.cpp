@@ -116,11 +116,12 @@ QByteArray FileLogWorker::loadBlock(int traysPerZone, int zonesPerRow, bool retr
     return b;
 }
 
-QByteArray FileLogWorker::exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow)
+QByteArray FileLogWorker::exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow,
+                                      const QString &localStamp)
 {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
-    bigEndian(s) << serialNumber << qint32(traysPerZone) << qint32(zonesPerRow);
+    bigEndian(s) << serialNumber << qint32(traysPerZone) << qint32(zonesPerRow) << localStamp;
     return b;
 }
 
@@ -542,13 +543,16 @@ void FileLogWorker::doHaccpFileExport(QByteArray block)
 {
     QDataStream s(block);
     bigEndian(s);
-    QString serial;
+    QString serial, stamp;
     qint32 traysPerZone = 0, zonesPerRow = 0;
-    s >> serial >> traysPerZone >> zonesPerRow;
+    s >> serial >> traysPerZone >> zonesPerRow >> stamp;
+    // The cabinet's local time as the controller gave it ("yyMMdd-HHmmss").
+    if (!QRegularExpression(QStringLiteral("^[0-9]{6}-[0-9]{6}$")).match(stamp).hasMatch())
+        stamp = nowLocal().toString(QStringLiteral("yyMMdd-HHmmss"));
     // Only [A-Za-z0-9-] of the serial reach the file name.
     serial.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")));
     const QString path = KrtPaths::path(QStringLiteral("/media/sda1/holdingLog_%1_%2.csv")
-                                            .arg(serial, nowLocal().toString(QStringLiteral("yyMMdd-HHmmss"))));
+                                            .arg(serial, stamp));
     QString why;
     bool ok = ensureLoaded();
     if (!ok)

@@ -30,7 +30,9 @@ public:
     static QByteArray entryBlock(const HaccpData &d);
     static QByteArray cutOffBlock(const QString &cutOff);
     static QByteArray loadBlock(int traysPerZone, int zonesPerRow, bool retrieveAll);
-    static QByteArray exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow);
+    // localStamp: the cabinet's local time for the file name; empty: this process's clock.
+    static QByteArray exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow,
+                                  const QString &localStamp = QString());
     static bool decodeEntry(const QByteArray &block, HaccpData *d);
 
     // Screen and CSV forms of the logged texts.

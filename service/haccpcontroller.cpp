@@ -108,7 +108,10 @@ void HaccpController::exportHaccpLog()
     QString serial;
     if (QObject *config = parent() ? parent()->findChild<QObject *>(QStringLiteral("configManager")) : nullptr)
         serial = config->property("serialNumber").toString();
-    emit exportDataLogToCsv(FileLogWorker::exportBlock(serial, cabinetInt("traysPerZone"), cabinetInt("zonesPerRow")));
+    const QDateTime t = now();
+    const QDateTime local = m_toLocal ? m_toLocal(t) : t;
+    emit exportDataLogToCsv(FileLogWorker::exportBlock(serial, cabinetInt("traysPerZone"), cabinetInt("zonesPerRow"),
+                                                       local.toString(QStringLiteral("yyMMdd-HHmmss"))));
 }
 
 void HaccpController::exportHaccpLogComplete(QString result) { emit exportHaccpLogDone(result); }

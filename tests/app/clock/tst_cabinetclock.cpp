@@ -149,6 +149,7 @@ void TstCabinetClock::serverReplies_data()
     QTest::newRow("other originate") << "stale" << 3900000000LL << "";
     QTest::newRow("47 bytes") << "short" << 3900000000LL << "";
     QTest::newRow("another port first") << "stranger" << 3900000000LL << "080221202023.00";
+    QTest::newRow("1990: no cabinet's clock") << "good" << 2840140800LL << "";
 }
 
 void TstCabinetClock::serverReplies()
@@ -169,8 +170,8 @@ void TstCabinetClock::serverReplies()
     QFile::remove(m_app.tools->dir() + "/hwclock.calls");
     m_app.canBus.frames.clear();
     QSignalSpy updated(m_app.cabinet.get(), &CabinetManager::dateTimeUpdated);
-    settings()->set_timeZoneIndex(14); // UTC
-    settings()->set_dstEnabled(false);
+    settings()->set_timeZoneIndex(7); // UTC-05:00
+    settings()->set_dstEnabled(true);
     settings()->set_timeFormatAMPM(false);
     m_app.cabinet->set_ntpServerName("127.0.0.1");
     KrtTest::LogCapture log;
@@ -178,7 +179,7 @@ void TstCabinetClock::serverReplies()
     emit m_app.cabinet->ntpServerTimeRead();
     QTRY_VERIFY_WITH_TIMEOUT((out += peer.readAllStandardOutput()).contains("sent"), 10000);
     if (stamp.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(log.lines().join('\n').contains(QRegularExpression("NTP reply ignored|not complete")),
+        QTRY_VERIFY_WITH_TIMEOUT(log.lines().join('\n').contains(QRegularExpression("NTP reply (ignored|refused)|not complete")),
                                  10000);
         QCoreApplication::processEvents();
         QCOMPARE(updated.count(), 0);
@@ -187,13 +188,13 @@ void TstCabinetClock::serverReplies()
         QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock").size(), 1, 10000);
         QCOMPARE(m_app.tools->calls("date"), QStringList{stamp});
         QCOMPARE(updated.count(), 1);
-        // The other display gets the same time (UTC zone here), flags clear.
+        // The other display gets the same time in UTC, with the DST flag.
         QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !m_app.canBus.frames.isEmpty(), 20000);
         const QDateTime t = QDateTime::fromString(stamp, "MMddHHmmyyyy.ss");
         QByteArray msg;
         QDataStream s(&msg, QIODevice::WriteOnly);
         s << quint8(15) << quint16(t.date().year()) << quint8(t.date().month()) << quint8(t.date().day())
-          << quint8(t.time().hour()) << quint8(t.time().minute()) << quint8(t.time().second());
+          << quint8(t.time().hour() | 0x40) << quint8(t.time().minute()) << quint8(t.time().second());
         QCOMPARE(m_app.canBus.frames.constFirst().data.toHex(), msg.toHex());
     }
     peer.kill();

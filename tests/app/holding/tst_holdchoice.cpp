@@ -44,6 +44,8 @@ private slots:
     void serviceCancelAllHolding();
     void clockSetThenPowerCut_data();
     void clockSetThenPowerCut();
+    void futureStamp_data();
+    void futureStamp();
     void cleanup();
 
 private:
@@ -312,18 +314,25 @@ void TstHoldChoice::clockSetThenPowerCut_data()
 {
     QTest::addColumn<qint64>("jumpMs");
     QTest::addColumn<bool>("byUser"); // else the time server's path
-    QTest::newRow("back 1 h by the time server") << qint64(-3600000) << false;
-    QTest::newRow("forward 1 h by the time server") << qint64(3600000) << false;
-    QTest::newRow("back 1 h by the user") << qint64(-3600000) << true;
-    QTest::newRow("forward 1 h by the user") << qint64(3600000) << true;
+    QTest::addColumn<bool>("dateOk"); // the date tool's answer
+    QTest::newRow("back 1 h by the time server") << qint64(-3600000) << false << true;
+    QTest::newRow("forward 1 h by the time server") << qint64(3600000) << false << true;
+    QTest::newRow("back 1 h by the user") << qint64(-3600000) << true << true;
+    QTest::newRow("forward 1 h by the user") << qint64(3600000) << true << true;
+    QTest::newRow("forward 1 h by the user, date fails") << qint64(3600000) << true << false;
+    QTest::newRow("back 1 h by the time server, date fails") << qint64(-3600000) << false << false;
 }
 
 // A 1800 s hold, the clock set, 60 s of holding and a save, a 60 s power cut:
-// 1680 s are left whichever way the clock went.
+// 1680 s are left whichever way the clock went, and also when date refused
+// to set it (then nothing moved and the hardware clock was left alone).
 void TstHoldChoice::clockSetThenPowerCut()
 {
     QFETCH(qint64, jumpMs);
     QFETCH(bool, byUser);
+    QFETCH(bool, dateOk);
+    m_app.tools->addTool("date", dateOk ? "exit 0" : "echo 'date: cannot set date' >&2; exit 1");
+    QFile::remove(m_app.tools->dir() + "/hwclock.calls");
     const qint64 start = m_app.clock->wallMs();
     QJsonArray recs;
     recs.append(QJsonObject{{"binNumber", 0}, {"holdActivity", 2}, {"dayPart", 0}, {"isGroup", 0},
@@ -357,8 +366,14 @@ void TstHoldChoice::clockSetThenPowerCut()
     } else {
         m_app.cabinet->setSystemDateTime(QDateTime::fromMSecsSinceEpoch(target, Qt::UTC));
     }
-    m_app.clock->setWallMs(target); // what the "date" command does
+    const qint64 endBefore = m_app.cabinet->getTrayInfo(0).expectedTime;
+    if (dateOk)
+        m_app.clock->setWallMs(target); // what the "date" command does
+    const qint64 clockAtSet = dateOk ? target : setAt;
     m_app.runUntil([]() { return false; }, 60000, 100);
+    const qint64 moved = m_app.cabinet->getTrayInfo(0).expectedTime - endBefore;
+    QVERIFY2(qAbs(moved - (dateOk ? target - setAt : 0)) <= 2000, qPrintable(QString::number(moved)));
+    QCOMPARE(m_app.tools->calls("hwclock").size(), dateOk ? 1 : 0);
     m_app.cabinet->writeTrayBarHoldingInfo(); // the next save, whatever caused it
     m_app.runUntil([]() { return false; }, 500);
     AppFixture::endCabinet(m_app.cabinet); // the power cut
@@ -366,11 +381,60 @@ void TstHoldChoice::clockSetThenPowerCut()
 
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && trayHolding(); }, 30000));
-    const qint64 since = m_app.clock->wallMs() - target;
+    const qint64 since = m_app.clock->wallMs() - clockAtSet;
     const int expected = leftAtSet - int(since / 1000);
     const int left = m_app.cabinet->trays().at(0)->get_remainingTime();
     QVERIFY2(qAbs(left - expected) <= 2, qPrintable(QStringLiteral("%1 s left, %2 s expected").arg(left).arg(expected)));
     QVERIFY(left <= 1800 - 120 + 2);
+    m_app.tools->addTool("date");
+}
+
+void TstHoldChoice::futureStamp_data()
+{
+    QTest::addColumn<qint64>("aheadMs");  // the file's stamp ahead of the clock
+    QTest::addColumn<int>("leftAtSave"); // s
+    QTest::addColumn<int>("left");       // s the hold resumes with
+    QTest::addColumn<bool>("ageUnknown");
+    // The product holds 7260 s.
+    QTest::newRow("2 h ahead, more than the hold time left") << qint64(7200000) << 9000 << 7260 << true;
+    QTest::newRow("2 h ahead") << qint64(7200000) << 3000 << 3000 << true;
+    QTest::newRow("a minute ahead (within a save period)") << qint64(60000) << 3000 << 3000 << false;
+}
+
+// A file stamped ahead of the clock (the clock went back while the power was
+// off): never more than was left at the save nor the product's hold time,
+// and the question says how long the power was off is not known.
+void TstHoldChoice::futureStamp()
+{
+    QFETCH(qint64, aheadMs);
+    QFETCH(int, leftAtSave);
+    QFETCH(int, left);
+    QFETCH(bool, ageUnknown);
+    const qint64 stamp = m_app.clock->wallMs() + aheadMs;
+    QJsonArray recs;
+    recs.append(QJsonObject{{"binNumber", 0}, {"holdActivity", 2}, {"dayPart", 0}, {"isGroup", 0},
+                            {"groupId", Product}, {"groupIndex", 0}, {"remainingTime", leftAtSave},
+                            {"expectedTime", stamp + leftAtSave * 1000LL}});
+    writeFiles(recs, stamp);
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
+    TrayBarSc *tray = m_app.cabinet->trays().value(0);
+    QVERIFY(tray);
+    auto holding = [tray]() {
+        return tray->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING
+               && tray->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD;
+    };
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && holding(); }, 30000));
+    QVERIFY2(qAbs(tray->get_remainingTime() - left) <= 2, qPrintable(QString::number(tray->get_remainingTime())));
+    QObject *dialog = m_app.shellObject("restorHoldingDialog");
+    QVERIFY(dialog && dialog->property("visible").toBool());
+    const QString title = dialog->property("theTitle").toString();
+    QVERIFY2(title.startsWith("Power Interrupted"), qPrintable(title));
+    QCOMPARE(title.contains("Time without power unknown"), ageUnknown);
+    // The choice stays the user's: keeping keeps the capped hold.
+    QObject *keep = m_app.shellObject("restoreKeepButton");
+    QVERIFY(keep && QMetaObject::invokeMethod(keep, "clicked"));
+    QVERIFY(!m_app.runUntil([&]() { return !holding(); }, 3000, 500));
 }
 
 int main(int argc, char **argv)

@@ -60,6 +60,7 @@ private slots:
     void messagesToTheOtherDisplay_data();
     void messagesToTheOtherDisplay();
     void cleaningFromTheScreen();
+    void dateTimePageSetsTheClock_data();
     void dateTimePageSetsTheClock();
     void messagesFromTheOtherDisplay();
     void screensOnTheRealObjects_data();
@@ -185,14 +186,19 @@ void TstCabinetShell::userEntrySetsTheClock_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("stamp"); // what "date" gets: MMddhhmmyyyy.ss in UTC
     QTest::addColumn<bool>("ampm");
+    QTest::addColumn<bool>("dateOk"); // the date tool's answer
     QTest::newRow("24 h, UTC-05:00 with DST") << 7 << true << "08:00:00" << "hh:mm:ss" << "15012027"
-                                               << "011512002027.00" << false;
+                                               << "011512002027.00" << false << true;
     QTest::newRow("12 h PM") << 7 << false << "PM 01:02:03" << "AP hh:mm:ss" << "28022027" << "022818022027.03"
-                             << true;
+                             << true << true;
     QTest::newRow("12 h, 12 AM is midnight") << 14 << false << "AM 12:00:09" << "AP hh:mm:ss" << "01032027"
-                                             << "030100002027.09" << true;
+                                             << "030100002027.09" << true << true;
     QTest::newRow("UTC+05:30 back into the day before") << 22 << false << "03:00:00" << "hh:mm:ss" << "01012028"
-                                                        << "123121302027.00" << false;
+                                                        << "123121302027.00" << false << true;
+    QTest::newRow("date fails: nothing moves") << 7 << true << "08:00:00" << "hh:mm:ss" << "15012027"
+                                               << "011512002027.00" << false << false;
+    // Refused before any tool runs.
+    QTest::newRow("year 2150") << 14 << false << "08:00:00" << "hh:mm:ss" << "15012150" << "" << false << false;
 }
 
 void TstCabinetShell::userEntrySetsTheClock()
@@ -204,23 +210,38 @@ void TstCabinetShell::userEntrySetsTheClock()
     QFETCH(QString, date);
     QFETCH(QString, stamp);
     QFETCH(bool, ampm);
+    QFETCH(bool, dateOk);
     settings()->set_timeZoneIndex(zoneIndex);
     settings()->set_dstEnabled(dst);
     QFile::remove(m_app.tools->dir() + "/date.calls");
     QFile::remove(m_app.tools->dir() + "/hwclock.calls");
+    m_app.tools->addTool("date", dateOk ? "exit 0" : "echo 'date: cannot set date' >&2; exit 1");
     QSignalSpy format(m_app.cabinet.get(), &CabinetManager::timeFormatAMPM);
     QSignalSpy shifted(m_app.cabinet.get(), &CabinetManager::userChangedDateTime);
+    QSignalSpy failed(m_app.cabinet.get(), &CabinetManager::dateTimeSetFailed);
     const qint64 before = m_app.clock->wallMs();
     m_app.cabinet->setSysTimeFromString(time, tformat, date, "ddMMyyyy");
     QCOMPARE(format.count(), 1);
     QCOMPARE(format.at(0).at(0).toBool(), ampm);
+    if (!dateOk) {
+        // Nothing moves and the hardware clock keeps what it had.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QCOMPARE(m_app.tools->calls("date"), stamp.isEmpty() ? QStringList() : QStringList{stamp});
+        QCoreApplication::processEvents();
+        QCOMPARE(shifted.count(), 0);
+        QCOMPARE(m_app.tools->calls("hwclock"), QStringList());
+        m_app.tools->addTool("date");
+        return;
+    }
+    // The hold ends and tag expiries move once date has set the clock, and
+    // hwclock copies the system time only then.
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+    QCOMPARE(m_app.tools->calls("date"), QStringList{stamp});
     QCOMPARE(shifted.count(), 1);
+    QCOMPARE(failed.count(), 0);
     const QDateTime target = QDateTime::fromString(stamp, "MMddHHmmyyyy.ss");
     QDateTime utcTarget(target.date(), target.time(), Qt::UTC);
     QCOMPARE(shifted.at(0).at(0).toLongLong(), utcTarget.toMSecsSinceEpoch() - before);
-    // hwclock copies the system time only once date has set it.
-    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
-    QCOMPARE(m_app.tools->calls("date"), QStringList{stamp});
 }
 
 void TstCabinetShell::coolingDown_data()
@@ -336,8 +357,9 @@ void TstCabinetShell::messagesToTheOtherDisplay_data()
     QTest::newRow("day part") << "dayPart4" << QStringList{"0304000000000000"};
     QTest::newRow("day part out of range") << "dayPart12" << QStringList{"0300000000000000"};
     QTest::newRow("clear ambient alarm") << "clearAlarm" << QStringList{"1f08000000000000"};
-    // 2027-01-15 07:08:09 local (UTC-05:00, 12:08:09 UTC), 12-hour and DST flags, zone 7 with NTP.
-    QTest::newRow("date and time") << "dateTime" << QStringList{"0f07eb010fc70809", "1087000000000000"};
+    // Zone 7 with NTP first, then 2027-01-15 12:08:09 in UTC with the 12-hour and DST flags
+    // (the other display applies zone and DST itself).
+    QTest::newRow("date and time") << "dateTime" << QStringList{"1087000000000000", "0f07eb010fcc0809"};
     // Flags: use first, group dots, screen clean, timer colours; font 24, English, sound 80, Celsius, 30 min.
     QTest::newRow("settings") << "settings" << QStringList{"0ec518005001001e"};
     // From a display that is not the primary: font 60 becomes 16, sound 150 becomes 100, the
@@ -439,6 +461,13 @@ void TstCabinetShell::cleaningFromTheScreen()
 
 // A time typed on the date-and-time page, accepted: the clock is set in UTC
 // through the tools and the other display gets the date, time and zone.
+void TstCabinetShell::dateTimePageSetsTheClock_data()
+{
+    QTest::addColumn<bool>("dateOk");
+    QTest::newRow("date sets the clock") << true;
+    QTest::newRow("date fails") << false;
+}
+
 void TstCabinetShell::dateTimePageSetsTheClock()
 {
     ConfigurationManager *c = settings();
@@ -472,14 +501,34 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     QFile::remove(m_app.tools->dir() + "/hwclock.calls");
     QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
     m_app.canBus.frames.clear();
+    QFETCH(bool, dateOk);
+    m_app.tools->addTool("date", dateOk ? "exit 0" : "exit 1");
+    QObject *message = m_app.shellObject("messageDialog");
+    QVERIFY(message);
+    message->setProperty("visible", false);
     QVERIFY(QMetaObject::invokeMethod(page, "accept"));
     // 13:02:03 at UTC-05:00 is 18:02:03 UTC.
-    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
-    QCOMPARE(m_app.tools->calls("date"), QStringList{"011518022027.03"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("date"), QStringList{"011518022027.03"}, 10000);
+    // The zone first, then the date and time in UTC once date has answered:
+    // the new time, or the clock as it stayed.
     QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 20000);
-    QCOMPARE(m_app.canBus.frames.at(0).data.left(4).toHex(), QByteArray("0f07eb01")); // 2027, January
-    QCOMPARE(quint8(m_app.canBus.frames.at(0).data.at(5)) & 0xc0, 0x80);               // 12-hour, no DST
-    QCOMPARE(m_app.canBus.frames.at(1).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
+    QCOMPARE(m_app.canBus.frames.at(0).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
+    const QByteArray dt = m_app.canBus.frames.at(1).data;
+    QCOMPARE(dt.left(5).toHex(), QByteArray("0f07eb010f")); // 2027-01-15
+    QCOMPARE(int(quint8(dt.at(5))), 0x80 | (dateOk ? 18 : 12)); // 12-hour, no DST
+    QCOMPARE(int(quint8(dt.at(6))), dateOk ? 2 : 0);
+    if (dateOk) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("hwclock"), QStringList{"--utc --systohc"}, 10000);
+        QVERIFY(!message->property("visible").toBool());
+    } else {
+        // The page says so; the hardware clock is left alone.
+        QTRY_VERIFY_WITH_TIMEOUT(message->property("visible").toBool(), 10000);
+        QVERIFY2(message->property("theText").toString().startsWith("The clock could not be set"),
+                 qPrintable(message->property("theText").toString()));
+        QCOMPARE(m_app.tools->calls("hwclock"), QStringList());
+        message->setProperty("visible", false);
+        m_app.tools->addTool("date");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM(), 5000);
 }
 
@@ -563,12 +612,15 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     QFile::remove(m_app.tools->dir() + "/date.calls");
     QCoreApplication::processEvents(); // the NTP switch goes to the mirror (and saves) first
     QSignalSpy dateTime(m_app.cabinet.get(), &CabinetManager::dateTimeUpdated);
-    sendFromOther(QByteArray::fromHex("0f07eb0301c81e00")); // 2027-03-01 08:30:00, 12-hour, DST
+    // 2027-03-01 08:30:00 UTC, 12-hour, DST: set as it comes, whatever this display's zone.
+    sendFromOther(QByteArray::fromHex("0f07eb0301c81e00"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && dateTime.count() == 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("date"), QStringList{"030113302027.00"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("date"), QStringList{"030108302027.00"}, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(c->get_timeFormatAMPM() && c->get_dstEnabled(), 10000);
-    // A date that is none changes nothing.
+    // A date that is none, or one no cabinet's clock reads, changes nothing.
     sendFromOther(QByteArray::fromHex("0f07eb0d01081e00"));
+    sendFromOther(QByteArray::fromHex("0fffff0301081e00")); // year 65535
+    sendFromOther(QByteArray::fromHex("0f07d00301081e00")); // year 2000
     sendFromOther(QByteArray::fromHex("2e"));
     QTRY_VERIFY_WITH_TIMEOUT(pump() && m_app.tools->calls("date").size() == 1, 10000);
     QCOMPARE(dateTime.count(), 1);

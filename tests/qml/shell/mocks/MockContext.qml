@@ -102,6 +102,7 @@ QtObject {
         signal nfcTestStart()
         signal stopAmbientTempAlarm()
         signal dateTimeUpdated()
+        signal dateTimeSetFailed()
         function get_isConfigured() { return configured }
         function setBinToTray(bin, pid, tid) { record("setBinToTray", arguments) }
         function uiidIsValid() { return true }
