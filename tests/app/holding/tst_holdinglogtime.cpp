@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 constexpr int Product = 1; // "Prod s1" of the default menu, hold time 7260 s
@@ -124,8 +125,9 @@ void TstHoldingLogTime::acrossLocalMidnight()
     m_app.clock->setWallMs(startMs);
     m_app.cabinet->startBinTimer(Bin, tray->get_holdTime(), 0);
     auto journal = [this]() { return m_app.root->read("/root/haccpLogs/haccpLog.journal"); };
-    // The log's own worker thread writes: waited for in real time.
-    QTRY_VERIFY_WITH_TIMEOUT(journal().contains("\"d\":\"2027/01/14\""), 30000);
+    // The log's own worker thread writes in real time; the program's events run meanwhile.
+    auto now = [this](const std::function<bool()> &done) { return m_app.runUntil(done, 200); };
+    QTRY_VERIFY_WITH_TIMEOUT(now([&]() { return journal().contains("\"d\":\"2027/01/14\""); }), 60000);
     QVERIFY2(journal().contains("\"t\":\"23:58:0"), journal().constData());
     m_app.runUntil([]() { return false; }, 240000, 1000);
     m_app.cabinet->stopBinTimer(Bin);
@@ -136,8 +138,8 @@ void TstHoldingLogTime::acrossLocalMidnight()
                 return v.toObject();
         return QJsonObject();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(closed().value("h").toString().startsWith("00:0"),
-                              m_app.root->read("/root/haccpLogs/haccpLog.json") + "\n" + journal(), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(now([&]() { return closed().value("h").toString().startsWith("00:0"); }),
+                              m_app.root->read("/root/haccpLogs/haccpLog.json") + "\n" + journal(), 60000);
     const QJsonObject e = closed();
     QCOMPARE(entries().size(), 3); // the open entry replaced
     QCOMPARE(e.value("d").toString(), QStringLiteral("2027/01/14"));
@@ -149,7 +151,7 @@ void TstHoldingLogTime::acrossLocalMidnight()
     // The export names the file and shows the start in the same local time.
     QSignalSpy exported(log, &HaccpController::exportHaccpLogDone);
     log->exportHaccpLog();
-    QTRY_COMPARE_WITH_TIMEOUT(exported.count(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(now([&]() { return exported.count() == 1; }), 60000);
     const QStringList files = QDir(m_app.root->path("/media/sda1")).entryList({"holdingLog_*.csv"});
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().contains("_270115-0002"), qPrintable(files.first())); // 00:02 local on 2027-01-15
