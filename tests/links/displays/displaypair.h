@@ -131,7 +131,7 @@ public:
         return m;
     }
     int mark() const { return int(out.size()); }
-    const KrtTest::ToolDir &tools() const { return m_tools; }
+    KrtTest::ToolDir &tools() { return m_tools; }
 
     KrtTest::TempRoot root;
     KrtTest::GroupProcess proc;

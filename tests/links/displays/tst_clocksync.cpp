@@ -14,6 +14,9 @@
 #include "krttools.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QElapsedTimer>
 
 using DisplayPair::DisplayProgram;
@@ -48,6 +51,7 @@ private slots:
     void datePage();
     void timeServer_data();
     void timeServer();
+    void failedDateThenPowerCut();
 
 private:
     bool pump()
@@ -206,6 +210,55 @@ void TstClockSync::timeServer()
     QVERIFY(!secondary.out.contains("Date-time message refused"));
     primary.stop();
     secondary.stop();
+    server.kill();
+    server.waitForFinished();
+}
+
+// A sole display whose date tool fails: the time server's hour ahead moves
+// no hold end and runs no hwclock; killed and started again, the hold has
+// what the real clock leaves of it.
+void TstClockSync::failedDateThenPowerCut()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QProcess server;
+    server.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KRT_SNTP_RESPONDER), "123", "good",
+                                                       QString::number(now / 1000 + 3600 + 2208988800LL)});
+    QVERIFY(server.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += server.readAllStandardOutput()).contains("ready"), 10000);
+
+    QTemporaryDir busDir;
+    DisplayPair::Hub hub;
+    QVERIFY(hub.start(busDir.path() + "/can.sock"));
+    DisplayProgram sole("sole", AppFixture::soleDisplay());
+    sole.tools().addTool("date", "echo 'date: cannot set date' >&2; exit 1");
+    QVERIFY(sole.root.write("/root/config.txt", settingsFile(7, true, true)));
+    QVERIFY(sole.root.write("/root/ntpServerInfo.txt", "ntpServerName=127.0.0.1\n"));
+    const int bin = 0, held = 1800;
+    QJsonArray recs;
+    for (int b = 0; b < 8; ++b)
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", b == bin ? 2 : 0}, {"dayPart", 0},
+                                {"isGroup", 0}, {"groupId", b == bin ? 1 : 0}, {"groupIndex", 0},
+                                {"remainingTime", b == bin ? held : 0},
+                                {"expectedTime", b == bin ? now + held * 1000LL : 0}});
+    QVERIFY(sole.root.write("/root/trayBarInfo.json",
+                            QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
+                                .toJson()));
+    QVERIFY(sole.start(hub.path()));
+    const QString resumed = QStringLiteral("hold restoration: bin %1 resumes with (\\d+) s left").arg(bin);
+    QVERIFY(sole.waitFor(resumed).hasMatch());
+    QVERIFY(sole.waitFor("date: exit code 1 - the clock stays as it was").hasMatch());
+    QCOMPARE(sole.tools().calls("date").size(), 1);
+    QVERIFY(!sole.out.contains("clock set by"));
+    QVERIFY(sole.tools().calls("hwclock").isEmpty());
+
+    sole.kill9();
+    QVERIFY(sole.start(hub.path()));
+    const QRegularExpressionMatch m = sole.waitFor(resumed);
+    QVERIFY(m.hasMatch());
+    const qint64 left = (now + held * 1000LL - QDateTime::currentMSecsSinceEpoch()) / 1000;
+    QVERIFY2(qAbs(m.captured(1).toInt() - left) <= 3, qPrintable(m.captured(0)));
+    sole.stop();
     server.kill();
     server.waitForFinished();
 }
