@@ -49,12 +49,18 @@ private slots:
     void acrossLocalMidnight();
 
 private:
+    // The log as stored: the file's entries, then the journal's lines it does not hold yet.
     QJsonArray entries() const
     {
-        return QJsonDocument::fromJson(m_app.root->read("/root/haccpLogs/haccpLog.json"))
-            .object()
-            .value("haccpInfo")
-            .toArray();
+        const QJsonObject file = QJsonDocument::fromJson(m_app.root->read("/root/haccpLogs/haccpLog.json")).object();
+        QJsonArray all = file.value("haccpInfo").toArray();
+        const QList<QByteArray> lines = m_app.root->read("/root/haccpLogs/haccpLog.journal").split('\n');
+        for (const QByteArray &line : lines) {
+            const QJsonObject l = QJsonDocument::fromJson(line).object();
+            if (l.value("s").toDouble() > file.value("seq").toDouble())
+                all.append(l.value("a"));
+        }
+        return all;
     }
     AppFixture::InProcessCabinet m_app;
 };
@@ -130,7 +136,7 @@ void TstHoldingLogTime::acrossLocalMidnight()
     QTRY_VERIFY_WITH_TIMEOUT(now([&]() { return journal().contains("\"d\":\"2027/01/14\""); }), 60000);
     QVERIFY2(journal().contains("\"t\":\"23:58:0"), journal().constData());
     m_app.runUntil([]() { return false; }, 240000, 1000);
-    m_app.cabinet->stopBinTimer(Bin);
+    m_app.cabinet->cancelAllHolding(); // the service screen's "Cancel All Holding"
 
     auto closed = [this]() {
         for (const QJsonValue &v : entries())
@@ -139,7 +145,7 @@ void TstHoldingLogTime::acrossLocalMidnight()
         return QJsonObject();
     };
     QTRY_VERIFY2_WITH_TIMEOUT(now([&]() { return closed().value("h").toString().startsWith("00:0"); }),
-                              m_app.root->read("/root/haccpLogs/haccpLog.json") + "\n" + journal(), 60000);
+                              (m_app.root->read("/root/haccpLogs/haccpLog.json") + " " + journal()).constData(), 60000);
     const QJsonObject e = closed();
     QCOMPARE(entries().size(), 3); // the open entry replaced
     QCOMPARE(e.value("d").toString(), QStringLiteral("2027/01/14"));
