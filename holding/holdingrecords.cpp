@@ -113,9 +113,8 @@ void HoldingRecords::adjustExpectedTimes(qint64 offsetMs)
         ++moved;
     }
     qInfo().noquote() << QStringLiteral("clock set by %1 ms: %2 holding records follow").arg(offsetMs).arg(moved);
-    // The clock itself changes a moment later; the file is stamped in the new one.
-    const qint64 stamp = KrtClock::instance()->wallMs() + offsetMs;
-    save(HoldingStateFile::isSaneTimeMs(stamp) ? stamp : KrtClock::instance()->wallMs());
+    // Announced once date has set the clock: the file is stamped in the new one.
+    save(KrtClock::instance()->wallMs());
 }
 
 bool HoldingRecords::save(qint64 stampMs, std::function<void(bool)> done)

@@ -103,14 +103,19 @@ void TstHoldingLogTime::acrossLocalMidnight()
     QVERIFY(m_app.root->write("/root/haccpLogs/haccpLog.json",
                               logOf({cutOff.addDays(-1), cutOff, cutOff.addDays(1)})));
     QVERIFY(QDir().mkpath(m_app.root->path("/media/sda1")));
+    // The zone and DST from the start: the purge may come with the first events.
+    QVERIFY(m_app.root->write("/root/config.txt", QStringLiteral("timeZoneIndex=%1\ndstEnabled=%2\nntpOn=0\n")
+                                                      .arg(zoneIndex)
+                                                      .arg(dst ? 1 : 0)
+                                                      .toUtf8()));
 
     m_app.clock->setWallMs(utcMsOf(purgeDate, purgeAt, offset));
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     QVERIFY(m_app.cabinet->qmlLoaded());
     auto *settings = qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
     QVERIFY(settings);
-    settings->set_timeZoneIndex(zoneIndex);
-    settings->set_dstEnabled(dst);
+    QCOMPARE(settings->get_timeZoneIndex(), zoneIndex);
+    QCOMPARE(settings->get_dstEnabled(), dst);
     auto *log = m_app.cabinet->findChild<HaccpController *>(QStringLiteral("haccpController"));
     QVERIFY(log);
 
@@ -123,8 +128,9 @@ void TstHoldingLogTime::acrossLocalMidnight()
     const QStringList kept{cutOff.toString("yyyy/MM/dd"), cutOff.addDays(1).toString("yyyy/MM/dd")};
     TrayBarSc *tray = m_app.cabinet->getTrayPtr(Bin);
     QVERIFY(tray);
-    QVERIFY(m_app.runUntil([&]() { return dates() == kept && tray->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; },
-                           1800000, 200));
+    QVERIFY2(m_app.runUntil([&]() { return dates() == kept && tray->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; },
+                            1800000, 200),
+             qPrintable(dates().join(' ') + QStringLiteral(" tray state %1").arg(tray->get_trayState())));
 
     // Two minutes before local midnight of 2027-01-14 a pan goes in, two after it comes out.
     const qint64 startMs = utcMsOf(QDate(2027, 1, 14), QTime(23, 58, 0), offset);
@@ -135,7 +141,7 @@ void TstHoldingLogTime::acrossLocalMidnight()
     auto now = [this](const std::function<bool()> &done) { return m_app.runUntil(done, 200); };
     QTRY_VERIFY_WITH_TIMEOUT(now([&]() { return journal().contains("\"d\":\"2027/01/14\""); }), 60000);
     QVERIFY2(journal().contains("\"t\":\"23:58:0"), journal().constData());
-    m_app.runUntil([]() { return false; }, 240000, 1000);
+    m_app.runFor(240000, 1000);
     m_app.cabinet->cancelAllHolding(); // the service screen's "Cancel All Holding"
 
     auto closed = [this]() {
