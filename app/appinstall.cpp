@@ -1,6 +1,7 @@
 #include "appinstall.h"
 
 #include "canlinkrules.h"
+#include "krtprogramfile.h"
 #include "krtsafefile.h"
 
 #include <QDebug>
@@ -60,7 +61,10 @@ void removeOthers(const QString &dir, const QStringList &keep)
 
 bool storeProgramFile(const QString &path, const QByteArray &data, QString *error)
 {
-    return KrtSafeFile::writeAtomic(path, data, error, 0755);
+    return KrtSafeFile::writeChecked(path, data, [](const QString &tmp, QString *why) {
+        *why = KrtProgramFile::problem(tmp);
+        return why->isEmpty();
+    }, error, 0755);
 }
 
 bool install(const QString &rootDir, const QString &name, const QString &runningProgram)
@@ -75,6 +79,12 @@ bool install(const QString &rootDir, const QString &name, const QString &running
     struct stat st {};
     if (::lstat(enc(file).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
         qWarning().noquote() << "program install refused: no received file " + plain;
+        return false;
+    }
+    // Stored checked, but the file may have been put there some other way.
+    const QString problem = KrtProgramFile::problem(file);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "program install refused: " + plain + ": " + problem;
         return false;
     }
     if (::chmod(enc(file).constData(), 0755) != 0 || !fsyncPath(file, O_RDONLY)) {

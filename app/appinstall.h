@@ -6,11 +6,12 @@
 #include <QString>
 
 namespace KrtAppInstall {
-// A received program file: temporary name, mode 0755, fsync, rename into place.
+// A received program file: temporary name, mode 0755, fsync, read back and
+// checked as a complete executable for this machine, then renamed into place.
 bool storeProgramFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 // Points the link "krtlfb" in `rootDir` at the program file `name` (its last
-// path component); the old "krtlfb_*" files go, except the new one, the one
-// the link named before and `runningProgram` (kept until the new one has
+// path component; it must be a complete executable for this machine); the
+// old "krtlfb_*" files go, except the new one, the one the link named before and `runningProgram` (kept until the new one has
 // started once). True when the link now names the new file.
 bool install(const QString &rootDir, const QString &name, const QString &runningProgram = QString());
 // At start: when `runningProgram` is the file the link names, the other

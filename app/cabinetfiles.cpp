@@ -8,6 +8,9 @@
 #include "appinstall.h"
 #include "canbusmanager.h"
 #include "canlinkrules.h"
+#include "configurationmanager.h"
+#include "daypartmanager.h"
+#include "menumanager.h"
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "krttools.h"
@@ -36,33 +39,63 @@ KrtFileResult done(bool ok, const QString &error = QString())
 }
 } // namespace
 
+QString CabinetManager::receivedFileProblem(const QString &name, const QByteArray &content) const
+{
+    // The checks of the same files from a USB stick or the menu tool.
+    QString why;
+    if (name == QLatin1String("menu.json")) {
+        if (!m_menuManager || !m_menuManager->checkMenuFile(content, QStringLiteral("menu.json from the other display")))
+            why = QStringLiteral("not a usable menu");
+    } else if (name == QLatin1String("dayParts.json")) {
+        if (!DayPartManager::checkDayPartsDocument(content, &why) && why.isEmpty())
+            why = QStringLiteral("not usable day parts");
+    } else if (name == QLatin1String("config.txt")) {
+        ConfigurationManager::checkConfigFile(content, &why);
+    }
+    return why;
+}
+
 void CabinetManager::processFileMpm(int id)
 {
     if (!m_canbusManager || !CanbusManager::isFileId(id) || !linkAccepts(true, id))
         return;
     const QByteArray record = m_canbusManager->getMpm(id);
+    const int sender = m_canbusManager->get_receivedFrameSenderId();
     QString why;
     const QString name = CanLinkRules::receivedFileName(id, record, &why);
-    if (name.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("File %1 from node %2 refused: %3, %4 bytes")
+    const bool program = !name.isEmpty() && CanLinkRules::isProgramFileName(name);
+    // A program comes only where its install request may come from.
+    if (program && sender >= 0)
+        why = CanLinkRules::multiRefusal(CM::KRT_MULTI_INSTALL_APP, sender, linkReceiver());
+    const QByteArray content = record.mid(64);
+    if (!name.isEmpty() && why.isEmpty())
+        why = receivedFileProblem(name, content);
+    if (name.isEmpty() || !why.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("File %1 %2 from node %3 refused: %4, %5 bytes; the stored file is kept")
                                     .arg(id)
-                                    .arg(m_canbusManager->get_receivedFrameSenderId())
+                                    .arg(name)
+                                    .arg(sender)
                                     .arg(why)
                                     .arg(record.size());
         return;
     }
     const QString root = KrtPaths::rootDir();
     const QString path = root + QLatin1Char('/') + name;
-    const bool program = CanLinkRules::isProgramFileName(name);
     const bool personality = name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive);
+    // The mode of the program's own copy: the settings hold the Wi-Fi secret.
+    const int mode = name == QLatin1String("config.txt") ? int(KrtSafeFile::OwnerOnly) : int(KrtSafeFile::DefaultMode);
     ++m_receivedFilesPending;
     KrtFileJobs::post(
         this,
         [=]() {
             QString error;
-            const QByteArray content = record.mid(64);
+            // Checked as stored, before it replaces anything: a personality
+            // must read as one (a program is checked by its own store).
+            const KrtSafeFile::Check check = [personality](const QString &tmp, QString *problem) {
+                return !personality || FileID::checkPersonalityFile(tmp, problem);
+            };
             const bool ok = program ? KrtAppInstall::storeProgramFile(path, content, &error)
-                                    : KrtSafeFile::writeAtomic(path, content, &error);
+                                    : KrtSafeFile::writeChecked(path, content, check, &error, mode);
             if (ok && personality) {
                 // The old personality files go once the new one is safely stored.
                 const QStringList old = QDir(root).entryList({QStringLiteral("*.hcc")}, QDir::Files);
@@ -77,10 +110,11 @@ void CabinetManager::processFileMpm(int id)
             }
             return done(ok, error);
         },
-        [this, name, path, size = record.size() - 64](const KrtFileResult &r) {
+        [this, name, path, size = content.size()](const KrtFileResult &r) {
             --m_receivedFilesPending;
             if (!r.ok) {
-                qWarning().noquote() << "Unable to Open File !!!" + path << r.error;
+                qWarning().noquote() << "file from the other display refused:" << name << r.error
+                                     << "; the stored file is kept";
                 return;
             }
             KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});

@@ -871,5 +871,7 @@ private:
     int numberOfSendingZone() const;
     // Runs `reload` once every received file taken so far is in place.
     void afterReceivedFiles(std::function<void()> reload);
+    // Empty when a received file may replace the stored one of `name`; else why not.
+    QString receivedFileProblem(const QString &name, const QByteArray &content) const;
     int m_receivedFilesPending = 0;
 };

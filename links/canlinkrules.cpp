@@ -53,7 +53,8 @@ unsigned multiDirs(int id)
     case 2: case 11: case 13: case 20: return Other;
     case 5: case 24: case 32: return StoP;
     case 6: case 9: return PtoS;
-    case 8: case 10: return Node3;
+    case 8: return N3toO; // the updater installs a program on a partner display only
+    case 10: return Node3;
     case 12: case 14: case 15: case 16: case 17: case 18: case 19: return Other | Node3;
     case 21: case 26: return SMtoP;
     case 22: case 29: case 30: case 31: return PtoM;

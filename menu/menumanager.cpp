@@ -108,9 +108,10 @@ QStringList repeated(const QString &name)
 
 QString hex(qint64 v) { return QString::number(v, 16); }
 
-// Numbers of a JSON menu's products and groups that cannot be right (negative,
-// fractional, beyond their field or absurd). Other JSON types read as missing.
-QString jsonValuesProblem(const QJsonObject &menu)
+// Numbers of one product or group of a JSON menu that cannot be right
+// (negative, fractional, beyond their field or absurd); empty when all can.
+// Other JSON types read as missing.
+QString jsonRowProblem(const QJsonObject &o, bool group, int index = -1)
 {
     using namespace MenuLimits;
     struct Field
@@ -118,31 +119,40 @@ QString jsonValuesProblem(const QJsonObject &menu)
         const char *key;
         qint64 hi;
     };
-    static const Field productFields[] = {{"holdingTime", MaxSeconds}, {"warningTime", MaxSeconds},
-                                          {"resetTime", MaxSeconds},   {"lowerTemp", MaxTempF},
-                                          {"upperTemp", MaxTempF},     {"fanSpeed", MaxFanPercent}};
-    static const Field groupFields[] = {{"lowerTemp", MaxTempF}, {"upperTemp", MaxTempF}, {"fanSpeed", MaxFanPercent}};
-    auto walk = [](const QJsonValue &list, const char *what, const char *idKey, const Field *fields, int n) {
-        const QJsonArray a = list.toArray();
+    static const Field productFields[] = {{"productId", 4294967295LL}, {"holdingTime", MaxSeconds},
+                                          {"warningTime", MaxSeconds}, {"resetTime", MaxSeconds},
+                                          {"lowerTemp", MaxTempF},     {"upperTemp", MaxTempF},
+                                          {"fanSpeed", MaxFanPercent}};
+    static const Field groupFields[] = {{"groupId", 4294967295LL}, {"lowerTemp", MaxTempF}, {"upperTemp", MaxTempF},
+                                        {"fanSpeed", MaxFanPercent}};
+    const Field *fields = group ? groupFields : productFields;
+    const int count = group ? 4 : 7;
+    for (int f = 0; f < count; ++f) {
+        const QJsonValue v = o.value(QLatin1String(fields[f].key));
+        qint64 n = 0;
+        if (!v.isDouble() || KrtJson::integer(v, 0, double(fields[f].hi), &n))
+            continue;
+        const QString kind = QLatin1String(group ? "group" : "product");
+        return QStringLiteral("%1 (id %2): %3 %4 outside 0 to %5")
+            .arg(index < 0 ? kind : kind + QLatin1Char(' ') + QString::number(index),
+                 o.value(QLatin1String(fields[0].key)).toVariant().toString(), QLatin1String(fields[f].key),
+                 QString::number(v.toDouble()))
+            .arg(fields[f].hi);
+    }
+    return QString();
+}
+
+QString jsonValuesProblem(const QJsonObject &menu)
+{
+    for (const bool group : {false, true}) {
+        const QJsonArray a = menu.value(QLatin1String(group ? "productGroups" : "products")).toArray();
         for (int i = 0; i < a.size(); ++i) {
-            const QJsonObject o = a.at(i).toObject();
-            for (int f = 0; f < n; ++f) {
-                const QJsonValue v = o.value(QLatin1String(fields[f].key));
-                qint64 n = 0;
-                if (!v.isDouble() || KrtJson::integer(v, 0, double(fields[f].hi), &n))
-                    continue;
-                return QStringLiteral("%1 %2 (id %3): %4 %5 outside 0 to %6")
-                    .arg(QLatin1String(what)).arg(i).arg(o.value(QLatin1String(idKey)).toVariant().toString(),
-                                                         QLatin1String(fields[f].key), QString::number(v.toDouble()))
-                    .arg(fields[f].hi);
-            }
+            const QString why = jsonRowProblem(a.at(i).toObject(), group, i);
+            if (!why.isEmpty())
+                return why;
         }
-        return QString();
-    };
-    QString why = walk(menu.value(QLatin1String("products")), "product", "productId", productFields, 6);
-    if (why.isEmpty())
-        why = walk(menu.value(QLatin1String("productGroups")), "group", "groupId", groupFields, 3);
-    return why;
+    }
+    return QString();
 }
 
 } // namespace
@@ -447,6 +457,12 @@ void MenuManager::applyZoneSplits(QStandardItem *it, const QJsonValue &v, bool i
 
 QStandardItem *MenuManager::productFromJson(const QJsonObject &o, bool import, int language) const
 {
+    // A value no product can have never reaches a tray or the I/O board.
+    const QString why = jsonRowProblem(o, false);
+    if (!why.isEmpty()) {
+        qWarning().noquote() << "Menu row refused:" << why;
+        return nullptr;
+    }
     auto *it = new QStandardItem;
     const uint id = readId(o, "productId");
     const QStringList names = readNameTranslationsFromJson(o.value(QLatin1String("productName")).toObject());
@@ -480,6 +496,11 @@ QStandardItem *MenuManager::productFromJson(const QJsonObject &o, bool import, i
 
 QStandardItem *MenuManager::groupFromJson(const QJsonObject &o, bool import, int language) const
 {
+    const QString why = jsonRowProblem(o, true);
+    if (!why.isEmpty()) {
+        qWarning().noquote() << "Menu row refused:" << why;
+        return nullptr;
+    }
     const uint id = readId(o, "groupId");
     if (id == 0)
         return nullptr;
@@ -562,12 +583,17 @@ bool MenuManager::menuLoadJsonDocFile()
 bool MenuManager::checkMenuFile(const QByteArray &data, const QString &source) const
 {
     QList<QStandardItem *> rows;
-    const bool ok = menuRowsFromJson(data, source, &rows);
+    int refused = 0;
+    const bool ok = menuRowsFromJson(data, source, &rows, &refused);
     qDeleteAll(rows);
-    return ok;
+    // A file that would replace the stored menu must be right throughout.
+    if (ok && refused > 0)
+        qWarning().noquote() << "Menu file" << source << "not taken; menu kept as it was";
+    return ok && refused == 0;
 }
 
-bool MenuManager::menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *out) const
+bool MenuManager::menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *out,
+                                   int *refused) const
 {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &err);
@@ -585,20 +611,31 @@ bool MenuManager::menuRowsFromJson(const QByteArray &data, const QString &source
     }
 
     QList<QStandardItem *> rows;
+    int bad = 0;
     const QJsonValue products = root.value(QLatin1String("products"));
     if (products.isArray()) {
-        for (const QJsonValue &p : products.toArray())
-            rows << productFromJson(p.toObject(), false, 0);
+        for (const QJsonValue &p : products.toArray()) {
+            if (QStandardItem *it = productFromJson(p.toObject(), false, 0))
+                rows << it;
+            else
+                ++bad;
+        }
     }
     const QJsonValue groups = root.value(QLatin1String("productGroups"));
     if (groups.isArray()) {
         for (const QJsonValue &g : groups.toArray()) {
-            if (QStandardItem *it = groupFromJson(g.toObject(), false, 0))
+            if (QStandardItem *it = groupFromJson(g.toObject(), false, 0)) {
                 rows << it;
-            else
+            } else {
                 qWarning() << "Menu group without a valid groupId skipped";
+                ++bad;
+            }
         }
     }
+    if (bad)
+        qWarning().noquote() << "Menu file" << source << ":" << bad << "rows refused, the others kept";
+    if (refused)
+        *refused = bad;
     *out = rows;
     return true;
 }
@@ -968,7 +1005,8 @@ bool MenuManager::processCartevaJsonProducts(const QString &cvMenuDoc)
             const QJsonObject o = p.toObject();
             if (readId(o, "productId") == 0)
                 continue;
-            rows << productFromJson(o, true, language);
+            if (QStandardItem *it = productFromJson(o, true, language))
+                rows << it;
         }
     }
     const QJsonValue groups = menu.value(QLatin1String("productGroups"));

@@ -121,8 +121,9 @@ public:
     void saveEditModel(std::function<void(bool ok)> done);
 
     static bool checkJsonMenuDocument(const QByteArray &doc, QString *error = nullptr, bool *badVersion = nullptr);
-    // Whether "menu.json" of these bytes would load at start (the loader's
-    // own checks, nothing kept); `source` names it in the log lines.
+    // Whether "menu.json" of these bytes may replace the stored one: the
+    // loader's own checks with no row refused (nothing kept); `source` names
+    // it in the log lines.
     bool checkMenuFile(const QByteArray &data, const QString &source) const;
 
 public slots:
@@ -302,9 +303,13 @@ private:
     QStandardItem *row(int r) const;
     QVariant roleAt(int r, int role) const;
     void replaceProducts(const QList<QStandardItem *> &rows);
-    bool menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *rows) const;
+    // Rows of a menu file; a product or group with a value out of range is
+    // refused (logged, counted in `refused`) and the others kept.
+    bool menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *rows,
+                          int *refused = nullptr) const;
     void onSaved(const QString &path, bool ok, const QString &error);
     void startSave(bool import, std::function<void(bool, const QString &)> done = {});
+    // Null (logged) for a row with a value out of range.
     QStandardItem *productFromJson(const QJsonObject &o, bool import, int language) const;
     QStandardItem *groupFromJson(const QJsonObject &o, bool import, int language) const;
     void applyZoneSplits(QStandardItem *item, const QJsonValue &v, bool import) const;

@@ -10,12 +10,16 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 static void initUpdaterResources() { Q_INIT_RESOURCE(networkupdater); }
 
 namespace {
 constexpr int kToolTimeoutMs = 60000;
 constexpr qint64 kMaxSignatureBytes = 16 * 1024;
+// No update unpacks to more than this (the program and the board images).
+constexpr qint64 kMaxUnpackedBytes = 512LL * 1024 * 1024;
 const char *const kInstaller = "/root/networkUpdates/installUpdate.sh";
 
 // A member that would land outside the folder it is unpacked in.
@@ -256,16 +260,39 @@ void NetworkUpdater::checkPackage()
 
 void NetworkUpdater::checkMembers()
 {
+    // The long listing gives each member's type and size: only files and
+    // folders inside the package's folder, and no more than fits.
     KrtProcess::run(
-        QStringLiteral("/usr/bin/tar"), {QStringLiteral("-tzf"), m_partPath}, this,
+        QStringLiteral("/usr/bin/tar"),
+        {QStringLiteral("-tvzf"), m_partPath, QStringLiteral("--numeric-owner"), QStringLiteral("--full-time")}, this,
         [this](const KrtProcessResult &r) {
             if (!r.ok()) {
                 fail(QStringLiteral("Package not installed: not a readable archive (%1).").arg(r.describe()));
                 return;
             }
-            for (const QString &member : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                if (unsafeMember(member)) {
-                    fail(QStringLiteral("Package not installed: member %1 leaves its folder.").arg(member));
+            static const QRegularExpression line(
+                QStringLiteral("^(\\S)\\S*\\s+\\S+\\s+(\\d+)\\s+\\S+\\s+\\S+\\s(.*)$"));
+            const QStorageInfo disk(QFileInfo(m_partPath).absolutePath());
+            const qint64 room = disk.isValid() ? qMin(kMaxUnpackedBytes, disk.bytesAvailable()) : kMaxUnpackedBytes;
+            qint64 total = 0;
+            for (const QString &entry : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QRegularExpressionMatch m = line.match(entry);
+                if (!m.hasMatch()) {
+                    fail(QStringLiteral("Package not installed: member listing %1 not understood.").arg(entry));
+                    return;
+                }
+                const QChar type = m.captured(1).at(0);
+                if (type != QLatin1Char('-') && type != QLatin1Char('d')) {
+                    fail(QStringLiteral("Package not installed: member %1 is not a file or folder.").arg(m.captured(3)));
+                    return;
+                }
+                if (unsafeMember(m.captured(3))) {
+                    fail(QStringLiteral("Package not installed: member %1 leaves its folder.").arg(m.captured(3)));
+                    return;
+                }
+                total += m.captured(2).toLongLong();
+                if (total > room) {
+                    fail(QStringLiteral("Package not installed: it unpacks to more than %1 bytes.").arg(room));
                     return;
                 }
             }

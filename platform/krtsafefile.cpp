@@ -159,7 +159,13 @@ bool KrtSafeFile::writeSynced(const QString &path, const QByteArray &data, QStri
     return finishFd(fd, path, data, error);
 }
 
-bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QString *error, int mode)
+namespace {
+using Fill = std::function<bool(int fd, const QString &tmp, QString *error)>;
+
+// Temporary file beside `path`, created new with `mode` before any byte goes
+// in, filled, fsynced, looked at by `check`, renamed over `path`, the folder
+// fsynced. Any failure removes the temporary file and leaves `path` alone.
+bool placeAtomic(const QString &path, int mode, const Fill &fill, const KrtSafeFile::Check &check, QString *error)
 {
     const QFileInfo fi(path);
     const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".tmp");
@@ -169,24 +175,111 @@ bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QStri
     const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode_t(mode));
     if (fd < 0)
         return setErr(error, QStringLiteral("cannot create %1: %2").arg(tmp, sysErr(errno)));
-    // Exactly `mode`, whatever the umask.
-    if (::fchmod(fd, mode_t(mode)) != 0) {
-        const int e = errno;
-        ::close(fd);
-        ::unlink(t.constData());
-        return setErr(error, QStringLiteral("cannot set the mode of %1: %2").arg(tmp, sysErr(e)));
-    }
-    if (!finishFd(fd, tmp, data, error)) {
+    auto drop = [&](int fdToClose) {
+        if (fdToClose >= 0)
+            ::close(fdToClose);
         ::unlink(t.constData());
         return false;
+    };
+    // Exactly `mode`, whatever the umask.
+    if (::fchmod(fd, mode_t(mode)) != 0) {
+        setErr(error, QStringLiteral("cannot set the mode of %1: %2").arg(tmp, sysErr(errno)));
+        return drop(fd);
+    }
+    if (!fill(fd, tmp, error))
+        return drop(fd);
+    if (::fsync(fd) != 0) {
+        setErr(error, QStringLiteral("cannot sync %1: %2").arg(tmp, sysErr(errno)));
+        return drop(fd);
+    }
+    if (::close(fd) != 0) {
+        setErr(error, QStringLiteral("cannot close %1").arg(tmp));
+        return drop(-1);
+    }
+    QString why;
+    if (check && !check(tmp, &why)) {
+        setErr(error, why);
+        return drop(-1);
     }
     if (::rename(t.constData(), QFile::encodeName(path).constData()) != 0) {
-        const int e = errno;
-        ::unlink(t.constData());
-        return setErr(error, QStringLiteral("cannot rename to %1: %2").arg(path, sysErr(e)));
+        setErr(error, QStringLiteral("cannot rename to %1: %2").arg(path, sysErr(errno)));
+        return drop(-1);
     }
-    syncDir(fi.absolutePath());
+    KrtSafeFile::syncDir(fi.absolutePath());
     return true;
+}
+
+Fill bytes(const QByteArray &data)
+{
+    return [data](int fd, const QString &tmp, QString *error) {
+        if (writeAllFd(fd, data))
+            return true;
+        return setErr(error, QStringLiteral("cannot write %1: %2").arg(tmp, sysErr(errno)));
+    };
+}
+} // namespace
+
+bool KrtSafeFile::writeAtomic(const QString &path, const QByteArray &data, QString *error, int mode)
+{
+    return placeAtomic(path, mode, bytes(data), {}, error);
+}
+
+bool KrtSafeFile::writeChecked(const QString &path, const QByteArray &data, const Check &check, QString *error,
+                               int mode)
+{
+    // Read back first: what the check passes is what came, not a short write.
+    const Check readBack = [&](const QString &tmp, QString *why) {
+        QByteArray back;
+        if (!readLimited(tmp, data.size(), &back, why))
+            return false;
+        if (back != data)
+            return setErr(why, QStringLiteral("%1 does not read back as written").arg(tmp));
+        return !check || check(tmp, why);
+    };
+    return placeAtomic(path, mode, bytes(data), readBack, error);
+}
+
+bool KrtSafeFile::copyChecked(const QString &from, const QString &to, qint64 maxSize, int mode, const Check &check,
+                              QString *error)
+{
+    // Non-blocking open: a FIFO in its place must not hang the file thread.
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return setErr(error, QStringLiteral("cannot open %1: %2").arg(from, sysErr(errno)));
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return setErr(error, QStringLiteral("%1 is not a regular file").arg(from));
+    }
+    if (st.st_size > maxSize) {
+        ::close(in);
+        return setErr(error, QStringLiteral("%1 is larger than %2 bytes").arg(from).arg(maxSize));
+    }
+    const qint64 size = st.st_size;
+    const Fill pieces = [in, size, &from](int fd, const QString &tmp, QString *err) {
+        // A piece at a time: a program of hundreds of megabytes never sits in memory.
+        QByteArray piece(1 << 20, Qt::Uninitialized);
+        qint64 copied = 0;
+        for (;;) {
+            const ssize_t n = ::read(in, piece.data(), size_t(piece.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return setErr(err, QStringLiteral("cannot read %1: %2").arg(from, sysErr(errno)));
+            if (n == 0)
+                break;
+            if (!writeAllFd(fd, QByteArray::fromRawData(piece.constData(), int(n))))
+                return setErr(err, QStringLiteral("cannot write %1: %2").arg(tmp, sysErr(errno)));
+            copied += n;
+        }
+        struct stat out {};
+        if (copied != size || ::fstat(fd, &out) != 0 || out.st_size != size)
+            return setErr(err, QStringLiteral("%1: %2 of %3 bytes copied").arg(from).arg(copied).arg(size));
+        return true;
+    };
+    const bool ok = placeAtomic(to, mode, pieces, check, error);
+    ::close(in);
+    return ok;
 }
 
 bool KrtSafeFile::appendSynced(const QString &path, const QByteArray &line, QString *error, int mode)
@@ -224,8 +317,7 @@ bool KrtSafeFile::readLimited(const QString &path, qint64 maxSize, QByteArray *d
 
 bool KrtSafeFile::copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error)
 {
-    QByteArray data;
-    if (!readLimited(from, maxSize, &data, error) || !writeAtomic(to, data, error))
+    if (!copyChecked(from, to, maxSize, DefaultMode, {}, error))
         return false;
     if (removeSource && !QFile::remove(from))
         return setErr(error, QStringLiteral("copied, but cannot remove %1").arg(from));

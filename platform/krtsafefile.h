@@ -30,9 +30,21 @@ void syncDir(const QString &dir);
 // (`link` + ".new") renamed over it, then the folder synced, so at every
 // moment `link` names the old target or the new one.
 bool switchSymlink(const QString &link, const QString &target, QString *error = nullptr);
-// Copies `from` to `to` power-safely (writeAtomic); with `removeSource` the
+// Copies `from` to `to` power-safely (copyChecked); with `removeSource` the
 // source goes only once the copy is on the storage.
 bool copySynced(const QString &from, const QString &to, qint64 maxSize, bool removeSource, QString *error = nullptr);
+// Looks at the written, synced temporary file before it replaces the target;
+// false (with the reason) keeps the old file.
+using Check = std::function<bool(const QString &tmpPath, QString *why)>;
+// writeAtomic that reads the temporary file back (it must hold `data`) and
+// runs `check` on it before the rename.
+bool writeChecked(const QString &path, const QByteArray &data, const Check &check, QString *error = nullptr,
+                  int mode = DefaultMode);
+// Copies the regular file `from` in pieces (memory stays small whatever the
+// size) to a temporary file beside `to`, fsyncs it, compares its size with
+// the source's, runs `check`, then renames it over `to`.
+bool copyChecked(const QString &from, const QString &to, qint64 maxSize, int mode, const Check &check = {},
+                 QString *error = nullptr);
 } // namespace KrtSafeFile
 
 struct KrtFileResult

@@ -6,6 +6,7 @@
 #include "krtsafefile.h"
 #include "krttools.h"
 #include "networkinterfaces.h"
+#include "passcode.h"
 #include "settingsstore.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QUuid>
 
@@ -277,6 +279,41 @@ bool ConfigurationManager::applySetting(const QString &key, const QString &text,
         qInfo().noquote() << "Unable to set KRT config property: " + key;
         return false;
     }
+    return true;
+}
+
+bool ConfigurationManager::checkConfigFile(const QByteArray &content, QString *why)
+{
+    auto refuse = [why](const QString &w) {
+        if (why)
+            *why = w;
+        return false;
+    };
+    int lines = 0;
+    for (const QByteArray &l : content.split('\n'))
+        lines += l.trimmed().isEmpty() ? 0 : 1;
+    const auto parsed = KrtConfigFile::parse(content, QStringLiteral("config.txt"));
+    if (parsed.size() != lines)
+        return refuse(QStringLiteral("%1 of %2 lines are not key=value").arg(lines - parsed.size()).arg(lines));
+    QSet<QString> seen;
+    for (const KrtConfigFile::Line &l : parsed) {
+        if (seen.contains(l.key))
+            return refuse(QStringLiteral("line %1: %2 given twice").arg(l.number).arg(l.key));
+        seen.insert(l.key);
+        // A key of a newer program is left to the reader, which skips it.
+        const KrtSettings::FileKey *k = KrtSettings::findFileKey(l.key);
+        if (!k)
+            continue;
+        QVariant typed;
+        QString problem;
+        if (!KrtSettings::convertFileValue(*k, l.value, &typed, &problem))
+            return refuse(QStringLiteral("line %1: %2: %3").arg(l.number).arg(l.key, problem));
+        if (l.key == QLatin1String("passwdL1") && !KrtPasscode::isDigest(l.value))
+            return refuse(QStringLiteral("line %1: passwdL1 is not a passcode digest").arg(l.number));
+    }
+    for (const KrtSettings::FileKey &k : KrtSettings::fileKeys())
+        if (!seen.contains(QLatin1String(k.key)))
+            return refuse(QStringLiteral("%1 missing").arg(QLatin1String(k.key)));
     return true;
 }
 

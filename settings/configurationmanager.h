@@ -290,6 +290,11 @@ public Q_SLOTS:
     void watchForIotSerialModelNumberFile();
     void processIotSerialModelNumber(const QString &folder);
     static bool modelNumberFormOk(const QString &modelNumber);
+    // A "config.txt" that may replace the stored one, as a display writes it:
+    // every key of this program present once with a value in its range, the
+    // passcode as its digest (keys it does not know are left to the reader).
+    // False with the reason.
+    static bool checkConfigFile(const QByteArray &content, QString *why);
 
     // languages
     bool getIsLanguageUsed(int languageId) const;

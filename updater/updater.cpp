@@ -425,6 +425,10 @@ void Updater::install_applicationUpdate()
         return r;
     }, [this, from, next, result](const KrtFileResult &) {
         if (result->ok) {
+            if (!m_programSwitched) {
+                m_programSwitched = true;
+                m_programLinkedBefore = result->previousTarget;
+            }
             set_newAppFilePath(result->installedPath);
             emit b1AppInstall_succeeded();
             if (!result->removed.isEmpty())
@@ -440,6 +444,26 @@ void Updater::install_applicationUpdate()
             set_updateFailed(true);
         }
         next();
+    });
+}
+
+void Updater::restoreProgramLink()
+{
+    if (!m_programSwitched)
+        return;
+    m_programSwitched = false;
+    const QString dir = target();
+    const QString previous = m_programLinkedBefore;
+    // Behind every file job of the run; the file thread ends its jobs before the program exits.
+    KrtFileJobs::post(this, [dir, previous] {
+        KrtFileResult r;
+        r.ok = UpdaterFiles::restoreLink(dir, previous, &r.error);
+        return r;
+    }, [previous](const KrtFileResult &r) {
+        if (r.ok)
+            qInfo().noquote() << "update failed: the program link names" << previous << "again";
+        else
+            qWarning().noquote() << "update failed: program link not restored:" << r.error;
     });
 }
 

@@ -799,7 +799,11 @@ private:
     // The file name the other display was sent and is asked to install.
     QString m_appNameSent;
     void endRun(const QString &text, int exitCode);
+    // A run that failed leaves the program link as it found it.
+    void restoreProgramLink();
     bool stateActive(const char *name) const;
+    bool m_programSwitched = false;
+    QString m_programLinkedBefore; // what "krtlfb" named before this run switched it
     QString m_endReportText;
     bool m_runEnded = false;
     bool m_goTaken = false;

@@ -1,5 +1,6 @@
 #include "updaterfiles.h"
 
+#include "krtprogramfile.h"
 #include "krtsafefile.h"
 
 #include <QDir>
@@ -60,9 +61,7 @@ bool copyFile(const QString &from, const QString &to, int mode, QString *error)
             *error = QStringLiteral("%1 is not a regular file").arg(from);
         return false;
     }
-    QByteArray data;
-    return KrtSafeFile::readLimited(from, kMaxPackageFile, &data, error)
-           && KrtSafeFile::writeAtomic(to, data, error, mode);
+    return KrtSafeFile::copyChecked(from, to, kMaxPackageFile, mode, {}, error);
 }
 
 AppInstall installApplication(const QString &source, const QString &targetDir, const QString &fileName,
@@ -76,7 +75,8 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
     r.installedPath = targetDir + QLatin1Char('/') + fileName;
     const QString link = targetDir + QStringLiteral("/krtlfb");
     // What the old link names stays until the new link is in place.
-    const QString oldTarget = QFileInfo(link).isSymLink() ? QFileInfo(QFile::symLinkTarget(link)).fileName() : QString();
+    r.previousTarget = QFileInfo(link).isSymLink() ? QFile::symLinkTarget(link) : QString();
+    const QString oldTarget = QFileInfo(r.previousTarget).fileName();
 
     // A file named like the link would replace the link by itself.
     if (fileName == QLatin1String("krtlfb") || fileName.contains(QLatin1Char('/'))) {
@@ -84,7 +84,15 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
         r.copyFailed = true;
         return r;
     }
-    if (!copyFile(source, r.installedPath, 0755, &r.error)) {
+    // Nothing is linked to a file that would not run here: checked as a
+    // complete executable before it takes the name.
+    const KrtSafeFile::Check program = [](const QString &tmp, QString *why) {
+        *why = KrtProgramFile::problem(tmp);
+        return why->isEmpty();
+    };
+    if (!lstatIs(source, S_IFREG) || !KrtSafeFile::copyChecked(source, r.installedPath, kMaxPackageFile, 0755, program, &r.error)) {
+        if (r.error.isEmpty())
+            r.error = QStringLiteral("%1 is not a regular file").arg(source);
         r.copyFailed = true;
         return r;
     }
@@ -105,6 +113,19 @@ AppInstall installApplication(const QString &source, const QString &targetDir, c
     mark("cleaned");
     r.ok = true;
     return r;
+}
+
+bool restoreLink(const QString &targetDir, const QString &previousTarget, QString *error)
+{
+    const QString link = targetDir + QStringLiteral("/krtlfb");
+    if (previousTarget.isEmpty() || !lstatIs(previousTarget, S_IFREG)) {
+        if (error)
+            *error = QStringLiteral("no program linked before to go back to");
+        return false;
+    }
+    if (QFileInfo(link).isSymLink() && QFile::symLinkTarget(link) == QFileInfo(previousTarget).absoluteFilePath())
+        return true;
+    return KrtSafeFile::switchSymlink(link, previousTarget, error);
 }
 
 } // namespace UpdaterFiles

@@ -16,8 +16,9 @@ QStringList listing(const QString &dir);
 // the folder cannot be read.
 QStringList subFolders(const QString &dir);
 
-// Copies one package file power-safely: temporary name beside `to`, fsync,
-// rename over `to`, fsync of the folder. Only a regular `from` is copied.
+// Copies one package file power-safely and in pieces: temporary name beside
+// `to`, fsync, its size compared with the source's, rename over `to`, fsync
+// of the folder. Only a regular `from` is copied.
 bool copyFile(const QString &from, const QString &to, int mode, QString *error);
 
 struct AppInstall
@@ -26,15 +27,19 @@ struct AppInstall
     QString error;         // why it failed, for the dialog text
     bool copyFailed = false;
     QString installedPath; // targetDir + "/" + fileName
+    QString previousTarget; // what the link named before, empty when none
     QStringList removed;   // old application files deleted afterwards
 };
 
 // Installs the application `fileName` from `source` into `targetDir`: copy
-// (mode 0755), then the "krtlfb" link switched in one rename, then every
+// (mode 0755; it must be a complete executable for this machine), then the "krtlfb" link switched in one rename, then every
 // other "krtlfb_*" but the new file and the one the old link named deleted.
 // Until the rename the old link and its file stay as they were. `step` is
 // called after each step (tests kill the process there).
 AppInstall installApplication(const QString &source, const QString &targetDir, const QString &fileName,
                               const std::function<void(const char *)> &step = {});
+// Points the link back at `previousTarget` (an install's previousTarget) after
+// a run that failed; false when there is nothing to go back to.
+bool restoreLink(const QString &targetDir, const QString &previousTarget, QString *error = nullptr);
 
 } // namespace UpdaterFiles

@@ -496,6 +496,8 @@ void Updater::finishRun()
     if (m_runEnded)
         return;
     firmwareUpdateDone(!m_updateFailed);
+    if (m_updateFailed)
+        restoreProgramLink();
     const QString unplug = QStringLiteral("<br><br>Unplug USB and reboot the unit");
     if (m_updateFailed)
         endRun(QStringLiteral("Software update failed.") + unplug, ExitUpdateFailed);
@@ -558,5 +560,6 @@ void Updater::quitFromScreen()
     qWarning() << "update interrupted by the user";
     set_updateFailed(true);
     firmwareUpdateDone(false);
+    restoreProgramLink();
     endRun(QStringLiteral("Software update interrupted<br><br>Unplug USB and reboot the unit"), ExitUpdateFailed);
 }

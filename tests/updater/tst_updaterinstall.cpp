@@ -24,6 +24,12 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// A program that runs here, told apart by its tail.
+QByteArray program(const QByteArray &tail)
+{
+    return readAll(QStringLiteral("/bin/true")) + tail;
+}
+
 QStringList appFiles(const QString &dir)
 {
     return QDir(dir).entryList({QStringLiteral("krtlfb*")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
@@ -49,12 +55,12 @@ private slots:
 
     void freshInstall()
     {
-        QVERIFY(writeFile(pkg() + "/krtlfb_5", "new program"));
+        QVERIFY(writeFile(pkg() + "/krtlfb_5", program("new program")));
         QVERIFY(::chmod(QFile::encodeName(pkg() + "/krtlfb_5").constData(), 0777) == 0);
         const auto r = UpdaterFiles::installApplication(pkg() + "/krtlfb_5", target(), "krtlfb_5");
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(QFile::symLinkTarget(target() + "/krtlfb"), target() + "/krtlfb_5");
-        QCOMPARE(readAll(target() + "/krtlfb"), QByteArray("new program"));
+        QCOMPARE(readAll(target() + "/krtlfb"), program("new program"));
         QCOMPARE(modeOf(target() + "/krtlfb_5"), 0755);
         QCOMPARE(appFiles(target()), (QStringList{"krtlfb", "krtlfb_5"}));
     }
@@ -64,7 +70,7 @@ private slots:
         for (const char *n : {"krtlfb_1", "krtlfb_2", "krtlfb_3"})
             QVERIFY(writeFile(target() + "/" + n, n));
         QVERIFY(QFile::link(target() + "/krtlfb_2", target() + "/krtlfb"));
-        QVERIFY(writeFile(pkg() + "/krtlfb_4", "four"));
+        QVERIFY(writeFile(pkg() + "/krtlfb_4", program("four")));
         const auto r = UpdaterFiles::installApplication(pkg() + "/krtlfb_4", target(), "krtlfb_4");
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(QFile::symLinkTarget(target() + "/krtlfb"), target() + "/krtlfb_4");
@@ -76,10 +82,10 @@ private slots:
     {
         QVERIFY(writeFile(target() + "/krtlfb_5", "old"));
         QVERIFY(QFile::link(target() + "/krtlfb_5", target() + "/krtlfb"));
-        QVERIFY(writeFile(pkg() + "/krtlfb_5", "newer"));
+        QVERIFY(writeFile(pkg() + "/krtlfb_5", program("newer")));
         const auto r = UpdaterFiles::installApplication(pkg() + "/krtlfb_5", target(), "krtlfb_5");
         QVERIFY2(r.ok, qPrintable(r.error));
-        QCOMPARE(readAll(target() + "/krtlfb"), QByteArray("newer"));
+        QCOMPARE(readAll(target() + "/krtlfb"), program("newer"));
         QCOMPARE(appFiles(target()), (QStringList{"krtlfb", "krtlfb_5"}));
     }
 
@@ -90,6 +96,11 @@ private slots:
         QTest::newRow("folder") << "folder";
         QTest::newRow("link") << "link";
         QTest::newRow("named like the link") << "krtlfb";
+        // Not a whole program for this machine: nothing is linked to it.
+        QTest::newRow("truncated program") << "truncated";
+        QTest::newRow("zero-filled") << "zeros";
+        QTest::newRow("shell script") << "script";
+        QTest::newRow("another machine") << "machine";
     }
     void failedCopyChangesNothing()
     {
@@ -100,7 +111,18 @@ private slots:
         const QString name = kind == "krtlfb" ? QStringLiteral("krtlfb") : QStringLiteral("krtlfb_9");
         const QString src = pkg() + "/" + name;
         if (kind == "krtlfb")
-            QVERIFY(writeFile(src, "a program"));
+            QVERIFY(writeFile(src, program("a program")));
+        if (kind == "truncated")
+            QVERIFY(writeFile(src, program({}).left(4096)));
+        if (kind == "zeros")
+            QVERIFY(writeFile(src, QByteArray(program({}).size(), '\0')));
+        if (kind == "script")
+            QVERIFY(writeFile(src, "#!/bin/sh\necho evil\n"));
+        if (kind == "machine") { // the machine field (bytes 18-19) of another processor
+            QByteArray other = program({});
+            other[18] = char(other.at(18) ^ 0x7f);
+            QVERIFY(writeFile(src, other));
+        }
         if (kind == "folder")
             QVERIFY(QDir().mkpath(src));
         if (kind == "link")
@@ -111,6 +133,7 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(target() + "/krtlfb"), target() + "/krtlfb_1");
         QCOMPARE(appFiles(target()), (QStringList{"krtlfb", "krtlfb_1", "krtlfb_2"}));
         QCOMPARE(readAll(target() + "/krtlfb_2"), QByteArray("krtlfb_2"));
+        QVERIFY(!QFile::exists(target() + "/krtlfb_9"));
     }
 
     // Killed at random moments, many times: the link always names a complete,

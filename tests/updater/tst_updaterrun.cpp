@@ -119,7 +119,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("drop");  // package files left out of the full package
         QTest::addColumn<QStringList>("extra"); // more package entries ("a->b": link)
-        QTest::addColumn<QString>("setup");     // "nohome": no /home/user; "mirror": another display
+        QTest::addColumn<QString>("setup");     // "nohome": no /home/user; "mirror": another display;
+                                                // "truncated", "zeros": the application is not a whole program
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("status");
         QStringList all;
@@ -137,7 +138,10 @@ private slots:
             << "" << 0 << "Success";
         QTest::newRow("several candidates") << QStringList{} << QStringList{kApp + "/krtlfb_10", kApp + "/krtlfb_8"}
                                             << "" << 0 << "Success";
+        // A failed run leaves the link naming the program it named before.
         QTest::newRow("failed copy") << QStringList{} << QStringList{} << "nohome" << 2 << "Failed";
+        QTest::newRow("truncated program") << QStringList{} << QStringList{} << "truncated" << 2 << "Failed";
+        QTest::newRow("zero-filled program") << QStringList{} << QStringList{} << "zeros" << 2 << "Failed";
         QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 0 << "Success";
     }
     void run()
@@ -158,16 +162,29 @@ private slots:
         QVERIFY(writeFile(root + "/root/krtlfb_1", "old"));
         QVERIFY(writeFile(root + "/root/krtlfb_0", "running"));
         QVERIFY(QFile::link(root + "/root/krtlfb_0", root + "/root/krtlfb"));
+        // Applications are programs that run here, each with a tail of its own.
+        const QByteArray program = readAll(QStringLiteral("/bin/true"));
+        QVERIFY(!program.isEmpty());
+        auto content = [&](const QString &f) {
+            const QByteArray text = "content of " + f.toUtf8();
+            if (!f.startsWith("app_"))
+                return text;
+            if (setup == "truncated")
+                return program.left(4096);
+            if (setup == "zeros")
+                return QByteArray(program.size() + 4096, '\0');
+            return program + text;
+        };
         for (const auto &f : kFull)
             if (!drop.contains(f.first))
-                QVERIFY(writeFile(pkg + "/" + f.first, "content of " + f.first.toUtf8()));
+                QVERIFY(writeFile(pkg + "/" + f.first, content(f.first)));
         for (const QString &e : extra) {
             if (e.contains("->"))
                 QVERIFY(QFile::link(pkg + "/" + e.section("->", 1), pkg + "/" + e.section("->", 0, 0)));
             else if (e.endsWith('/'))
                 QVERIFY(QDir().mkpath(pkg + "/" + e));
             else
-                QVERIFY(writeFile(pkg + "/" + e, "content of " + e.toUtf8()));
+                QVERIFY(writeFile(pkg + "/" + e, content(e)));
         }
         KrtTest::ToolDir tools;
         tools.addTool("sync");
@@ -231,7 +248,10 @@ private slots:
             }
             QCOMPARE(readAll(root + f.second), readAll(pkg + "/" + f.first));
         }
-        if (app.isEmpty()) {
+        if (exitCode != 0) {
+            QCOMPARE(QFile::symLinkTarget(root + "/root/krtlfb"), root + "/root/krtlfb_0");
+            QCOMPARE(readAll(root + "/root/krtlfb"), QByteArray("running"));
+        } else if (app.isEmpty()) {
             QCOMPARE(QFile::symLinkTarget(root + "/root/krtlfb"), root + "/root/krtlfb_0");
             QVERIFY(QFile::exists(root + "/root/krtlfb_1"));
         } else {

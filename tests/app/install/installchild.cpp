@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -12,10 +13,15 @@ int main(int argc, char **argv)
     if (argc < 3)
         return 2;
     const QString root = QString::fromLocal8Bit(argv[1]);
+    QFile exe(QStringLiteral("/bin/true"));
+    if (!exe.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray executable = exe.readAll();
     for (long i = std::atol(argv[2]);; ++i) {
         const QByteArray v = QByteArray::number(qlonglong(i));
-        // A script that names its version, long enough that writing it takes a while.
-        const QByteArray program = "#!/bin/sh\necho v" + v + "\nexit 0\n#" + QByteArray(256 * 1024, 'p') + "\n#END\n";
+        // A program that runs, with a tail naming its version, long enough
+        // that writing it takes a while.
+        const QByteArray program = executable + "\n#v" + v + QByteArray(256 * 1024, 'p') + "\n#END\n";
         const QString name = QStringLiteral("krtlfb_v") + QString::fromLatin1(v);
         if (!KrtAppInstall::storeProgramFile(root + QLatin1Char('/') + name, program)
             || !KrtAppInstall::install(root, name))

@@ -25,6 +25,8 @@ private slots:
 namespace {
 QStringList programs(const QString &dir) { return QDir(dir).entryList({"krtlfb_*"}, QDir::Files, QDir::Name); }
 QString linked(const QString &dir) { return QFileInfo(QFileInfo(dir + "/krtlfb").symLinkTarget()).fileName(); }
+// A program that runs here, with a tail of its own.
+QByteArray program(const QByteArray &tail) { return KrtTest::readFile(QStringLiteral("/bin/true")) + tail; }
 } // namespace
 
 void TstAppInstall::install_data()
@@ -41,6 +43,11 @@ void TstAppInstall::install_data()
     QTest::newRow("the link itself") << "krtlfb" << false << "krtlfb_1" << QStringList{"krtlfb_0", "krtlfb_1", "krtlfb_2"};
     QTest::newRow("empty") << "" << false << "krtlfb_1" << QStringList{"krtlfb_0", "krtlfb_1", "krtlfb_2"};
     QTest::newRow("dot dot") << ".." << false << "krtlfb_1" << QStringList{"krtlfb_0", "krtlfb_1", "krtlfb_2"};
+    // Put there some other way, not a whole program for this machine: the link stays.
+    QTest::newRow("a shell script") << "krtlfb_script" << false << "krtlfb_1"
+                                    << QStringList{"krtlfb_0", "krtlfb_1", "krtlfb_2", "krtlfb_script"};
+    QTest::newRow("a program cut short") << "krtlfb_cut" << false << "krtlfb_1"
+                                         << QStringList{"krtlfb_0", "krtlfb_1", "krtlfb_2", "krtlfb_cut"};
 }
 
 void TstAppInstall::install()
@@ -51,8 +58,13 @@ void TstAppInstall::install()
     QFETCH(QStringList, kept);
     KrtTest::TempRoot root;
     const QString dir = root.path("/root");
-    for (const char *f : {"/root/krtlfb_0", "/root/krtlfb_1", "/root/krtlfb_2", "/root/config.txt"})
-        QVERIFY(root.write(f, "#!/bin/sh\n"));
+    for (const char *f : {"/root/krtlfb_0", "/root/krtlfb_1", "/root/krtlfb_2"})
+        QVERIFY(root.write(f, program(f)));
+    QVERIFY(root.write("/root/config.txt", "languageId=eng_USA\n"));
+    if (request == "krtlfb_script")
+        QVERIFY(root.write("/root/krtlfb_script", "#!/bin/sh\necho evil\n"));
+    if (request == "krtlfb_cut")
+        QVERIFY(root.write("/root/krtlfb_cut", program({}).left(4096)));
     QVERIFY(QFile::link(dir + "/krtlfb_1", dir + "/krtlfb"));
     QCOMPARE(KrtAppInstall::install(dir, request), installed);
     QVERIFY(QFileInfo(dir + "/krtlfb").isSymLink());
@@ -93,7 +105,7 @@ void TstAppInstall::killedDuringInstalls()
 {
     KrtTest::TempRoot root;
     const QString dir = root.path("/root");
-    QVERIFY(root.write("/root/krtlfb_v0", "#!/bin/sh\necho v0\nexit 0\n#END\n"));
+    QVERIFY(root.write("/root/krtlfb_v0", program("\n#v0\n#END\n")));
     QVERIFY(QFile::setPermissions(dir + "/krtlfb_v0", QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                           | QFileDevice::ExeOwner));
     QVERIFY(QFile::link(dir + "/krtlfb_v0", dir + "/krtlfb"));
@@ -118,7 +130,7 @@ void TstAppInstall::killedDuringInstalls()
         run.start(link.filePath(), QStringList());
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
-        QCOMPARE(run.readAllStandardOutput().trimmed(), target.fileName().mid(7).toLatin1());
+        QVERIFY(root.read("/root/" + target.fileName()).contains("\n#" + target.fileName().mid(7).toLatin1()));
         seen << target.fileName();
     }
     seen.removeDuplicates();

@@ -223,6 +223,12 @@ void TstCanMessages::rules_data()
     QTest::newRow("file from the updater") << true << 10 << 3 << 0 << true;
     QTest::newRow("file 10 from a display") << true << 10 << 1 << 2 << false;
     QTest::newRow("multi 3 has no handler") << true << 3 << 1 << 2 << false;
+    // The updater installs a program on the display beside its own only.
+    QTest::newRow("install request to a secondary") << true << 8 << 3 << 2 << true;
+    QTest::newRow("install request to a mirror") << true << 8 << 3 << 3 << true;
+    QTest::newRow("install request to the primary") << true << 8 << 3 << 1 << false;
+    QTest::newRow("install request to a sole display") << true << 8 << 3 << 0 << false;
+    QTest::newRow("install request from a display") << true << 8 << 1 << 2 << false;
 }
 
 void TstCanMessages::rules()

@@ -10,10 +10,11 @@ display link's multi-packet transfer on its own, for tests.
   canmember.py SOCKET install NAME
       sends the install request (multi 8) from node 3, prints "status B"
       with the display's answer (single 23).
-  canmember.py SOCKET loop START
-      without end: program version i = START, START + 1, ... sent from
-      node 3 as "/root/krtlfb_v<i>" (prints "sent i"), then its install
-      request (prints "status i B").
+  canmember.py SOCKET loop START PROGRAM
+      without end: program version i = START, START + 1, ... (the bytes of
+      the executable PROGRAM with a tail of its own) sent from node 3 as
+      "/root/krtlfb_v<i>" (prints "sent i"), then its install request
+      (prints "status i B").
 """
 import socket
 import struct
@@ -92,8 +93,10 @@ def main(argv):
         ok = send_message(sock, node, mid, name + content, stop_after, "--bad-end-crc" in argv)
     elif argv[2] == "loop":
         i = int(argv[3])
+        with open(argv[4], "rb") as f:
+            executable = f.read()
         while True:
-            program = b"#!/bin/sh\necho v%d\nexit 0\n#" % i + b"p" * 20000 + b"\n#END\n"
+            program = executable + b"\n#v%d" % i + b"p" * 20000 + b"\n#END\n"
             name = ("/root/krtlfb_v%d" % i).encode().ljust(64, b"\0")
             with_output = send_message(sock, 3, 10, name + program)
             print("sent", i, flush=True)

@@ -125,7 +125,7 @@ void TstMenuFile::readerRules_data()
                                                  {"panSize", 1}, {"panSizeX", "1/2"}, {"groupID", "0"},
                                                  {"default", -1}, {"name", ""}};
     QTest::newRow("wrong types count as missing")
-        << QJsonObject{{"productId", 5}, {"holdingTime", "600"}, {"lowerTemp", 150.5}, {"flexEligible", "false"},
+        << QJsonObject{{"productId", 5}, {"holdingTime", "600"}, {"lowerTemp", "150"}, {"flexEligible", "false"},
                        {"lidType", 3}}
         << false << 0 << 2
         << QVariantMap{{"holdTime", 0}, {"lowerTemp", 0}, {"flexEligible", true}, {"lidType", ""}};

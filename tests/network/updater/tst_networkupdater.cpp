@@ -32,17 +32,35 @@ int fileMode(const QString &path)
 const char *const kMakeTars = R"(
 import io, sys, tarfile
 folder = sys.argv[1]
+class Zeros:
+    def __init__(self, n):
+        self.left = n
+    def read(self, n=-1):
+        k = self.left if n < 0 else min(n, self.left)
+        self.left -= k
+        return bytes(k)
 def make(name, extra=()):
-    with tarfile.open("%s/%s.tar.gz" % (folder, name), "w:gz") as t:
+    with tarfile.open("%s/%s.tar.gz" % (folder, name), "w:gz", compresslevel=1) as t:
         script = ("#!/bin/sh\ntouch ../installed-%s\n" % name).encode()
-        for member, data, mode in [(name + "/updatescript.sh", script, 0o755)] + list(extra):
+        for member, data, mode, *link in [(name + "/updatescript.sh", script, 0o755)] + list(extra):
             info = tarfile.TarInfo(member)
-            info.size, info.mode = len(data), mode
-            t.addfile(info, io.BytesIO(data))
+            info.mode = mode
+            if link:
+                info.type, info.linkname = link
+                t.addfile(info)
+            elif isinstance(data, int):
+                info.size = data
+                t.addfile(info, Zeros(data))
+            else:
+                info.size = len(data)
+                t.addfile(info, io.BytesIO(data))
 for n in ("good", "badsig", "loop", "cut", "unsigned"):
     make(n)
 make("evil", [("evil/../../escaped", b"x", 0o644)])
 make("rooted", [("/tmp/rooted-escaped", b"x", 0o644)])
+make("linked", [("linked/passwd", b"", 0o644, tarfile.SYMTYPE, "/etc/passwd")])
+make("hardlinked", [("hardlinked/passwd", b"", 0o644, tarfile.LNKTYPE, "../../etc/passwd")])
+make("bomb", [("bomb/zeros", 600 * 1024 * 1024, 0o644)])
 )";
 } // namespace
 
@@ -61,7 +79,7 @@ private slots:
         QVERIFY(run("openssl", {"pkey", "-in", d + "/sign.key", "-pubout", "-out", d + "/sign.pub"}));
         QVERIFY(run("openssl", {"genpkey", "-algorithm", "RSA", "-out", d + "/other.key"}));
         QVERIFY(run("/usr/bin/python3", {"-c", kMakeTars, d}));
-        for (const char *n : {"good", "loop", "cut", "evil", "rooted"})
+        for (const char *n : {"good", "loop", "cut", "evil", "rooted", "linked", "hardlinked", "bomb"})
             QVERIFY(run("openssl", {"dgst", "-sha256", "-sign", d + "/sign.key", "-out",
                                     d + "/" + n + ".tar.gz.sig", d + "/" + n + ".tar.gz"}));
         QVERIFY(run("openssl", {"dgst", "-sha256", "-sign", d + "/other.key", "-out", d + "/badsig.tar.gz.sig",
@@ -102,6 +120,9 @@ private slots:
         QTest::newRow("no signature") << "/files/unsigned.tar.gz" << "" << "Download failed";
         QTest::newRow("../ member") << "/files/evil.tar.gz" << "" << "evil/../../escaped leaves its folder";
         QTest::newRow("absolute member") << "/files/rooted.tar.gz" << "" << "leaves its folder";
+        QTest::newRow("symbolic link member") << "/files/linked.tar.gz" << "" << "linked/passwd -> /etc/passwd is not a file or folder";
+        QTest::newRow("hard link member") << "/files/hardlinked.tar.gz" << "" << "is not a file or folder";
+        QTest::newRow("archive bomb") << "/files/bomb.tar.gz" << "" << "it unpacks to more than";
         QTest::newRow("truncated body") << "/cut/cut.tar.gz" << "" << "Download failed";
         QTest::newRow("not found") << "/files/none.tar.gz" << "" << "Download failed";
         QTest::newRow("name ..") << "/files/%2E%2E" << "" << "";

@@ -85,6 +85,40 @@ private slots:
         QCOMPARE(m_tools->calls("sync").size(), 1); // the sync after the rewrite
     }
 
+    // A file from outside replaces the stored one only when it is one a
+    // display writes: every key, valid values, the passcode as its digest.
+    void replacingFile_data()
+    {
+        QTest::addColumn<QByteArray>("from"); // replaced in the program's own file
+        QTest::addColumn<QByteArray>("to");   // "": the whole file is `from`
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("as written") << QByteArray() << QByteArray() << true;
+        QTest::newRow("a key of a newer program") << QByteArray("tempUnit=") << QByteArray("newSetting=1\ntempUnit=")
+                                                  << true;
+        QTest::newRow("one setting") << QByteArray("passwdL1=1111\n") << QByteArray("") << false;
+        QTest::newRow("not settings") << QByteArray("not settings") << QByteArray("") << false;
+        QTest::newRow("passcode in the clear") << QByteArray("passwdL1=") << QByteArray("passwdL1=1111\nx=") << false;
+        QTest::newRow("a key missing") << QByteArray("tempUnit=") << QByteArray("x=") << false;
+        QTest::newRow("a key twice") << QByteArray("tempUnit=") << QByteArray("tempUnit=0\ntempUnit=") << false;
+        QTest::newRow("out of range") << QByteArray("soundLevel=") << QByteArray("soundLevel=150\nx=") << false;
+        QTest::newRow("a line without =") << QByteArray("tempUnit=") << QByteArray("garbage\ntempUnit=") << false;
+    }
+    void replacingFile()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, taken);
+        ConfigurationManager m(nullptr, true, 0, configured());
+        QByteArray file = m.configFileContent();
+        if (to.isEmpty() && !from.isEmpty())
+            file = from;
+        else if (!from.isEmpty())
+            file.replace(from, to);
+        QString why;
+        QCOMPARE(ConfigurationManager::checkConfigFile(file, &why), taken);
+        QCOMPARE(why.isEmpty(), taken);
+    }
+
     void readerRefusals_data()
     {
         QTest::addColumn<QByteArray>("line");
