@@ -5,6 +5,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#if KRT_BOARD_OLDER
+#include "trayinfo.h"
+#include <QVariant>
+#endif
 
 // The application's face on the system D-Bus: one adaptor on the
 // application object, interface "com.ostravel.DBus.KrtApplication" at
@@ -64,8 +68,20 @@ public slots:
 
     void notifyTrayInfo();
     void processActivelyHolding(bool value);
+#if KRT_BOARD_OLDER
+    // Not offered on the bus: a holding record has no D-Bus form.
+    void processHoldingStartedSignal(trayInfo ti);
+    void processHoldingStoppedSignal(trayInfo ti);
+#endif
     void processZoneEnterPreheatSignal();
     void processZoneExitPreheatSignal();
+#if KRT_BOARD_OLDER
+    // Root only. A named error for a missing object or property, a secret,
+    // or a value the bus cannot carry.
+    QDBusVariant getObjectPropertyValue(QString objName, QString propName);
+    // Not offered on the bus: a plain QVariant has no D-Bus form.
+    void setObjectPropertyValue(QString objName, QString propName, QVariant propVal);
+#endif
     void flashDriveMounted();
     void flashDriveNotMounted();
     QDBusVariant rollCal();
@@ -133,6 +149,12 @@ private:
     // False (and an access-denied reply sent) for a bus caller that is neither
     // root nor the cloud agent's user.
     bool callerMayChangeState(const char *method) const;
+#if KRT_BOARD_OLDER
+    bool callerIsRoot(const char *method) const;
+    QObject *namedObject(const QString &objName) const;
+    // An error reply to a bus caller; nothing for a call from inside.
+    void replyError(const QString &name, const QString &text) const;
+#endif
     static bool timestampForm(int iotEventType) { return iotEventType != IOTEVENTTYPE_ZOR1 && iotEventType != IOTEVENTTYPE_PANACIM; }
 
     QString m_model = QStringLiteral("unknown");

@@ -146,6 +146,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        m_cabinet.setObjectName(QStringLiteral("cabinetManager"));
         QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                         | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                         | QFileDevice::ExeOther));
@@ -314,6 +315,77 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 10000);
         QCOMPARE(pending.reply().type(), QDBusMessage::ReplyMessage);
         QCOMPARE(m_openAdapter->get_serialNumber(), QStringLiteral("SN-root"));
+    }
+
+    // Reading a property of a named object: root only, and never a secret.
+    // The open daemon lets every user through, so the program's check answers.
+    void objectPropertyRead_data()
+    {
+        QTest::addColumn<bool>("nobody");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("newer");
+        const QString missing = QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod");
+        QTest::newRow("root serial") << false << "configManager" << "serialNumber" << "'SN-42'" << missing;
+        QTest::newRow("root cabinet manager") << false << "cabinetManager" << "layout" << "'2x3'" << missing;
+        QTest::newRow("nobody") << true << "configManager" << "serialNumber"
+                                << "org.freedesktop.DBus.Error.AccessDenied" << missing;
+        QTest::newRow("secret") << false << "configManager" << "passwdL1"
+                                << "com.ostravel.DBus.KrtApplication.Error.SecretProperty" << missing;
+        QTest::newRow("no object") << false << "noSuchManager" << "serialNumber"
+                                   << "org.freedesktop.DBus.Error.UnknownObject" << missing;
+        QTest::newRow("no property") << false << "configManager" << "noSuchProperty"
+                                     << "org.freedesktop.DBus.Error.UnknownProperty" << missing;
+        QTest::newRow("object value") << false << "configManager" << "menu"
+                                      << "org.freedesktop.DBus.Error.NotSupported" << missing;
+    }
+    void objectPropertyRead()
+    {
+        QFETCH(bool, nobody);
+        QFETCH(QString, object);
+        QFETCH(QString, property);
+        QFETCH(QString, older);
+        QFETCH(QString, newer);
+        const QString expected = KRT_BOARD_OLDER ? older : newer;
+        QObject config(&m_cabinet);
+        config.setObjectName(QStringLiteral("configManager"));
+        config.setProperty("serialNumber", QStringLiteral("SN-42"));
+        config.setProperty("passwdL1", QStringLiteral("4711"));
+        config.setProperty("menu", QVariant::fromValue<QObject *>(&m_cabinet));
+        m_cabinet.setProperty("layout", QStringLiteral("2x3"));
+        const QStringList args{QStringLiteral("call"), QStringLiteral("--address"), m_openAddress,
+                               QStringLiteral("--dest"), Service, QStringLiteral("--object-path"), Path,
+                               QStringLiteral("--method"), Iface + QStringLiteral(".getObjectPropertyValue"),
+                               object, property};
+        QProcess *p;
+        if (nobody) {
+            p = runAsNobody(QStringLiteral("gdbus"), args);
+        } else {
+            p = new QProcess(this);
+            p->start(QStringLiteral("gdbus"), args);
+            QSignalSpy done(p, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
+            QVERIFY(done.wait(20000));
+        }
+        const QString out = QString::fromUtf8(p->readAllStandardOutput() + p->readAllStandardError());
+        QVERIFY2(out.contains(expected), qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("4711")), qPrintable(out));
+        QCOMPARE(p->exitCode() == 0, expected.startsWith(QLatin1Char('\'')));
+    }
+
+    // The property writer stays off the bus on both boards; the reader is the
+    // older board's only.
+    void objectPropertyMethodsOffered()
+    {
+        QProcess *intro = runAsNobody(QStringLiteral("gdbus"),
+                                      {QStringLiteral("introspect"), QStringLiteral("--address"), m_address,
+                                       QStringLiteral("--dest"), Service, QStringLiteral("--object-path"), Path});
+        QCOMPARE(intro->exitCode(), 0);
+        const QByteArray xml = intro->readAllStandardOutput();
+        QVERIFY(xml.contains("processZoneExitPreheatSignal"));
+        QCOMPARE(xml.contains("getObjectPropertyValue"), bool(KRT_BOARD_OLDER));
+        QVERIFY(!xml.contains("setObjectPropertyValue"));
+        QVERIFY(!xml.contains("processHoldingStartedSignal"));
     }
 
     // Screenshots over the bus: at most one per ten seconds.
