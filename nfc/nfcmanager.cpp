@@ -14,8 +14,10 @@ NFCmanager::NFCmanager(DayPartManager *dayPartManager, QList<ZoneManager *> zone
     : QObject(parent), m_dayPartManager(dayPartManager), m_zones(zones), m_menuManager(menuManager)
 {
     setObjectName(QStringLiteral("nfcManager"));
-    if (parent && parent->property("iAmMaster").toBool())
+    if (parent && parent->property("iAmMaster").toBool()) {
+        openNetworkSessionIfRequired();
         openTagExchange(QHostAddress::AnyIPv4, Port);
+    }
 }
 
 NFCmanager::~NFCmanager()

@@ -16,6 +16,9 @@ class DayPartManager;
 class MenuManager;
 class NfcTagItem2;
 class QUdpSocket;
+#if KRT_BOARD_OLDER
+class QNetworkSession;
+#endif
 class ZoneManager;
 
 // Keeper of the tagged pans: the tag registry, the tag of each bin, and the
@@ -148,6 +151,14 @@ signals:
     void stoppedFromOutside(int bin, QString sender);
 
 private:
+#if KRT_BOARD_OLDER
+    // Where the platform's bearer management needs a session to bring the
+    // network up, one is opened on the saved or the default configuration.
+    void openNetworkSessionIfRequired();
+    QNetworkSession *networkSession = nullptr;
+#else
+    void openNetworkSessionIfRequired() {}
+#endif
     void processHoldingList(const QByteArray &datagram, const QHostAddress &sender);
     void clearPeerHoldingLists();
     void agePeerHoldingLists();
