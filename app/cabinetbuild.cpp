@@ -213,6 +213,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_modbusMaster->slaveStatusDataInit(2, false);
     m_modbusMaster->slaveStatusDataInit(3, false);
     wire(CabinetWiring::Group::Modbus);
+    createNetworkUpdater();
 
     // Error controller, holding log, settings.
     m_errorController = new KrtErrorControllerT(this, this);
@@ -459,6 +460,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     publish(QStringLiteral("platformInfo"), m_platformInfo);
     m_eolTesting = new EolTesting(newCabinetEol(this), this);
     m_eolTesting->setObjectName(QStringLiteral("eolTest"));
+    m_configManager->setFactoryTestActive(
+        [eol = QPointer<EolTesting>(m_eolTesting)]() { return eol && eol->getEolTestActive(); });
     publish(QStringLiteral("eolTest"), m_eolTesting);
 
     // D-Bus; the program runs on without it.

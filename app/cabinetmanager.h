@@ -65,6 +65,7 @@ class UsbDrive;
 class KrtFileSaver;
 class VirtualKeyInput;
 class WifiMonitor;
+class NetworkUpdater;
 class ZoneManager;
 struct HoldingConfig;
 struct MasterIoCabinet;
@@ -553,6 +554,7 @@ private:
     // What only one board's start-up does (cabinetboard*.cpp).
     void setUpBoardErrorPolling();
     void publishBoardImportModel();
+    void createNetworkUpdater(); // the older board's "numgr"; none on the new board
     bool simulationWithoutLine(const QString &device) const;
     int simulatorColumnX() const;
     void createZones(const HoldingConfig &config);
@@ -634,6 +636,7 @@ private:
     KrtTimer *m_performanceDataTimer = nullptr;
     PlatformInfo *m_platformInfo = nullptr;
     EolTesting *m_eolTesting = nullptr;
+    NetworkUpdater *m_networkUpdater = nullptr;
     KrtDbusAdapter *m_dbusAdapter = nullptr;
     KrtVesk *m_vesk = nullptr;
     KrtIotAgentAdapter *m_iotAdapter = nullptr;

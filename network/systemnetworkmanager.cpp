@@ -84,6 +84,7 @@ SystemNetworkManager::~SystemNetworkManager()
 
 void SystemNetworkManager::buildMachine()
 {
+    QState *first = newFirstState();
     QState *idle = newState("idle");
     QState *busy = newState("busy");
     QState *busy_a = newState("busy_a", busy);
@@ -94,7 +95,7 @@ void SystemNetworkManager::buildMachine()
     QState *wifiStatic_a = newState("wifiStatic_a", wifiStatic);
     QState *wifiStatic_b = newState("wifiStatic_b", wifiStatic);
     QState *wifiStatic_c = newState("wifiStatic_c", wifiStatic);
-    setInitialState(idle);
+    setInitialState(first ? first : idle);
     busy->setInitialState(busy_a);
     wifiDhcp->setInitialState(wifiDhcp_a);
     wifiStatic->setInitialState(wifiStatic_a);
@@ -111,6 +112,8 @@ void SystemNetworkManager::buildMachine()
     newTransition(wifiStatic, idle, "wifiStatict1", "this", this, SIGNAL(finishedNetworkConfig()));
     newTransition(wifiStatic_a, wifiStatic_b, "wifiStatic_at1", "this", this, SIGNAL(nextStep()));
     newTransition(wifiStatic_b, wifiStatic_c, "wifiStatic_at2", "this", this, SIGNAL(nextStep()));
+    if (first)
+        newTransition(first, idle, "fact1", "this", this, SIGNAL(findActiveConnectionsProcessFinished()));
 }
 
 // ---- one sequence at a time, one request kept ----
@@ -126,6 +129,7 @@ void SystemNetworkManager::noteRequest()
 void SystemNetworkManager::idle_onEntry()
 {
     m_requestTaken = false;
+    startIdlePolling();
     if (m_requestPending) {
         m_requestPending = false;
         QMetaObject::invokeMethod(this, "reconfigureNetworkDevicesSignal", Qt::QueuedConnection);
@@ -244,6 +248,7 @@ void SystemNetworkManager::reconfigureNetworkDevices()
         return;
     }
     QStringList args;
+    QByteArray stdinData;
     if (m_configManager->get_wifiStaticIp()) {
         args = QStringList{QStringLiteral("con"), QStringLiteral("add"), QStringLiteral("con-name"), ssid,
                            QStringLiteral("type"), QStringLiteral("wifi"), QStringLiteral("ifname"),
@@ -254,12 +259,11 @@ void SystemNetworkManager::reconfigureNetworkDevices()
                            m_configManager->get_wifiIpAddr() + QStringLiteral("/24"), QStringLiteral("ipv4.dns"),
                            m_dnsServers, QStringLiteral("ipv4.gateway"), m_configManager->get_wifiGateway()};
     } else {
-        args = QStringList{QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid,
-                           QStringLiteral("password"), pass, QStringLiteral("hidden"), QStringLiteral("yes")};
+        args = dhcpConnectArguments(ssid, pass, &stdinData);
     }
-    KrtProcess::run(kNmcli, args, this,
-                    [this, ssid, pass](const KrtProcessResult &r) { reconfNetworkProcessWrapUp(r, ssid, pass); },
-                    kApplyTimeoutMs);
+    KrtProcess::run(
+        kNmcli, args, this, [this, ssid, pass](const KrtProcessResult &r) { reconfNetworkProcessWrapUp(r, ssid, pass); },
+        kApplyTimeoutMs, stdinData);
 }
 
 void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid,

@@ -1,11 +1,11 @@
 #pragma once
+#include "krtclock.h"
 #include "networkproperty.h"
 #include "qz7statemachine.h"
 
 #include <QString>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
 
 class ConfigurationManager;
 struct KrtProcessResult;
@@ -89,9 +89,14 @@ private:
     void removeAllNetworkConnectionsProcessWrapUp(const KrtProcessResult &r, bool afterApply);
     void reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid, const QString &secret);
     void buildMachine();
+    // Board differences: the older board starts in "findActiveConnections"
+    // (null here otherwise), polls while idle, and connects without "hidden".
+    QState *newFirstState();
+    void startIdlePolling();
+    QStringList dhcpConnectArguments(const QString &ssid, const QString &pass, QByteArray *stdinData) const;
 
     QThread m_thread;
-    QTimer m_findActiveConnectionsTimer; // never started: the periodic query is not live
+    KrtTimer m_findActiveConnectionsTimer; // runs while idle on the older board only
     ConfigurationManager *m_configManager = nullptr;
     QString m_dnsServers = QStringLiteral("8.8.8.8,8.8.4.4");
     // The profile this program applied last: the only one it ever deletes.

@@ -246,6 +246,7 @@ WifiMonitor::IwInfo WifiMonitor::parseIwconfig(const QString &out)
         const QRegularExpressionMatch f = fractionRe.match(s);
         bool ok = true;
         if (f.hasMatch()) {
+            r.signalFraction = true;
             r.signalLevel = f.captured(1).toDouble();
             r.signalLevelDecibel = r.signalLevel / 2 - 100;
         } else {
@@ -274,8 +275,14 @@ void WifiMonitor::processWrapUp_wpaConnectionCheck(int, QProcess::ExitStatus exi
         if (info.hasQuality)
             set_linkQuality(info.linkQuality);
         if (info.hasSignal) {
-            set_signalLevel(info.signalLevel);
-            set_signalLevelDecibel(info.signalLevelDecibel);
+            // The value read comes first, the one worked out from it second.
+            if (info.signalFraction) {
+                set_signalLevel(info.signalLevel);
+                set_signalLevelDecibel(info.signalLevelDecibel);
+            } else {
+                set_signalLevelDecibel(info.signalLevelDecibel);
+                set_signalLevel(info.signalLevel);
+            }
         }
         if (info.hasFrequency)
             set_frequency(info.frequency);

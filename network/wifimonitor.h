@@ -41,6 +41,7 @@ public:
     struct IwInfo
     {
         bool hasEssid = false, hasAccessPoint = false, hasQuality = false, hasSignal = false, hasFrequency = false;
+        bool signalFraction = false; // "N/M" as some drivers print it, else dBm
         QString essid, accessPoint, frequency;
         double linkQuality = 0, signalLevel = 0, signalLevelDecibel = 0;
     };

@@ -8,7 +8,6 @@
 namespace {
 const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
 constexpr int kQueryTimeoutMs = 30000;
-constexpr int kDhclientTimeoutMs = 60000; // 30 s to start and 30 s to finish, as one limit
 } // namespace
 
 WifiWorker::WifiWorker(QObject *parent) : QObject(parent)
@@ -72,17 +71,7 @@ void WifiWorker::wifiInfoProcessWrapUp(const KrtProcessResult &r)
         if (changed || m_networkSettingsUpdated) {
             emit refreshNetworkInfo();
             m_networkSettingsUpdated = false;
-            if (!m_dhclientRunning) {
-                m_dhclientRunning = true;
-                KrtProcess::run(
-                    QStringLiteral("/sbin/dhclient"), {QStringLiteral("wlan0")}, this,
-                    [this](const KrtProcessResult &c) {
-                        m_dhclientRunning = false;
-                        if (!c.ok())
-                            qInfo().noquote() << "DHCP lease renewal:" << c.describe();
-                    },
-                    kDhclientTimeoutMs);
-            }
+            renewLease();
         }
     }
     if (!d.address.isEmpty())

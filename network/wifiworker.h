@@ -34,6 +34,7 @@ signals:
 private:
     void findActiveConnectionsProcessWrapUp(const KrtProcessResult &r);
     void wifiInfoProcessWrapUp(const KrtProcessResult &r);
+    void renewLease(); // the board's DHCP client, when the link data changed
 
     bool m_networkSettingsUpdated = false;
     bool m_dhclientRunning = false;

@@ -1,8 +1,9 @@
 #include "krtclock.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QMetaType>
+#include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <cstdint>
 
@@ -73,7 +74,9 @@ void TestClock::advance(qint64 ms)
 KrtTimer::KrtTimer(QObject *parent) : QObject(parent)
 {
     KrtClock *c = KrtClock::instance();
-    if (c->isTestClock()) {
+    // The test clock is stepped from its own thread; a timer of a worker
+    // thread (a tool's time-out there) stays on real time rather than race it.
+    if (c->isTestClock() && QThread::currentThread() == c->thread()) {
         m_test = static_cast<TestClock *>(c);
         m_test->attach(this);
     } else {

@@ -1,5 +1,6 @@
 #include "krttools.h"
 #include "krtclock.h"
+#include "krtpaths.h"
 
 #include <QDebug>
 #include <QDir>
@@ -25,6 +26,19 @@ void KrtTools::setToolDir(const QString &dir)
     g_set = true;
 }
 
+namespace {
+// Tools that change the machine's network. Off the board (a tool folder or a
+// data root set: a test or the simulation) only their stand-ins run: the
+// host's own would take down the developer's interfaces.
+bool changesNetwork(const QString &boardTool)
+{
+    static const QStringList tools{QStringLiteral("/sbin/ifdown"),   QStringLiteral("/sbin/ifup"),
+                                   QStringLiteral("/sbin/ifconfig"), QStringLiteral("/sbin/route"),
+                                   QStringLiteral("/usr/sbin/wpa_cli"), QStringLiteral("/sbin/dhclient")};
+    return tools.contains(boardTool);
+}
+} // namespace
+
 QString KrtTools::program(const QString &boardTool)
 {
     const QString dir = toolDir();
@@ -33,6 +47,10 @@ QString KrtTools::program(const QString &boardTool)
         const QFileInfo standIn(QDir(dir).filePath(base));
         if (!base.isEmpty() && standIn.isFile() && standIn.isExecutable())
             return standIn.absoluteFilePath();
+    }
+    if (changesNetwork(boardTool) && (!dir.isEmpty() || !KrtPaths::root().isEmpty())) {
+        qInfo().noquote() << "tool" << boardTool << "not run off the board (no stand-in)";
+        return QString(); // cannot start: the caller sees "could not be started"
     }
     return boardTool;
 }

@@ -987,20 +987,6 @@ void ConfigurationManager::loadNetworkDeviceConfig(int netMode)
     readBackDevice(netMode, nullptr);
 }
 
-void ConfigurationManager::reLoadNetworkDeviceConfig()
-{
-    if (m_readBackRunning)
-        return; // a stalled "route" is still within its time-out
-    readBackDevice(NETWORK_MODE_WIFI, [this]() {
-        if (m_wifiEnabled && get_wifiIpAddr().isEmpty()) {
-            if (++m_noWifiAddressChecks > 2)
-                emit requestReconfigureNetworkDevices();
-        } else {
-            m_noWifiAddressChecks = 0;
-        }
-    });
-}
-
 void ConfigurationManager::loadSystemNetworkConfig()
 {
     if (m_readBackRunning)
@@ -1037,10 +1023,6 @@ void ConfigurationManager::loadSystemNetworkConfig()
         },
         60000);
 }
-
-void ConfigurationManager::reconfigureNetworkDevices() { emit requestReconfigureNetworkDevices(); }
-void ConfigurationManager::resetartWifiNetwork() { emit requestReconfigureNetworkDevices(); }
-void ConfigurationManager::scanWifi() { emit requestNmScanWifi(); }
 
 void ConfigurationManager::initializeVeskWifiConnection()
 {

@@ -16,7 +16,6 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
-#include <functional>
 
 class KrtTimer;
 class QFileSystemWatcher;
@@ -353,6 +352,12 @@ public Q_SLOTS:
     void resetartWifiNetwork();
     void scanWifi(); // the Wi-Fi dialog's scan button
     void initializeVeskWifiConnection();
+#if KRT_BOARD_OLDER
+    // true: the Ethernet static address through ifconfig and route; false:
+    // udhcpc renews its lease. Reachable only as slots.
+    void reconfigureNetwork(bool value);
+    void processIPConfigChange(bool value);
+#endif
     // interface restart through ifupdown and wpa_supplicant (older board)
     void restartWifiIfupdown(); // the chain: ifdown, wpa_cli, 15 s, ifup
     void scanWifiIwlist();
@@ -437,6 +442,9 @@ Q_SIGNALS:
     void requestSendConfigSettings();         // the application object sends them to the other display
     void requestReconfigureNetworkDevices();
     void requestNmScanWifi();
+#if KRT_BOARD_OLDER
+    void requestNmReconfigure();
+#endif
     void networkInfoRefreshed();
     // One multi-packet report for the other display; the application object
     // hands it to the CAN manager as a CanSendRequest (sender node, id, payload).
@@ -448,6 +456,9 @@ public:
            KRT_MULTI_UI_FW_INFO = 26, KRT_MULTI_STORE_NUMBER_INFO = 27 };
 
     bool resetConfiguration(); // unguarded: for C++ callers only
+    // Whether the cabinet's factory test runs (the application object sets it).
+    void setFactoryTestActive(std::function<bool()> active) { m_factoryTestActive = std::move(active); }
+    bool factoryTestActive() const { return m_factoryTestActive && m_factoryTestActive(); }
 
     QModbusPollInfo *cabinetConfInfo() const { return m_cabinetConfInfo; }
     QModbusPollInfo *iobfwvInfo() const { return m_iobfwvInfo; }
@@ -498,8 +509,22 @@ private:
     // a time, requests during it merged into one more run
     void runRestartStep(const QString &name, const QString &tool, const QStringList &args);
     void endRestartChain();
-    void interfaceDown(const QString &iface);
+    // `then` runs once the step's last tool ended (or timed out).
+    void interfaceDown(const QString &iface, std::function<void()> then = {});
     void interfaceUp(const QString &iface, const QString &name);
+    void supplicantReconfigure(std::function<void()> then);
+    void updateSupplicant(std::function<void()> then);
+    std::function<bool()> m_factoryTestActive;
+#if KRT_BOARD_OLDER
+    void applyInterfaces();
+    void endApply();
+    void autoRestartWifi();
+    void runAddressStep(const QString &tool, const QStringList &args, std::function<void()> then);
+    bool m_applyRunning = false;
+    bool m_applyPending = false;
+    bool m_autoRestartRunning = false;
+    int m_restartChecksNeeded = 6; // doubled after each automatic restart, up to a cap
+#endif
     QString m_endedRestartStep;
     QString m_endedStartup;
     QString m_endedScan;

@@ -95,13 +95,18 @@ void ConfigurationManager::endRestartChain()
     }
 }
 
-void ConfigurationManager::interfaceDown(const QString &iface)
+void ConfigurationManager::interfaceDown(const QString &iface, std::function<void()> then)
 {
     KrtProcess::run(
         QStringLiteral("/sbin/ifdown"), {iface}, this,
-        [this, iface](const KrtProcessResult &) {
-            KrtProcess::run(QStringLiteral("/sbin/ifconfig"), {iface, QStringLiteral("0.0.0.0")}, this,
-                            [](const KrtProcessResult &) {}, kStepTimeoutMs);
+        [this, iface, then](const KrtProcessResult &) {
+            KrtProcess::run(
+                QStringLiteral("/sbin/ifconfig"), {iface, QStringLiteral("0.0.0.0")}, this,
+                [then](const KrtProcessResult &) {
+                    if (then)
+                        then();
+                },
+                kStepTimeoutMs);
         },
         kStepTimeoutMs);
 }
@@ -136,13 +141,22 @@ void ConfigurationManager::processWrapUp(int exitCode, QProcess::ExitStatus exit
         loadNetworkDeviceConfig(NETWORK_MODE_ETH);
 }
 
-void ConfigurationManager::wpaSupplicantReconfigure()
+void ConfigurationManager::wpaSupplicantReconfigure() { supplicantReconfigure({}); }
+
+void ConfigurationManager::supplicantReconfigure(std::function<void()> then)
 {
-    KrtProcess::run(QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")}, this,
-                    [](const KrtProcessResult &) {}, kStepTimeoutMs);
+    KrtProcess::run(
+        QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")}, this,
+        [then](const KrtProcessResult &) {
+            if (then)
+                then();
+        },
+        kStepTimeoutMs);
 }
 
-void ConfigurationManager::wpaSupplicantUpdate()
+void ConfigurationManager::wpaSupplicantUpdate() { updateSupplicant({}); }
+
+void ConfigurationManager::updateSupplicant(std::function<void()> then)
 {
     KrtIfupdown::WifiCredentials c;
     c.ssid = get_wifiSSID();
@@ -154,6 +168,8 @@ void ConfigurationManager::wpaSupplicantUpdate()
     if (text.isEmpty()) {
         // The file and the supplicant stay as they are.
         qWarning().noquote() << "wpa_supplicant configuration not written:" << why;
+        if (then)
+            then();
         return;
     }
     const QString conf = KrtPaths::path(QLatin1String(kConf));
@@ -170,12 +186,12 @@ void ConfigurationManager::wpaSupplicantUpdate()
             r.ok = KrtSafeFile::writeAtomic(conf, text, &r.error, KrtSafeFile::OwnerOnly);
             return r;
         },
-        [this](const KrtFileResult &r) {
+        [this, then](const KrtFileResult &r) {
             if (r.ok)
                 KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
             else
                 qWarning().noquote() << "wpa_supplicant configuration not written:" << r.error;
-            wpaSupplicantReconfigure(); // in both cases
+            supplicantReconfigure(then); // in both cases
         });
 }
 

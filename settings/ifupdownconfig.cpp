@@ -1,6 +1,9 @@
 #include "ifupdownconfig.h"
 
+#include "krtsafefile.h"
+
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -167,6 +170,92 @@ QString parseIwlistScan(const QByteArray &output)
     if (list.isEmpty())
         return QStringLiteral("false");
     return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
+}
+
+bool isDottedQuad(const QString &text, bool allowEmpty)
+{
+    if (text.isEmpty())
+        return allowEmpty;
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    for (int i = 1; i <= 4; ++i) {
+        if (m.captured(i).toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+QString stanza(const QString &iface, const InterfaceSettings &s)
+{
+    const QString prefix = s.enabled ? QString() : QStringLiteral("#");
+    if (!s.staticIp)
+        return QStringLiteral("%2auto %1 \n%2iface %1 inet dhcp\n").arg(iface, prefix);
+    // ifupdown refuses a whole file over one option without a value, and
+    // with it every interface: such a line is commented out on its own.
+    auto option = [&prefix](const char *key, const QString &value) {
+        return QStringLiteral("%1    %2 %3 \n")
+            .arg(value.isEmpty() ? QStringLiteral("#") : prefix, QLatin1String(key), value);
+    };
+    return QStringLiteral("%2auto %1 \n%2iface %1 inet static \n").arg(iface, prefix) + option("address", s.address)
+        + option("netmask", s.netmask) + option("gateway", s.gateway);
+}
+
+bool addressesOk(const InterfaceSettings &s)
+{
+    // Checked whether or not the lines are active: a commented line still
+    // ends at the first line feed of its value.
+    return isDottedQuad(s.address, true) && isDottedQuad(s.netmask, true) && isDottedQuad(s.gateway, true);
+}
+} // namespace
+
+QByteArray interfacesText(const InterfaceSettings &eth, const InterfaceSettings &wlan, QString *error)
+{
+    for (const auto &[name, s] : {std::pair<const char *, const InterfaceSettings &>{"eth0", eth},
+                                  std::pair<const char *, const InterfaceSettings &>{"wlan0", wlan}}) {
+        if (!addressesOk(s)) {
+            if (error)
+                *error = QStringLiteral("%1: an address is no dotted quad").arg(QLatin1String(name));
+            return QByteArray();
+        }
+    }
+    return (QStringLiteral("auto lo\niface lo inet loopback\n\n") + stanza(QStringLiteral("eth0"), eth)
+            + QLatin1Char('\n') + stanza(QStringLiteral("wlan0"), wlan))
+        .toUtf8();
+}
+
+bool writeWithBackup(const QString &path, const QByteArray &text, int mode, QString *error)
+{
+    constexpr qint64 kMaxOld = 64 * 1024;
+    if (QFile::exists(path)) {
+        QByteArray old;
+        if (!KrtSafeFile::readLimited(path, kMaxOld, &old, error)
+            || !KrtSafeFile::writeAtomic(path + QStringLiteral(".bak"), old, error, mode))
+            return false; // without its backup the old file stays as it is
+    }
+    return KrtSafeFile::writeAtomic(path, text, error, mode);
+}
+
+qint64 parsePidFile(const QByteArray &content)
+{
+    const int nul = content.indexOf('\0');
+    const QByteArray t = (nul < 0 ? content : content.left(nul)).trimmed();
+    if (t.isEmpty() || t.size() > 10)
+        return 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            return 0; // no sign: "-1" would name every process
+    }
+    const qint64 pid = t.toLongLong();
+    return pid > 1 ? pid : 0;
+}
+
+bool isInterfaceName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]{0,14}$"));
+    return re.match(name).hasMatch();
 }
 
 } // namespace KrtIfupdown

@@ -123,8 +123,11 @@ void TstRoles::roleRuns()
         QVERIFY2(!out.contains(QStringLiteral("RS-485 port %1 open").arg(pty.device()).toUtf8()), out.constData());
 
     // Context properties, in the order they are published.
-    QStringList expected = {"uiscalingX", "uiscalingY", "languagesModelNew", "tro", "vki", "krtErrorController",
-                            "haccpController", "configManager", "timeZonesModel", "snm", "cbm", "holdRestoreChoice", "cabinetManager",
+    // The older board adds its network updater, never started, on every display.
+    QStringList expected = {"uiscalingX", "uiscalingY", "languagesModelNew", "tro", "vki"};
+    if (KRT_BOARD_OLDER)
+        expected << "numgr";
+    expected << QStringList{"krtErrorController", "haccpController", "configManager", "timeZonesModel", "snm", "cbm", "holdRestoreChoice", "cabinetManager",
                             "krtnm"};
     if (primary)
         expected << "krtnm_namesModel";

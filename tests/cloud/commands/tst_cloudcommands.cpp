@@ -223,7 +223,8 @@ private slots:
     {
         m_root = std::make_unique<KrtTest::TempRoot>();
         m_tools = std::make_unique<KrtTest::ToolDir>();
-        m_tools->addTool(QStringLiteral("sync"));
+        for (const char *t : {"sync", "ifdown", "ifup", "ifconfig", "wpa_cli"})
+            m_tools->addTool(QString::fromLatin1(t));
         m_clock = std::make_unique<KrtTest::ClockScope>(Now);
     }
 
@@ -307,8 +308,17 @@ private slots:
         const QString configText = QString::fromUtf8(m_root->read(QStringLiteral("/root/config.txt")));
         for (const QJsonValue &line : row.value(QStringLiteral("configLines")).toArray())
             QVERIFY2(configText.split(QLatin1Char('\n')).contains(line.toString()), qPrintable(line.toString()));
-        if (row.contains(QStringLiteral("reconfigures")))
-            QCOMPARE(reconfigures.size(), row.value(QStringLiteral("reconfigures")).toInt());
+        if (row.contains(QStringLiteral("reconfigures"))) {
+            // The new board asks its NetworkManager side; the older board
+            // takes wlan0 down itself (settings applied or Wi-Fi restarted).
+            const int want = row.value(QStringLiteral("reconfigures")).toInt();
+            if (KRT_BOARD_OLDER) {
+                QCOMPARE(reconfigures.size(), 0);
+                QTRY_COMPARE(m_tools->argv(QStringLiteral("ifdown")).count(QStringList{QStringLiteral("wlan0")}), want);
+            } else {
+                QCOMPARE(reconfigures.size(), want);
+            }
+        }
         const QJsonArray errors = row.value(QStringLiteral("sdkErrors")).toArray();
         QCOMPARE(sdkErrors.size(), errors.size());
         for (int i = 0; i < errors.size(); ++i) {

@@ -41,8 +41,8 @@ private slots:
         QVERIFY(m_app.root->write("/fixtures/route.txt",
                                   "0.0.0.0         192.168.7.1     0.0.0.0         UG    600    0        0 wlan0\n"));
         m_app.tools->addTool("route", "cat '" + m_app.root->path("/fixtures/route.txt") + "'");
-        m_app.tools->addTool("nmcli");
-        m_app.tools->addTool("sync");
+        for (const char *t : {"nmcli", "sync", "ifdown", "ifup", "ifconfig", "wpa_cli"})
+            m_app.tools->addTool(t);
         QVERIFY(m_app.root->write("/root/CFG_4x2.hcc",
                                   AppFixture::personality({"uiRole=0", "hasMirrorDisplay=false",
                                                            "hasSecondaryDisplay=false", "syncNeeded=false"})));
@@ -102,14 +102,20 @@ private slots:
         settings->set_ethEnabled(false);
 
         // A new Wi-Fi MAC from the network manager is stored, saved and applied; a repeat does nothing.
+        // The new board asks its NetworkManager side; the older board takes
+        // the interfaces down and up itself.
         QSignalSpy asked(settings, &ConfigurationManager::requestReconfigureNetworkDevices);
+        const auto applied = [&]() {
+            return KRT_BOARD_OLDER ? int(m_app.tools->argv("ifdown").count(QStringList{"eth0"})) : int(asked.count());
+        };
         snm->set_wifiMacAddr("AA:BB:CC:DD:EE:01");
-        QVERIFY(m_app.runUntil([&]() { return asked.count() == 1; }, 2000));
+        QVERIFY(m_app.runUntil([&]() { return applied() == 1; }, 2000));
         QCOMPARE(settings->get_macAddress(), QString("AA:BB:CC:DD:EE:01"));
         // Written on the file thread, which runs in real time.
         QTRY_VERIFY_WITH_TIMEOUT(m_app.root->read("/root/config.txt").contains("macAddress=AA:BB:CC:DD:EE:01\n"), 10000);
         cab->updateMacAddress("AA:BB:CC:DD:EE:01");
-        QCOMPARE(asked.count(), 1);
+        QCOMPARE(applied(), 1);
+        QCOMPARE(asked.count(), KRT_BOARD_OLDER ? 0 : 1);
     }
 
 private:

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 
 namespace {
+const QString kBoard = KRT_BOARD_OLDER ? QStringLiteral("older") : QStringLiteral("new");
+
 CabinetProfile configured(bool master = true)
 {
     CabinetProfile c;
@@ -44,12 +46,23 @@ ino_t inode(const QString &path)
 class TstNetworkSettings : public QObject
 {
     Q_OBJECT
+    // One application of the settings as the board makes it: a request to
+    // the NetworkManager side, or on the older board ifdown of eth0 first.
+    bool appliedOnce(const QSignalSpy &asked) const
+    {
+        if (kBoard == "new")
+            return asked.count() == 1;
+        return asked.isEmpty()
+            && QTest::qWaitFor([this]() { return m_tools->argv("ifdown").count(QStringList{"eth0"}) == 1; });
+    }
+
 private slots:
     void init()
     {
         m_root.reset(new KrtTest::TempRoot);
         m_tools.reset(new KrtTest::ToolDir);
-        m_tools->addTool("sync");
+        for (const char *t : {"sync", "ifdown", "ifup", "ifconfig", "wpa_cli"})
+            m_tools->addTool(t);
         QVERIFY(m_root->write("/fixtures/route.txt", kRoutes));
         m_tools->addTool("route", "cat '" + m_root->path("/fixtures/route.txt") + "'");
         KrtNetInterfaces::setSource([this]() { return m_ifaces; });
@@ -167,19 +180,26 @@ private slots:
         QCOMPARE(m.get_macAddress(), QString("00:11:22:33:44:01"));
     }
 
-    // Checks at start-up and every 20 s: the third one without a Wi-Fi address
-    // asks for a reconfiguration, every later one again, until an address comes.
+    // Checks at start-up and every 20 s: on the new board the third one
+    // without a Wi-Fi address asks for a reconfiguration, every later one
+    // again, until an address comes. The older board reads both interfaces
+    // back and restarts Wi-Fi itself (tst_ifupdownnetwork).
     void periodicCheck_data()
     {
+        QTest::addColumn<QString>("board");
         QTest::addColumn<bool>("wifiEnabled");
         QTest::addColumn<QList<int>>("requests"); // after each of checks 1..6
-        QTest::newRow("wifi on") << true << QList<int>{0, 0, 1, 2, 2, 2};
-        QTest::newRow("wifi off") << false << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("new: wifi on") << "new" << true << QList<int>{0, 0, 1, 2, 2, 2};
+        QTest::newRow("new: wifi off") << "new" << false << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("older: wifi on") << "older" << true << QList<int>{0, 0, 0, 0, 0, 0};
     }
     void periodicCheck()
     {
+        QFETCH(QString, board);
         QFETCH(bool, wifiEnabled);
         QFETCH(QList<int>, requests);
+        if (board != kBoard)
+            QSKIP("a row of the other board");
         KrtTest::ClockScope clock;
         m_ifaces = {iface("wlan0", "00:11:22:33:44:02")};
         ConfigurationManager m(nullptr, true, 0, configured());
@@ -231,7 +251,7 @@ private slots:
         QCOMPARE(m.get_wifiPassword(), psk);
         QVERIFY(!m.get_wifiStaticIp() && m.get_wifiEnabled() && !m.get_ethEnabled());
         QCOMPARE(refreshed.count(), 1);
-        QCOMPARE(asked.count(), 1);
+        QVERIFY(appliedOnce(asked));
         QVERIFY(!QFile::exists(m_root->path("/creds.cfg")));
         QVERIFY(!QFile::exists(m_root->path("/root/updates/wpa_supplicant.conf")));
         QTRY_VERIFY(m_root->read("/root/config.txt").contains("wifiSSID=" + ssid.toUtf8() + "\n"));
@@ -246,19 +266,42 @@ private slots:
         m.initializeVeskWifiConnection();
         QCOMPARE(m.get_wifiSSID(), QString("kept"));
         QCOMPARE(refreshed.count(), 0);
-        QCOMPARE(asked.count(), 1);
+        QVERIFY(appliedOnce(asked));
         QTRY_VERIFY(m_root->read("/root/config.txt").contains("wifiSSID=kept\n"));
     }
 
-    void resetAndScanOnlySignal()
+    // The new board only signals the NetworkManager side; the older board
+    // runs its own tools and never signals.
+    void resetAndScan_data()
     {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("tools"); // "tool arg ..." as run
+        QTest::newRow("new") << "new" << 1 << QStringList{};
+        QTest::newRow("older") << "older" << 0 << QStringList{"ifdown wlan0", "iwlist wlan0 scan"};
+    }
+    void resetAndScan()
+    {
+        QFETCH(QString, board);
+        QFETCH(int, requests);
+        QFETCH(QStringList, tools);
+        if (board != kBoard)
+            QSKIP("a row of the other board");
+        m_tools->addTool("iwlist");
         ConfigurationManager m(nullptr, true, 0, configured());
         QSignalSpy asked(&m, &ConfigurationManager::requestReconfigureNetworkDevices);
         QSignalSpy scan(&m, &ConfigurationManager::requestNmScanWifi);
         m.resetartWifiNetwork();
         m.scanWifi();
-        QCOMPARE(asked.count(), 1);
-        QCOMPARE(scan.count(), 1);
+        QCOMPARE(asked.count(), requests);
+        QCOMPARE(scan.count(), requests);
+        QTRY_COMPARE(m_tools->calls("ifdown").size() + m_tools->calls("iwlist").size(), tools.size());
+        QStringList ran;
+        for (const QString &c : m_tools->calls("ifdown"))
+            ran << "ifdown " + c;
+        for (const QString &c : m_tools->calls("iwlist"))
+            ran << "iwlist " + c;
+        QCOMPARE(ran, tools);
     }
 
     // The file holds the passphrase: owner-only, and rewritten only on a change.

@@ -7,6 +7,7 @@
 #include "krttools.h"
 #include "networkinterfaces.h"
 #include "systemnetworkmanager.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
@@ -37,7 +38,7 @@ public:
     {
         QDir().mkpath(m_dir);
         m_tools.addTool(name, QStringLiteral("d='%1'\n"
-                                             "key=$(printf '%s\\n' \"$@\" | md5sum | cut -c1-32)\n"
+                                             "key=$({ printf '%s\\n' \"$@\"; cat; } | md5sum | cut -c1-32)\n"
                                              "if [ -f \"$d/$key.gate\" ]; then while [ ! -f \"$d/open\" ]; do sleep 0.01; done; fi\n"
                                              "[ -f \"$d/$key.out\" ] && cat \"$d/$key.out\"\n"
                                              "[ -f \"$d/$key.err\" ] && cat \"$d/$key.err\" >&2\n"
@@ -45,23 +46,26 @@ public:
                                              "exit 0")
                                   .arg(m_dir));
     }
-    void reply(const QStringList &args, const QByteArray &out, int rc = 0, const QByteArray &err = {})
+    // `input`: what the call gets on its standard input, part of its key.
+    void reply(const QStringList &args, const QByteArray &out, int rc = 0, const QByteArray &err = {},
+               const QByteArray &input = {})
     {
-        write(key(args) + ".out", out);
+        write(key(args, input) + ".out", out);
         if (rc)
-            write(key(args) + ".rc", QByteArray::number(rc));
+            write(key(args, input) + ".rc", QByteArray::number(rc));
         if (!err.isEmpty())
-            write(key(args) + ".err", err);
+            write(key(args, input) + ".err", err);
     }
-    void gate(const QStringList &args) { write(key(args) + ".gate", ""); }
+    void gate(const QStringList &args, const QByteArray &input = {}) { write(key(args, input) + ".gate", ""); }
     void open() { write("open", ""); }
 
 private:
-    static QString key(const QStringList &args)
+    static QString key(const QStringList &args, const QByteArray &input)
     {
         QByteArray data;
         for (const QString &a : args)
             data += a.toUtf8() + '\n';
+        data += input;
         return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
     }
     void write(const QString &name, const QByteArray &data)
@@ -77,10 +81,17 @@ private:
 const QStringList kScan{"-t", "-f", "bssid,ssid,signal,freq,chan,in-use", "device", "wifi", "list"};
 const QStringList kActive{"-t", "--fields", "name,device", "con", "show", "--active"};
 QStringList showConnection(const QString &name) { return {"-t", "connection", "show", "id", name}; }
+const QString kBoard = KRT_BOARD_OLDER ? QStringLiteral("older") : QStringLiteral("new");
+// The DHCP connect: the older board gives nmcli the passphrase on its input
+// and does not ask for hidden networks.
 QStringList wifiConnect(const QString &ssid, const QString &pass)
 {
+    if (kBoard == "older")
+        return {"--ask", "device", "wifi", "con", ssid};
     return {"device", "wifi", "con", ssid, "password", pass, "hidden", "yes"};
 }
+// What the DHCP connect gets on its standard input.
+QByteArray wifiSecret(const QString &pass) { return kBoard == "older" ? pass.toUtf8() + '\n' : QByteArray(); }
 QStringList deleteId(const QString &ssid) { return {"con", "delete", "id", ssid}; }
 // The profiles listed before a profile of the same name is made again.
 const QStringList kProfiles{"-t", "-f", "UUID,NAME", "connection", "show"};
@@ -121,6 +132,15 @@ class TstSystemNetworkManager : public QObject
         }
     };
 
+    // nmcli's argument vectors but the active-connection queries, which the
+    // older board also runs by itself.
+    Argvs nmcliCalls() const
+    {
+        Argvs out = m_tools->argv("nmcli");
+        out.removeAll(kActive);
+        return out;
+    }
+
 private slots:
     void init()
     {
@@ -138,12 +158,33 @@ private slots:
         m_root.reset();
     }
 
+    void machineShape_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<int>("transitions");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("new") << "new" << 10 << 9 << "idle";
+        QTest::newRow("older: first the active connections") << "older" << 11 << 10 << "findActiveConnections";
+    }
     void machineShape()
     {
+        QFETCH(QString, board);
+        QFETCH(int, states);
+        QFETCH(int, transitions);
+        QFETCH(QString, initial);
+        if (board != kBoard)
+            QSKIP("a row of the other board");
         Rig rig(true);
         QVERIFY(rig.snm.structureProblems().isEmpty());
-        QCOMPARE(rig.snm.findChildren<QState *>().size(), 10);
-        QCOMPARE(rig.snm.findChildren<QAbstractTransition *>().size(), 9);
+        QCOMPARE(rig.snm.findChildren<QState *>().size(), states);
+        QCOMPARE(rig.snm.findChildren<QAbstractTransition *>().size(), transitions);
+        QCOMPARE(rig.snm.initialState()->objectName(), initial);
+        if (auto *t = rig.snm.findChild<QAbstractTransition *>("fact1")) {
+            QCOMPARE(t->sourceState()->objectName(), QString("findActiveConnections"));
+            QCOMPARE(t->targetState()->objectName(), QString("idle"));
+            QCOMPARE(t->property("trigSignal").toString(), QString("this::findActiveConnectionsProcessFinished()"));
+        }
         QTRY_VERIFY(rig.idle());
         QCOMPARE(rig.snm.workerThread()->objectName(), QString("wifiWorkerThread"));
         for (const char *p : {"wifiConnectionName", "wifiPassword", "ethConnectionName", "wifiDevice", "wifiIpAddr",
@@ -189,7 +230,7 @@ private slots:
             QCOMPARE(text, expected);
         else
             QCOMPARE(QString::fromUtf8(QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact)), expected);
-        QCOMPARE(m_tools->argv("nmcli"), Argvs{kScan});
+        QCOMPARE(nmcliCalls(), Argvs{kScan});
     }
 
     void sequence_data()
@@ -234,7 +275,7 @@ private slots:
         rig.settings.set_wifiGateway("10.0.0.1");
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argv("nmcli"), expected);
+        QCOMPARE(nmcliCalls(), expected);
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
     }
@@ -259,7 +300,8 @@ private slots:
         rig.settings.set_wifiSSID("Shop");
         rig.settings.set_wifiPassword("secret12");
         m_nmcli->reply(wifiConnect("Shop", "secret12"),
-                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n");
+                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n", 0, {},
+                       wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
         rig.settings.set_wifiSSID("Office");
@@ -267,7 +309,7 @@ private slots:
         QVERIFY(rig.sequence()); // the first profile is gone; Office's was never reported
         const Argvs expected{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "secret12"),
                              {"con", "delete", "uuid", kUuid}, kProfiles, wifiConnect("Office", "secret12")};
-        QCOMPARE(m_tools->argv("nmcli"), expected);
+        QCOMPARE(nmcliCalls(), expected);
     }
 
     // A new profile that does not come up leaves the one in use alone.
@@ -277,18 +319,20 @@ private slots:
         rig.settings.set_wifiSSID("Shop");
         rig.settings.set_wifiPassword("secret12");
         m_nmcli->reply(wifiConnect("Shop", "secret12"),
-                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n");
-        m_nmcli->reply(wifiConnect("Office", "wrong-one"), {}, 4, "Error: Connection activation failed.\n");
+                       "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n", 0, {},
+                       wifiSecret("secret12"));
+        m_nmcli->reply(wifiConnect("Office", "wrong-one"), {}, 4, "Error: Connection activation failed.\n",
+                       wifiSecret("wrong-one"));
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
         rig.settings.set_wifiSSID("Office");
         rig.settings.set_wifiPassword("wrong-one");
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argv("nmcli"),
+        QCOMPARE(nmcliCalls(),
                  (Argvs{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one")}));
         rig.settings.set_wifiPassword("right-one");
         QVERIFY(rig.sequence());
-        QCOMPARE(m_tools->argv("nmcli"),
+        QCOMPARE(nmcliCalls(),
                  (Argvs{kProfiles, wifiConnect("Shop", "secret12"), wifiConnect("Office", "wrong-one"),
                         wifiConnect("Office", "right-one"), {"con", "delete", "uuid", kUuid}}));
     }
@@ -327,13 +371,13 @@ private slots:
         rig.settings.set_wifiSSID("Shop"); // as the settings file had it at start
         rig.settings.set_wifiPassword("secret12");
         m_nmcli->reply(kProfiles, profiles);
-        m_nmcli->reply(wifiConnect("Shop", "secret12"), applied, applyRc);
+        m_nmcli->reply(wifiConnect("Shop", "secret12"), applied, applyRc, {}, wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
         Argvs expected{kProfiles, wifiConnect("Shop", "secret12")};
         if (!deleted.isEmpty())
             expected << deleted;
-        QCOMPARE(m_tools->argv("nmcli"), expected);
+        QCOMPARE(nmcliCalls(), expected);
     }
 
     // Requests during a sequence merge into one more; the UI thread keeps
@@ -343,7 +387,7 @@ private slots:
         Rig rig(true);
         rig.settings.set_wifiSSID("Shop");
         rig.settings.set_wifiPassword("secret12");
-        m_nmcli->gate(wifiConnect("Shop", "secret12"));
+        m_nmcli->gate(wifiConnect("Shop", "secret12"), wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
         QSignalSpy left(&rig.snm, &SystemNetworkManager::networkSettingsUpdated);
         emit rig.snm.reconfigureNetworkDevicesSignal();
@@ -359,7 +403,7 @@ private slots:
         m_nmcli->open();
         QTRY_COMPARE_WITH_TIMEOUT(left.count(), 2, 20000);
         QTRY_VERIFY(rig.idle());
-        QCOMPARE(m_tools->argv("nmcli").count(wifiConnect("Shop", "secret12")), 2);
+        QCOMPARE(nmcliCalls().count(wifiConnect("Shop", "secret12")), 2);
         QCoreApplication::processEvents();
         QCOMPARE(left.count(), 2);
     }
@@ -372,11 +416,11 @@ private slots:
         Rig rig(true);
         rig.settings.set_wifiSSID("Shop");
         rig.settings.set_wifiPassword("secret12");
-        m_nmcli->gate(wifiConnect("Shop", "secret12"));
+        m_nmcli->gate(wifiConnect("Shop", "secret12"), wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
-        QTRY_COMPARE(m_tools->argv("nmcli").size(), 2); // the list, then the stand-in running; nothing deleted
+        QTRY_COMPARE(nmcliCalls().size(), 2); // the list, then the stand-in running; nothing deleted
         clock->advance(119000);
         QCoreApplication::processEvents();
         QVERIFY(rig.in("wifiDhcp_b"));
@@ -411,6 +455,7 @@ private slots:
         });
         m_nmcli->reply(kActive, out);
         Rig rig(true);
+        QTRY_VERIFY(rig.idle()); // the older board's own first query is over
         rig.snm.set_wifiConnectionName("keep");
         rig.snm.set_ethConnectionName("keep");
         QStringList seen;
@@ -419,7 +464,6 @@ private slots:
         QObject::connect(&rig.snm, &SystemNetworkManager::wifiConnectionStatus,
                          [&](bool v) { seen << (v ? "status true" : "status false"); });
         QSignalSpy finished(&rig.snm, &SystemNetworkManager::findActiveConnectionsProcessFinished);
-        QTRY_VERIFY(rig.idle());
         rig.snm.findActiveConnections_onEntry();
         QVERIFY(finished.wait(10000));
         QCOMPARE(seen, emitted);
@@ -466,8 +510,9 @@ private slots:
                               rig.snm.get_wifiGateway()}),
                  expected);
         QVERIFY(rig.snm.get_wifiDhcpEnabled());
-        QCOMPARE(m_tools->argv("nmcli"), (Argvs{kActive, showConnection("Office")}));
-        QTRY_COMPARE(m_tools->argv("dhclient"), Argvs{{"wlan0"}});
+        QCOMPARE(nmcliCalls(), (Argvs{showConnection("Office")}));
+        // The older board's lease belongs to ifupdown's udhcpc: no second client.
+        QTRY_COMPARE(m_tools->argv("dhclient"), (kBoard == "older" ? Argvs{} : Argvs{{"wlan0"}}));
     }
 
     // An identical read-back publishes nothing; settings just applied force
@@ -493,9 +538,70 @@ private slots:
         QVERIFY(readBack(3));
         QTRY_COMPARE(refresh.count(), 2);
         QVERIFY(readBack(4));
-        QTRY_COMPARE(m_tools->argv("dhclient").size(), 2);
         QCOMPARE(refresh.count(), 2);
-        QCOMPARE(m_tools->argv("dhclient"), (Argvs{{"wlan0"}, {"wlan0"}}));
+        QTRY_COMPARE(m_tools->argv("dhclient"), (kBoard == "older" ? Argvs{} : Argvs{{"wlan0"}, {"wlan0"}}));
+    }
+
+    // The older board watches NetworkManager: one query at the start, then
+    // every 10 s while idle a query and the details of the Wi-Fi connection.
+    void polling_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<bool>("crashes");
+        QTest::newRow("older") << "older" << false;
+        QTest::newRow("older: a crashing nmcli keeps it in the first state") << "older" << true;
+        QTest::newRow("new: no polling") << "new" << false;
+    }
+    void polling()
+    {
+        QFETCH(QString, board);
+        QFETCH(bool, crashes);
+        if (board != kBoard)
+            QSKIP("a row of the other board");
+        KrtTest::ClockScope clock;
+        KrtNetInterfaces::setSource([]() { return QVector<KrtNetInterface>{{"wlan0", "00:11:22:33:44:02", {}}}; });
+        m_nmcli->reply(kActive, "Office:wlan0\n");
+        m_nmcli->reply(showConnection("Office"), "GENERAL.NAME:Office\nDHCP4.OPTION[2]:ip_address = 10.1.2.3\n");
+        m_nmcli->gate(kActive);
+        if (crashes)
+            m_tools->addTool("nmcli", "kill -9 $$");
+        Rig rig(true);
+        QSignalSpy finished(&rig.snm, &SystemNetworkManager::findActiveConnectionsProcessFinished);
+        if (board == "new") {
+            QTRY_VERIFY(rig.idle());
+            clock->advance(30000);
+            QVERIFY(KrtTest::drainThread(rig.snm.workerThread()));
+            QCOMPARE(m_tools->argv("nmcli"), Argvs{});
+            return;
+        }
+        QTRY_VERIFY(rig.in("findActiveConnections"));
+        QTRY_COMPARE(m_tools->argv("nmcli"), Argvs{kActive}); // held in the stand-in
+        QVERIFY(!rig.idle());
+        m_nmcli->open();
+        if (crashes) {
+            QTRY_COMPARE(rig.snm.get_wifiMacAddr(), QString("00:11:22:33:44:02"));
+            clock->advance(30000);
+            QVERIFY(KrtTest::drainThread(rig.snm.workerThread()));
+            QVERIFY(rig.in("findActiveConnections"));
+            QCOMPARE(m_tools->argv("nmcli"), Argvs{kActive});
+            QCOMPARE(rig.snm.get_wifiConnectionName(), QString());
+            QCOMPARE(rig.snm.get_wifiIpAddr(), QString());
+            return;
+        }
+        QVERIFY(finished.wait());
+        QTRY_VERIFY(rig.idle());
+        QVERIFY(KrtTest::drainThread(rig.snm.workerThread()));
+        QCOMPARE(m_tools->argv("nmcli"), Argvs{kActive}); // no details yet
+        clock->advance(9999);
+        QVERIFY(KrtTest::drainThread(rig.snm.workerThread()));
+        QCOMPARE(m_tools->argv("nmcli").size(), 1);
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            clock->advance(cycle == 1 ? 1 : 10000);
+            QTRY_COMPARE(m_tools->argv("nmcli").size(), 1 + 2 * cycle);
+            QCOMPARE(m_tools->argv("nmcli").mid(1 + 2 * (cycle - 1)), (Argvs{kActive, showConnection("Office")}));
+        }
+        QTRY_COMPARE(rig.snm.get_wifiIpAddr(), QString("10.1.2.3"));
+        QVERIFY(rig.idle());
     }
 
     // Debian's own nmcli with no NetworkManager on the bus: the failure is

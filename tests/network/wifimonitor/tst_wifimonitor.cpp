@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(m.get_signalLevel(), 0.0);
     }
 
+    // The value iwconfig printed is notified first, the one worked out from it second.
+    void signalNotifyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("fraction") << QByteArray("60/100") << QStringList{"level 60", "dB -70"};
+        QTest::newRow("dBm") << QByteArray("-67 dBm") << QStringList{"dB -67", "level 66"};
+    }
+    void signalNotifyOrder()
+    {
+        QFETCH(QByteArray, level);
+        QFETCH(QStringList, order);
+        QByteArray out = kAssociated;
+        out.replace("-57 dBm", level);
+        fixture("iwconfig", out);
+        fixture("ifconfig", kIfconfigUp);
+        WifiMonitor m(m_cm);
+        QStringList seen;
+        connect(&m, &WifiMonitor::signalLevelChanged, this, [&seen](double v) { seen << "level " + QString::number(v); });
+        connect(&m, &WifiMonitor::signalLevelDecibelChanged, this,
+                [&seen](double v) { seen << "dB " + QString::number(v); });
+        QSignalSpy connected(&m, &WifiMonitor::wpaConnected);
+        m.start();
+        QVERIFY(connected.wait());
+        QCOMPARE(seen, order);
+    }
+
     // Association, then address checks every 10 s, then the gateway ping;
     // one statistics sample per association check.
     void course()

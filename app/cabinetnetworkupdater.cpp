@@ -1,0 +1,4 @@
+// The new board has no network updater object.
+#include "cabinetmanager.h"
+
+void CabinetManager::createNetworkUpdater() {}
