@@ -50,7 +50,7 @@ SystemNetworkManager::SystemNetworkManager(QObject *parent) : Qz7StateMachine(pa
     connect(this, &SystemNetworkManager::networkSettingsUpdated, worker, &WifiWorker::setNetworkSettingsUpdated, Q);
 
     connect(worker, &WifiWorker::wifiConnectionStatus, this, &SystemNetworkManager::wifiConnectionStatus, Q);
-    connect(worker, &WifiWorker::wifiConnection, this, &SystemNetworkManager::set_wifiConnectionName, Q);
+    connect(worker, &WifiWorker::wifiConnection, this, &SystemNetworkManager::takeWifiConnectionName, Q);
     connect(worker, &WifiWorker::wifiConnection, this, &SystemNetworkManager::wifiConnection, Q);
     connect(worker, &WifiWorker::ethConnection, this, &SystemNetworkManager::set_ethConnectionName, Q);
     connect(worker, &WifiWorker::ethConnection, this, &SystemNetworkManager::ethConnection, Q);
@@ -58,7 +58,7 @@ SystemNetworkManager::SystemNetworkManager(QObject *parent) : Qz7StateMachine(pa
             &SystemNetworkManager::findActiveConnectionsProcessFinished, Q);
     connect(worker, &WifiWorker::refreshNetworkInfo, this, &SystemNetworkManager::refreshNetworkInfo, Q);
     connect(worker, &WifiWorker::noNetworkConnection, this, &SystemNetworkManager::checkWifiReconnectNeeded, Q);
-    connect(worker, &WifiWorker::wifiConnectionNameChanged, this, &SystemNetworkManager::set_wifiConnectionName, Q);
+    connect(worker, &WifiWorker::wifiConnectionNameChanged, this, &SystemNetworkManager::takeWifiConnectionName, Q);
     connect(worker, &WifiWorker::wifiPasswordChanged, this, &SystemNetworkManager::set_wifiPassword, Q);
     connect(worker, &WifiWorker::ethConnectionNameChanged, this, &SystemNetworkManager::set_ethConnectionName, Q);
     connect(worker, &WifiWorker::wifiDeviceChanged, this, &SystemNetworkManager::set_wifiDevice, Q);

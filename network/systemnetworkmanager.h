@@ -94,6 +94,7 @@ private:
     QState *newFirstState();
     void startIdlePolling();
     QStringList dhcpConnectArguments(const QString &ssid, const QString &pass, QByteArray *stdinData) const;
+    void takeWifiConnectionName(const QString &name); // the worker's Wi-Fi connection name
 
     QThread m_thread;
     KrtTimer m_findActiveConnectionsTimer; // runs while idle on the older board only

@@ -1,5 +1,6 @@
 // The new board's shape of the network manager: it starts idle, the query
-// timer is not started, and the DHCP connect asks for hidden networks too.
+// timer is not started, the DHCP connect asks for hidden networks too, and
+// the Wi-Fi connection name follows NetworkManager, cleared included.
 #include "systemnetworkmanager.h"
 
 QState *SystemNetworkManager::newFirstState() { return nullptr; }
@@ -13,3 +14,5 @@ QStringList SystemNetworkManager::dhcpConnectArguments(const QString &ssid, cons
     return {QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid,
             QStringLiteral("password"), pass, QStringLiteral("hidden"), QStringLiteral("yes")};
 }
+
+void SystemNetworkManager::takeWifiConnectionName(const QString &name) { set_wifiConnectionName(name); }

@@ -23,3 +23,12 @@ QStringList SystemNetworkManager::dhcpConnectArguments(const QString &ssid, cons
     *stdinData = pass.toUtf8() + '\n';
     return {QStringLiteral("--ask"), QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid};
 }
+
+void SystemNetworkManager::takeWifiConnectionName(const QString &name)
+{
+    // The name becomes the settings' SSID: only a connection NetworkManager
+    // holds on wlan0 gives one. With ifupdown driving wlan0, NetworkManager
+    // reports none, and that must not wipe the configured network.
+    if (!name.isEmpty())
+        set_wifiConnectionName(name);
+}

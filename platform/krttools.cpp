@@ -27,15 +27,32 @@ void KrtTools::setToolDir(const QString &dir)
 }
 
 namespace {
-// Tools that change the machine's network. Off the board (a tool folder or a
+// Calls that change the machine's network. Off the board (a tool folder or a
 // data root set: a test or the simulation) only their stand-ins run: the
-// host's own would take down the developer's interfaces.
-bool changesNetwork(const QString &boardTool)
+// host's own would take down the developer's interfaces. Reading ("route -n",
+// "ifconfig wlan0") stays allowed.
+bool changesNetwork(const QString &boardTool, const QStringList &args)
 {
-    static const QStringList tools{QStringLiteral("/sbin/ifdown"),   QStringLiteral("/sbin/ifup"),
-                                   QStringLiteral("/sbin/ifconfig"), QStringLiteral("/sbin/route"),
-                                   QStringLiteral("/usr/sbin/wpa_cli"), QStringLiteral("/sbin/dhclient")};
-    return tools.contains(boardTool);
+    static const QStringList always{QStringLiteral("/sbin/ifdown"), QStringLiteral("/sbin/ifup"),
+                                    QStringLiteral("/usr/sbin/wpa_cli"), QStringLiteral("/sbin/dhclient")};
+    if (always.contains(boardTool))
+        return true;
+    if (boardTool == QLatin1String("/sbin/ifconfig"))
+        return args.size() > 1;
+    if (boardTool == QLatin1String("/sbin/route"))
+        return !args.isEmpty() && args.first() != QLatin1String("-n");
+    return false;
+}
+
+QString programFor(const QString &boardTool, const QStringList &args)
+{
+    const QString program = KrtTools::program(boardTool);
+    if (program == boardTool && changesNetwork(boardTool, args)
+        && (!KrtTools::toolDir().isEmpty() || !KrtPaths::root().isEmpty())) {
+        qInfo().noquote() << "tool" << boardTool << "not run off the board (no stand-in)";
+        return QString(); // cannot start: the caller sees "could not be started"
+    }
+    return program;
 }
 } // namespace
 
@@ -47,10 +64,6 @@ QString KrtTools::program(const QString &boardTool)
         const QFileInfo standIn(QDir(dir).filePath(base));
         if (!base.isEmpty() && standIn.isFile() && standIn.isExecutable())
             return standIn.absoluteFilePath();
-    }
-    if (changesNetwork(boardTool) && (!dir.isEmpty() || !KrtPaths::root().isEmpty())) {
-        qInfo().noquote() << "tool" << boardTool << "not run off the board (no stand-in)";
-        return QString(); // cannot start: the caller sees "could not be started"
     }
     return boardTool;
 }
@@ -82,7 +95,7 @@ KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, Q
                             Callback done, int timeoutMs, const QByteArray &stdinData)
 {
     auto *p = new KrtProcess(context, std::move(done));
-    p->m_program = KrtTools::program(boardTool);
+    p->m_program = programFor(boardTool, args);
     connect(&p->m_proc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p, [p](int code, QProcess::ExitStatus st) {
         p->m_result.started = true;
         p->m_result.exitCode = code;
@@ -132,5 +145,6 @@ void KrtProcess::finish()
 
 bool KrtProcess::startDetached(const QString &boardTool, const QStringList &args)
 {
-    return QProcess::startDetached(KrtTools::program(boardTool), args);
+    const QString program = programFor(boardTool, args);
+    return !program.isEmpty() && QProcess::startDetached(program, args);
 }

@@ -919,7 +919,7 @@ QString defaultGateway(const QByteArray &routeOut, const QString &iface, bool *f
 }
 } // namespace
 
-void ConfigurationManager::readBackDevice(int netMode, std::function<void()> then)
+void ConfigurationManager::readBackDevice(int netMode, std::function<void()> then, bool setMac)
 {
     const QString pattern = netMode == NETWORK_MODE_WIFI  ? QStringLiteral("wlan")
                             : netMode == NETWORK_MODE_ETH ? QStringLiteral("eth")
@@ -938,7 +938,8 @@ void ConfigurationManager::readBackDevice(int netMode, std::function<void()> the
             then();
         return;
     }
-    set_macAddress(found.hardwareAddress);
+    if (setMac)
+        set_macAddress(found.hardwareAddress);
     KrtNetAddress v4;
     v4.ipv4 = false;
     for (const KrtNetAddress &a : found.addresses) {

@@ -475,7 +475,8 @@ private:
     void scheduleFwInfo();
     void scheduleSerialModel();
     bool removePersonalityFiles(const QString &keep, QString *failed);
-    void readBackDevice(int netMode, std::function<void()> then);
+    // `setMac` false: the hardware address is left to a read-back that follows.
+    void readBackDevice(int netMode, std::function<void()> then, bool setMac = true);
     bool saveConfigFileThen(std::function<void(bool ok)> then);
 
     ConfigurationManagerBus *m_bus = nullptr;

@@ -7,6 +7,7 @@
 #include "krtpaths.h"
 #include "krtsafefile.h"
 #include "krttools.h"
+#include "networkinterfaces.h"
 
 #include <QDebug>
 #include <QDir>
@@ -103,6 +104,12 @@ void ConfigurationManager::reLoadNetworkDeviceConfig()
 {
     if (m_readBackRunning)
         return; // a stalled "route" is still within its time-out
+    // The Wi-Fi read-back follows and its hardware address is the one kept:
+    // taking eth0's in between would change (and save) the settings twice
+    // every check.
+    bool wlanFollows = false;
+    for (const KrtNetInterface &i : KrtNetInterfaces::list())
+        wlanFollows = wlanFollows || i.name.contains(QLatin1String("wlan"));
     readBackDevice(NETWORK_MODE_ETH, [this]() {
         readBackDevice(NETWORK_MODE_WIFI, [this]() {
             if (m_iotType == QLatin1String("ZOR_VESK") && !factoryTestActive())
@@ -120,7 +127,7 @@ void ConfigurationManager::reLoadNetworkDeviceConfig()
             m_restartChecksNeeded = qMin(m_restartChecksNeeded * 2, kMaxRestartChecks);
             autoRestartWifi();
         });
-    });
+    }, !wlanFollows);
 }
 
 void ConfigurationManager::autoRestartWifi()

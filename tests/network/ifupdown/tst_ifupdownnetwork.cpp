@@ -396,6 +396,21 @@ private slots:
         QCOMPARE(nmcliConnects(), 0);
     }
 
+    // The settings keep the Wi-Fi hardware address through every check: a
+    // change would be saved, twice each 20 s if eth0's came in between.
+    void checksKeepTheWifiHardwareAddress()
+    {
+        Rig rig;
+        ConfigurationManager &m = rig.m;
+        QSignalSpy mac(&m, &ConfigurationManager::macAddressChanged);
+        for (int check = 1; check <= 3; ++check) {
+            m_clock->clock()->advance(20000);
+            QVERIFY(idle(m));
+        }
+        QCOMPARE(mac.count(), 1);
+        QCOMPARE(m.get_macAddress(), QString("00:11:22:33:44:66"));
+    }
+
     void scan_data()
     {
         QTest::addColumn<QString>("board");

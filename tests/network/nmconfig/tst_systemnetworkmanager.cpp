@@ -440,8 +440,16 @@ private slots:
         QTest::newRow("wifi and wired") << QByteArray("Office:wlan0\nWired connection 1:eth0\n")
                                         << QStringList{"Office", "Wired connection 1"}
                                         << QStringList{"wifi Office", "eth Wired connection 1"};
-        QTest::newRow("wired only") << QByteArray("Wired connection 1:eth0\n") << QStringList{"", "Wired connection 1"}
-                                    << QStringList{"wifi ", "eth Wired connection 1", "status false"};
+        // Without a Wi-Fi connection the new board clears the name; the older
+        // board, whose wlan0 ifupdown drives, keeps it (it becomes the SSID).
+        if (kBoard == "new")
+            QTest::newRow("new: wired only")
+                << QByteArray("Wired connection 1:eth0\n") << QStringList{"", "Wired connection 1"}
+                << QStringList{"wifi ", "eth Wired connection 1", "status false"};
+        else
+            QTest::newRow("older: wired only")
+                << QByteArray("Wired connection 1:eth0\n") << QStringList{"keep", "Wired connection 1"}
+                << QStringList{"wifi ", "eth Wired connection 1", "status false"};
         QTest::newRow("none: names kept") << QByteArray("lo:lo\n") << QStringList{"keep", "keep"}
                                           << QStringList{"status false"};
     }
