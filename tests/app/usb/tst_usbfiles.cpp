@@ -5,7 +5,6 @@
 #include "configurationmanager.h"
 #include "filethread.h"
 #include "inprocess.h"
-#include "networkinterfaces.h"
 #include "usbdrive.h"
 
 #include <QApplication>
@@ -48,9 +47,6 @@ void TstUsbFiles::initTestCase()
     QVERIFY(AppFixture::copySeed(*m_root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(QDir().mkpath(drive()));
     AppFixture::useSeams(m_root->root(), m_tools->dir(), m_bus->address());
-    // Not the host's interfaces: their read-back would change and save the
-    // settings at a moment of the host's choosing.
-    KrtNetInterfaces::setSource([]() { return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}}; });
     m_cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::topLevelWindows().isEmpty(), 30000);
 }
@@ -58,7 +54,6 @@ void TstUsbFiles::initTestCase()
 void TstUsbFiles::cleanupTestCase()
 {
     AppFixture::endCabinet(m_cabinet);
-    KrtNetInterfaces::setSource({});
 }
 
 void TstUsbFiles::menuFilesInAndOut()

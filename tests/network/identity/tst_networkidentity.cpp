@@ -33,11 +33,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_app.prepare());
-        KrtNetInterfaces::setSource([]() {
-            KrtNetInterface wlan{"wlan0", "00:11:22:33:44:02", {}};
-            wlan.addresses << KrtNetAddress{"192.168.7.9", "255.255.255.0", "192.168.7.255", true};
-            return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}, wlan};
-        });
+        useWlanMac("00:11:22:33:44:02");
         QVERIFY(m_app.root->write("/fixtures/route.txt",
                                   "0.0.0.0         192.168.7.1     0.0.0.0         UG    600    0        0 wlan0\n"));
         m_app.tools->addTool("route", "cat '" + m_app.root->path("/fixtures/route.txt") + "'");
@@ -108,6 +104,7 @@ private slots:
         const auto applied = [&]() {
             return KRT_BOARD_OLDER ? int(m_app.tools->argv("ifdown").count(QStringList{"eth0"})) : int(asked.count());
         };
+        useWlanMac("AA:BB:CC:DD:EE:01"); // what a read-back of wlan0 finds from now on, too
         snm->set_wifiMacAddr("AA:BB:CC:DD:EE:01");
         QVERIFY(m_app.runUntil([&]() { return applied() == 1; }, 2000));
         QCOMPARE(settings->get_macAddress(), QString("AA:BB:CC:DD:EE:01"));
@@ -120,6 +117,14 @@ private slots:
 
 private:
     AppFixture::InProcessCabinet m_app;
+    static void useWlanMac(const QString &mac)
+    {
+        KrtNetInterfaces::setSource([mac]() {
+            KrtNetInterface wlan{"wlan0", mac, {}};
+            wlan.addresses << KrtNetAddress{"192.168.7.9", "255.255.255.0", "192.168.7.255", true};
+            return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}, wlan};
+        });
+    }
 };
 
 QTEST_MAIN(TstNetworkIdentity)

@@ -9,6 +9,7 @@
 #include "krttools.h"
 #include "networkinterfaces.h"
 #include "systemnetworkmanager.h"
+#include "settingsprofile.h"
 #include "testsupport.h"
 
 #include <QJsonArray>
@@ -22,13 +23,7 @@ namespace {
 const QString kBoard = KRT_BOARD_OLDER ? QStringLiteral("older") : QStringLiteral("new");
 const QString kInterfaces = QStringLiteral("/etc/network/interfaces");
 
-CabinetProfile configured()
-{
-    CabinetProfile c;
-    c.isConfigured = true;
-    c.iAmMaster = true;
-    return c;
-}
+CabinetProfile configured() { return KrtTest::configuredCabinet(); }
 
 // Every line of `block` commented out.
 QByteArray commented(const QByteArray &block)
@@ -115,7 +110,8 @@ class TstIfupdownNetwork : public QObject
     static bool idle(ConfigurationManager &m)
     {
         for (int round = 0; round < 100; ++round) {
-            if (!QTest::qWaitFor([&m]() { return m.findChildren<KrtProcess *>().isEmpty(); })
+            // An upper bound only: a busy machine may start the stand-ins slowly.
+            if (!QTest::qWaitFor([&m]() { return m.findChildren<KrtProcess *>().isEmpty(); }, 30000)
                 || !KrtTest::drainFileThread())
                 return false;
             if (m.findChildren<KrtProcess *>().isEmpty() && KrtFileJobs::inFlight() == 0)

@@ -4,6 +4,7 @@
 #include "ifupdownconfig.h"
 #include "krttools.h"
 #include "networkinterfaces.h"
+#include "settingsprofile.h"
 #include "testsupport.h"
 
 #include <QJsonArray>
@@ -13,13 +14,7 @@
 #include <sys/stat.h>
 
 namespace {
-CabinetProfile configured()
-{
-    CabinetProfile c;
-    c.isConfigured = true;
-    c.iAmMaster = true;
-    return c;
-}
+CabinetProfile configured() { return KrtTest::configuredCabinet(); }
 
 int fileMode(const QString &path)
 {
