@@ -34,6 +34,7 @@ int main(int argc, char *argv[])
     qInfo().noquote() << "Font set to: " + app.font().family();
     qInfo().noquote() << "Target Path = " + opt.targetPath;
     bool portrait = UpdaterOptions::portraitModel(opt.idConnector);
+    bool secondary = UpdaterOptions::secondaryModel(opt.idConnector);
 
     auto *canThread = new CanThread();
     auto *cbm = new CanbusManager(canThread, &app);
@@ -56,13 +57,15 @@ int main(int argc, char *argv[])
     bool verticalFlip = false;
     bool otherDisplay = false;
     int nfcBoards = 0;
-    readFileIdDisplayOrientation(KrtPaths::path(QStringLiteral("/root")), portrait, verticalFlip, otherDisplay, nfcBoards);
+    readFileIdDisplayOrientation(KrtPaths::path(QStringLiteral("/root")), portrait, verticalFlip, otherDisplay, nfcBoards, &secondary);
     upd->set_slaveUiNeeded(otherDisplay);
     upd->set_nfcBoardCount(nfcBoards);
     if (opt.portraitOption)
         portrait = true;
     if (opt.landscapeOption)
         portrait = false;
+    // The start script of this display, also without GO (auto-install).
+    upd->set_targetDisplaySelection(UpdaterOptions::displaySelection(portrait, secondary));
     upd->set_autoInstall(opt.autoInstall);
     QThread::currentThread()->setPriority(QThread::TimeCriticalPriority);
 

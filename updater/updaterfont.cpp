@@ -69,6 +69,8 @@ void Updater::fontUpdateFindSlave_onEntry()
 {
     if (!m_fontUpdateAvailable) {
         emit uiFontPartFinished();
+    } else if (!m_slaveUiNeeded) {
+        // The part ends with the copy here; no other display to call.
     } else if (!m_slaveFound) {
         sendRequestRollCallMsg();
         findSlaveTimer->start(kFindSlaveMs);

@@ -66,6 +66,16 @@ bool UpdaterOptions::portraitModel(int id)
     }
 }
 
+bool UpdaterOptions::secondaryModel(int id)
+{
+    switch (id) {
+    case 2: case 10: case 14: case 18: case 24: case 34: case 40:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString UpdaterOptions::helpText()
 {
     return QStringLiteral(
@@ -85,7 +95,7 @@ QString UpdaterOptions::helpText()
 }
 
 bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &verticalFlip, bool &otherDisplay,
-                                  int &nfcBoardCount)
+                                  int &nfcBoardCount, bool *secondary)
 {
     qInfo().noquote() << "get file name from:" << dir;
     QString name;
@@ -135,5 +145,12 @@ bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &vert
         otherDisplay = true;
     if (value("nfcEnabled", &v) && v.toBool() && value("traysPerCabinet", &v))
         nfcBoardCount = v.toInt() <= 12 ? 1 : 2;
+    if (secondary) {
+        const QJsonValue role = p.value(QLatin1String("uiRole"));
+        if (role.isDouble())
+            *secondary = role.toInt() == 2 || role.toInt() == 3;
+        if (p.value(QLatin1String("mirrorDisplay")).toBool())
+            *secondary = true;
+    }
     return true;
 }

@@ -27,6 +27,10 @@ struct UpdaterOptions
     // first matching argument counts, others are ignored.
     static UpdaterOptions parse(const QStringList &arguments);
     static bool portraitModel(int idConnector);
+    // The secondary and mirror positions of the ID connector.
+    static bool secondaryModel(int idConnector);
+    // The start script's choice: 2 x orientation (0 portrait) + role (0 primary).
+    static int displaySelection(bool portrait, bool secondary) { return (portrait ? 0 : 2) + (secondary ? 1 : 0); }
     static QString helpText();
     // The first whole argument matching `pattern`.
     static QRegularExpressionMatch firstMatch(const QStringList &args, const QString &pattern);
@@ -39,5 +43,7 @@ struct UpdaterOptions
 // "hasSecondaryDisplay", "nfcEnabled" and "traysPerCabinet" from the first
 // regular "*.hcc" file of `dir` in sorted order; leaves each output as it
 // is when the file or the key is missing. Returns false when no file was read.
+// `secondary`, when given, takes the display's own role ("uiRole" 2 or 3,
+// "mirrorDisplay"): the start script installed must match it.
 bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &verticalFlip, bool &otherDisplay,
-                                  int &nfcBoardCount);
+                                  int &nfcBoardCount, bool *secondary = nullptr);

@@ -227,7 +227,8 @@ void Updater::uiConfigUpdateState_onExit() {}
 
 void Updater::configFindSlaveState_onEntry()
 {
-    if (!m_configUpdateAvailable) {
+    // No other display: nothing to call.
+    if (!m_configUpdateAvailable || !m_slaveUiNeeded) {
         emit uiConfigPartFinished();
     } else if (!m_slaveFound) {
         sendRequestRollCallMsg();
@@ -254,7 +255,7 @@ void Updater::uiSplashScreenUpdateState_onExit() {}
 
 void Updater::splashScreenFindSlaveState_onEntry()
 {
-    if (!m_splashScreenUpdateAvailable) {
+    if (!m_splashScreenUpdateAvailable || !m_slaveUiNeeded) {
         emit uiSplashScreenPartFinished();
     } else if (!m_slaveFound) {
         sendRequestRollCallMsg();

@@ -367,6 +367,11 @@ private slots:
         boardRow("older", "older: application not installed here")
             << QStringList{"--answer", "13024934", "--status", "1"} << QStringList{"app_DPB4/krtlfb_4", "!noroot"} << ""
             << QStringList{} << "" << 1 << 2 << "Not sent to the other display: krtlfb_4";
+        // The personality says one display: no roll call, nothing sent, however long the clock stands.
+        row("one display") << (a7 + QStringList{"--status", "1"})
+                                     << QStringList{"app_DPBA7/krtlfb_9", "config/CFG_a.hcc", "splashScreen/splash-screen=20",
+                                                    "fontFile/NotoSansCJKtc-Regular.otf=0", "!onedisplay"}
+                                     << "" << QStringList{} << "" << 0 << 0 << "";
         row("file gone after the scan") << (a7 + QStringList{"--status", "1"})
                                                   << QStringList{"splashScreen/splash-screen", "!gone"} << ""
                                                   << QStringList{} << "" << 1 << 2
@@ -399,7 +404,7 @@ private slots:
             QVERIFY(writeFile(run.root() + "/root/UiVersionInfo.txt", versionFile.toUtf8()));
         if (package.contains("!noroot"))
             QVERIFY(QDir(run.root() + "/root").removeRecursively());
-        run.start();
+        run.start(!package.contains("!onedisplay"));
         if (multi26) { // heard before GO
             QVERIFY(peer.start(m_hub.path(), received.path(), options));
             QVERIFY(QTest::qWaitFor([&] { return run.upd->get_slaveFound(); }, 30000));

@@ -52,7 +52,7 @@ constexpr bool kResultFile = false;
 // package file -> where it lands under KRT_ROOT (empty: nowhere)
 const QList<QPair<QString, QString>> kFull = {
     {kApp + "/krtlfb_7", "/root/krtlfb_7"},
-    {"startScript_F_P/krt_script", "/root/krt_script"},
+    {"startScript_F_L/krt_script", "/root/krt_script"}, // a landscape primary display: no file, no connector
     {"fontFile/NotoSansCJKtc-Regular.otf", kFontLands},
     {"configuration/menu.json", "/root/cvImport/menu.json"},
     {"sounds/a.wav", "/home/user/sounds/a.wav"},
@@ -271,6 +271,47 @@ private slots:
         }
         if (setup == "nohome")
             QVERIFY(!QFile::exists(root + "/home/user/sounds/a.wav"));
+    }
+
+    // Auto-install takes the start script of this display's own orientation
+    // and role, from the personality file or the ID connector.
+    void startScript_data()
+    {
+        QTest::addColumn<QString>("personality"); // empty: no file
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("portrait primary") << R"({"orientationPortrait":true,"uiRole":1})" << QStringList{} << "F_P";
+        QTest::newRow("portrait secondary") << R"({"orientationPortrait":true,"uiRole":2})" << QStringList{} << "B_P";
+        QTest::newRow("landscape primary") << R"({"orientationPortrait":false,"uiRole":0})" << QStringList{} << "F_L";
+        QTest::newRow("landscape mirror") << R"({"orientationPortrait":false,"mirrorDisplay":true})" << QStringList{}
+                                          << "B_L";
+        QTest::newRow("connector 2x2 mirror") << "" << QStringList{"-idConnector18"} << "B_P";
+        QTest::newRow("connector 5x4 secondary") << "" << QStringList{"-idConnector2"} << "B_L";
+        QTest::newRow("connector 3x2 primary, file landscape")
+            << R"({"orientationPortrait":false})" << QStringList{"-idConnector20"} << "F_L";
+    }
+    void startScript()
+    {
+        QFETCH(QString, personality);
+        QFETCH(QStringList, args);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString pkg = dir.filePath("pkg");
+        const QString root = dir.filePath("root");
+        QVERIFY(QDir().mkpath(root + "/root"));
+        if (!personality.isEmpty())
+            QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":)" + personality.toUtf8() + "}"));
+        QVERIFY(writeFile(pkg + "/" + kApp + "/krtlfb_7", "program"));
+        for (const char *f : {"F_P", "B_P", "F_L", "B_L"})
+            QVERIFY(writeFile(pkg + "/startScript_" + f + "/krt_script", QByteArray("script ") + f));
+        KrtTest::ToolDir tools;
+        tools.addTool("sync");
+        QProcess upd;
+        startUpdater(upd, pkg, root, tools.dir(), m_pty->path(), args + QStringList{"-autoinstall"});
+        QVERIFY(upd.waitForFinished(600000));
+        const QByteArray log = upd.readAll();
+        QVERIFY2(upd.exitCode() == 0, log.right(3000).constData());
+        QCOMPARE(readAll(root + "/root/krt_script"), "script " + folder.toUtf8());
     }
 
     // The serial line at start-up: the device chosen, the line's settings as

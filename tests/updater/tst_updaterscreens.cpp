@@ -33,7 +33,8 @@ bool writeFile(const QString &path, const QByteArray &data)
 class Screen
 {
 public:
-    Screen(bool portrait, bool flip = false)
+    // `selection`: the display's own start-script choice, as the program sets it at start.
+    Screen(bool portrait, bool flip = false, int selection = 0)
     {
         KrtPaths::setRoot(m_root.path());
         QDir().mkpath(m_root.path() + "/root");
@@ -47,6 +48,7 @@ public:
         QDir::setCurrent(pkg);
         upd.reset(new Updater(nullptr, &cbm, 25));
         upd->setObjectName(QStringLiteral("upd"));
+        upd->set_targetDisplaySelection(selection);
         quit.reset(new QSignalSpy(upd.get(), &Updater::quit));
         Updater::initScreenResources();
         engine.rootContext()->setContextProperty(QStringLiteral("upd"), upd.get());
@@ -143,6 +145,29 @@ private slots:
         QTest::newRow("landscape") << false << false << 0;
         QTest::newRow("portrait") << true << false << 270;
         QTest::newRow("portrait-flipped") << true << true << 90;
+    }
+
+    // The choices start at this display's own; GO alone keeps them.
+    void preselected_data()
+    {
+        QTest::addColumn<int>("selection");
+        QTest::newRow("portrait primary") << 0;
+        QTest::newRow("portrait secondary") << 1;
+        QTest::newRow("landscape primary") << 2;
+        QTest::newRow("landscape secondary") << 3;
+    }
+    void preselected()
+    {
+        QFETCH(int, selection);
+        Screen s(false, false, selection);
+        QVERIFY(s.window());
+        const QByteArray role = "roleGroup_" + QByteArray::number(selection % 2);
+        const QByteArray orientation = "orientationGroup_" + QByteArray::number(selection / 2);
+        QVERIFY(s.item(role.constData())->property("selected").toBool());
+        QVERIFY(s.item(orientation.constData())->property("selected").toBool());
+        s.tap("goButton");
+        QVERIFY(QTest::qWaitFor([&] { return !s.active("idleState"); }, 10000));
+        QCOMPARE(s.upd->get_targetDisplaySelection(), selection);
     }
 
     // The package list; Secondary + Landscape and GO give selection 3, once;

@@ -94,6 +94,7 @@ Rectangle {
                         objectName: "roleGroup"
                         anchors.fill: parent
                         model: [qsTr("Primary"), qsTr("Secondary")]
+                        defaultIndex: upd.targetDisplaySelection % 2
                         enabled: !screen.ended
                         opacity: screen.ended ? 0.25 : 1.0
                     }
@@ -107,6 +108,7 @@ Rectangle {
                         objectName: "orientationGroup"
                         anchors.fill: parent
                         model: [qsTr("Portrait"), qsTr("Landscape")]
+                        defaultIndex: Math.floor(upd.targetDisplaySelection / 2) % 2
                         enabled: !screen.ended
                         opacity: screen.ended ? 0.25 : 1.0
                     }
