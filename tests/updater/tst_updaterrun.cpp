@@ -301,7 +301,7 @@ private slots:
         QVERIFY(QDir().mkpath(root + "/root"));
         if (!personality.isEmpty())
             QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":)" + personality.toUtf8() + "}"));
-        QVERIFY(writeFile(pkg + "/" + kApp + "/krtlfb_7", "program"));
+        QVERIFY(writeFile(pkg + "/" + kApp + "/krtlfb_7", readAll(QStringLiteral("/bin/true"))));
         for (const char *f : {"F_P", "B_P", "F_L", "B_L"})
             QVERIFY(writeFile(pkg + "/startScript_" + f + "/krt_script", QByteArray("script ") + f));
         KrtTest::ToolDir tools;
