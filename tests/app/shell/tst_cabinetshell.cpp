@@ -3,6 +3,7 @@
 // date and hwclock tools, cleaning mode on the trays, the screen-clean
 // suggestion, and the messages to the other display as frames on the local
 // CAN bus (krt_canhub, with this test as a member).
+#include "krtboard.h"
 #include "linkedcabinet.h"
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
@@ -143,8 +144,8 @@ void TstCabinetShell::localClock()
 }
 
 // The clock tick on the primary display: from hh:00:00 with time
-// synchronisation on, four tries 30 s apart, the give-up 30 s after the
-// last; ten powered minutes more at each tenth minute, kept in the file.
+// synchronisation on, four tries on the board's slots (30 s, older board 10 s),
+// then the give-up; ten powered minutes more at each tenth minute, kept in the file.
 void TstCabinetShell::timeServerTriesAndPoweredMinutes()
 {
     ConfigurationManager *c = settings();
@@ -170,7 +171,10 @@ void TstCabinetShell::timeServerTriesAndPoweredMinutes()
         m_app.cabinet->sysTimeUpdate();
         m_app.clock->setWallMs(m_app.clock->wallMs() + 1000);
     }
-    QCOMPARE(at, (QStringList{"10:00:00", "10:00:30", "10:01:00", "10:01:30"}));
+    // The board's query slots: every 30 s, or every 10 s on the older board.
+    const QStringList tries = KrtBoard::Older ? QStringList{"10:00:00", "10:00:10", "10:00:20", "10:00:30"}
+                                              : QStringList{"10:00:00", "10:00:30", "10:01:00", "10:01:30"};
+    QCOMPARE(at, tries);
     QCOMPARE(m_app.cabinet->get_pluggedInMinutes(), minutesBefore + 20); // at 10:00 and 10:10
     // Written on the file thread.
     QTRY_COMPARE(m_app.root->read("/root/pluggedInMinutes.txt"), QByteArray::number(minutesBefore + 20));
