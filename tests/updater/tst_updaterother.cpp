@@ -6,6 +6,7 @@
 #include "canbusmanager.h"
 #include "canthread.h"
 #include "displaypair.h"
+#include "filethread.h"
 #include "krtclock.h"
 #include "krtpaths.h"
 #include "krttools.h"
@@ -15,6 +16,8 @@
 #include <QAbstractState>
 #include <QAbstractTransition>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -101,6 +104,19 @@ private:
     QProcess m_proc;
     QByteArray m_buf;
     QList<QJsonObject> m_lines;
+};
+
+// What the cloud bridge hears from the program.
+class EventSink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EventSink(QStringList *events) : m_events(events) {}
+public slots:
+    void event(const QString &doc) { *m_events << doc; }
+
+private:
+    QStringList *m_events;
 };
 
 // The updater of one run: its own data root, package, stand-in tools, CAN
@@ -549,6 +565,79 @@ private slots:
         QCOMPARE(log.lines().filter("GO ignored").size(), 2);
         QCOMPARE(run.upd->get_targetDisplaySelection(), 3);
         QCOMPARE(go.count(), 1);
+    }
+
+    // The older updater's result file, read at the main program's next start:
+    // a real older krtlfb reports it to the cloud bridge and deletes it. The
+    // new board's updater writes none.
+    void resultReadByMainProgram_data()
+    {
+        QTest::addColumn<QString>("forBoard");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("new: no file") << "new" << true << QByteArray();
+        QTest::newRow("older: success") << "older" << true
+                                        << QByteArray("updateResult=successful\nresultDetail=update complete successfully\n");
+        QTest::newRow("older: failure") << "older" << false
+                                        << QByteArray("updateResult=failed\nresultDetail=update is failed\n");
+    }
+    void resultReadByMainProgram()
+    {
+        QFETCH(QString, forBoard);
+        if (!KrtTest::rowForThisBoard(forBoard))
+            QSKIP("a row of the other board");
+        QFETCH(bool, success);
+        QFETCH(QByteArray, result);
+        QByteArray written;
+        {
+            Run run(m_hub.path());
+            // Without /home/user the sound's copy fails.
+            QVERIFY(writeFile(run.pkg + "/sounds/a.wav", "sound"));
+            if (success)
+                QVERIFY(QDir().mkpath(run.root() + "/home/user"));
+            run.start(false);
+            run.upd->startFromScreen(0);
+            QVERIFY(run.finish());
+            QCOMPARE(run.upd->get_updateFailed(), !success);
+            QVERIFY(KrtTest::drainFileThread());
+            written = KrtTest::readFile(run.root() + "/root/updates/firmwareUpdateResult.txt");
+        }
+        QCOMPARE(written, result);
+        if (result.isEmpty())
+            return;
+
+        DisplayPair::DisplayProgram display(QStringLiteral("display"), DisplayPair::primaryEdits());
+        QVERIFY(display.root.write("/root/updates/firmwareUpdateResult.txt", written));
+        QVERIFY(display.root.write("/root/updates/firmwareUpdateInfo.txt",
+                                   "fileName=krtlfb_4.tar\nfileVersion=4\nattemptedAt=1712\nchecksumExpected=ab12\n"));
+        QVERIFY(display.root.write("/root/config.txt", display.root.read("/root/config.txt") + "iotType=ZOR_VESK\n"));
+        QVERIFY(display.start(m_hub.path()));
+        // The cloud bridge on the program's bus: its name, its events, its command.
+        QDBusConnection agent = QDBusConnection::connectToBus(display.busAddress(), QTest::currentDataTag());
+        QVERIFY(agent.isConnected());
+        QVERIFY(agent.registerService(QStringLiteral("com.ostravel.DBus.KrtVesk")));
+        QStringList events;
+        EventSink sink(&events);
+        QVERIFY(agent.connect(QString(), QStringLiteral("/KrtApplication"), QStringLiteral("com.ostravel.DBus.KrtApplication"),
+                              QStringLiteral("veskEvent"), &sink, SLOT(event(QString))));
+        // On the bus (its service, then its menu: the bridge's commands are subscribed to by then).
+        QVERIFY(QTest::qWaitFor([&] { return agent.interface()->isServiceRegistered("com.ostravel.DBus").value(); },
+                                120000));
+        QVERIFY(display.waitFor("menu loaded").hasMatch());
+        QDBusMessage connected = QDBusMessage::createSignal(QStringLiteral("/KrtApplication"),
+                                                            QStringLiteral("com.ostravel.DBus.KrtApplication"),
+                                                            QStringLiteral("veskCmd"));
+        connected << QStringLiteral("{\"event\": \"veskConnectionStatus\", \"settings\": \"connected\"}");
+        QVERIFY(agent.send(connected));
+        const QByteArray detail = success ? "update complete successfully" : "update is failed";
+        QVERIFY2(QTest::qWaitFor([&] { return !events.filter("\"updateType\": \"firmware\"").isEmpty(); }, 120000),
+                 qPrintable(events.join('\n') + QString::fromUtf8(display.out.right(6000))));
+        const QString report = events.filter("\"updateType\": \"firmware\"").first();
+        QVERIFY2(report.contains("\"statusDetail\": \"" + detail + "\""), qPrintable(report));
+        QVERIFY(report.contains(success ? "\"status\": \"updated\"" : "\"status\": \"update failed\""));
+        QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(display.root.path("/root/updates/firmwareUpdateResult.txt")); },
+                                60000));
+        QDBusConnection::disconnectFromBus(QTest::currentDataTag());
     }
 
     // Quit before GO ends as the screens always did, without a result

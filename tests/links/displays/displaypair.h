@@ -139,6 +139,9 @@ public:
     QStringList launcher; // a program that runs krtlfb (for example in a network namespace); empty: none
     QStringList arguments; // given to krtlfb after "-simulation"
 
+    // The private D-Bus of the program (its system bus), once started.
+    QString busAddress() const { return m_bus ? m_bus->address() : QString(); }
+
 private:
     QString m_name;
     KrtTest::ToolDir m_tools;
