@@ -624,14 +624,20 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return agent.interface()->isServiceRegistered("com.ostravel.DBus").value(); },
                                 120000));
         QVERIFY(display.waitFor("menu loaded").hasMatch());
-        QDBusMessage connected = QDBusMessage::createSignal(QStringLiteral("/KrtApplication"),
-                                                            QStringLiteral("com.ostravel.DBus.KrtApplication"),
-                                                            QStringLiteral("veskCmd"));
-        connected << QStringLiteral("{\"event\": \"veskConnectionStatus\", \"settings\": \"connected\"}");
-        QVERIFY(agent.send(connected));
+        // Said again until heard: the program may still be learning who owns the
+        // bridge's name (a second report cannot come: the files go with the first).
+        const auto reported = [&] { return !events.filter("\"updateType\": \"firmware\"").isEmpty(); };
+        for (int i = 0; i < 24 && !reported(); ++i) {
+            QDBusMessage connected = QDBusMessage::createSignal(QStringLiteral("/KrtApplication"),
+                                                                QStringLiteral("com.ostravel.DBus.KrtApplication"),
+                                                                QStringLiteral("veskCmd"));
+            connected << QStringLiteral("{\"event\": \"veskConnectionStatus\", \"settings\": \"connected\"}");
+            QVERIFY(agent.send(connected));
+            QTest::qWaitFor(reported, 5000);
+        }
+        QVERIFY2(reported(), qPrintable(events.join('\n') + QString::fromUtf8(display.out.right(6000))));
+        QCOMPARE(events.filter("\"updateType\": \"firmware\"").size(), 1);
         const QByteArray detail = success ? "update complete successfully" : "update is failed";
-        QVERIFY2(QTest::qWaitFor([&] { return !events.filter("\"updateType\": \"firmware\"").isEmpty(); }, 120000),
-                 qPrintable(events.join('\n') + QString::fromUtf8(display.out.right(6000))));
         const QString report = events.filter("\"updateType\": \"firmware\"").first();
         QVERIFY2(report.contains("\"statusDetail\": \"" + detail + "\""), qPrintable(report));
         QVERIFY(report.contains(success ? "\"status\": \"updated\"" : "\"status\": \"update failed\""));
