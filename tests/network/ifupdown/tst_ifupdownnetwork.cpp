@@ -504,6 +504,8 @@ private slots:
         QVERIFY(idle(m));
         log.stop();
         for (QProcess *p : {&udhcpc, &other}) {
+            if (p->state() == QProcess::NotRunning)
+                continue; // the renewal's signal already ended it
             p->terminate(); // what the renewal did not send, the test does
             QVERIFY(p->waitForFinished());
         }
