@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <memory>
+
 #include "canbusmanager.h"
 
 Updater::Updater(KrtSerialPort *serialPort, CanbusManager *cbm, int idConnector, QObject *parent)
@@ -526,10 +528,11 @@ void Updater::install_nfcUpdate() { installFirmware(QStringLiteral("nfcapp"), QS
 
 void Updater::installFolder(const QString &packageFolder, const QString &destDir, bool createParent,
                             const QStringList &files, const QString &dialogHead, void (Updater::*copied)(),
-                            void (Updater::*failed)())
+                            void (Updater::*failed)(), bool required)
 {
     const QString from = packagePath + QLatin1Char('/') + packageFolder + QLatin1Char('/');
-    KrtFileJobs::post(this, [from, destDir, createParent, files] {
+    auto failedNames = std::make_shared<QStringList>();
+    KrtFileJobs::post(this, [from, destDir, createParent, files, failedNames] {
         if (createParent)
             QDir().mkpath(destDir);
         else
@@ -545,16 +548,21 @@ void Updater::installFolder(const QString &packageFolder, const QString &destDir
             if (!ok) {
                 qWarning().noquote() << "copy failed:" << error;
                 r.ok = false;
+                *failedNames << n;
             }
             status += n + QStringLiteral(": ") + (ok ? QStringLiteral("OK") : QStringLiteral("Fail")) + QStringLiteral("<br>");
         }
         r.data = status.toUtf8();
         return r;
-    }, [this, dialogHead, copied, failed](const KrtFileResult &r) {
+    }, [this, dialogHead, copied, failed, required, failedNames](const KrtFileResult &r) {
         if (!dialogHead.isEmpty())
             appendDialog(QStringLiteral("<br>") + dialogHead + QString::fromUtf8(r.data));
-        if (!r.ok)
+        if (!r.ok && required) {
             set_updateFailed(true);
+        } else if (!r.ok) {
+            qWarning().noquote() << "not installed, the update goes on:" << failedNames->join(QLatin1Char(' '));
+            m_filesNotInstalled += *failedNames;
+        }
         emit(this->*(r.ok ? copied : failed))();
         emit startUpdateNextStep();
     });
@@ -577,13 +585,13 @@ void Updater::install_cleaningUpdate()
 void Updater::install_soundsUpdate()
 {
     installFolder(QStringLiteral("sounds"), KrtPaths::path(QStringLiteral("/home/user/sounds/")), false, soundFiles, {},
-                  &Updater::soundFiles_copied, &Updater::soundFiles_copy_failed);
+                  &Updater::soundFiles_copied, &Updater::soundFiles_copy_failed, false);
 }
 
 void Updater::install_languagesUpdate()
 {
     installFolder(QStringLiteral("languages"), KrtPaths::path(QStringLiteral("/home/user/languages/")), false,
-                  languageFiles, {}, &Updater::languageFiles_copied, &Updater::languageFiles_copy_failed);
+                  languageFiles, {}, &Updater::languageFiles_copied, &Updater::languageFiles_copy_failed, false);
 }
 
 void Updater::checkIfUiAlreadyInstalled(const QString &rev_string)

@@ -609,8 +609,11 @@ private:
     QString target() const; // targetPath on the data-path seam
     void appendDialog(const QString &text) { set_updaterDialogMsg(m_updaterDialogMsg + text); }
     void installFirmware(const QString &packageFolder, const QString &destFolder, const QString &file, bool nfc);
+    // `required` false: a file that failed to copy is listed in the result, the run does not fail.
     void installFolder(const QString &packageFolder, const QString &destDir, bool createParent, const QStringList &files,
-                       const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)());
+                       const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)(),
+                       bool required = true);
+    QStringList m_filesNotInstalled; // of parts the run goes on without
 
     // ==== Board region (updaterboards.cpp) ====
     void initBoardRegion();

@@ -483,8 +483,12 @@ void Updater::notifyUserSlaveUpdateConfTimeout()
 
 // ---- the end of the run, GO and Quit ----
 
-void Updater::endRun(const QString &text, int exitCode)
+void Updater::endRun(const QString &report, int exitCode)
 {
+    QString text = report;
+    if (!m_filesNotInstalled.isEmpty())
+        text += QStringLiteral("<br><br>Not installed: ") + m_filesNotInstalled.join(QStringLiteral(", "));
+    qInfo().noquote() << "result:" << QString(text).replace(QStringLiteral("<br>"), QStringLiteral(" "));
     m_runEnded = true;
     set_appExitCode(exitCode);
     m_endReportText = text;

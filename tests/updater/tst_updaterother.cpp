@@ -385,7 +385,7 @@ private slots:
             << QStringList{} << "" << 1 << 2 << "Not sent to the other display: krtlfb_4";
         // The personality says one display: no roll call, nothing sent, however long the clock stands.
         row("one display") << (a7 + QStringList{"--status", "1"})
-                                     << QStringList{"app_DPBA7/krtlfb_9", "config/CFG_a.hcc", "splashScreen/splash-screen=20",
+                                     << QStringList{"config/CFG_a.hcc", "splashScreen/splash-screen=20",
                                                     "fontFile/NotoSansCJKtc-Regular.otf=0", "!onedisplay"}
                                      << "" << QStringList{} << "" << 0 << 0 << "";
         row("file gone after the scan") << (a7 + QStringList{"--status", "1"})

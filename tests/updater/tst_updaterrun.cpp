@@ -139,7 +139,9 @@ private slots:
         QTest::newRow("several candidates") << QStringList{} << QStringList{kApp + "/krtlfb_10", kApp + "/krtlfb_8"}
                                             << "" << 0 << "Success";
         // A failed run leaves the link naming the program it named before.
-        QTest::newRow("failed copy") << QStringList{} << QStringList{} << "nohome" << 2 << "Failed";
+        // Sounds and languages that cannot be stored are listed; the run goes on.
+        QTest::newRow("no home folder") << QStringList{} << QStringList{} << "nohome" << 0 << "Success";
+        QTest::newRow("sound folder blocked") << QStringList{} << QStringList{} << "nosounds" << 0 << "Success";
         QTest::newRow("truncated program") << QStringList{} << QStringList{} << "truncated" << 2 << "Failed";
         QTest::newRow("zero-filled program") << QStringList{} << QStringList{} << "zeros" << 2 << "Failed";
         QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 0 << "Success";
@@ -156,6 +158,8 @@ private slots:
         QVERIFY(QDir().mkpath(root + "/root"));
         if (setup != "nohome")
             QVERIFY(QDir().mkpath(root + "/home/user"));
+        if (setup == "nosounds")
+            QVERIFY(writeFile(root + "/home/user/sounds", "not a folder"));
         if (setup == "mirror")
             QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":{"hasMirrorDisplay":true}})"));
         // An installed application that must go, and the running one.
@@ -240,7 +244,7 @@ private slots:
         for (const auto &f : kFull) {
             if (f.second.isEmpty() || drop.contains(f.first) || f.first.startsWith("app_"))
                 continue;
-            if (setup == "nohome" && f.second.startsWith("/home"))
+            if ((setup == "nohome" && f.second.startsWith("/home")) || (setup == "nosounds" && f.first.startsWith("sounds")))
                 continue;
             if (app.isEmpty() && f.first.startsWith("startScript")) {
                 QVERIFY(!QFile::exists(root + f.second)); // comes only with an application
@@ -269,8 +273,14 @@ private slots:
             other.kill();
             other.waitForFinished();
         }
-        if (setup == "nohome")
+        if (setup == "nohome") {
             QVERIFY(!QFile::exists(root + "/home/user/sounds/a.wav"));
+            QVERIFY2(log.contains("Not installed: a.wav, l.qm"), qPrintable(log.right(2000)));
+        }
+        if (setup == "nosounds") {
+            QVERIFY2(log.contains("Not installed: a.wav\n"), qPrintable(log.right(2000)));
+            QVERIFY(!log.contains("l.qm,"));
+        }
     }
 
     // Auto-install takes the start script of this display's own orientation
@@ -403,11 +413,12 @@ private slots:
         QCOMPARE(success.size(), 66);
         QCOMPARE(failure.size(), 50);
         for (const bool ok : {true, false, true}) {
-            // Without /home/user the sound's copy fails.
+            // An application that is no program fails the run.
             if (ok)
-                QVERIFY(QDir().mkpath(root + "/home/user"));
+                QVERIFY(QDir(pkg + "/" + kApp).removeRecursively());
             else
-                QVERIFY(QDir(root + "/home").removeRecursively());
+                QVERIFY(writeFile(pkg + "/" + kApp + "/krtlfb_7", "not a program"));
+            QVERIFY(QDir().mkpath(root + "/home/user"));
             const int syncs = tools.calls("sync").size();
             QProcess upd;
             startUpdater(upd, pkg, root, tools.dir(), m_pty->path(), {"-autoinstall"});
