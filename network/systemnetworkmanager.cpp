@@ -247,23 +247,61 @@ void SystemNetworkManager::reconfigureNetworkDevices()
         QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
         return;
     }
-    QStringList args;
-    QByteArray stdinData;
-    if (m_configManager->get_wifiStaticIp()) {
-        args = QStringList{QStringLiteral("con"), QStringLiteral("add"), QStringLiteral("con-name"), ssid,
-                           QStringLiteral("type"), QStringLiteral("wifi"), QStringLiteral("ifname"),
-                           QStringLiteral("wlan0"), QStringLiteral("ssid"), ssid, QStringLiteral("--"),
-                           QStringLiteral("wifi-sec.key-mgmt"), QStringLiteral("wpa-psk"),
-                           QStringLiteral("wifi-sec.psk"), pass, QStringLiteral("ipv4.method"),
-                           QStringLiteral("manual"), QStringLiteral("ipv4.address"),
-                           m_configManager->get_wifiIpAddr() + QStringLiteral("/24"), QStringLiteral("ipv4.dns"),
-                           m_dnsServers, QStringLiteral("ipv4.gateway"), m_configManager->get_wifiGateway()};
-    } else {
-        args = dhcpConnectArguments(ssid, pass, &stdinData);
+    // The passphrase goes to nmcli's own prompt on standard input, never into an argument.
+    if (pass.contains(QLatin1Char('\n')) || pass.contains(QLatin1Char('\r'))) {
+        qWarning() << "Wi-Fi settings not applied: the passphrase holds a line break";
+        QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
+        return;
     }
-    KrtProcess::run(
-        kNmcli, args, this, [this, ssid, pass](const KrtProcessResult &r) { reconfNetworkProcessWrapUp(r, ssid, pass); },
-        kApplyTimeoutMs, stdinData);
+    const QByteArray answer = pass.isEmpty() ? QByteArray() : pass.toUtf8() + '\n';
+    const QStringList ask = pass.isEmpty() ? QStringList() : QStringList{QStringLiteral("--ask")};
+    if (m_configManager->get_wifiStaticIp()) {
+        QStringList args{QStringLiteral("con"), QStringLiteral("add"), QStringLiteral("con-name"), ssid,
+                         QStringLiteral("type"), QStringLiteral("wifi"), QStringLiteral("ifname"),
+                         QStringLiteral("wlan0"), QStringLiteral("ssid"), ssid, QStringLiteral("--")};
+        if (!pass.isEmpty())
+            args << QStringLiteral("wifi-sec.key-mgmt") << QStringLiteral("wpa-psk");
+        args << QStringLiteral("ipv4.method") << QStringLiteral("manual") << QStringLiteral("ipv4.address")
+             << m_configManager->get_wifiIpAddr() + QStringLiteral("/24") << QStringLiteral("ipv4.dns") << m_dnsServers
+             << QStringLiteral("ipv4.gateway") << m_configManager->get_wifiGateway();
+        // Added without its secret, then brought up with it: nmcli keeps what its prompt was given.
+        KrtProcess::run(kNmcli, args, this,
+                        [this, ssid, pass, ask, answer](const KrtProcessResult &added) {
+                            static const QRegularExpression uuidRx(QStringLiteral(
+                                "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
+                            const QString uuid = uuidRx.match(QString::fromUtf8(added.out)).captured(0);
+                            if (!added.ok() || uuid.isEmpty()) {
+                                reconfNetworkProcessWrapUp(added, ssid, pass);
+                                return;
+                            }
+                            KrtProcess::run(
+                                kNmcli, ask + QStringList{QStringLiteral("con"), QStringLiteral("up"), QStringLiteral("uuid"), uuid},
+                                this,
+                                [this, ssid, pass, uuid, added](const KrtProcessResult &up) {
+                                    if (up.ok()) {
+                                        reconfNetworkProcessWrapUp(added, ssid, pass);
+                                        return;
+                                    }
+                                    m_sameNameUuids.removeAll(uuid);
+                                    // The profile that did not come up goes before the sequence ends.
+                                    KrtProcess::run(kNmcli, {QStringLiteral("con"), QStringLiteral("delete"),
+                                                             QStringLiteral("uuid"), uuid},
+                                                    this,
+                                                    [this, ssid, pass, up](const KrtProcessResult &) {
+                                                        reconfNetworkProcessWrapUp(up, ssid, pass);
+                                                    },
+                                                    kDeleteTimeoutMs);
+                                },
+                                kApplyTimeoutMs, answer);
+                        },
+                        kApplyTimeoutMs);
+        return;
+    }
+    QByteArray stdinData;
+    const QStringList args = dhcpConnectArguments(ssid, pass, &stdinData);
+    KrtProcess::run(kNmcli, args, this,
+                    [this, ssid, pass](const KrtProcessResult &r) { reconfNetworkProcessWrapUp(r, ssid, pass); },
+                    kApplyTimeoutMs, stdinData);
 }
 
 void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r, const QString &ssid,

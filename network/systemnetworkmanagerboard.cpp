@@ -10,9 +10,14 @@ void SystemNetworkManager::startIdlePolling() {}
 QStringList SystemNetworkManager::dhcpConnectArguments(const QString &ssid, const QString &pass,
                                                        QByteArray *stdinData) const
 {
-    Q_UNUSED(stdinData);
-    return {QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid,
-            QStringLiteral("password"), pass, QStringLiteral("hidden"), QStringLiteral("yes")};
+    // The passphrase goes to nmcli's prompt on its input, never into an
+    // argument list that every process can read; an open network has none.
+    const QStringList tail{QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("con"), ssid,
+                           QStringLiteral("hidden"), QStringLiteral("yes")};
+    if (pass.isEmpty())
+        return tail;
+    *stdinData = pass.toUtf8() + '\n';
+    return QStringList{QStringLiteral("--ask")} + tail;
 }
 
 void SystemNetworkManager::takeWifiConnectionName(const QString &name) { set_wifiConnectionName(name); }

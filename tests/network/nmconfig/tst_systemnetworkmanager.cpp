@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,16 +83,42 @@ const QStringList kScan{"-t", "-f", "bssid,ssid,signal,freq,chan,in-use", "devic
 const QStringList kActive{"-t", "--fields", "name,device", "con", "show", "--active"};
 QStringList showConnection(const QString &name) { return {"-t", "connection", "show", "id", name}; }
 const QString kBoard = KRT_BOARD_OLDER ? QStringLiteral("older") : QStringLiteral("new");
-// The DHCP connect: the older board gives nmcli the passphrase on its input
-// and does not ask for hidden networks.
+// The DHCP connect: the passphrase goes to nmcli's prompt on its input; the
+// older board does not ask for hidden networks, the new one asks for none
+// for an open network.
 QStringList wifiConnect(const QString &ssid, const QString &pass)
 {
     if (kBoard == "older")
         return {"--ask", "device", "wifi", "con", ssid};
-    return {"device", "wifi", "con", ssid, "password", pass, "hidden", "yes"};
+    return (pass.isEmpty() ? QStringList() : QStringList{"--ask"}) + QStringList{"device", "wifi", "con", ssid, "hidden", "yes"};
 }
 // What the DHCP connect gets on its standard input.
-QByteArray wifiSecret(const QString &pass) { return kBoard == "older" ? pass.toUtf8() + '\n' : QByteArray(); }
+QByteArray wifiSecret(const QString &pass)
+{
+    return kBoard == "older" || !pass.isEmpty() ? pass.toUtf8() + '\n' : QByteArray();
+}
+QStringList staticAdd(const QString &ssid, bool secured)
+{
+    return QStringList{"con", "add", "con-name", ssid, "type", "wifi", "ifname", "wlan0", "ssid", ssid, "--"}
+        + (secured ? QStringList{"wifi-sec.key-mgmt", "wpa-psk"} : QStringList())
+        + QStringList{"ipv4.method", "manual", "ipv4.address", "10.0.0.5/24", "ipv4.dns", "8.8.8.8,8.8.4.4",
+                      "ipv4.gateway", "10.0.0.1"};
+}
+// The parent of a process, from its "stat" line (the name in parentheses may hold spaces).
+qint64 parentOf(qint64 pid)
+{
+    const QByteArray stat = KrtTest::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> f = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return f.size() > 1 ? f.at(1).toLongLong() : 0;
+}
+bool ourDescendant(qint64 pid)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    for (int depth = 0; pid > 1 && depth < 64; ++depth, pid = parentOf(pid))
+        if (pid == self)
+            return true;
+    return false;
+}
 QStringList deleteId(const QString &ssid) { return {"con", "delete", "id", ssid}; }
 // The profiles listed before a profile of the same name is made again.
 const QStringList kProfiles{"-t", "-f", "UUID,NAME", "connection", "show"};
@@ -247,10 +274,9 @@ private slots:
                                               << Argvs{kProfiles, wifiConnect(kHostileSsid, kHostilePass)};
         QTest::newRow("static, prefix always 24")
             << true << true << true << kHostileSsid << kHostilePass
-            << Argvs{kProfiles,
-                     {"con", "add", "con-name", kHostileSsid, "type", "wifi", "ifname", "wlan0", "ssid", kHostileSsid,
-                      "--", "wifi-sec.key-mgmt", "wpa-psk", "wifi-sec.psk", kHostilePass, "ipv4.method", "manual",
-                      "ipv4.address", "10.0.0.5/24", "ipv4.dns", "8.8.8.8,8.8.4.4", "ipv4.gateway", "10.0.0.1"}};
+            << Argvs{kProfiles, staticAdd(kHostileSsid, true)};
+        QTest::newRow("dhcp, open network") << true << true << false << "Shop" << ""
+                                            << Argvs{kProfiles, wifiConnect("Shop", "")};
         QTest::newRow("wifi disabled: own profile goes, nothing added")
             << true << false << false << "Shop" << "x" << Argvs{deleteId("Shop")};
         QTest::newRow("no SSID: nothing") << true << true << false << "" << "x" << Argvs{};
@@ -278,6 +304,71 @@ private slots:
         QCOMPARE(nmcliCalls(), expected);
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
+    }
+
+    // The passphrase reaches nmcli only on its standard input: while nmcli
+    // runs no process shows it, and neither the log nor any file holds it.
+    void passphraseNeverInAnArgument_data()
+    {
+        QTest::addColumn<bool>("staticIp");
+        QTest::addColumn<int>("upRc");
+        QTest::addColumn<Argvs>("expected");
+        const QStringList up{"--ask", "con", "up", "uuid", kUuid};
+        QTest::newRow("dhcp") << false << 0 << Argvs{kProfiles, wifiConnect(kHostileSsid, kHostilePass)};
+        QTest::newRow("static") << true << 0 << Argvs{kProfiles, staticAdd(kHostileSsid, true), up};
+        QTest::newRow("static, not up: the new profile goes")
+            << true << 4 << Argvs{kProfiles, staticAdd(kHostileSsid, true), up, {"con", "delete", "uuid", kUuid}};
+    }
+    void passphraseNeverInAnArgument()
+    {
+        QFETCH(bool, staticIp);
+        QFETCH(int, upRc);
+        QFETCH(Argvs, expected);
+        KrtTest::LogCapture log;
+        Rig rig(true);
+        rig.settings.set_wifiStaticIp(staticIp);
+        rig.settings.set_wifiSSID(kHostileSsid);
+        rig.settings.set_wifiPassword(kHostilePass);
+        rig.settings.set_wifiIpAddr("10.0.0.5");
+        rig.settings.set_wifiGateway("10.0.0.1");
+        const QStringList secretCall = expected.at(staticIp ? 2 : 1);
+        if (staticIp)
+            m_nmcli->reply(staticAdd(kHostileSsid, true), "Connection (" + kUuid.toUtf8() + ") successfully added.\n");
+        const QByteArray input = kHostilePass.toUtf8() + '\n';
+        m_nmcli->reply(secretCall, "Device 'wlan0' successfully activated.\n", upRc, "Error: " + input, input);
+        m_nmcli->gate(secretCall, input);
+        QTRY_VERIFY(rig.idle());
+        emit rig.snm.reconfigureNetworkDevicesSignal();
+        QTRY_COMPARE(nmcliCalls().size(), expected.indexOf(secretCall) + 1); // the gated call runs
+        const QByteArray secret = kHostilePass.toUtf8();
+        int seen = 0;
+        for (int round = 0; round < 20; ++round) { // the process list while nmcli holds the secret
+            for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile f("/proc/" + pid + "/cmdline");
+                if (!pid.front().isDigit() || !f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray cmd = f.readAll();
+                if (!ourDescendant(pid.toLongLong())) // other programs on this machine are not ours to judge
+                    continue;
+                seen += cmd.contains("nmcli");
+                QVERIFY2(!cmd.contains(secret), cmd.constData());
+            }
+        }
+        QVERIFY(seen > 0);
+        m_nmcli->open();
+        QTRY_COMPARE_WITH_TIMEOUT(nmcliCalls(), expected, 20000);
+        QTRY_VERIFY(rig.idle());
+        for (const QString &line : log.lines())
+            QVERIFY2(!line.contains(kHostilePass), qPrintable(line));
+        for (const QString &root : {m_tools->dir(), m_root->root()}) {
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                if (file.contains("/nmcli.fixtures/")) // the stand-in's own replies (its error text echoes it)
+                    continue;
+                QVERIFY2(!KrtTest::readFile(file).contains(secret), qPrintable(file));
+            }
+        }
     }
 
     void reconnectOnlyWithWifiEnabled()
