@@ -614,6 +614,7 @@ private:
                        const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)(),
                        bool required = true);
     QStringList m_filesNotInstalled; // of parts the run goes on without
+    QStringList m_boardsNotConfirmed; // flashed boards that never confirmed
 
     // ==== Board region (updaterboards.cpp) ====
     void initBoardRegion();

@@ -64,6 +64,9 @@ void Updater::initBoardRegion()
         qWarning().noquote() << "secondary boards:" << m_modePollsUnanswered
                              << "operation-mode reads without a good reply; supervision ended";
         appendDialog(QLatin1String(kNoModeAnswer));
+        // The secondary boards' flashing is not confirmed: the run did not succeed.
+        m_boardsNotConfirmed << QStringLiteral("secondary IO boards");
+        set_updateFailed(true);
         emit sibUpdateGo2NextStep();
     };
     connect(m_phuOperationModePollInfo, &QModbusPollInfo::pollReplyTimedOut, this, unanswered);
@@ -405,12 +408,12 @@ void Updater::nfcFileError()
 
 void Updater::startAppUnanswered()
 {
-    // The image is written; only the confirmation is missing.
-    if (currentNode == 1)
-        appendDialog(QStringLiteral("<br><b>Warning: the master IO board did not confirm the application start.</b><br>"));
-    else
-        appendDialog(QStringLiteral("<br><b>Warning: NFC node %1 did not confirm the application start.</b><br>")
-                         .arg(int(currentNode) - 1));
+    // The image is written but not known to run: the run did not succeed.
+    const QString board = currentNode == 1 ? QStringLiteral("the master IO board")
+                                           : QStringLiteral("NFC node %1").arg(int(currentNode) - 1);
+    appendDialog(QStringLiteral("<br><b>FAILED: %1 did not confirm the application start.</b><br>").arg(board));
+    m_boardsNotConfirmed << board;
+    set_updateFailed(true);
 }
 
 void Updater::leaveIoBoardPart()

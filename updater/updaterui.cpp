@@ -486,6 +486,8 @@ void Updater::notifyUserSlaveUpdateConfTimeout()
 void Updater::endRun(const QString &report, int exitCode)
 {
     QString text = report;
+    if (!m_boardsNotConfirmed.isEmpty())
+        text += QStringLiteral("<br><br>Not confirmed: ") + m_boardsNotConfirmed.join(QStringLiteral(", "));
     if (!m_filesNotInstalled.isEmpty())
         text += QStringLiteral("<br><br>Not installed: ") + m_filesNotInstalled.join(QStringLiteral(", "));
     qInfo().noquote() << "result:" << QString(text).replace(QStringLiteral("<br>"), QStringLiteral(" "));

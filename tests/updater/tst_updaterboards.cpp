@@ -703,10 +703,11 @@ void TestUpdaterBoards::ioStartAppUnanswered()
     QCOMPARE(bool(upd.modbusMaster()), kMasterFromStart);
     QVERIFY(upd.nodePartDoneMap.value(1));
     QVERIFY(upd.get_updaterDialogMsg().contains(
-        QLatin1String("<br><b>Warning: the master IO board did not confirm the application start.</b><br>")));
-    QVERIFY(!upd.get_updateFailed());
+        QLatin1String("<br><b>FAILED: the master IO board did not confirm the application start.</b><br>")));
+    QVERIFY(upd.get_updateFailed());
     QVERIFY(run.runEnds());
-    QCOMPARE(upd.get_appExitCode(), 0);
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QVERIFY(upd.get_endReportText().contains(QLatin1String("Not confirmed: the master IO board")));
     QVERIFY(run.lineQuiet());
 }
 
@@ -813,12 +814,13 @@ void TestUpdaterBoards::nfcBoardsInTurn()
     run.advance(1);
     QVERIFY(upd.nodePartDoneMap.value(3));
     QVERIFY(upd.get_updaterDialogMsg().contains(
-        QLatin1String("<br><b>Warning: NFC node 2 did not confirm the application start.</b><br>")));
+        QLatin1String("<br><b>FAILED: NFC node 2 did not confirm the application start.</b><br>")));
     QVERIFY(!upd.get_nfcProgressDialogVisible());
     QCOMPARE(boardIds.count(), 2);
     QVERIFY(run.runEnds());
-    QCOMPARE(upd.get_updateFailed(), firstSilent);
-    QCOMPARE(upd.get_appExitCode(), firstSilent ? int(Updater::ExitUpdateFailed) : 0);
+    QVERIFY(upd.get_updateFailed());
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QVERIFY(upd.get_endReportText().contains(QLatin1String("NFC node 2")));
     QVERIFY(run.lineQuiet());
 }
 
@@ -863,6 +865,12 @@ void TestUpdaterBoards::secondaryBoardsEnd()
         QVERIFY(run.inState("nfcUpdateState"));
         QCOMPARE(timedOut.count(), Updater::kSecondaryPollsUnanswered);
         QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String("the master IO board does not answer")));
+        QVERIFY(upd.nodePartDoneMap.value(1));
+        QVERIFY(upd.get_updateFailed());
+        QVERIFY(run.runEnds());
+        QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+        QVERIFY(upd.get_endReportText().contains(QLatin1String("Not confirmed: secondary IO boards")));
+        return;
     } else {
         int reads = 0;
         for (int i = 0; i < script.size(); ++i) {
