@@ -172,8 +172,11 @@ class CabinetManager : public QObject, public QDBusContext
     KRT_CABINET_SILENT_PROPERTIES(KRT_CM_PROPERTY)
     Q_PROPERTY(QList<QObject *> zonesModelList READ get_zonesModelList NOTIFY zonesModelListChanged)
     Q_PROPERTY(QList<QObject *> traysModelList READ get_traysModelList NOTIFY traysModelListChanged)
+    // The screens where the older board behaves otherwise ask this.
+    Q_PROPERTY(bool olderBoard READ get_olderBoard CONSTANT)
 
 public:
+    static constexpr bool get_olderBoard() { return KRT_BOARD_OLDER; }
     enum UiId_enum {
         UIID_5x4_PRIMARY = 1,
         UIID_5x4_SECOND = 2,

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "widgets"
+import KrtUi 1.0
 
 Rectangle {
     id: od
@@ -11,11 +12,21 @@ Rectangle {
     anchors.fill: parent
     color: uiSkin.dialogBackgroundColor
     visible: false
+    // The older board: portrait always flips, landscape never; the pressed
+    // arrow stays in sight for half a second.
+    readonly property bool flipWithPortrait: cabinetManager.olderBoard
     function choose(portrait) {
-        od.visible = false
-        if (portrait) cabinetManager.set_orientationPortrait(true)
+        if (flipWithPortrait) {
+            cabinetManager.set_orientationPortrait(portrait)
+            cabinetManager.set_verticalFlip(portrait)
+            hideTimer.restart()
+        } else {
+            od.visible = false
+            if (portrait) cabinetManager.set_orientationPortrait(true)
+        }
         configurationDialog.visible = true
         vki.aKeyWasPressed()
     }
+    ShellTimer { id: hideTimer; interval: 500; onTriggered: od.visible = false }
     LazyBody { source: "OrientationDialogBody.qml" }
 }

@@ -24,19 +24,24 @@ Item {
         anchors.top: question.bottom; anchors.topMargin: 70
         width: Math.min(500, od.width - 20); height: 70
         Repeater {
-            model: [ { n: "portraitButton", img: "images/ArrowLeft.svg" }, { n: "landscapeButton", img: od.arrowUpIcon } ]
+            model: od.flipWithPortrait
+                   ? [ { n: "landscapeButton", img: od.arrowUpIcon, turn: 0, portrait: false },
+                       { n: "portraitButton", img: "images/ArrowLeft.svg", turn: 180, portrait: true } ]
+                   : [ { n: "portraitButton", img: "images/ArrowLeft.svg", turn: 0, portrait: true },
+                       { n: "landscapeButton", img: od.arrowUpIcon, turn: 0, portrait: false } ]
             Rectangle {
                 objectName: modelData.n
                 width: parent.width / 2; height: 70
                 color: ma.pressed ? od.buttonBgColorPressed : "white"
                 border.color: "#909090"
-                Image { anchors.centerIn: parent; source: modelData.img; sourceSize.height: 56 }
-                MouseArea2 { id: ma; anchors.fill: parent; onClicked: od.choose(index === 0) }
+                Image { anchors.centerIn: parent; source: modelData.img; sourceSize.height: 56; rotation: modelData.turn }
+                MouseArea2 { id: ma; anchors.fill: parent; onClicked: od.choose(modelData.portrait) }
             }
         }
     }
     Rectangle {
         objectName: "flipButton"
+        visible: !od.flipWithPortrait
         width: 70; height: 70; x: 70
         anchors.bottom: parent.bottom; anchors.bottomMargin: 70
         color: fma.pressed ? od.buttonBgColorPressed : "white"; border.color: "#909090"
@@ -47,6 +52,7 @@ Item {
         }
     }
     Text {
+        visible: !od.flipWithPortrait
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: 20
         font.pixelSize: 16; font.bold: true; color: uiSkin.generalFontColor

@@ -127,6 +127,8 @@ void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)
         return;
     }
     mocks->setParent(engine);
+    if (QObject *cm = mocks->property("cabinetManager").value<QObject *>())
+        cm->setProperty("olderBoard", bool(KRT_BOARD_OLDER));
     mocks->setProperty("holdRestoreChoice", QVariant::fromValue<QObject *>(new HoldingRestoreChoice(engine)));
     QQmlContext *ctx = engine->rootContext();
     const QMetaObject *mo = mocks->metaObject();

@@ -168,18 +168,44 @@ ShellTestCase {
         compare(shell.wifiPicture, "images/" + data.pic + ".svg")
     }
 
-    function test_orientationAndFlip() {
+    // Tapped as a finger does. The older board flips with portrait and keeps
+    // the dialog up for half a second; the new one has a flip button.
+    function test_orientationAndFlip_data() {
+        return [ { tag: cabinetManager.olderBoard ? "older" : "new", older: cabinetManager.olderBoard } ]
+    }
+    function test_orientationAndFlip(data) {
         var rot = part("mainPanel").transform[0]
+        var od = part("startUpOrientationDialog")
         compare(rot.angle, 0)
-        part("startUpOrientationDialog").visible = true
-        part("startUpOrientationDialog").choose(true)
+        od.visible = true
+        var button = function(name) { var b = findChild(od, name); verify(b !== null, name); return b }
+        mouseClick(button("portraitButton"))
         compare(cabinetManager.last("set_orientationPortrait")[0], true)
         verify(part("configurationDialog").visible)
-        compare(rot.angle, 270)
+        compare(rot.angle, data.older ? 450 : 270)
         compare(part("mainPanel").width, 480)
-        part("flipArea").clicked(null)
-        compare(cabinetManager.last("set_verticalFlip")[0], true)
-        compare(rot.angle, 450)
+        if (data.older) {
+            compare(cabinetManager.verticalFlip, true)
+            verify(!button("flipButton").visible)
+            verify(od.visible)
+            testClock.advance(499)
+            verify(od.visible)
+            testClock.advance(1)
+            verify(!od.visible)
+            od.visible = true
+            mouseClick(button("landscapeButton"))
+            compare(cabinetManager.orientationPortrait, false)
+            compare(cabinetManager.verticalFlip, false)
+            compare(rot.angle, 0)
+            testClock.advance(500)
+            verify(!od.visible)
+        } else {
+            verify(!od.visible)
+            od.visible = true
+            mouseClick(button("flipArea"))
+            compare(cabinetManager.last("set_verticalFlip")[0], true)
+            compare(rot.angle, 450)
+        }
     }
 
     function test_importRefusedWhileHolding() {

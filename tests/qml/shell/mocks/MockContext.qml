@@ -22,6 +22,7 @@ QtObject {
         function sendLanguageSettingsData() { record("sendLanguageSettingsData", arguments) }
         property bool orientationPortrait: false
         property bool verticalFlip: false
+        property bool olderBoard: false // set by the fixture for the board built
         property int pressGoDockPosition: orientationPortrait ? 1 : 0
         property bool iAmMaster: true
         property bool hasMirrorDisplay: false
