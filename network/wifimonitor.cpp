@@ -562,33 +562,48 @@ void WifiMonitor::limitNumberOfWifiLogs(int numOfLogsLimit)
 
 void WifiMonitor::exportWifiLogs()
 {
-    if (m_exportThread) {
+    if (m_exportRunning) {
         qInfo() << "wifi logs: export already running";
         return;
     }
     const QStringList logs = wifiLogsList();
     const QString from = logDir(), to = usbDir();
-    auto counts = std::make_shared<QPair<int, int>>(0, 0);
-    // Copies to the stick can take long: off the GUI thread. A source goes
-    // only after its copy was made, so a full or missing stick loses nothing.
-    QThread *th = QThread::create([logs, from, to, counts]() {
+    auto copied = std::make_shared<QStringList>();
+    auto failed = std::make_shared<int>(0);
+    // Copies to the stick can take long: off the GUI thread. Each copy is
+    // written beside its name and renamed into place; a source goes only
+    // once the stick is synced, so a full or pulled stick loses nothing.
+    QThread *th = QThread::create([logs, from, to, copied, failed]() {
         for (const QString &name : logs) {
-            const QString src = from + name;
+            const QString src = from + name, part = to + name + QStringLiteral(".part");
             if (!QFileInfo::exists(src))
                 continue;
-            if (QFile::copy(src, to + name) && QFile::remove(src)) {
-                ++counts->first;
+            QFile::remove(part);
+            if (QFile::copy(src, part) && QFile::rename(part, to + name)) {
+                *copied << src;
             } else {
-                ++counts->second;
+                QFile::remove(part);
+                ++*failed;
                 qWarning().noquote() << "wifi logs: export of" << name << "failed; kept in place";
             }
         }
     });
     m_exportThread = th;
-    connect(th, &QThread::finished, this, [this, th, counts]() {
+    m_exportRunning = true;
+    connect(th, &QThread::finished, this, [this, th, copied, failed]() {
         th->deleteLater();
-        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-        emit wifiLogsExported(counts->first, counts->second);
+        KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [this, copied, failed](const KrtProcessResult &r) {
+            m_exportRunning = false;
+            if (!r.ok()) {
+                qWarning().noquote() << "wifi logs: the stick was not synced (" + r.describe() + "); every log kept";
+                emit wifiLogsExported(0, *failed + copied->size());
+                return;
+            }
+            int moved = 0;
+            for (const QString &src : qAsConst(*copied))
+                moved += QFile::remove(src) ? 1 : 0;
+            emit wifiLogsExported(moved, *failed + copied->size() - moved);
+        });
     });
     th->start();
 }

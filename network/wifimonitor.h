@@ -167,4 +167,5 @@ private:
     QState *m_wpaConnectionCheckState = nullptr;
     bool m_pingStopped = false;
     QPointer<QThread> m_exportThread;
+    bool m_exportRunning = false; // from the copies until the stick is synced
 };

@@ -20,6 +20,18 @@ Item {
     property bool menuExporting: false
     property bool menuImporting: false
     property bool driveChecking: false
+    property bool wifiExporting: false
+    Connections {
+        target: wifiMon
+        // The result once the stick is synced: what was moved and what stayed here.
+        function onWifiLogsExported(moved, failed) {
+            if (!fie.wifiExporting) return
+            fie.wifiExporting = false; bwi.stop()
+            fie.done(failed === 0 ? qsTr("Wifi logs exported: %1").arg(moved) + tro.emptyStr
+                                  : qsTr("Wifi logs: %1 exported, %2 kept on the cabinet.<br>Check the flash drive.")
+                                    .arg(moved).arg(failed) + tro.emptyStr)
+        }
+    }
     Connections {
         target: cabinetManager
         function onNoUserInteraction() { if (!krtDisplay.ignoreNoUserInteraction) fie.closeButtonPressed() }
@@ -90,7 +102,7 @@ Item {
         case 0: menuExporting = true; bwi.start(120000); cabinetManager.exportMenuFiles(); break
         case 1: menuImporting = true; bwi.start(120000); cabinetManager.importMenuFiles(); break
         case 2: bwi.start(3000); cabinetManager.exportScreenShots(); break
-        case 3: bwi.start(3000); wifiMon.exportWifiLogs(); break
+        case 3: wifiExporting = true; bwi.start(120000); wifiMon.exportWifiLogs(); break
         case 4: bwi.start(3000); cabinetManager.exportKernelLog(); break
         case 5: bwi.start(3000); krtErrorController.exportErrorLog(); break
         case 6: bwi.start(120000); haccpController.exportHaccpLog(); break

@@ -145,8 +145,26 @@ private slots:
         QCOMPARE(logs().last(), QString("wifiStatsLog_260703-140509.txt.tgz"));
     }
 
+    // A source goes only once its copy is renamed into place and the stick
+    // synced; a sync that fails keeps every log here.
+    void exportMovesWhatItCopied_data()
+    {
+        QTest::addColumn<int>("syncRc");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QStringList>("kept");
+        const QString a = "wifiStatsLog_260110-000000.txt.tgz", b = "wifiStatsLog_260111-000000.txt.tgz",
+                      c = "wifiStatsLog_260112-000000.txt.tgz";
+        QTest::newRow("synced") << 0 << 2 << 1 << QStringList{b};
+        QTest::newRow("sync fails: all kept") << 1 << 0 << 3 << QStringList{a, b, c};
+    }
     void exportMovesWhatItCopied()
     {
+        QFETCH(int, syncRc);
+        QFETCH(int, moved);
+        QFETCH(int, failed);
+        QFETCH(QStringList, kept);
+        m_tools->addTool("sync", QString("exit %1").arg(syncRc));
         makeLogs(3);
         QDir().mkpath(m_root->path("/media/sda1"));
         // Already on the stick: not overwritten, so it stays here too.
@@ -155,12 +173,13 @@ private slots:
         QSignalSpy done(&m, &WifiMonitor::wifiLogsExported);
         m.exportWifiLogs();
         QVERIFY(done.wait(30000));
-        QCOMPARE(done.at(0).at(0).toInt(), 2);
-        QCOMPARE(done.at(0).at(1).toInt(), 1);
-        QCOMPARE(logs(), QStringList{"wifiStatsLog_260111-000000.txt.tgz"});
+        QCOMPARE(done.at(0).at(0).toInt(), moved);
+        QCOMPARE(done.at(0).at(1).toInt(), failed);
+        QCOMPARE(logs(), kept);
         QCOMPARE(m_root->read("/media/sda1/wifiStatsLog_260110-000000.txt.tgz"), QByteArray("x"));
         QCOMPARE(m_root->read("/media/sda1/wifiStatsLog_260111-000000.txt.tgz"), QByteArray("old"));
-        QTRY_COMPARE(m_tools->calls("sync").size(), 1);
+        QCOMPARE(QDir(m_root->path("/media/sda1")).entryList({"*.part"}, QDir::Files), QStringList());
+        QCOMPARE(m_tools->calls("sync").size(), 1); // before any source went
     }
 
     void exportWithoutStickKeepsAll()

@@ -22,17 +22,23 @@ ShellTestCase {
                  { tag: "import ok", button: 1, call: "importMenuFiles", signal: "menuFilesImportFinished", ok: true,
                    text: "Menu files imported!" },
                  { tag: "import refused", button: 1, call: "importMenuFiles", signal: "menuFilesImportFinished", ok: false,
-                   text: "No menu file imported.<br>The cabinet's menu is unchanged." } ]
+                   text: "No menu file imported.<br>The cabinet's menu is unchanged." },
+                 { tag: "wifi logs moved", button: 3, target: "wifiMon", call: "exportWifiLogs",
+                   signal: "wifiLogsExported", args: [3, 0], text: "Wifi logs exported: 3" },
+                 { tag: "wifi logs kept (stick not synced)", button: 3, target: "wifiMon", call: "exportWifiLogs",
+                   signal: "wifiLogsExported", args: [0, 3],
+                   text: "Wifi logs: 0 exported, 3 kept on the cabinet.<br>Check the flash drive." } ]
     }
     function test_result(data) {
         var d = openDialog()
         var msg = part("messageDialog")
         var busy = part("bwi")
+        var target = data.target === "wifiMon" ? wifiMon : cabinetManager
         findChild(d, "filesButton" + data.button).clicked()
-        compare(cabinetManager.calls.map(function(c) { return c.name }).indexOf(data.call) >= 0, true)
+        compare(target.calls.map(function(c) { return c.name }).indexOf(data.call) >= 0, true)
         verify(!msg.visible, "no message before the file thread answers")
         verify(busy.visible)
-        cabinetManager[data.signal](data.ok)
+        target[data.signal].apply(target, data.args !== undefined ? data.args : [data.ok])
         verify(msg.visible)
         compare(msg.theText, data.text)
         verify(!busy.visible, "the busy overlay ends with the work")

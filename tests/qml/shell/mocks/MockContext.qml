@@ -446,6 +446,7 @@ QtObject {
     }
     property QtObject wifiMon: CallLog {
         signal signalLevelChanged(real value)
+        signal wifiLogsExported(int moved, int failed)
         function saveWifiStats() { record("saveWifiStats", arguments) }
         function exportWifiLogs() { record("exportWifiLogs", arguments) }
         property real linkQuality: 0.757
