@@ -175,7 +175,7 @@ Window {
         }
         function onCanIdRecErrorChanged() {
             if (cbm.get_canIdRecError() && cabinetManager.get_isConfigured() && !krtDisplay.canConflictDialog)
-                krtDisplay.canConflictDialog = krtDisplay.makeMessage(qsTr(Msg.canIdConflict) + tro.emptyStr, false, false)
+                krtDisplay.canConflictDialog = krtDisplay.makeMessage(qsTr(cabinetManager.olderBoard ? Msg.canIdConflictOlder : Msg.canIdConflict) + tro.emptyStr, false, false)
         }
     }
     Connections {

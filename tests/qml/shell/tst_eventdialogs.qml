@@ -137,19 +137,24 @@ ShellTestCase {
         verify(!a.visible)
     }
 
+    // The older board shows its own text, on a secondary display as well.
     function test_canRoleConflict_data() {
-        return [ { tag: "configured", configured: true, shown: 1 }, { tag: "not configured", configured: false, shown: 0 } ]
+        return [ { tag: "configured", configured: true, primary: true, shown: 1 },
+                 { tag: "configured secondary", configured: true, primary: false, shown: 1 },
+                 { tag: "not configured", configured: false, primary: true, shown: 0 } ]
     }
     function test_canRoleConflict(data) {
+        var text = cabinetManager.olderBoard ? Msg.canIdConflictOlder : Msg.canIdConflict
         cabinetManager.configured = data.configured
+        cabinetManager.iAmMaster = data.primary
         cbm.canIdRecError = true
-        var found = createdMessages(Msg.canIdConflict)
+        var found = createdMessages(text)
         compare(found.length, data.shown)
         verify(part("resetUiConfiguration").visible)
         if (data.shown) {
             verify(!found[0].showCloseButton)
             cbm.canIdRecError = false; cbm.canIdRecError = true
-            compare(createdMessages(Msg.canIdConflict).length, 1, "shown once")
+            compare(createdMessages(text).length, 1, "shown once")
         }
     }
 
