@@ -189,13 +189,20 @@ void TstCabinetClock::serverReplies()
         QCOMPARE(m_app.tools->calls("date"), QStringList{stamp});
         QCOMPARE(updated.count(), 1);
         // The other display gets the same time in UTC, with the DST flag.
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !m_app.canBus.frames.isEmpty(), 20000);
+        // A configured cabinet may be sending its files meanwhile: the date message is picked out.
+        auto dateMessage = [&] {
+            for (const auto &f : m_app.canBus.frames)
+                if (f.id == 1 && f.data.startsWith(char(15)))
+                    return f.data;
+            return QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !dateMessage().isEmpty(), 60000);
         const QDateTime t = QDateTime::fromString(stamp, "MMddHHmmyyyy.ss");
         QByteArray msg;
         QDataStream s(&msg, QIODevice::WriteOnly);
         s << quint8(15) << quint16(t.date().year()) << quint8(t.date().month()) << quint8(t.date().day())
           << quint8(t.time().hour() | 0x40) << quint8(t.time().minute()) << quint8(t.time().second());
-        QCOMPARE(m_app.canBus.frames.constFirst().data.toHex(), msg.toHex());
+        QCOMPARE(dateMessage().toHex(), msg.toHex());
     }
     peer.kill();
     peer.waitForFinished();

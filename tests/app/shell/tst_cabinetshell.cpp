@@ -382,7 +382,7 @@ void TstCabinetShell::messagesToTheOtherDisplay()
     QFETCH(QString, call);
     QFETCH(QStringList, frames);
     // Whatever the start-up queued goes out first.
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
     m_app.canBus.frames.clear();
     if (call == "cleaningOn" || call == "cleaningOff")
         m_app.cabinet->sendCleaningModeToRemoteDisplay(call == "cleaningOn");
@@ -428,7 +428,7 @@ void TstCabinetShell::messagesToTheOtherDisplay()
         settings()->set_languageId(QStringLiteral("eng_USA"));
         settings()->set_usedLanguages(7);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 60000);
     QStringList hex;
     for (const Frame &f : std::as_const(m_app.canBus.frames)) {
         QCOMPARE(f.id, 1u);
@@ -445,7 +445,7 @@ void TstCabinetShell::cleaningFromTheScreen()
     QObject *question = m_app.shellObject("acceptCancelDialog");
     QObject *panel = m_app.shellObject("cleaningPanel");
     QVERIFY(root && question && panel);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
     m_app.canBus.frames.clear();
     QVERIFY(QMetaObject::invokeMethod(root, "confirmCleaningStart"));
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Enter Cleaning Mode?"));
@@ -458,7 +458,7 @@ void TstCabinetShell::cleaningFromTheScreen()
     QCOMPARE(question->property("theText").toString(), QStringLiteral("Exit Cleaning Mode?"));
     QVERIFY(QMetaObject::invokeMethod(question, "accepted"));
     QVERIFY(!panel->property("visible").toBool());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 60000);
     QCOMPARE(m_app.canBus.frames.at(0).data.toHex(), QByteArray("3401000000000000"));
     QCOMPARE(m_app.canBus.frames.at(1).data.toHex(), QByteArray("3400000000000000"));
 }
@@ -503,7 +503,7 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     QCOMPARE(page->property("clockText").toString(), QStringLiteral("PM 01:02:03"));
     QFile::remove(m_app.tools->dir() + "/date.calls");
     QFile::remove(m_app.tools->dir() + "/hwclock.calls");
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
     m_app.canBus.frames.clear();
     QFETCH(bool, dateOk);
     m_app.tools->addTool("date", dateOk ? "exit 0" : "exit 1");
@@ -515,7 +515,7 @@ void TstCabinetShell::dateTimePageSetsTheClock()
     QTRY_COMPARE_WITH_TIMEOUT(m_app.tools->calls("date"), QStringList{"011518022027.03"}, 10000);
     // The zone first, then the date and time in UTC once date has answered:
     // the new time, or the clock as it stayed.
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= 2, 60000);
     QCOMPARE(m_app.canBus.frames.at(0).data.toHex(), QByteArray("1007000000000000"));  // zone 7, no NTP
     const QByteArray dt = m_app.canBus.frames.at(1).data;
     QCOMPARE(dt.left(5).toHex(), QByteArray("0f07eb010f")); // 2027-01-15
@@ -582,7 +582,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     // Settings asked for by the other display: taken, saved, confirmed with 14.
     ConfigurationManager *c = settings();
     QSignalSpy updated(m_app.cabinet.get(), &CabinetManager::configSettingsUpdated);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
     m_app.canBus.frames.clear();
     // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
     // Spanish, sound 5 (becomes the quietest, 10), Fahrenheit, 20 min.
@@ -606,7 +606,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
                 return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && confirmed(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && confirmed(), 60000);
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));

@@ -156,6 +156,9 @@ void TstUsbFiles::noFileWorkOnTheMainThread()
     QVERIFY(m_root->write("/media/sda1/dayParts.json", m_root->read("/root/dayParts.json")));
     QVERIFY(QFile::remove(drive("menu.json")));
     const QByteArray minutes = m_root->read("/root/pluggedInMinutes.txt");
+    // The settings on disk differ from the program's, so the save has something to write
+    // (an unchanged file is not written again).
+    QVERIFY(m_root->write("/root/config.txt", m_root->read("/root/config.txt") + "\n"));
     KrtTest::FileThreadHold hold;
     UsbDrive *usb = m_cabinet->findChild<UsbDrive *>("usbDrive");
     QSignalSpy imported(usb, &UsbDrive::menuFilesImported);

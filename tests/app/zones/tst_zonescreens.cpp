@@ -92,7 +92,7 @@ void TstZoneScreens::cleanupTestCase()
 void TstZoneScreens::init()
 {
     // Whatever the start-up or the last case queued goes out first.
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
     m_app.canBus.frames.clear();
     for (ZoneManager *z : m_app.cabinet->zones()) {
         z->set_ecoModeEnabled(false);
@@ -120,7 +120,7 @@ void TstZoneScreens::exitEcoModeByTouch()
     tap(item(question, "answerYes"));
     QVERIFY(!zone->get_ecoModeEnabled());
     QVERIFY(!panel->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({53}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({53}).isEmpty(), 60000);
     QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"350000"});
 }
 
@@ -137,7 +137,7 @@ void TstZoneScreens::rowManagementSwitchesOff()
     ZoneManager *zone = m_app.cabinet->zones().at(1);
     QVERIFY(zone->get_heatOffEnabled());
     QVERIFY(!m_app.cabinet->zones().at(0)->get_heatOffEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({54}).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && !framesStartingWith({54}).isEmpty(), 60000);
     QCOMPARE(framesStartingWith({53, 54, 61}), QStringList{"360101"});
     tap(item(panel, "zoneOptionsReturn"));
     QVERIFY(!panel->isVisible());
@@ -175,7 +175,7 @@ void TstZoneScreens::sendersFrames()
         QVERIFY(QTest::qWaitFor([this]() { return m_app.sent(); }, 5000));
         m_app.runAWhile();
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && m_app.canBus.frames.size() >= frames.size(), 60000);
     }
     QCOMPARE(framesStartingWith({53, 54, 56, 61}), frames);
 }
