@@ -62,9 +62,7 @@ QByteArray twoDayParts()
 }
 
 // A document that differs by board has its older-board copy in "older/": the
-// board's own part number, and the first temperature read after start, which
-// comes after the reply time-out of a request to the absent real line
-// (1000 ms on the older board, 200 ms on the new one).
+// board's own part number.
 QString goldenPath(const QString &name)
 {
     const QString older = QStringLiteral(KRT_GOLDEN_DIR "/older/") + name + ".json";
@@ -158,6 +156,12 @@ void TstCloudEvents::initTestCase()
 {
     QVERIFY(m_app.prepare());
     m_app.tools->addTool(QStringLiteral("iwconfig"), QString::fromLatin1(Iwconfig));
+    // A document waits for the holding state's save: its tool chain (sync,
+    // mv, sync) ends before the clock moves on, as on the board it ends long
+    // before its time-out. Stand-ins: the host's own sync flushes every disk.
+    m_app.toolsTakeNoTime = true;
+    m_app.tools->addTool(QStringLiteral("sync"));
+    m_app.tools->addTool(QStringLiteral("mv"), QStringLiteral("exec /bin/mv \"$@\""));
 }
 
 void TstCloudEvents::compareGolden(const QString &name, const QString &text)
