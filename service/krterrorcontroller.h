@@ -61,17 +61,23 @@ public slots:
     void disabledState_onExit() {}
     void idleState_onExit() {}
 #if KRT_BOARD_OLDER
-    // The I/O board's error registers, read here every 1.5 s after the
-    // previous outcome; the primary display only starts this machine.
+    // The I/O board's error registers, read every 1.5 s after the previous
+    // outcome; the primary display only starts this machine. The wait and
+    // the request are the main thread's (the clock seam and the master live
+    // there): this machine asks for the next read and takes its outcome.
     void enabledState_onEntry();
     void enabledState_onExit();
     void idleState_onEntry();
     void errorDetectedState_onEntry() {}
     void errorDetectedState_onExit();
+    void scheduleErrorsMbInfo();
     void requestErrorsMbInfo();
     void processErrorMbInfo();
-    // Handed over once at set-up: the master (main thread) and the zone count.
-    void setIoBoardPoll(QModbusMaster *master, int numberOfZones);
+    // Handed over once at set-up: the master and the wait before each read
+    // (both of the main thread) and the zone count.
+    void setIoBoardPoll(QModbusMaster *master, KrtTimer *pollWait, int numberOfZones);
+    // The wait before the next read, in ms.
+    int errorPollIntervalMs() const { return m_pollIntervalMs; }
 #else
     void enabledState_onEntry() {}
     void enabledState_onExit() {}
@@ -79,6 +85,10 @@ public slots:
 #endif
 
 signals:
+#if KRT_BOARD_OLDER
+    // The wait before the next read of the error registers has ended.
+    void errorPollDue();
+#endif
     void initializationDone();
     void disableSignal();
     void enableSignal();
@@ -126,8 +136,11 @@ private:
     QList<ErrorInfo> m_rows;
     QList<Notice> m_notices; // newest first
 #if KRT_BOARD_OLDER
+    void postPollWait(int ms); // ms < 0: stopped
     QModbusPollInfo *m_errorsMbInfo = nullptr;
-    KrtTimer *errorMonitorTimer = nullptr;
+    QPointer<KrtTimer> m_pollWait; // the main thread's
+    int m_pollIntervalMs = 0;
+    bool m_pollWanted = false; // a wait asked for and not stopped
     IoBoardErrors m_ioBoardErrors; // the last value of each of the 30 registers
     QPointer<QModbusMaster> m_master;
     int m_numberOfZones = 0;

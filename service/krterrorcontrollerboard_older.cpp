@@ -1,7 +1,8 @@
-// The older board's worker reads the I/O board's error registers (34 to 63)
-// itself: one request 1.5 s after the outcome of the previous one, raising
-// and clearing the errors here and reporting each probe's thermocouple
-// status through the proxy.
+// The older board's error controller reads the I/O board's error registers
+// (34 to 63) itself: one request 1.5 s after the outcome of the previous one
+// (the wait and the request on the main thread), raising and clearing the
+// errors in the worker and reporting each probe's thermocouple status
+// through the proxy.
 #include "krterrorcontroller.h"
 #include "krterrorcontrollert.h"
 
@@ -24,42 +25,62 @@ void KrtErrorController::prepareBoardSm(QState *enabled)
     m_ioBoardErrors.raise = [this](int a, int b, int c, int d) { errorCodesDataProcess(a, b, c, d); };
     m_ioBoardErrors.clear = [this](int a, int b, int c, int d) { errorCodesClearDataProcess(a, b, c, d); };
     m_ioBoardErrors.tcUpdate = [this](quint16 k, quint16 tc) { emit zoneErrorStatusTcUpdate(k, tc); };
-    errorMonitorTimer = new KrtTimer(this);
-    errorMonitorTimer->setObjectName(QStringLiteral("errorMonitor timer"));
-    errorMonitorTimer->setSingleShot(true);
-    errorMonitorTimer->setInterval(MonitorMs);
+    m_pollIntervalMs = MonitorMs;
 
     newState("errorDetectedState", enabled, Quoted);
-    QSignalTransition *t = newTransition(enabled, nullptr, "t_askForErrors", "errorMonitorTimer", errorMonitorTimer,
-                                         SIGNAL(timeout()));
+    QSignalTransition *t = newTransition(enabled, nullptr, "t_askForErrors", "this", this, SIGNAL(errorPollDue()));
     addSlotAction(t, "this", this, SLOT(requestErrorsMbInfo()));
     t = newTransition(enabled, nullptr, "t_errorsMbInfo_good", "m_errorsMbInfo", m_errorsMbInfo,
                       SIGNAL(pollReplyGood()));
     addSlotAction(t, "this", this, SLOT(processErrorMbInfo()));
-    addSlotAction(t, "errorMonitorTimer", errorMonitorTimer, SLOT(start()));
+    addSlotAction(t, "this", this, SLOT(scheduleErrorsMbInfo()));
     t = newTransition(enabled, nullptr, "t_errorsMbInfo_to", "m_errorsMbInfo", m_errorsMbInfo,
                       SIGNAL(pollReplyTimedOut()));
-    addSlotAction(t, "errorMonitorTimer", errorMonitorTimer, SLOT(start()));
+    addSlotAction(t, "this", this, SLOT(scheduleErrorsMbInfo()));
     t = newTransition(enabled, nullptr, "t_errorsMbInfo_err", "m_errorsMbInfo", m_errorsMbInfo,
                       SIGNAL(pollReplyError()));
-    addSlotAction(t, "errorMonitorTimer", errorMonitorTimer, SLOT(start()));
+    addSlotAction(t, "this", this, SLOT(scheduleErrorsMbInfo()));
 }
 
-void KrtErrorController::setIoBoardPoll(QModbusMaster *master, int numberOfZones)
+void KrtErrorController::setIoBoardPoll(QModbusMaster *master, KrtTimer *pollWait, int numberOfZones)
 {
     m_master = master;
+    m_pollWait = pollWait;
     m_numberOfZones = numberOfZones;
+    if (m_pollWanted) // the machine asked before the wait was handed over
+        postPollWait(m_pollIntervalMs);
+}
+
+// The wait runs on the main thread's clock (the test clock in tests): a timer
+// of this thread would run on real time and put the reads, and with them the
+// line's other requests, at moments of the host's choosing.
+void KrtErrorController::postPollWait(int ms)
+{
+    m_pollWanted = ms >= 0;
+    KrtTimer *wait = m_pollWait.data();
+    if (!wait)
+        return;
+    QMetaObject::invokeMethod(
+        wait,
+        [wait, ms] {
+            if (ms < 0)
+                wait->stop();
+            else
+                wait->start(ms);
+        },
+        Qt::QueuedConnection);
 }
 
 void KrtErrorController::enabledState_onEntry()
 {
     m_ioBoardErrors.resetProbes();
-    errorMonitorTimer->start();
+    postPollWait(m_pollIntervalMs);
 }
 
-void KrtErrorController::enabledState_onExit() { errorMonitorTimer->stop(); }
-void KrtErrorController::idleState_onEntry() { errorMonitorTimer->start(); }
-void KrtErrorController::errorDetectedState_onExit() { errorMonitorTimer->setInterval(33); }
+void KrtErrorController::enabledState_onExit() { postPollWait(-1); }
+void KrtErrorController::idleState_onEntry() { postPollWait(m_pollIntervalMs); }
+void KrtErrorController::errorDetectedState_onExit() { m_pollIntervalMs = 33; }
+void KrtErrorController::scheduleErrorsMbInfo() { postPollWait(m_pollIntervalMs); }
 
 void KrtErrorController::requestErrorsMbInfo()
 {
@@ -90,8 +111,14 @@ void KrtErrorControllerT::setIoBoardPoll(QModbusMaster *master, int numberOfZone
 {
     connect(m_worker, &KrtErrorController::zoneErrorStatusTcUpdate, this, &KrtErrorControllerT::zoneErrorStatusTcUpdate,
             Qt::QueuedConnection);
+    // The wait before each read, on the main thread's clock; its end is
+    // handed to the worker's machine, which asks for the read.
+    auto *wait = new KrtTimer(this);
+    wait->setObjectName(QStringLiteral("errorMonitor timer"));
+    wait->setSingleShot(true);
     KrtErrorController *worker = m_worker;
+    connect(wait, &KrtTimer::timeout, worker, &KrtErrorController::errorPollDue, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        worker, [worker, master, numberOfZones] { worker->setIoBoardPoll(master, numberOfZones); },
+        worker, [worker, master, wait, numberOfZones] { worker->setIoBoardPoll(master, wait, numberOfZones); },
         Qt::QueuedConnection);
 }

@@ -55,10 +55,10 @@ quint64 simTag(int product, int tray)
 QString eventOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object().value("event").toString(); }
 QJsonObject objectOf(const QString &doc) { return QJsonDocument::fromJson(doc.toUtf8()).object(); }
 qint64 num(const QJsonValue &v) { return v.isString() ? v.toString().toLongLong() : v.toVariant().toLongLong(); }
-// A document that differs by board has its older-board copy in "older/": the
+// A document that differs by board has its older-board copy in "older/" (the
 // expiry and the removal are seen at the first read of the reader after them,
-// and the older board's reads lie elsewhere in time (its longer reply time-out
-// to the absent real line shifts the poll cycle).
+// should the boards' poll cycles put those reads elsewhere in time); none
+// differs while every request of the line is made on the test clock.
 QString goldenPath(const QString &name)
 {
     const QString older = QStringLiteral(KRT_GOLDEN_DIR "/older/") + name + ".json";

@@ -84,14 +84,16 @@ private slots:
         QTest::addColumn<bool>("olderBoard");
         QTest::newRow("init") << "t_init_done" << "this::initializationDone()|" << true << true;
         QTest::newRow("enable") << "t_enable" << "this::enableSignal()|" << true << true;
-        QTest::newRow("ask") << "t_askForErrors" << "errorMonitorTimer::timeout()|this->requestErrorsMbInfo()\n"
+        // The wait between reads runs on the main thread's clock: its end
+        // comes in as errorPollDue(), the next wait is asked for by a slot.
+        QTest::newRow("ask") << "t_askForErrors" << "this::errorPollDue()|this->requestErrorsMbInfo()\n"
                              << false << true;
         QTest::newRow("good") << "t_errorsMbInfo_good"
-                              << "m_errorsMbInfo::pollReplyGood()|this->processErrorMbInfo()\nerrorMonitorTimer->start()\n"
+                              << "m_errorsMbInfo::pollReplyGood()|this->processErrorMbInfo()\nthis->scheduleErrorsMbInfo()\n"
                               << false << true;
-        QTest::newRow("time-out") << "t_errorsMbInfo_to" << "m_errorsMbInfo::pollReplyTimedOut()|errorMonitorTimer->start()\n"
+        QTest::newRow("time-out") << "t_errorsMbInfo_to" << "m_errorsMbInfo::pollReplyTimedOut()|this->scheduleErrorsMbInfo()\n"
                                   << false << true;
-        QTest::newRow("error") << "t_errorsMbInfo_err" << "m_errorsMbInfo::pollReplyError()|errorMonitorTimer->start()\n"
+        QTest::newRow("error") << "t_errorsMbInfo_err" << "m_errorsMbInfo::pollReplyError()|this->scheduleErrorsMbInfo()\n"
                                << false << true;
     }
     void machineShape()
@@ -107,16 +109,17 @@ private slots:
         if (t)
             QCOMPARE(t->property("trigSignal").toString() + '|' + t->property("action").toString(), trace);
         auto *poll = w.findChild<QModbusPollInfo *>("errorsMbInfo");
-        auto *timer = w.findChild<KrtTimer *>("errorMonitor timer");
         QCOMPARE(poll != nullptr, KrtBoard::Older);
-        QCOMPARE(timer != nullptr, KrtBoard::Older);
+        // No timer of the worker's own thread: it would run on real time.
+        QVERIFY(!w.findChild<KrtTimer *>());
         QCOMPARE(w.findChild<QAbstractState *>("\"errorDetectedState\"") != nullptr, KrtBoard::Older);
         if (poll) {
             QCOMPARE(poll->registers.size(), 30);
             QCOMPARE(poll->get_timeoutMs(), 1000);
             QVERIFY(!poll->highPriority());
-            QVERIFY(timer->isSingleShot());
-            QCOMPARE(timer->interval(), 1500);
+#if KRT_BOARD_OLDER
+            QCOMPARE(w.errorPollIntervalMs(), 1500);
+#endif
         }
     }
 
