@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>التعديلات غير مسموحة
 أثناء الحفظ الفعلي.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>تعذّر ضبط الساعة.
+لم يتغيّر التاريخ والوقت.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</source>
     <message>
         <source>Holding Log export failed!</source>
         <translation>فشل تصدير سجل الحفظ!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>تم تصدير سجلات الواي فاي: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>سجلات الواي فاي: تم تصدير %1، وبقي %2 في الخزانة.&lt;br&gt;افحص وحدة التخزين.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>مسح المؤقتات النشطة</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>مدة انقطاع الكهرباء غير معروفة</translation>
     </message>
 </context>
 <context>

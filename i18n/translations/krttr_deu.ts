@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Keine Änderungen
 während des Warmhaltens.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>Die Uhr konnte nicht gestellt werden.
+Datum und Uhrzeit sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ während des Warmhaltens.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Export des Warmhalteprotokolls fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>WLAN-Protokolle exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>WLAN-Protokolle: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ abbrechen</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Aktive Timer löschen</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Dauer ohne Strom unbekannt</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Adjustments not allowed
 while actively holding.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>The clock could not be set.
+Date and time are unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Holding Log export failed!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Wifi logs exported: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Clear active timers</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Time without power unknown</translation>
     </message>
 </context>
 <context>

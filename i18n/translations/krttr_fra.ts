@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Réglages impossibles
 pendant le maintien au chaud.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>L'horloge n'a pas pu être réglée.
+La date et l'heure sont inchangées.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ pendant le maintien au chaud.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Échec de l&apos;exportation du journal de maintien !</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Journaux Wi-Fi exportés : %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Journaux Wi-Fi : %1 exportés, %2 conservés dans l'armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ le maintien</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Effacer les minuteries actives</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Durée sans courant inconnue</translation>
     </message>
 </context>
 <context>

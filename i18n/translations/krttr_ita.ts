@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Modifiche non consentite
 durante il mantenimento.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>Impossibile impostare l'orologio.
+Data e ora invariate.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ durante il mantenimento.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Esportazione del registro di mantenimento non riuscita!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Registri Wi-Fi esportati: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Registri Wi-Fi: %1 esportati, %2 conservati nell'armadio.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ il mantenimento</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Azzera i timer attivi</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Durata senza corrente sconosciuta</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>保温中は
 変更できません。</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>時計を設定できませんでした。
+日付と時刻は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</source>
     <message>
         <source>Holding Log export failed!</source>
         <translation>保温記録のエクスポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Wi-Fiログをエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Wi-Fiログ: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>作動中のタイマーを消去</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>停電時間は不明です</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>보관 중에는
 조정할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>시계를 설정할 수 없습니다.
+날짜와 시간이 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</source>
     <message>
         <source>Holding Log export failed!</source>
         <translation>보관 기록 내보내기에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Wi-Fi 로그 내보냄: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Wi-Fi 로그: %1개 내보냄, %2개는 캐비닛에 남음.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>작동 중인 타이머 지우기</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>정전 시간을 알 수 없음</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Aanpassen niet toegestaan
 tijdens het warmhouden.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>De klok kon niet worden ingesteld.
+Datum en tijd zijn ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ tijdens het warmhouden.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Exporteren van het warmhoudlogboek mislukt!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Wifi-logboeken geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Wifi-logboeken: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ annuleren</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Actieve timers wissen</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Tijd zonder stroom onbekend</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Zmiany niedozwolone
 podczas przechowywania.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>Nie można ustawić zegara.
+Data i godzina nie zostały zmienione.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ podczas przechowywania.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Eksport dziennika przechowywania nie powiódł się!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Wyeksportowano dzienniki Wi-Fi: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Dzienniki Wi-Fi: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ utrzymywanie</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Usuń aktywne minutniki</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Czas bez zasilania nieznany</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Ajustes não permitidos
 durante a conservação.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>Não foi possível acertar o relógio.
+A data e a hora não foram alteradas.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ durante a conservação.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Falha ao exportar o registo de conservação!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Registos Wi-Fi exportados: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Registos Wi-Fi: %1 exportados, %2 mantidos no armário.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ a conservação</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Apagar temporizadores ativos</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Tempo sem energia desconhecido</translation>
     </message>
 </context>
 <context>

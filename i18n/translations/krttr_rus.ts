@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>Изменения запрещены
 во время хранения.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>Не удалось установить часы.
+Дата и время не изменены.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</source>
     <message>
         <source>Holding Log export failed!</source>
         <translation>Не удалось экспортировать журнал хранения!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Журналы Wi-Fi экспортированы: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Журналы Wi-Fi: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте флеш-накопитель.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>Сбросить активные таймеры</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Время без питания неизвестно</translation>
     </message>
 </context>
 <context>

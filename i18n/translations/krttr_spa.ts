@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>No se permiten ajustes
 mientras se conserva producto.</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>No se pudo ajustar el reloj.
+La fecha y la hora no han cambiado.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ mientras se conserva producto.</translation>
     <message>
         <source>Holding Log export failed!</source>
         <translation>¡Error al exportar el registro de conservación!</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>Registros Wi-Fi exportados: %1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Registros Wi-Fi: %1 exportados, %2 guardados en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ la conservación</translation>
     <message>
         <source>Clear active timers</source>
         <translation>Borrar temporizadores activos</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>Tiempo sin corriente desconocido</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,12 @@ while actively holding.</source>
         <translation>保温期间
 不允许调整。</translation>
     </message>
+    <message>
+        <source>The clock could not be set.
+Date and time are unchanged.</source>
+        <translation>无法设置时钟。
+日期和时间未更改。</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>
@@ -599,6 +605,14 @@ while actively holding.</source>
     <message>
         <source>Holding Log export failed!</source>
         <translation>保温记录导出失败！</translation>
+    </message>
+    <message>
+        <source>Wifi logs exported: %1</source>
+        <translation>已导出 Wi-Fi 日志：%1</translation>
+    </message>
+    <message>
+        <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Wi-Fi 日志：已导出 %1 个，%2 个保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1683,10 @@ Holding</source>
     <message>
         <source>Clear active timers</source>
         <translation>清除运行中的计时器</translation>
+    </message>
+    <message>
+        <source>Time without power unknown</source>
+        <translation>断电时长未知</translation>
     </message>
 </context>
 <context>
