@@ -102,10 +102,15 @@ private slots:
         }
         QVERIFY(killsWithFile > 0);
 
-        // Start again 60 s after the last save, on the test clock.
+        // Start again 60 to 61 s after the last save, on the test clock, at the
+        // moment that leaves the restore (2 ms later) half a second past a whole
+        // second before the saved end: the same split of milliseconds whatever
+        // the save's and the end's own milliseconds were.
         HoldingStateData saved;
         QVERIFY(HoldingStateFile::parseJson(root.read("/root/trayBarInfo.json"), &saved));
-        const qint64 restartAt = saved.timeStamp + 60000;
+        const qint64 restoreLag = 2;
+        const qint64 earliest = saved.timeStamp + 60000;
+        const qint64 restartAt = earliest + ((expected - earliest - restoreLag - 500) % 1000 + 1000) % 1000;
         KrtTest::ClockScope clock(restartAt);
         FakeDayParts dp;
         HoldingConfig cfg;
@@ -115,7 +120,7 @@ private slots:
         for (TrayBarSc *t : zone.get_traysList())
             t->start();
         QCoreApplication::processEvents();
-        clock->advance(2);
+        clock->advance(int(restoreLag));
         emit dp.nextDayPartChanged(0);
         QCoreApplication::processEvents();
         TrayBarSc *tray = zone.get_traysList().at(0);
@@ -133,11 +138,23 @@ private slots:
         records.readTrayBarHoldingInfo();
         QCOMPARE(flag.count(), 1);
         QCoreApplication::processEvents();
-        const int left = int(expected / 1000 - restartAt / 1000);
+        // The hold ends at the saved millisecond: what is really left is counted
+        // in milliseconds, and shown as the tray counts down (the started
+        // second), never a whole second more than that.
+        const qint64 leftMs = expected - (restartAt + restoreLag);
+        QCOMPARE(leftMs % 1000, qint64(500));
+        const int left = int((leftMs + 999) / 1000);
         QVERIFY(left > 400);
+        QVERIFY(qint64(left) * 1000 - leftMs < 1000);
         QCOMPARE(tray->get_trayState(), int(TrayBarSc::TRAY_STATE_STANDARD));
         QCOMPARE(tray->get_remainingTime(), left);
         QCOMPARE(tray->get_holdingRecord().remainingTime, left);
+        // No time it did not have: a millisecond before the saved end one second
+        // is shown, at the end none.
+        clock->advance(int(leftMs - 1));
+        QCOMPARE(tray->get_remainingTime(), 1);
+        clock->advance(1);
+        QCOMPARE(tray->get_remainingTime(), 0);
 
         // More than an hour without power: nothing resumes.
         KrtTest::ClockScope later(saved.timeStamp + 3600001);
