@@ -156,6 +156,15 @@ void TstUsbFiles::noFileWorkOnTheMainThread()
     QVERIFY(m_root->write("/media/sda1/dayParts.json", m_root->read("/root/dayParts.json")));
     QVERIFY(QFile::remove(drive("menu.json")));
     const QByteArray minutes = m_root->read("/root/pluggedInMinutes.txt");
+    // A settings save of the configured cabinet still on its way (its closing sync runs as a
+    // process) ends before the hold: one more save queues behind it and answers after it.
+    {
+        auto *settings = m_cabinet->findChild<ConfigurationManager *>("configManager");
+        QVERIFY(settings);
+        QSignalSpy before(settings, &ConfigurationManager::configFileSaved);
+        QVERIFY(settings->saveConfigFile());
+        QTRY_VERIFY_WITH_TIMEOUT(before.count() >= 1, 30000);
+    }
     // The settings on disk differ from the program's, so the save has something to write
     // (an unchanged file is not written again).
     QVERIFY(m_root->write("/root/config.txt", m_root->read("/root/config.txt") + "\n"));
