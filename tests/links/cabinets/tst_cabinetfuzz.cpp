@@ -15,6 +15,7 @@
 #include "traybarsc.h"
 #include "usefirst.h"
 #include "netns.h"
+#include "networkinterfaces.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ constexpr int DatagramsPerKind = 4000;
 constexpr int RequestsPerKind = 400;
 const quint64 TagUid = 0x1234010000000042ULL;
 const char *const FuzzMac = "02:00:00:00:00:ff";
+const char *const OwnMac = "02:00:00:00:00:01"; // the namespace's wlan0
 
 bool run(const QStringList &cmd)
 {
@@ -55,7 +57,11 @@ class TstCabinetFuzz : public QObject
 private slots:
     void initTestCase();
     void fuzz();
-    void cleanupTestCase() { m_app.end(); }
+    void cleanupTestCase()
+    {
+        m_app.end();
+        KrtNetInterfaces::setSource({});
+    }
 
 private:
     QString state() const;
@@ -76,12 +82,19 @@ void TstCabinetFuzz::initTestCase()
         QSKIP("needs root and a network namespace of its own (run through main)");
     // The namespace's own interfaces: loopback and a "wlan0" with an address.
     QVERIFY(run({"ip", "link", "set", "lo", "up"}));
-    QVERIFY(run({"ip", "link", "add", "wlan0", "type", "veth", "peer", "name", "peer0"}));
+    QVERIFY(run({"ip", "link", "add", "wlan0", "address", OwnMac, "type", "veth", "peer", "name", "peer0"}));
     QVERIFY(run({"ip", "link", "set", "peer0", "up"}));
     QVERIFY(run({"ip", "addr", "add", "10.9.0.1/24", "broadcast", "10.9.0.255", "dev", "wlan0"}));
     QVERIFY(run({"ip", "link", "set", "wlan0", "up"}));
 
     QVERIFY(m_app.prepare());
+    // The in-process seams list only "lo": the cabinet is told of the
+    // namespace's wlan0 as made above, so its MAC is known.
+    KrtNetInterfaces::setSource([]() {
+        KrtNetInterface wlan{"wlan0", QString::fromLatin1(OwnMac), {}};
+        wlan.addresses << KrtNetAddress{"10.9.0.1", "255.255.255.0", "10.9.0.255", true};
+        return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}, wlan};
+    });
     for (const char *t : {"sync", "route", "date", "hwclock"})
         m_app.tools->addTool(QString::fromLatin1(t));
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
