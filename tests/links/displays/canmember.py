@@ -33,8 +33,41 @@ def frame(node, kind, data):
     return FRAME.pack((kind << 4) | node, 8, data.ljust(8, b"\0"))
 
 
-def answers(sock, want_id, until):
-    """Waits for a single message whose byte 0 is want_id; its 8 bytes."""
+class Partner:
+    """As node 2 the member is the primary's partner display, and the primary
+    sends it its own files (its start-up files once it sees the partner): like
+    a real partner display it acknowledges each of the primary's records that
+    arrives whole with the right CRC, so those transfers end instead of being
+    retried while the member's own message goes out."""
+
+    def __init__(self, sock):
+        self.sock = sock
+        self.size = 0
+        self.index = 0
+        self.packets = 0
+        self.record = None
+
+    def frame(self, kind, data):
+        if kind == FILE_START:
+            self.size = struct.unpack(">B3xI", data)[1]
+            self.record = None
+        elif kind == RECORD_START:
+            self.index, _, self.packets = struct.unpack(">IHH", data)
+            self.record = b""
+        elif kind == PACKET and self.record is not None:
+            self.record += data
+        elif kind == RECORD_END and self.record is not None:
+            crc = struct.unpack(">B3xI", data)[1]
+            covered = max(0, min(RECORD, self.size - self.index * RECORD))
+            whole = len(self.record) == self.packets * 8
+            if whole and zlib.crc32(self.record[:covered]) == crc:
+                self.sock.send(frame(2, SINGLE, bytes([ACK])))
+            self.record = None
+
+
+def answers(sock, want_id, until, partner=None):
+    """Waits for a single message whose byte 0 is want_id; its 8 bytes.
+    With a partner, the primary's (node 1) file frames meanwhile go to it."""
     while True:
         left = until - time.monotonic()
         if left <= 0:
@@ -47,12 +80,16 @@ def answers(sock, want_id, until):
         if len(pkt) != 16:
             continue
         ident, _, data = FRAME.unpack(pkt)
-        if (ident >> 4) & 0x7F == SINGLE and data[0] == want_id:
+        kind = (ident >> 4) & 0x7F
+        if kind == SINGLE and data[0] == want_id:
             return data
+        if partner is not None and ident & 0xF == 1 and FILE_START <= kind <= FILE_END:
+            partner.frame(kind, data)
 
 
 def send_message(sock, node, mid, payload, stop_after=None, bad_end_crc=False):
     sock.send(frame(node, FILE_START, struct.pack(">B3xI", mid, len(payload))))
+    partner = Partner(sock) if node == 2 else None
     acked = 0
     for index, start in enumerate(range(0, max(len(payload), 1), RECORD)):
         if stop_after is not None and index >= stop_after:
@@ -66,7 +103,7 @@ def send_message(sock, node, mid, payload, stop_after=None, bad_end_crc=False):
             for p in range(packets):
                 sock.send(frame(node, PACKET, record[p * 8:p * 8 + 8]))
             sock.send(frame(node, RECORD_END, struct.pack(">B3xI", mid, zlib.crc32(record))))
-            if answers(sock, ACK, time.monotonic() + WAIT_S) is not None:
+            if answers(sock, ACK, time.monotonic() + WAIT_S, partner) is not None:
                 acked += 1
                 break
         else:
