@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <elf.h>
+
 namespace {
 
 using KrtTest::writeFile;
@@ -39,6 +41,50 @@ constexpr bool kFontPart = false;
 constexpr bool kFontPart = true;
 #endif
 QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missing>"); }
+
+// A whole program of this machine: it writes `says` to its output and then
+// runs what it is given (its arguments from the first on, its environment).
+// A few hundred bytes, so that sending it over the bus takes little time.
+QByteArray wholeProgram(const QByteArray &says)
+{
+#if defined(__x86_64__)
+    auto le = [](quint64 v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += char(v >> (8 * i));
+        return b;
+    };
+    // write(1, says, n); execve(argv[1], &argv[1], envp); exit(127)
+    const QByteArray exec = QByteArray::fromHex("488b7c2410"   // mov rdi, [rsp+16]
+                                                "488d742410"   // lea rsi, [rsp+16]
+                                                "488b0424"     // mov rax, [rsp]
+                                                "488d54c410"   // lea rdx, [rsp+rax*8+16]
+                                                "b83b000000"   // mov eax, 59
+                                                "0f05"         // syscall
+                                                "bf7f000000"   // mov edi, 127
+                                                "b83c000000"   // mov eax, 60
+                                                "0f05");       // syscall
+    const QByteArray afterLea = QByteArray::fromHex("ba") + le(quint64(says.size()), 4) // mov edx, n
+                                + QByteArray::fromHex("0f05");                          // syscall
+    const QByteArray code = QByteArray::fromHex("b801000000"   // mov eax, 1
+                                                "bf01000000"   // mov edi, 1
+                                                "488d35")      // lea rsi, [rip+says]
+                            + le(quint64(afterLea.size() + exec.size()), 4) + afterLea + exec + says;
+    const quint64 base = 0x400000;
+    const quint64 headers = sizeof(Elf64_Ehdr) + sizeof(Elf64_Phdr);
+    const quint64 size = headers + quint64(code.size());
+    QByteArray elf = QByteArray::fromHex("7f454c46020101") + QByteArray(EI_NIDENT - 7, '\0');
+    elf += le(ET_EXEC, 2) + le(EM_X86_64, 2) + le(EV_CURRENT, 4) + le(base + headers, 8) // entry
+           + le(sizeof(Elf64_Ehdr), 8) + le(0, 8) + le(0, 4)                           // phoff, shoff, flags
+           + le(sizeof(Elf64_Ehdr), 2) + le(sizeof(Elf64_Phdr), 2) + le(1, 2) + le(0, 2) + le(0, 2) + le(0, 2);
+    elf += le(PT_LOAD, 4) + le(PF_R | PF_X, 4) + le(0, 8) + le(base, 8) + le(base, 8) + le(size, 8) + le(size, 8)
+           + le(0x1000, 8);
+    return elf + code;
+#else
+    // Elsewhere a program of the system that runs what it is given.
+    return KrtTest::readFile(QStringLiteral("/usr/bin/env"), QByteArray()) + says;
+#endif
+}
 
 QByteArray bytes(int n, int seed)
 {
@@ -230,6 +276,9 @@ private slots:
 
     // A real display program is found by roll call, receives every part
     // byte for byte, installs the program and runs it from the link after.
+    // A primary takes no program from the updater (it goes only to the
+    // display beside the updater's own): it keeps its own, and the run fails
+    // when no confirmation comes.
     void realDisplay_data()
     {
         QTest::addColumn<QString>("forBoard");
@@ -254,9 +303,7 @@ private slots:
         QVERIFY(display.waitFor("menu loaded").hasMatch()); // up and on the bus
         Run run(m_hub.path());
         // Programs that say which they are and then run what they are given.
-        auto script = [](const char *name) {
-            return QByteArray("#!/bin/sh\necho \"new program ") + name + " runs\"\nexec \"$@\"\n";
-        };
+        auto script = [](const char *name) { return wholeProgram(QByteArray("new program ") + name + " runs\n"); };
         const QByteArray hcc = AppFixture::personality(edits);
         const QByteArray splash = bytes(1500, 1);
         const QByteArray font = bytes(6000, 2);
@@ -272,6 +319,19 @@ private slots:
         // Roll calls until the display answers (it may still be starting).
         QVERIFY(run.drive([&] { return run.upd->get_slaveFound(); }, 1000, 30));
         QCOMPARE(run.upd->slaveUiType, quint16(code));
+        if (edits == DisplayPair::primaryEdits()) {
+            QVERIFY(display.waitFor(QStringLiteral("File 10 %1 from node 3 refused").arg(program)).hasMatch());
+            QVERIFY(display.waitFor("CAN multi 8 dropped").hasMatch());
+            run.clock->clock()->advance(Updater::kInstallConfirmMs);
+            QVERIFY(run.finish());
+            QCOMPARE(run.upd->get_appExitCode(), 2);
+            QVERIFY2(run.upd->get_updaterDialogMsg().contains("Confirmation timeout."),
+                     qPrintable(run.upd->get_updaterDialogMsg()));
+            const QString droot = display.root.root() + "/root";
+            QVERIFY(!QFile::exists(droot + "/" + program));
+            QVERIFY(!QFileInfo(droot + "/krtlfb").isSymLink());
+            return;
+        }
         QVERIFY(run.finish());
         QVERIFY2(!run.upd->get_updateFailed(), qPrintable(run.upd->get_updaterDialogMsg()));
         QCOMPARE(run.upd->get_appExitCode(), 0);
@@ -306,7 +366,9 @@ private slots:
         display.stop();
         display.launcher = QStringList{droot + "/krtlfb"};
         QVERIFY(display.start(m_hub.path()));
+#if defined(__x86_64__)
         QVERIFY(display.waitFor(QStringLiteral("new program %1 runs").arg(program)).hasMatch());
+#endif
         QVERIFY(display.waitFor("menu loaded").hasMatch());
         QVERIFY(display.waitFor("File id : file name is: CFG_new.hcc").hasMatch()); // the personality it was sent
     }
@@ -412,7 +474,9 @@ private slots:
             if (p.startsWith('!'))
                 continue;
             const QString name = p.section('=', 0, 0);
-            const QByteArray data = p.contains('=') ? bytes(p.section('=', 1).toInt(), 3) : ("program " + name.toUtf8());
+            QByteArray data = p.contains('=') ? bytes(p.section('=', 1).toInt(), 3) : ("program " + name.toUtf8());
+            if (name.startsWith("app_")) // a whole program of this machine
+                data = wholeProgram(data);
             content.insert(QFileInfo(name).fileName(), data);
             QVERIFY(writeFile(run.pkg + "/" + name, data));
         }
