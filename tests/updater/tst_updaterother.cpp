@@ -531,6 +531,8 @@ private slots:
 
         // The files arrived whole, each name in its 64-byte field.
         QFETCH(QStringList, sentNames);
+        // The peer reports each file once it has taken its last record.
+        QTRY_VERIFY_WITH_TIMEOUT(peer.messages(10).size() >= sentNames.size(), 30000);
         QStringList names;
         for (const QJsonObject &m : peer.messages(10)) {
             QVERIFY(m.value("crcOk").toBool());
@@ -655,10 +657,13 @@ private slots:
         QByteArray written;
         {
             Run run(m_hub.path());
-            // Without /home/user the sound's copy fails.
             QVERIFY(writeFile(run.pkg + "/sounds/a.wav", "sound"));
-            if (success)
-                QVERIFY(QDir().mkpath(run.root() + "/home/user"));
+            QVERIFY(QDir().mkpath(run.root() + "/home/user"));
+            // A menu that cannot be stored fails the run (a sound that cannot is only listed).
+            if (!success) {
+                QVERIFY(writeFile(run.pkg + "/configuration/menu.json", "{}"));
+                QVERIFY(writeFile(run.root() + "/root/cvImport", "not a folder"));
+            }
             run.start(false);
             run.upd->startFromScreen(0);
             QVERIFY(run.finish());
