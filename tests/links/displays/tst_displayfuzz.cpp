@@ -126,6 +126,8 @@ void checkStored(const DisplayProgram &d)
     for (const QString &f : QDir(d.root.root() + "/root").entryList(QDir::Files)) {
         if (f.endsWith(QLatin1String(".txt")) || f.endsWith(QLatin1String(".json")) || f.endsWith(QLatin1String(".dat")))
             continue; // the program's own record files
+        if (f.endsWith(QLatin1String(".New")) && known.contains(f.chopped(4)))
+            continue; // a save of its own still in flight
         QVERIFY2(known.contains(f), qPrintable(f));
     }
     const QJsonObject state = QJsonDocument::fromJson(d.root.read("/root/trayBarInfo.json")).object();
