@@ -96,16 +96,33 @@ ClockScope::~ClockScope() { KrtClock::setInstance(nullptr); }
 
 namespace {
 LogCapture *g_capture = nullptr;
+QMutex g_captureMutex; // g_capture itself, against a worker logging while stop() runs
 } // namespace
 
 void LogCapture::capture(QtMsgType, const QMessageLogContext &, const QString &msg)
 {
-    if (g_capture)
-        g_capture->m_lines << msg;
+    QMutexLocker installed(&g_captureMutex);
+    if (!g_capture)
+        return;
+    QMutexLocker lock(&g_capture->m_mutex);
+    g_capture->m_lines << msg;
+}
+
+QStringList LogCapture::lines() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lines;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_lines.clear();
 }
 
 LogCapture::LogCapture()
 {
+    QMutexLocker installed(&g_captureMutex);
     g_capture = this;
     m_previous = qInstallMessageHandler(capture);
     m_on = true;
@@ -117,6 +134,7 @@ void LogCapture::stop()
         return;
     m_on = false;
     qInstallMessageHandler(m_previous);
+    QMutexLocker installed(&g_captureMutex);
     g_capture = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "krtclock.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -68,19 +69,22 @@ private:
 };
 
 // Keeps every log message from its construction until stop() or its end;
-// the previous handler comes back then. One at a time.
+// the previous handler comes back then. One at a time. Worker threads (the
+// file thread, the bus master) log too, so the lines are guarded and read
+// as a copy.
 class LogCapture
 {
 public:
     LogCapture();
     ~LogCapture() { stop(); }
     void stop();
-    const QStringList &lines() const { return m_lines; }
-    void clear() { m_lines.clear(); }
+    QStringList lines() const;
+    void clear();
 private:
     static void capture(QtMsgType, const QMessageLogContext &, const QString &msg);
     QtMessageHandler m_previous = nullptr;
     bool m_on = false;
+    mutable QMutex m_mutex;
     QStringList m_lines;
 };
 

@@ -293,7 +293,8 @@ void TestFileId::unreadableFiles()
     QVERIFY(log.lines().contains(QStringLiteral("Could not open file: absent.hcc")));
     root.write(QStringLiteral("/root/bad.hcc"), "{\"personality\": {\"version\": 9,");
     QVERIFY(!rec.readFileID(QStringLiteral("bad.hcc")));
-    QVERIFY(std::any_of(log.lines().cbegin(), log.lines().cend(), [](const QString &l) { return l.startsWith("Parse Error:"); }));
+    const QStringList lines = log.lines();
+    QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QString &l) { return l.startsWith("Parse Error:"); }));
     root.write(QStringLiteral("/root/huge.hcc"), QByteArray(1024 * 1024 + 1, ' '));
     log.clear();
     QVERIFY(!rec.readFileID(QStringLiteral("huge.hcc")));
