@@ -4,6 +4,7 @@
 // list or the cloud's) once this cabinet no longer reads it, the peer
 // look-up, refused and unknown datagrams, and the socket error codes.
 #include "configurationmanager.h"
+#include "filethread.h"
 #include "krtvesk.h"
 #include "krtveskcabinetsource.h"
 #include "nfcholdinglist.h"
@@ -66,6 +67,9 @@ struct Receiver
         nfc.setReadsSettled(true);
         nfc.openTagExchange(QHostAddress::LocalHost, 0);
     }
+    // A registry save still on the file thread would write into the removed
+    // root and log after the test function has ended.
+    ~Receiver() { KrtTest::finishFileJobs(); }
     // Sends from 127.0.0.x and waits until the receiver has read it.
     bool send(const QByteArray &d, int host = 2)
     {
