@@ -355,9 +355,10 @@ Item {
             if (shotsDir === "") skip("KRT_SHOTS_DIR not set")
             open({ multi: true, used: eng | (1 << data.lang), lang: data.lang, portrait: data.portrait })
             pressAll(data.keys)
-            wait(0)
-            var img = grabImage(panel)
-            img.save(shotsDir + "/keyboard-" + data.tag + ".png")
+            // grabToImage: Qt 5's grabImage gives an empty image offscreen.
+            var done = false
+            panel.grabToImage(function(r) { r.saveToFile(shotsDir + "/keyboard-" + data.tag + ".png"); done = true })
+            tryVerify(function() { return done }, 5000)
         }
     }
 }
