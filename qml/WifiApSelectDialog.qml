@@ -20,6 +20,7 @@ Rectangle {
         if (!Array.isArray(list)) list = []
         apModel.clear()
         for (var i = 0; i < list.length; ++i) {
+            if (cabinetManager.olderBoard) console.log("wifi ap[" + i + "]")
             var e = list[i] || {}
             var inUse = e.inUse === "y"
             apModel.append({ cell: String(e.cell || ""), ssid: String(e.ssid || ""), macAddr: String(e.macAddr || ""),

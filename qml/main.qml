@@ -256,7 +256,10 @@ Window {
         transform: [
             Rotation { origin.x: mainPanel.width / 2; origin.y: mainPanel.height / 2
                        angle: krtDisplay.uiRotation(cabinetManager.orientationPortrait, cabinetManager.verticalFlip) },
-            Scale { origin.x: mainPanel.width / 2; origin.y: mainPanel.height / 2; xScale: uiscalingX; yScale: uiscalingY }
+            // The older board swaps the two factors in portrait.
+            Scale { origin.x: mainPanel.width / 2; origin.y: mainPanel.height / 2
+                    readonly property bool swap: cabinetManager.olderBoard && mainPanel.portrait
+                    xScale: swap ? uiscalingY : uiscalingX; yScale: swap ? uiscalingX : uiscalingY }
         ]
         function closeCleaningMenus() { cleaningSubMenuPanel.active = false; cleaningSubMenuPanelPortrait.active = false }
 

@@ -17,8 +17,10 @@ Rectangle {
     readonly property bool is4x2: uiid === 33
     readonly property bool is2x4: uiid === 9 || uiid === 10
     readonly property bool is2x2: uiid === 17 || uiid === 18
+    // Another cabinet: the older board lays out one zone's trays per row.
     readonly property int columns: (is5x4 || is2x4) ? 4 : (is5x2 || is4x2 || is2x2) ? 2
-                                   : up ? cabinetManager.traysPerZone * cabinetManager.zonesPerRow : 0
+                                   : !up ? 0 : cabinetManager.olderBoard ? cabinetManager.traysPerZone
+                                   : cabinetManager.traysPerZone * cabinetManager.zonesPerRow
     readonly property int rows: up ? cabinetManager.numberOfRows : 0
     readonly property var binOrder: is5x4 ? [0, 1, 10, 11, 2, 3, 12, 13, 4, 5, 14, 15, 6, 7, 16, 17, 8, 9, 18, 19]
                                     : is5x2 ? [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]

@@ -143,15 +143,19 @@ Item {
         alphaKeysMode.theCase = c === 1 ? (running ? 3 : 2) : c === 2 ? (running ? 3 : 1) : 1
         capsLockTimer.restart()
     }
+    // On the older board a key that types nothing while composing still clicks.
+    function silentKeyClick() { if (cabinetManager.olderBoard) type("") }
     function backTapped() {
         if (hangulEnabled && hangulInputString !== "") {
             hangulInputString = hangulInputString.slice(0, -1)
             if (hangulInputString !== "") createHangulCharInput("")
             else clearComposition()
+            silentKeyClick()
         } else if (pinyinEnabled && pinyinInputString !== "") {
             pinyinInputString = pinyinInputString.slice(0, -1)
             if (pinyinInputString !== "") createPinyinCharList("")
             else clearComposition()
+            silentKeyClick()
         } else {
             type("_back")
         }
@@ -162,6 +166,7 @@ Item {
             type(hangulCharResult)
             clearComposition()
         } else if (pinyinEnabled && pinyinInputString !== "") {
+            silentKeyClick()
             clearComposition()
         } else {
             type(code)

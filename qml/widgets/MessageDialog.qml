@@ -17,10 +17,13 @@ Item {
                 anchors.centerIn: parent
                 Text {
                     objectName: "messageText"
-                    width: 320; anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top; anchors.bottom: buttons.top
-                    anchors.topMargin: 20; anchors.bottomMargin: 10
-                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    // The older board: a 180-high block above the middle, lines at its foot.
+                    readonly property bool older: cabinetManager.olderBoard
+                    width: 320; height: 180; anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: older ? undefined : parent.top
+                    anchors.bottom: older ? parent.verticalCenter : buttons.top
+                    anchors.topMargin: 20; anchors.bottomMargin: older ? 0 : 10
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: older ? Text.AlignBottom : Text.AlignVCenter
                     wrapMode: Text.WordWrap; textFormat: Text.StyledText
                     font.pixelSize: 18; color: uiSkin.servicePageTitleFontColor
                     text: dlg.theText

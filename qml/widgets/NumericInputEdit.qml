@@ -116,11 +116,13 @@ Item {
             objectName: "numericGrid"
             columns: 3; spacing: 5
             Repeater {
-                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "AMPM", "0", "C"]
+                // "" is the older board's blank key, filling the row when no other key stands before "0".
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "AMPM", "", "0", "C"]
                 NumericKeyboardButton {
-                    objectName: "numericKey" + modelData
+                    objectName: modelData === "" ? "NumericInputEdit-blank" : "numericKey" + modelData
                     visible: modelData === "-" ? nie.sign_enabled && !nie.inputTime_validation
-                                               : modelData !== "AMPM" || nie.inputTime_validation
+                           : modelData === "" ? cabinetManager.olderBoard && !nie.sign_enabled && !nie.inputTime_validation
+                           : modelData !== "AMPM" || nie.inputTime_validation
                     width: 81; height: 64; marginExtension: 3
                     label: modelData === "AMPM" ? ["AM", "PM", "24h"][Math.max(0, Math.min(2, nie.ampm24hr))] : modelData
                     keycode: modelData === "C" ? "_back" : (modelData === "AMPM" ? "" : modelData)

@@ -79,7 +79,13 @@ Item {
         }
         function pressAll(keys) { for (var i = 0; i < keys.length; ++i) press(keys[i]) }
 
+        // Rows with a board run on that board only; a key that types nothing
+        // while composing clicks through an empty key press on the older one.
         function test_sequences_data() {
+            var board = cabinetManager.olderBoard ? "older" : "new"
+            return sequenceRows().filter(function(r) { return r.board === undefined || r.board === board })
+        }
+        function sequenceRows() {
             var ko = { multi: true, used: eng | kor, lang: 12 }
             var cn = { multi: true, used: eng | zh, lang: 13 }
             var en = {}
@@ -104,8 +110,10 @@ Item {
                 { tag: "ko two vowels", open: ko, keys: ["ㅏ", "ㅏ"], typed: ["ㅏ"], preview: "ㅏ" },
                 { tag: "ko compound vowel", open: ko, keys: ["ㄱ", "ㅗ", "ㅏ"], typed: [], preview: "과" },
                 { tag: "ko compound final then vowel", open: ko, keys: ["ㄷ", "ㅏ", "ㄹ", "ㄱ", "ㅏ"], typed: ["달"], preview: "가" },
-                { tag: "ko backspace", open: ko, keys: ["ㄱ", "ㅏ", "ㄴ", "BACK"], typed: [], preview: "가", clicks: 3 },
-                { tag: "ko backspace to empty", open: ko, keys: ["ㄱ", "BACK", "BACK"], typed: ["_back"], preview: "" },
+                { tag: "ko backspace", board: "new", open: ko, keys: ["ㄱ", "ㅏ", "ㄴ", "BACK"], typed: [], preview: "가", clicks: 3 },
+                { tag: "ko backspace", board: "older", open: ko, keys: ["ㄱ", "ㅏ", "ㄴ", "BACK"], typed: [""], preview: "가", clicks: 4 },
+                { tag: "ko backspace to empty", board: "new", open: ko, keys: ["ㄱ", "BACK", "BACK"], typed: ["_back"], preview: "" },
+                { tag: "ko backspace to empty", board: "older", open: ko, keys: ["ㄱ", "BACK", "BACK"], typed: ["", "_back"], preview: "" },
                 { tag: "ko return types the syllable", open: ko, keys: ["ㄱ", "ㅏ", "RET"], typed: ["가"], preview: "" },
                 { tag: "ko preview key", open: ko, keys: ["ㅎ", "ㅏ", "ㄴ", "PREVIEW"], typed: ["한"], preview: "" },
                 { tag: "ko doubled on shift", open: ko, keys: ["SHIFT", "ㅃ", "ㅏ"], typed: [], preview: "빠", theCase: 1 },
@@ -120,13 +128,19 @@ Item {
                 { tag: "zh candidates", open: cn, keys: ["n", "i"], typed: [], pinyin: "ni", cands: realVki.getPinyinChar("ni") },
                 { tag: "zh tap a candidate", open: cn, keys: ["n", "i", "CAND0"], typed: [realVki.getPinyinChar("ni").charAt(0)], pinyin: "" },
                 { tag: "zh dead letter ignored", open: cn, keys: ["n", "i", "x"], typed: [], pinyin: "ni", cands: realVki.getPinyinChar("ni") },
-                { tag: "zh space drops", open: cn, keys: ["n", "i", "SPACE"], typed: [], pinyin: "", clicks: 2 },
-                { tag: "zh return drops", open: cn, keys: ["n", "i", "RET"], typed: [], pinyin: "", clicks: 2 },
+                { tag: "zh space drops", board: "new", open: cn, keys: ["n", "i", "SPACE"], typed: [], pinyin: "", clicks: 2 },
+                { tag: "zh space drops", board: "older", open: cn, keys: ["n", "i", "SPACE"], typed: [""], pinyin: "", clicks: 3 },
+                { tag: "zh return drops", board: "new", open: cn, keys: ["n", "i", "RET"], typed: [], pinyin: "", clicks: 2 },
+                { tag: "zh return drops", board: "older", open: cn, keys: ["n", "i", "RET"], typed: [""], pinyin: "", clicks: 3 },
+                { tag: "zh space with nothing pending", open: cn, keys: ["SPACE"], typed: ["_space"], clicks: 1 },
                 { tag: "zh shifted letter lowered", open: cn, keys: ["SHIFT", "S"], typed: [], pinyin: "s" },
                 { tag: "zh first letter without candidates", open: cn, keys: ["v", "a"], typed: [], pinyin: "v", cands: "" },
-                { tag: "zh backspace removes it", open: cn, keys: ["v", "BACK"], typed: [], pinyin: "", clicks: 1 },
-                { tag: "zh backspace shorter pinyin", open: cn, keys: ["z", "h", "u", "BACK"], typed: [], pinyin: "zh",
-                  cands: realVki.getPinyinChar("zh") },
+                { tag: "zh backspace removes it", board: "new", open: cn, keys: ["v", "BACK"], typed: [], pinyin: "", clicks: 1 },
+                { tag: "zh backspace removes it", board: "older", open: cn, keys: ["v", "BACK"], typed: [""], pinyin: "", clicks: 2 },
+                { tag: "zh backspace shorter pinyin", board: "new", open: cn, keys: ["z", "h", "u", "BACK"], typed: [], pinyin: "zh",
+                  cands: realVki.getPinyinChar("zh"), clicks: 3 },
+                { tag: "zh backspace shorter pinyin", board: "older", open: cn, keys: ["z", "h", "u", "BACK"], typed: [""], pinyin: "zh",
+                  cands: realVki.getPinyinChar("zh"), clicks: 4 },
                 { tag: "zh english alternative types", open: cn, keys: ["n", "EN", "n"], typed: ["n"], pinyin: "" },
                 { tag: "zh empty backspace types", open: cn, keys: ["BACK"], typed: ["_back"] },
             ]
@@ -341,9 +355,10 @@ Item {
             if (shotsDir === "") skip("KRT_SHOTS_DIR not set")
             open({ multi: true, used: eng | (1 << data.lang), lang: data.lang, portrait: data.portrait })
             pressAll(data.keys)
-            wait(0)
-            var img = grabImage(panel)
-            img.save(shotsDir + "/keyboard-" + data.tag + ".png")
+            // grabToImage: Qt 5's grabImage gives an empty image offscreen.
+            var done = false
+            panel.grabToImage(function(r) { r.saveToFile(shotsDir + "/keyboard-" + data.tag + ".png"); done = true })
+            tryVerify(function() { return done }, 5000)
         }
     }
 }

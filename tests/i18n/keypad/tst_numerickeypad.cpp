@@ -38,6 +38,8 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("vki"), vki);
         engine->rootContext()->setContextProperty(QStringLiteral("tro"), new Translator(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("keyRoute"), new KeyRoute(vki, engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("olderBoardBuild"), bool(KRT_BOARD_OLDER));
+        engine->rootContext()->setContextProperty(QStringLiteral("shotsDir"), qEnvironmentVariable("KRT_SHOTS_DIR"));
     }
 };
 

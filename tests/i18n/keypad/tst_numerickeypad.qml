@@ -8,7 +8,7 @@ Item {
     id: top
     width: 800; height: 480
     UiSkin { id: uiSkin }
-    QtObject { id: cabinetManager; property bool uiDebug: false }
+    QtObject { id: cabinetManager; property bool uiDebug: false; readonly property bool olderBoard: olderBoardBuild }
     QtObject { id: messageDialog; property string theText: ""; property bool showCloseButton: false; property bool visible: false }
     NumericInputEdit { id: edit; x: 20; y: 15; visible: false }
     NumericKeypad { id: keypad; x: 400; y: 15 }
@@ -107,21 +107,43 @@ Item {
             compare(clicks.count, 1)
         }
 
+        // Rows with a board run on that board only: the older board fills a
+        // plain integer's row with a blank key before "0".
         function test_keysShownByMode_data() {
-            return [ { tag: "number", time: false, sign: true, minus: true, ampm: false, zeroUnder: "8" },
-                     { tag: "number without sign", time: false, sign: false, minus: false, ampm: false, zeroUnder: "7" },
-                     { tag: "time", time: true, sign: true, minus: false, ampm: true, zeroUnder: "8" } ]
+            var board = cabinetManager.olderBoard ? "older" : "new"
+            return [ { tag: "number", time: false, sign: true, minus: true, ampm: false, blank: false, zeroUnder: "8" },
+                     { tag: "plain integer", board: "new", time: false, sign: false, minus: false, ampm: false, blank: false, zeroUnder: "7" },
+                     { tag: "plain integer", board: "older", time: false, sign: false, minus: false, ampm: false, blank: true, zeroUnder: "8" },
+                     { tag: "time", time: true, sign: true, minus: false, ampm: true, blank: false, zeroUnder: "8" } ]
+                   .filter(function(r) { return r.board === undefined || r.board === board })
         }
         function test_keysShownByMode(d) {
             edit.sign_enabled = d.sign
-            open({ time: d.time, start: "0" })
+            open({ time: d.time, start: d.time ? "01:02:03" : "42", started: true, min: d.time ? undefined : 0, max: 255 })
             compare(findChild(edit, "numericKey-").visible, d.minus)
             compare(findChild(edit, "numericKeyAMPM").visible, d.ampm)
+            var blank = findChild(edit, "NumericInputEdit-blank")
+            compare(blank.visible, d.blank)
             // Hidden keys leave no gap: "0" moves up into the minus key's place.
             var zero = findChild(edit, "numericKey0"), seven = findChild(edit, "numericKey7")
             compare(zero.y > seven.y, true)
             compare(zero.x, findChild(edit, "numericKey" + d.zeroUnder).x)
+            if (d.blank) {
+                compare([blank.x, blank.y], [seven.x, zero.y])
+                compare(blank.label, "")
+                shot("numeric-input-blank-key")
+                mouseClick(blank, blank.width / 2, blank.height / 2)
+                keyRoute.flush()
+                compare(edit.input_text, "42")
+                compare(clicks.count, 1)
+            }
             edit.sign_enabled = true
+        }
+        function shot(name) {
+            if (shotsDir === "") return
+            var done = false
+            top.grabToImage(function(r) { r.saveToFile(shotsDir + "/" + name + ".png"); done = true })
+            tryVerify(function() { return done }, 5000)
         }
     }
 

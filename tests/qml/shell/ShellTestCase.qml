@@ -47,6 +47,18 @@ TestCase {
         if (shell) { shell.visible = false; shell.destroy(); shell = null }
         wait(0)
     }
+    // The main panel saved as shotsDir/name.png (no folder: nothing).
+    function saveShot(name) {
+        if (shotsDir === "") return
+        var done = false
+        part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/" + name + ".png"); done = true })
+        tryVerify(function() { return done }, 5000)
+    }
+    // Rows keyed by board ("older", "new"; none: both) for this build.
+    function rowsForThisBoard(rows) {
+        var board = cabinetManager.olderBoard ? "older" : "new"
+        return rows.filter(function(r) { return r.board === undefined || r.board === board })
+    }
     // Dialogs the shell creates at run time, by their text.
     function createdMessages(text) {
         var panel = part("mainPanel"), found = []

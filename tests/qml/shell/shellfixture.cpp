@@ -4,6 +4,7 @@
 #include "krtui.h"
 
 #include <QMetaProperty>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -49,7 +50,48 @@ void guardHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &
                  ctx.file ? ctx.file : "", ctx.line);
     g_failing = false;
 }
+QtMessageHandler g_tapPrevious = nullptr;
+bool g_tapInstalled = false;
+QMutex g_tapMutex;
+QStringList g_tapLines;
+
+void tapHandler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (type == QtDebugMsg) {
+        QMutexLocker lock(&g_tapMutex);
+        g_tapLines << msg;
+    }
+    if (g_tapPrevious)
+        g_tapPrevious(type, ctx, msg);
+}
 } // namespace
+
+LogTap::~LogTap()
+{
+    if (g_tapInstalled) {
+        const QtMessageHandler current = qInstallMessageHandler(g_tapPrevious);
+        if (current != tapHandler)
+            qInstallMessageHandler(current);
+        g_tapInstalled = false;
+    }
+}
+
+void LogTap::listen()
+{
+    // In front of QtTest's handler, which passes nothing on.
+    if (!g_tapInstalled) {
+        g_tapPrevious = qInstallMessageHandler(tapHandler);
+        g_tapInstalled = true;
+    }
+    QMutexLocker lock(&g_tapMutex);
+    g_tapLines.clear();
+}
+
+QStringList LogTap::lines() const
+{
+    QMutexLocker lock(&g_tapMutex);
+    return g_tapLines;
+}
 
 WarningGuard::~WarningGuard()
 {
@@ -94,6 +136,7 @@ void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
                                               root.isEmpty() ? QStringLiteral("qrc:///qml/")
                                                              : QUrl::fromLocalFile(root + "/").toString());
     engine->rootContext()->setContextProperty(QStringLiteral("qmlWarnings"), new WarningGuard(engine));
+    engine->rootContext()->setContextProperty(QStringLiteral("qmlLog"), new LogTap(engine));
     extend(engine);
 }
 

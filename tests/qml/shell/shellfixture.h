@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class QQmlEngine;
@@ -73,6 +74,18 @@ public:
 class VkiMock : public QObject
 {
     Q_OBJECT
+};
+
+// "qmlLog" in QML: the debug lines logged since listen(), for tests of what
+// a screen writes to the log (TestCase can expect only warnings).
+class LogTap : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~LogTap() override;
+    Q_INVOKABLE void listen();
+    Q_INVOKABLE QStringList lines() const;
 };
 
 // "qmlWarnings" in QML: Qt 5's TestCase has no failOnWarning. failOnAny()

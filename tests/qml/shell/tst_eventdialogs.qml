@@ -108,6 +108,25 @@ ShellTestCase {
         else if (data.close) { findChild(m, "messageCloseButton").clicked(); verify(!m.visible) }
     }
 
+    // The older board puts the text block above the box's middle, its lines
+    // at the block's foot; the new one centres it above the buttons.
+    function test_messageTextBlock_data() {
+        return rowsForThisBoard([
+            { tag: "new", board: "new", y: 20, height: 302, align: Text.AlignVCenter },
+            { tag: "older", board: "older", y: 20, height: 180, align: Text.AlignBottom } ])
+    }
+    function test_messageTextBlock(data) {
+        configManager.invokeSimpleDialog("The menu file was saved.<br>Cycle power to use it.", true)
+        var m = part("messageDialog")
+        verify(m.visible)
+        var t = findChild(m, "messageText")
+        verify(t !== null)
+        compare([t.x, t.y, t.width, t.height], [40, data.y, 320, data.height])
+        compare(t.parent.height, 400)
+        compare(t.verticalAlignment, data.align)
+        saveShot("message-dialog-" + data.tag)
+    }
+
     function test_ioLinkBackLeavesTheDialog() {
         var m = part("messageDialog")
         krtErrorController.sibLinkBroken = true
@@ -152,6 +171,7 @@ ShellTestCase {
         compare(found.length, data.shown)
         verify(part("resetUiConfiguration").visible)
         if (data.shown) {
+            saveShot("sender-conflict-" + data.tag.replace(" ", "-"))
             verify(!found[0].showCloseButton)
             cbm.canIdRecError = false; cbm.canIdRecError = true
             compare(createdMessages(text).length, 1, "shown once")

@@ -188,6 +188,7 @@ ShellTestCase {
             compare(cabinetManager.verticalFlip, true)
             verify(!button("flipButton").visible)
             verify(od.visible)
+            saveShot("orientation-older-portrait-pressed")
             testClock.advance(499)
             verify(od.visible)
             testClock.advance(1)

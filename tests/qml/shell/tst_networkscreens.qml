@@ -200,6 +200,22 @@ ShellTestCase {
         compare(part("wifiNetworkConfig").ssidName, data.ssid)
         tryVerify(function() { return apDialog() === null })
     }
+    // The older board logs each listed access point by its index.
+    function test_scanListLogsEachEntry_data() {
+        return rowsForThisBoard([ { tag: "older", board: "older", lines: ["wifi ap[0]", "wifi ap[1]", "wifi ap[2]"] },
+                                  { tag: "new", board: "new", lines: [] } ])
+    }
+    function test_scanListLogsEachEntry(data) {
+        var p = panel(true)
+        p.callGetWifiSettings()
+        mouseClick(findChild(part("wifiNetworkConfig"), "scanButton"))
+        var three = []
+        for (var n = 0; n < 3; ++n) three.push({ cell: "0" + n, macAddr: "00:11:22:33:44:5" + n, ssid: "net" + n, signalLevel: "70/100", freq: "2.412" })
+        qmlLog.listen()
+        configManager.wifiScanString = JSON.stringify(three)
+        compare(findChild(apDialog(), "apList").count, 3)
+        compare(qmlLog.lines().filter(function(l) { return l.indexOf("wifi ap[") === 0 }), data.lines)
+    }
     function test_sameScanOpensNoList() {
         panel(true)
         configManager.wifiScanString = "false" // unchanged

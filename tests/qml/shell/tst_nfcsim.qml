@@ -34,14 +34,19 @@ TestCase {
         sim.placeTray(tray, at.x, at.y)
     }
 
+    // A cabinet without a layout of its own: the older board lays out one
+    // zone's trays per row, the new one a whole row of zones.
     function test_binsOfEachCabinet_data() {
+        var board = cabinetManager.olderBoard ? "older" : "new"
         return [
+            { tag: "other cabinet", board: "new", id: 25, rows: 2, perZone: 2, perRow: 2, bins: [0, 1, 2, 3, 4, 5, 6, 7] },
+            { tag: "other cabinet", board: "older", id: 25, rows: 2, perZone: 2, perRow: 2, bins: [0, 1, 2, 3] },
             { tag: "4x2", id: 33, rows: 4, perZone: 2, perRow: 1, bins: [0, 1, 2, 3, 4, 5, 6, 7] },
             { tag: "2x4", id: 9, rows: 2, perZone: 2, perRow: 2, bins: [0, 1, 4, 5, 2, 3, 6, 7] },
             { tag: "5x4", id: 1, rows: 5, perZone: 2, perRow: 2,
               bins: [0, 1, 10, 11, 2, 3, 12, 13, 4, 5, 14, 15, 6, 7, 16, 17, 8, 9, 18, 19] },
             { tag: "2x2 mirror", id: 18, rows: 2, perZone: 2, perRow: 1, bins: [0, 1, 2, 3] },
-        ]
+        ].filter(function(r) { return r.board === undefined || r.board === board })
     }
     function test_binsOfEachCabinet(data) {
         cabinetManager.orientationId = data.id; cabinetManager.numberOfRows = data.rows

@@ -7,9 +7,11 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QVector3D>
 #include <QtTest>
 
 static QStringList g_warnings;
@@ -33,6 +35,8 @@ private slots:
     void mainViewLoadsClean();
     void everyFileLoadsClean_data();
     void everyFileLoadsClean();
+    void scaleFollowsOrientation_data();
+    void scaleFollowsOrientation();
 
 private:
     QObject *loadShell(QQmlApplicationEngine &engine);
@@ -132,6 +136,47 @@ void TestShellScreens::everyFileLoadsClean()
     QCoreApplication::processEvents();
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     delete obj;
+}
+
+// The main panel's scale, with factors that tell which one went where.
+void TestShellScreens::scaleFollowsOrientation_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("portrait");
+    QTest::addColumn<qreal>("xScale");
+    QTest::addColumn<qreal>("yScale");
+    const struct { const char *board; bool portrait; qreal x, y; } rows[] = {
+        { "new", false, 1.25, 0.8 }, { "new", true, 1.25, 0.8 },
+        { "older", false, 1.25, 0.8 }, { "older", true, 0.8, 1.25 },
+    };
+    for (const auto &r : rows)
+        if (KrtTest::rowForThisBoard(r.board))
+            QTest::newRow(qPrintable(QString("%1 %2").arg(r.board, r.portrait ? "portrait" : "landscape")))
+                << QString(r.board) << r.portrait << r.x << r.y;
+}
+
+void TestShellScreens::scaleFollowsOrientation()
+{
+    QFETCH(bool, portrait);
+    QFETCH(qreal, xScale);
+    QFETCH(qreal, yScale);
+    QQmlApplicationEngine engine;
+    ShellFixture::installMocks(&engine, m_clock.clock());
+    engine.rootContext()->setContextProperty(QStringLiteral("uiscalingX"), 1.25);
+    engine.rootContext()->setContextProperty(QStringLiteral("uiscalingY"), 0.8);
+    QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
+    cm->setProperty("orientationPortrait", portrait);
+    engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+    QObject *root = engine.rootObjects().value(0);
+    QVERIFY(root);
+    QQuickItem *panel = root->findChild<QQuickItem *>("mainPanel");
+    QVERIFY(panel);
+    QQmlListReference transforms(panel, "transform");
+    QCOMPARE(transforms.count(), 2);
+    QObject *scale = transforms.at(1);
+    QCOMPARE(scale->property("origin").value<QVector3D>(), portrait ? QVector3D(240, 400, 0) : QVector3D(400, 240, 0));
+    QCOMPARE(scale->property("xScale").toReal(), xScale);
+    QCOMPARE(scale->property("yScale").toReal(), yScale);
 }
 
 QTEST_MAIN(TestShellScreens)
