@@ -98,6 +98,13 @@ int julianDay(const QString &d)
     return date.isValid() ? int(date.toJulianDay()) : 0;
 }
 
+// A line or file number; -1 unless a whole number a double holds exactly.
+qint64 seqOf(const QJsonValue &v)
+{
+    const double d = v.toDouble(-1);
+    return d >= 0 && d <= 9007199254740992.0 && d == qint64(d) ? qint64(d) : -1;
+}
+
 QDateTime nowLocal() { return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()); }
 
 const QRegularExpression &durationRe()
@@ -371,7 +378,7 @@ bool FileLogWorker::ensureLoaded()
                 m_fileBytes = data.size();
                 QJsonObject root = doc.object();
                 const QJsonArray list = root.value(QLatin1String("haccpInfo")).toArray();
-                m_seq = qint64(root.value(QLatin1String("seq")).toDouble());
+                m_seq = qMax<qint64>(0, seqOf(root.value(QLatin1String("seq"))));
                 root.remove(QLatin1String("haccpInfo"));
                 root.remove(QLatin1String("desc"));
                 root.remove(QLatin1String("seq"));
@@ -399,7 +406,7 @@ void FileLogWorker::loadJournal()
     for (const QByteArray &line : data.split('\n')) {
         // A line torn by a power cut does not parse and is skipped.
         const QJsonObject o = QJsonDocument::fromJson(line).object();
-        const qint64 s = qint64(o.value(QLatin1String("s")).toDouble());
+        const qint64 s = seqOf(o.value(QLatin1String("s")));
         if (s <= m_seq)
             continue; // already in the file
         if (o.value(QLatin1String("o")).isArray())

@@ -217,6 +217,9 @@ private slots:
         QTest::newRow("a purge") << f << line(6, "b") + ops(7, "{\"c\":\"2024/03/02\"}") + line(8, "c")
                                  << QStringList{"c"};
         QTest::newRow("a torn stop changes nothing") << f << stop.left(stop.size() - 20) << QStringList{"a"};
+        QTest::newRow("line numbers out of range skipped")
+            << f << QByteArray("{\"s\":1e300,\"a\":") + jsonEntry(2, "2024/03/01", "----", "x") + "}\n" + line(6, "b")
+            << QStringList{"b", "a"};
         QTest::newRow("unknown operations pass") << f << ops(6, "{\"x\":1},7") + line(7, "b")
                                                  << QStringList{"b", "a"};
     }
