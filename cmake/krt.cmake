@@ -1,6 +1,8 @@
 # krt_board_sources(OUT file ...): the given sources for the board being built:
 # an older-board build takes "x_older.cpp" in place of "x.cpp" where it exists,
-# a new-board build never takes an "_older.cpp" file.
+# a new-board build never takes an "_older.cpp" file. On the older board a
+# resource with QML or JavaScript files is compiled ahead (Qt Quick Compiler):
+# the binary holds the compiled units in place of the sources.
 function(krt_board_sources out)
   set(keep "")
   foreach(f ${ARGN})
@@ -20,6 +22,29 @@ function(krt_board_sources out)
         if(NOT variant IN_LIST ARGN)
           list(APPEND keep ${variant})
         endif()
+        continue()
+      endif()
+    endif()
+    if(KRT_BOARD STREQUAL "older" AND base MATCHES "\\.qrc$")
+      file(READ ${f} qrc)
+      if(qrc MATCHES "\\.(qml|js|mjs)</file>")
+        qtquick_compiler_add_resources(compiled ${f})
+        # Qt 5.15's filter keeps the sources in the resource. Each one becomes
+        # an empty file of its name: the folder still lists its types, and a
+        # screen without a unit fails to load instead of being compiled.
+        get_filename_component(name ${f} NAME_WE)
+        set(cached ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache.qrc)
+        set(empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache.empty)
+        if(NOT EXISTS ${empty})
+          file(WRITE ${empty} "")
+        endif()
+        file(READ ${cached} text)
+        string(REGEX REPLACE "<file>([^<]*\\.(qml|js|mjs))</file>" "<file alias=\"\\1\">\\1</file>" text "${text}")
+        string(REGEX REPLACE "(<file alias=\"[^\"]*\">)[^<]*\\.(qml|js|mjs)</file>" "\\1${empty}</file>" text
+               "${text}")
+        file(WRITE ${cached} "${text}")
+        set_source_files_properties(${compiled} PROPERTIES SKIP_AUTOGEN ON)
+        list(APPEND keep ${compiled})
         continue()
       endif()
     endif()

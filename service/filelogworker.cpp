@@ -21,7 +21,13 @@
 
 namespace {
 const qint64 MaxLogBytes = 256LL * 1024 * 1024;
-const qint64 MaxJournalBytes = 256 * 1024; // beyond this the next flush folds it in
+// The day's purge folds the journal in once it passes a quarter of the file
+// (a holding cycle then carries at most four times its own records of
+// rewriting, and no start or stop waits for a rewrite); without purges a
+// change folds it at twice that.
+const qint64 MinJournalLimit = 256 * 1024;
+const int JournalShare = 4;
+qint64 s_journalLimit = 0;
 const int RowsPerChunk = 1000;
 const int ScreenRows = 250;
 const QString Open = QStringLiteral("----");
@@ -66,6 +72,39 @@ QByteArray compact(const QJsonValue &v)
     return a.mid(1, a.size() - 2);
 }
 
+// "yyyy/MM/dd" as Julian day, 0 when it does not parse; the common form
+// without the format parser, which is slow over a year of entries.
+int julianDay(const QString &d)
+{
+    if (d.size() == 10 && d.at(4) == QLatin1Char('/') && d.at(7) == QLatin1Char('/')) {
+        int v[3] = {0, 0, 0};
+        const int from[3] = {0, 5, 8}, len[3] = {4, 2, 2};
+        bool digits = true;
+        for (int k = 0; k < 3 && digits; ++k)
+            for (int i = from[k]; i < from[k] + len[k]; ++i) {
+                const ushort c = d.at(i).unicode();
+                if (c < '0' || c > '9') {
+                    digits = false;
+                    break;
+                }
+                v[k] = v[k] * 10 + (c - '0');
+            }
+        if (digits) {
+            const QDate date(v[0], v[1], v[2]);
+            return date.isValid() ? int(date.toJulianDay()) : 0;
+        }
+    }
+    const QDate date = QDate::fromString(d, QStringLiteral("yyyy/MM/dd"));
+    return date.isValid() ? int(date.toJulianDay()) : 0;
+}
+
+// A line or file number; -1 unless a whole number a double holds exactly.
+qint64 seqOf(const QJsonValue &v)
+{
+    const double d = v.toDouble(-1);
+    return d >= 0 && d <= 9007199254740992.0 && d == qint64(d) ? qint64(d) : -1;
+}
+
 QDateTime nowLocal() { return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()); }
 
 const QRegularExpression &durationRe()
@@ -83,12 +122,29 @@ FileLogWorker::FileLogWorker(QObject *parent) : QObject(parent)
 FileLogWorker::~FileLogWorker()
 {
     // Requests still waiting for their write get it now.
-    if (m_flushPosted || !m_journalOut.isEmpty() || m_rewrite)
+    if (m_flushPosted || !m_journalOps.isEmpty() || m_rewrite)
         flushNow();
 }
 
 QString FileLogWorker::logPath() { return KrtPaths::path(QStringLiteral("/root/haccpLogs/haccpLog.json")); }
 QString FileLogWorker::journalPath() { return KrtPaths::path(QStringLiteral("/root/haccpLogs/haccpLog.journal")); }
+
+qint64 FileLogWorker::journalLimit() const
+{
+    return s_journalLimit > 0 ? s_journalLimit : qMax(MinJournalLimit, m_fileBytes / JournalShare);
+}
+
+void FileLogWorker::setJournalLimit(qint64 bytes) { s_journalLimit = bytes; }
+
+QJsonArray FileLogWorker::storedEntries()
+{
+    FileLogWorker w;
+    QJsonArray out;
+    if (w.ensureLoaded())
+        for (int i = int(w.m_entries.size()) - 1; i >= 0; --i)
+            out.append(QJsonDocument::fromJson(w.m_entries.at(i).json).object());
+    return out;
+}
 
 // ---- parameter blocks ----
 
@@ -217,8 +273,7 @@ FileLogWorker::Entry FileLogWorker::fromJson(const QJsonObject &o)
     if (d.isString()) {
         key("d");
         appendJsonString(j, d.toString());
-        const QDate date = QDate::fromString(d.toString(), QStringLiteral("yyyy/MM/dd"));
-        e.date = date.isValid() ? int(date.toJulianDay()) : 0;
+        e.date = julianDay(d.toString());
     }
     if (ex.isBool()) {
         key("e");
@@ -320,9 +375,10 @@ bool FileLogWorker::ensureLoaded()
                               ? QStringLiteral("%1 does not parse: %2").arg(logPath(), err.errorString())
                               : QStringLiteral("%1 is not a JSON object").arg(logPath()));
             } else {
+                m_fileBytes = data.size();
                 QJsonObject root = doc.object();
                 const QJsonArray list = root.value(QLatin1String("haccpInfo")).toArray();
-                m_seq = qint64(root.value(QLatin1String("seq")).toDouble());
+                m_seq = qMax<qint64>(0, seqOf(root.value(QLatin1String("seq"))));
                 root.remove(QLatin1String("haccpInfo"));
                 root.remove(QLatin1String("desc"));
                 root.remove(QLatin1String("seq"));
@@ -346,19 +402,68 @@ void FileLogWorker::loadJournal()
     if (!QFile::exists(journalPath()) || !KrtSafeFile::readLimited(journalPath(), MaxLogBytes, &data))
         return;
     m_journalBytes = data.size();
-    int folded = 0;
+    int replayed = 0;
     for (const QByteArray &line : data.split('\n')) {
         // A line torn by a power cut does not parse and is skipped.
         const QJsonObject o = QJsonDocument::fromJson(line).object();
-        const qint64 s = qint64(o.value(QLatin1String("s")).toDouble());
-        if (s <= m_seq || !o.value(QLatin1String("a")).isObject())
+        const qint64 s = seqOf(o.value(QLatin1String("s")));
+        if (s <= m_seq)
             continue; // already in the file
-        m_entries.append(fromJson(o.value(QLatin1String("a")).toObject()));
+        if (o.value(QLatin1String("o")).isArray())
+            applyOps(o.value(QLatin1String("o")).toArray());
+        else if (o.value(QLatin1String("a")).isObject()) // a line of one added entry
+            m_entries.append(fromJson(o.value(QLatin1String("a")).toObject()));
+        else
+            continue;
         m_nextSeq = qMax(m_nextSeq, s + 1);
-        ++folded;
+        ++replayed;
     }
-    if (folded)
-        qInfo().noquote() << "Holding log:" << folded << "entries taken from" << journalPath();
+    if (replayed)
+        qInfo().noquote() << "Holding log:" << replayed << "changes taken from" << journalPath();
+}
+
+// The operations of one journal line, in the order they were made.
+void FileLogWorker::applyOps(const QJsonArray &ops)
+{
+    for (const QJsonValue &v : ops) {
+        const QJsonObject op = v.toObject();
+        if (op.value(QLatin1String("a")).isObject()) {
+            m_entries.append(fromJson(op.value(QLatin1String("a")).toObject()));
+        } else if (op.value(QLatin1String("r")).isDouble()) {
+            removeOpen(op.value(QLatin1String("r")).toInt());
+        } else if (op.value(QLatin1String("c")).isString()) {
+            const QDate cutOff = QDate::fromString(op.value(QLatin1String("c")).toString(), QStringLiteral("yyyy/MM/dd"));
+            if (cutOff.isValid())
+                purgeBefore(int(cutOff.toJulianDay()));
+        }
+    }
+}
+
+bool FileLogWorker::removeOpen(int bin)
+{
+    // From the newest: incomplete entries passed on the way go, the bin's open entry ends the walk.
+    bool changed = false;
+    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+        const Entry &e = m_entries.at(i);
+        if (!e.complete) {
+            m_entries.remove(i);
+            changed = true;
+        } else if (e.bin == bin && e.open) {
+            m_entries.remove(i);
+            changed = true;
+            break;
+        }
+    }
+    return changed;
+}
+
+bool FileLogWorker::purgeBefore(int julianDay)
+{
+    const qsizetype before = m_entries.size();
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [julianDay](const Entry &e) { return e.date < julianDay; }),
+                    m_entries.end());
+    return m_entries.size() != before;
 }
 
 QByteArray FileLogWorker::wholeFile() const
@@ -385,13 +490,17 @@ QByteArray FileLogWorker::wholeFile() const
     return out;
 }
 
-void FileLogWorker::schedule(Pending kind, bool rewrite)
+void FileLogWorker::schedule(Pending kind, const QByteArray &op)
 {
-    m_rewrite = m_rewrite || rewrite;
+    if (!op.isEmpty()) {
+        if (!m_journalOps.isEmpty())
+            m_journalOps += ',';
+        m_journalOps += op;
+    }
     m_pending.append(kind);
     if (!m_flushPosted) {
         m_flushPosted = true;
-        // Behind the requests already queued: those of one stop share the write.
+        // Behind the requests already queued: those of one stop share the line.
         QMetaObject::invokeMethod(this, &FileLogWorker::flushNow, Qt::QueuedConnection);
     }
 }
@@ -405,35 +514,44 @@ void FileLogWorker::flushNow()
         why = m_loadError;
     QElapsedTimer t;
     t.start();
-    // The first write makes the file; later lone additions go to the journal.
-    if (ok && (m_rewrite || !m_fileExists || m_journalBytes + m_journalOut.size() > MaxJournalBytes)) {
+    QByteArray line;
+    if (!m_journalOps.isEmpty()) // its number is used even when the write fails: a part may be on storage
+        line = "{\"s\":" + QByteArray::number(m_nextSeq++) + ",\"o\":[" + m_journalOps + "]}\n";
+    // The first change makes the file; a journal past its limit is folded in.
+    const bool purge = m_pending.contains(Purged);
+    const qint64 journal = m_journalBytes + line.size();
+    const bool fold = m_rewrite || (!line.isEmpty() && !m_fileExists)
+                      || ((purge || !line.isEmpty()) && journal > (purge ? 1 : 2) * journalLimit());
+    if (ok && fold) {
         const QByteArray file = wholeFile();
         ok = KrtSafeFile::writeAtomic(logPath(), file, &why);
         if (ok) {
             ++m_stats.fileWrites;
             m_fileExists = true;
+            m_fileBytes = file.size();
             m_stats.bytes += file.size();
             m_seq = m_nextSeq - 1;
-            m_journalOut.clear();
+            m_journalOps.clear();
             // Its lines are in the file now ("seq"): a journal left by a cut here is skipped.
             if (m_journalBytes > 0 && QFile::remove(journalPath()))
                 m_journalBytes = 0;
         }
-    } else if (ok && !m_journalOut.isEmpty()) {
-        ok = KrtSafeFile::appendSynced(journalPath(), m_journalOut, &why);
+    } else if (ok && !line.isEmpty()) {
+        ok = KrtSafeFile::appendSynced(journalPath(), line, &why);
         if (ok) {
             ++m_stats.journalWrites;
-            m_stats.bytes += m_journalOut.size();
-            m_journalBytes += m_journalOut.size();
-            m_journalOut.clear();
+            m_stats.bytes += line.size();
+            m_journalBytes += line.size();
+            m_journalOps.clear();
         }
     }
     m_stats.lastWriteNs = t.nsecsElapsed();
     if (ok) {
         m_rewrite = false;
     } else {
-        // Kept in memory: the next request tries the write again.
-        m_rewrite = true;
+        // Kept in memory: the next request writes the whole file.
+        m_rewrite = m_usable;
+        m_journalOps.clear();
         qWarning().noquote() << "Holding log: write failed:" << why;
     }
     const QString result = ok ? QStringLiteral("OK") : QStringLiteral("FAILED: ") + why;
@@ -460,8 +578,7 @@ void FileLogWorker::doAddHaccpDataLog(QByteArray block)
     ensureLoaded();
     const Entry e = fromData(d);
     m_entries.append(e);
-    m_journalOut += "{\"s\":" + QByteArray::number(m_nextSeq++) + ",\"a\":" + e.json + "}\n";
-    schedule(Added, false);
+    schedule(Added, "{\"a\":" + e.json + '}');
 }
 
 void FileLogWorker::doRemoveHaccpDataLog(QByteArray block)
@@ -473,20 +590,8 @@ void FileLogWorker::doRemoveHaccpDataLog(QByteArray block)
         return;
     }
     ensureLoaded();
-    // From the newest: incomplete entries passed on the way go, the bin's open entry ends the walk.
-    bool changed = false;
-    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
-        const Entry &e = m_entries.at(i);
-        if (!e.complete) {
-            m_entries.remove(i);
-            changed = true;
-        } else if (e.bin == d.BinNumber && e.open) {
-            m_entries.remove(i);
-            changed = true;
-            break;
-        }
-    }
-    schedule(Removed, changed);
+    const bool changed = removeOpen(d.BinNumber);
+    schedule(Removed, changed ? "{\"r\":" + QByteArray::number(d.BinNumber) + '}' : QByteArray());
 }
 
 void FileLogWorker::doRemoveOldHaccpDataLogs(QByteArray block)
@@ -502,12 +607,14 @@ void FileLogWorker::doRemoveOldHaccpDataLogs(QByteArray block)
         return;
     }
     ensureLoaded();
-    const int day = int(cutOff.toJulianDay());
-    const qsizetype before = m_entries.size();
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [day](const Entry &e) { return e.date < day; }),
-                    m_entries.end());
-    schedule(Purged, m_entries.size() != before);
+    const bool changed = purgeBefore(int(cutOff.toJulianDay()));
+    QByteArray op;
+    if (changed) {
+        op = "{\"c\":";
+        appendJsonString(op, cutOff.toString(QStringLiteral("yyyy/MM/dd")));
+        op += '}';
+    }
+    schedule(Purged, op);
 }
 
 void FileLogWorker::retrieveAllHaccpData(QByteArray block)

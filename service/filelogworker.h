@@ -2,6 +2,7 @@
 #include "haccpdatamodel.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -10,12 +11,14 @@
 
 // The holding log's file work, on "HaccpWorkerThread": "haccpLog.json" in
 // "haccpLogs" under the data root, loaded once and kept in memory.
-// Writes are coalesced: the requests queued together (the removal of an open
-// entry and the complete entry of a stop, a purge) end in one whole-file
-// write through the power-safe writer. Entries added alone (the open entry of
-// a start) go to the append-only "haccpLog.journal" beside it and are folded
-// into the next whole-file write; "seq" in the file says which journal lines
-// it already holds. So a holding cycle costs one whole-file write.
+// Every change (an added entry, the removal of an open entry, a purge) is an
+// operation of the append-only, synced "haccpLog.journal" beside it; the
+// requests queued together (the removal and complete entry of a stop) share
+// one journal line, so a cut never parts them. The whole file is rewritten
+// through the power-safe writer only at the day's purge once the journal has
+// passed a quarter of the file (a few hundred KB at least), or at a change
+// past twice that, so a cycle writes its records and a small share of one
+// rewrite. "seq" in the file says which journal lines it already holds.
 class FileLogWorker : public QObject
 {
     Q_OBJECT
@@ -52,6 +55,13 @@ public:
     };
     Stats stats() const { return m_stats; }
     int entryCount() const { return int(m_entries.size()); }
+    // The journal size beyond which the day's purge folds it into the file.
+    qint64 journalLimit() const;
+    qint64 journalBytes() const { return m_journalBytes; }
+    // The entries as stored (the file and the journal's changes), newest first.
+    static QJsonArray storedEntries();
+    // A fixed limit in place of the one from the file's size (0: from the size).
+    static void setJournalLimit(qint64 bytes);
     // Runs the coalesced write now (tests and the bench call it directly).
     void flushNow();
 
@@ -87,11 +97,14 @@ private:
     bool ensureLoaded();
     void moveAside(const QString &why);
     void loadJournal();
+    void applyOps(const QJsonArray &ops);
+    bool removeOpen(int bin);
+    bool purgeBefore(int julianDay);
     static Entry fromJson(const QJsonObject &o);
     static Entry fromData(const HaccpData &d);
     static HaccpData toData(const Entry &e);
     QByteArray wholeFile() const;
-    void schedule(Pending kind, bool rewrite);
+    void schedule(Pending kind, const QByteArray &op);
     QList<HaccpData> newestFirst(int limit) const;
 
     QVector<Entry> m_entries; // oldest first: the newest is appended
@@ -101,11 +114,12 @@ private:
     QString m_loadError;
     qint64 m_seq = 0;      // the last journal line the file holds
     qint64 m_nextSeq = 1;
-    QByteArray m_journalOut; // journal lines of added entries not yet on storage
-    bool m_rewrite = false;
+    QByteArray m_journalOps; // operations not yet on storage, comma-separated
+    bool m_rewrite = false; // a failed write: the next one is a whole-file write
     bool m_fileExists = false;
     bool m_flushPosted = false;
     qint64 m_journalBytes = 0;
+    qint64 m_fileBytes = 0;
     QList<Pending> m_pending;
     Stats m_stats;
 };

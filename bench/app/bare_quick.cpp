@@ -1,4 +1,8 @@
-// The floor of the start-up comparison: a Qt Quick window with one rectangle.
+// The floor of the start-up comparison: a Qt Quick window with one rectangle,
+// on the renderer the cabinet chooses for the platform (Qt 5 offscreen has no
+// OpenGL: without the software renderer no frame would ever be shown).
+#include "krtquick.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -7,6 +11,7 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    KrtQuick::chooseRenderer();
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
                     "Window { width: 800; height: 480; visible: true\n"

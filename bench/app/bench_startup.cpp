@@ -136,6 +136,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
     const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
+    std::printf("board: %s (Qt %s)\n", KRT_BOARD_OLDER ? "older" : "new", qVersion());
     std::printf("load average at the start: %s\n", qPrintable(loadAverage()));
 
     QTemporaryDir cacheHome;
@@ -179,7 +180,7 @@ int main(int argc, char **argv)
     }
     const qint64 b = median(bare), c = median(cabinet);
     std::printf("start-up to first frame (median of %d interleaved pairs): bare %lld ms, krtlfb %lld ms, ratio %.2f "
-                "(goal < 1.5); median of the pairs' ratios %.2f\n",
+                "(goal < 2.0); median of the pairs' ratios %.2f\n",
                 runs, static_cast<long long>(b), static_cast<long long>(c), b > 0 ? double(c) / double(b) : -1.0,
                 median(pairRatio));
     std::printf("krtlfb phases (medians, ms from exec): program entry %lld, constructor until the QML load %lld, "

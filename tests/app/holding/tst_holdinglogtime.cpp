@@ -7,6 +7,7 @@
 #include "inprocess.h"
 #include "cabinetmanager.h"
 #include "configurationmanager.h"
+#include "filelogworker.h"
 #include "haccpcontroller.h"
 #include "testsupport.h"
 #include "traybarsc.h"
@@ -49,19 +50,8 @@ private slots:
     void acrossLocalMidnight();
 
 private:
-    // The log as stored: the file's entries, then the journal's lines it does not hold yet.
-    QJsonArray entries() const
-    {
-        const QJsonObject file = QJsonDocument::fromJson(m_app.root->read("/root/haccpLogs/haccpLog.json")).object();
-        QJsonArray all = file.value("haccpInfo").toArray();
-        const QList<QByteArray> lines = m_app.root->read("/root/haccpLogs/haccpLog.journal").split('\n');
-        for (const QByteArray &line : lines) {
-            const QJsonObject l = QJsonDocument::fromJson(line).object();
-            if (l.value("s").toDouble() > file.value("seq").toDouble())
-                all.append(l.value("a"));
-        }
-        return all;
-    }
+    // The log as stored: the file's entries with the journal's changes, newest first.
+    QJsonArray entries() const { return FileLogWorker::storedEntries(); }
     AppFixture::InProcessCabinet m_app;
 };
 

@@ -48,6 +48,13 @@ QByteArray fileOf(const QList<QByteArray> &entries)
     return "{\"desc\":\"HACCP Data Log\",\"haccpInfo\":[" + QByteArrayList(entries).join(',') + "]}";
 }
 
+// A fixed journal limit while it lives.
+struct JournalLimit
+{
+    explicit JournalLimit(qint64 bytes) { FileLogWorker::setJournalLimit(bytes); }
+    ~JournalLimit() { FileLogWorker::setJournalLimit(0); }
+};
+
 QByteArray jsonEntry(int bin, const char *d, const char *h, const char *p = "X")
 {
     return QStringLiteral("{\"b\":%1,\"d\":\"%2\",\"e\":false,\"h\":\"%3\",\"p\":\"%4\",\"t\":\"10:00:00\"}")
@@ -61,9 +68,11 @@ class TestFileLogWorker : public QObject
 {
     Q_OBJECT
 private slots:
-    void firstStopIsTheGoldenFile()
+    // Folded at every change: the file in its own form.
+    void foldedIsTheGoldenFile()
     {
         KrtTest::TempRoot root;
+        JournalLimit fold(1);
         FileLogWorker w;
         w.doAddHaccpDataLog(FileLogWorker::entryBlock(entry("Fries", "2024/03/01", 3)));
         QCoreApplication::processEvents();
@@ -123,8 +132,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("OK"));
-        QCOMPARE(entriesOf(logFile(root)), entriesOf(after));
-        QCOMPARE(w.stats().fileWrites, before == after ? 0 : 1);
+        QCOMPARE(FileLogWorker::storedEntries(), entriesOf(after));
+        QCOMPARE(w.stats().fileWrites, 0);
+        QCOMPARE(w.stats().journalWrites, before == after ? 0 : 1);
     }
 
     void purge()
@@ -137,19 +147,31 @@ private slots:
         FileLogWorker w;
         w.doRemoveOldHaccpDataLogs(FileLogWorker::cutOffBlock(QStringLiteral("2024/03/01")));
         QCoreApplication::processEvents();
-        QCOMPARE(entriesOf(logFile(root)),
+        QCOMPARE(FileLogWorker::storedEntries(),
                  entriesOf(fileOf({jsonEntry(1, "2024/03/01", "----"), jsonEntry(5, "2025/01/01", "00:01:00")})));
         // Nothing more to drop: no write.
         w.doRemoveOldHaccpDataLogs(FileLogWorker::cutOffBlock(QStringLiteral("2024/03/01")));
         QCoreApplication::processEvents();
-        QCOMPARE(w.stats().fileWrites, 1);
+        QCOMPARE(w.stats().fileWrites, 0);
+        QCOMPARE(w.stats().journalWrites, 1);
     }
 
-    // One holding cycle: the start goes to the journal, the stop's removal
-    // and complete entry share one whole-file write.
-    void oneWholeFileWritePerCycle()
+    // A start and a stop are a journal line each; the whole file is written
+    // only once the journal passes its limit, and then the journal goes.
+    void cyclesInTheJournal_data()
     {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("folds");
+        QTest::newRow("from the file's size") << qint64(0) << 0;
+        QTest::newRow("folded at every change") << qint64(1) << 10;
+        QTest::newRow("folded now and then") << qint64(200) << 2;
+    }
+    void cyclesInTheJournal()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, folds);
         KrtTest::TempRoot root;
+        JournalLimit fixed(limit);
         FileLogWorker w;
         w.doAddHaccpDataLog(FileLogWorker::entryBlock(entry("first", "2024/03/01", 0, "00:01:00")));
         QCoreApplication::processEvents(); // makes the file
@@ -164,9 +186,12 @@ private slots:
             w.doAddHaccpDataLog(FileLogWorker::entryBlock(stop));
             QCoreApplication::processEvents();
         }
-        QCOMPARE(w.stats().fileWrites - before.fileWrites, 5);
-        QCOMPARE(w.stats().journalWrites - before.journalWrites, 5);
-        QCOMPARE(reload().size(), 6);
+        QCOMPARE(w.stats().fileWrites - before.fileWrites, folds);
+        QCOMPARE(w.stats().journalWrites - before.journalWrites, 10 - folds);
+        QCOMPARE(QFileInfo(FileLogWorker::journalPath()).size(), w.journalBytes());
+        const QList<HaccpData> back = reload();
+        QCOMPARE(back.size(), 6);
+        QVERIFY(std::none_of(back.begin(), back.end(), [](const HaccpData &d) { return d.HoldDurationStr == "----"; }));
     }
 
     void journal_data()
@@ -184,6 +209,19 @@ private slots:
                                                            << QStringList{"b", "a"};
         QTest::newRow("torn last line skipped") << f << line(6, "b") + line(7, "c").left(30)
                                                 << QStringList{"b", "a"};
+        auto ops = [](int s, const QByteArray &list) {
+            return "{\"s\":" + QByteArray::number(s) + ",\"o\":[" + list + "]}\n";
+        };
+        const QByteArray stop = ops(6, "{\"r\":1},{\"a\":" + jsonEntry(1, "2024/03/01", "00:30:00", "a done") + "}");
+        QTest::newRow("a stop: removal and complete entry") << f << stop << QStringList{"a done"};
+        QTest::newRow("a purge") << f << line(6, "b") + ops(7, "{\"c\":\"2024/03/02\"}") + line(8, "c")
+                                 << QStringList{"c"};
+        QTest::newRow("a torn stop changes nothing") << f << stop.left(stop.size() - 20) << QStringList{"a"};
+        QTest::newRow("line numbers out of range skipped")
+            << f << QByteArray("{\"s\":1e300,\"a\":") + jsonEntry(2, "2024/03/01", "----", "x") + "}\n" + line(6, "b")
+            << QStringList{"b", "a"};
+        QTest::newRow("unknown operations pass") << f << ops(6, "{\"x\":1},7") + line(7, "b")
+                                                 << QStringList{"b", "a"};
     }
     void journal()
     {
@@ -368,11 +406,21 @@ private slots:
     }
 
     // A child runs holding cycles on a log of 4000 entries and is killed
-    // at random moments: what is left loads, holds at least every step
+    // at random moments, its journal folded into the file at every change,
+    // now and then, or never: what is left loads, holds at least every step
     // reported done, and the stop's removal and complete entry are never
     // torn apart (one open entry at most, the newest).
+    void killDuringWrites_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("journal only") << QString();
+        QTest::newRow("folded at every change") << QStringLiteral("1");
+        QTest::newRow("folded every few cycles") << QStringLiteral("600");
+    }
     void killDuringWrites()
     {
+        QFETCH(QString, limit);
+        const QStringList args = limit.isEmpty() ? QStringList() : QStringList{limit};
         KrtTest::TempRoot root;
         QList<QByteArray> prefill;
         for (int i = 0; i < 4000; ++i)
@@ -386,7 +434,7 @@ private slots:
         int expected = 4000; // entries once every reported step is on the storage
         for (int round = 0; round < 16; ++round) {
             const int lines = 1 + int(rnd.bounded(6));
-            const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_HACCPLOGCHILD), {}, env, lines,
+            const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_HACCPLOGCHILD), args, env, lines,
                                                             [](const QByteArray &l) {
                                                                 return l.startsWith("start") || l.startsWith("stop");
                                                             });
