@@ -273,12 +273,12 @@ void TstRoles::stopsCleanly(QProcess &p, QByteArray &out)
 
 // "resources" a plain file (a full or read-only flash): no copy, no end of the
 // program. A hold of Nuggets (6 minutes, warning at 1 minute), saved before
-// the start with 150 s left, resumes and runs its course: warned and expired,
+// the start with 100 s left, resumes and runs its course: warned and expired,
 // with both alarms played from the program's own files. The error list says
 // so once.
 void TstRoles::soundFilesNotCopiedKeepTheCabinet()
 {
-    const int bin = 6, nuggets = 7, leftSecs = 150;
+    const int bin = 6, nuggets = 7, leftSecs = 100;
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
     // What a play reads on its standard input, by its checksum.
@@ -322,7 +322,7 @@ void TstRoles::soundFilesNotCopiedKeepTheCabinet()
     QVERIFY2(out.contains("first frame shown"), out.right(3000).constData());
 
     // The tray's machine, as the tracer logs it: holding, warned, expired.
-    // (A bound on the waits, for a log to show; the hold takes 150 s.)
+    // (A bound on the waits, for a log to show; the hold takes 100 s.)
     const QDeadlineTimer bound(600000);
     const auto readWhile = [&](const std::function<bool()> &waiting) {
         while (waiting() && !bound.hasExpired() && p.state() == QProcess::Running && p.waitForReadyRead(120000))
