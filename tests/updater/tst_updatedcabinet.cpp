@@ -199,9 +199,10 @@ void TstUpdatedCabinet::packageReachesTheCabinet()
     // The warning alarm asked for by the other display plays the package's sound.
     QVERIFY(member.send(2, QByteArray::fromHex("070101")));
     const QString sound = root + "/root/resources/warning3.wav";
-    QVERIFY2(QTest::qWaitFor([&] { return display.tools().argv("aplay").contains({"-q", sound}); }, 60000),
+    // The stand-in copies what it is given after it has recorded its arguments.
+    QVERIFY2(QTest::qWaitFor([&] { return readAll(dir.filePath("played-warning3.wav")) == wave(); }, 60000),
              display.out.right(3000).constData());
-    QCOMPARE(readAll(dir.filePath("played-warning3.wav")), wave());
+    QVERIFY(display.tools().argv("aplay").contains({"-q", sound}));
     display.stop();
 }
 
