@@ -68,9 +68,8 @@ void Translator::loadInstalledTables(const QString &dir)
         QTranslator probe;
         if (!QFileInfo(path).isFile())
             error = QStringLiteral("not a plain file");
-        else if (!KrtSafeFile::readLimited(path, kMaxTableBytes, &data, &error))
-            ;
-        else if (!probe.load(reinterpret_cast<const uchar *>(data.constData()), int(data.size())) || probe.isEmpty())
+        else if (KrtSafeFile::readLimited(path, kMaxTableBytes, &data, &error)
+                 && (!probe.load(reinterpret_cast<const uchar *>(data.constData()), int(data.size())) || probe.isEmpty()))
             error = QStringLiteral("not a translation table");
         if (!error.isEmpty()) {
             qWarning().noquote() << "Language file refused:" << path << error << "; the built-in table stays";
