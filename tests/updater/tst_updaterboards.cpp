@@ -271,11 +271,11 @@ class TestUpdaterBoards : public QObject
     // seen there by dbus-monitor.
     QProcess m_bus;
     QString m_busAddress;
+    // With the event loop running: the updater's own bus connection is served
+    // by this thread too while it sends.
     static bool readUntil(QProcess &p, QByteArray *out, const QByteArray &what)
     {
-        while (!out->contains(what) && p.waitForReadyRead(60000))
-            *out += p.readAllStandardOutput();
-        return out->contains(what);
+        return QTest::qWaitFor([&] { return (*out += p.readAllStandardOutput()).contains(what); }, 60000);
     }
 private slots:
     void initTestCase()
