@@ -160,6 +160,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     // Languages and the on-screen keyboard.
     m_translator = new Translator(this);
+    // Before the settings pick the language: an update's tables are the ones used.
+    m_translator->loadInstalledTables(KrtPaths::path(QStringLiteral("/home/user/languages")));
     m_languageModel = new LanguageModel(m_translator);
     m_vki = new VirtualKeyInput(m_engine);
     publish(QStringLiteral("languagesModelNew"), m_languageModel);

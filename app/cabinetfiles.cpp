@@ -26,6 +26,8 @@ namespace {
 using CM = CanbusManager;
 
 const char kFontSource[] = "/root/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf";
+// Where the updater and the other display's file transfer leave the font.
+const char kFontDelivered[] = "/root/NotoSansCJKtc-Regular.otf";
 const char kFontFolder[] = "/usr/share/fonts/NotoSansCJK";
 const char kFontTarget[] = "/usr/share/fonts/NotoSansCJK/NotoSansCJKtc-Regular.otf";
 constexpr qint64 kMaxFontSize = 64 * 1024 * 1024;
@@ -184,27 +186,44 @@ void CabinetManager::removeOldBackups()
 
 void CabinetManager::checkNotoSansCjkFont()
 {
-    const QString source = KrtPaths::path(QLatin1String(kFontSource));
+    const QStringList sources = {KrtPaths::path(QLatin1String(kFontSource)),
+                                 KrtPaths::path(QLatin1String(kFontDelivered))};
     const QString folder = KrtPaths::path(QLatin1String(kFontFolder));
     const QString target = KrtPaths::path(QLatin1String(kFontTarget));
     const QString fonts = KrtPaths::path(QStringLiteral("/root/fonts"));
     // Copied power-safely on the file thread: a font of many megabytes would
     // hold up the start for as long as the copy takes.
     KrtFileJobs::post(this, [=]() {
-        if (!QFileInfo::exists(source))
+        QString source;
+        for (const QString &s : sources)
+            if (source.isEmpty() && QFileInfo::exists(s))
+                source = s;
+        if (source.isEmpty())
             return done(true, QStringLiteral("no font"));
         QString error;
         if (!QDir().mkpath(folder))
             return done(false, QStringLiteral("cannot create ") + folder);
         const bool copy = !QFileInfo::exists(target);
-        if (copy && !KrtSafeFile::copySynced(source, target, kMaxFontSize, false, &error))
-            return done(false, error); // the source stays; the next start tries again
+        // Only a font file takes the font's place: the screens draw CJK text with it.
+        const KrtSafeFile::Check isFont = [](const QString &tmp, QString *why) {
+            QFile f(tmp);
+            const QByteArray magic = f.open(QIODevice::ReadOnly) ? f.read(4) : QByteArray();
+            if (magic == "OTTO" || magic == "true" || magic == "ttcf" || magic == QByteArray("\0\1\0\0", 4))
+                return true;
+            *why = QStringLiteral("not an OpenType or TrueType font");
+            return false;
+        };
+        if (copy && !KrtSafeFile::copyChecked(source, target, kMaxFontSize, KrtSafeFile::DefaultMode, isFont, &error))
+            return done(false, source + QStringLiteral(": ") + error); // the source stays; the next start tries again
         KrtFileResult r = done(true);
         if (copy)
             r.data = "copied";
-        if (QFileInfo::exists(target) && !QDir(fonts).removeRecursively()) {
-            r.ok = false;
-            r.error = QStringLiteral("cannot remove ") + fonts;
+        if (QFileInfo::exists(target)) {
+            const bool removed = source == sources.first() ? QDir(fonts).removeRecursively() : QFile::remove(source);
+            if (!removed) {
+                r.ok = false;
+                r.error = QStringLiteral("cannot remove ") + source;
+            }
         }
         return r;
     }, [target](const KrtFileResult &r) {
@@ -214,8 +233,14 @@ void CabinetManager::checkNotoSansCjkFont()
             qWarning().noquote() << "CJK font not installed:" << r.error;
         // The font list was read before the copy landed: the font database
         // is told of the new file, so this start already shows CJK text.
-        if (r.data == "copied" && QFontDatabase::addApplicationFont(target) < 0)
-            qWarning().noquote() << "CJK font copied but not usable:" << target;
+        if (r.data == "copied") {
+            const int id = QFontDatabase::addApplicationFont(target);
+            if (id < 0)
+                qWarning().noquote() << "CJK font copied but not usable:" << target;
+            else
+                qInfo().noquote() << "CJK font installed:" << target << "families"
+                                  << QFontDatabase::applicationFontFamilies(id).join(QStringLiteral(", "));
+        }
         KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     });
 }

@@ -1,8 +1,11 @@
 #include "translator.h"
 #include "translatorresources.h"
 
+#include "krtsafefile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 Q_CONSTRUCTOR_FUNCTION(krtInitTranslationResources)
 
@@ -37,6 +40,9 @@ const LanguageInfo gLanguageFiles[Translator::NumLanguages] = {
 const QString gLanguageFilePath = QStringLiteral(":/");
 
 bool validId(int id) { return id >= 0 && id < Translator::NumLanguages; }
+
+// A compiled table of the 15 languages is far below this.
+constexpr qint64 kMaxTableBytes = 4 * 1024 * 1024;
 } // namespace
 
 Translator::Translator(QObject *parent) : QObject(parent)
@@ -51,13 +57,41 @@ Translator::~Translator()
         QCoreApplication::removeTranslator(&m_translator);
 }
 
+void Translator::loadInstalledTables(const QString &dir)
+{
+    for (int id = 0; id < NumLanguages; ++id) {
+        const QString path = dir + QLatin1Char('/') + QLatin1String(gLanguageFiles[id].fileBase) + QStringLiteral(".qm");
+        if (!QFileInfo::exists(path))
+            continue;
+        QByteArray data;
+        QString error;
+        QTranslator probe;
+        if (!QFileInfo(path).isFile())
+            error = QStringLiteral("not a plain file");
+        else if (KrtSafeFile::readLimited(path, kMaxTableBytes, &data, &error)
+                 && (!probe.load(reinterpret_cast<const uchar *>(data.constData()), int(data.size())) || probe.isEmpty()))
+            error = QStringLiteral("not a translation table");
+        if (!error.isEmpty()) {
+            qWarning().noquote() << "Language file refused:" << path << error << "; the built-in table stays";
+            continue;
+        }
+        qInfo().noquote() << "Language table installed by an update:" << path;
+        m_installed[id] = data;
+        m_installedPath[id] = path;
+    }
+}
+
 void Translator::setLanguage(int languageID)
 {
     if (!validId(languageID) || languageID == m_languageId)
         return;
     QCoreApplication::removeTranslator(&m_translator);
     const QString base = QString::fromLatin1(gLanguageFiles[languageID].fileBase);
-    if (!m_translator.load(gLanguageFilePath + base))
+    const QByteArray &installed = m_installed[languageID];
+    if (!installed.isEmpty()
+        && m_translator.load(reinterpret_cast<const uchar *>(installed.constData()), int(installed.size())))
+        qInfo().noquote() << "Language table in use:" << m_installedPath[languageID];
+    else if (!m_translator.load(gLanguageFilePath + base))
         qDebug() << "Failed to load TS file:" << gLanguageFilePath + QStringLiteral("/") + base;
     // A failed load leaves the table empty: the source texts (English) show.
     QCoreApplication::installTranslator(&m_translator);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -35,6 +36,11 @@ public:
     explicit Translator(QObject *parent = nullptr);
     ~Translator() override;
 
+    // Tables an update installed in `dir` (file base + ".qm") take the place
+    // of the built-in ones from the next switch on; a file that is no table
+    // is refused with a log line and the built-in table stays.
+    void loadInstalledTables(const QString &dir);
+
 public slots:
     void setLanguage(int languageID);
     void setLanguageByString(QString languageString);
@@ -59,6 +65,8 @@ signals:
 
 private:
     QTranslator m_translator;
+    QByteArray m_installed[NumLanguages]; // checked tables of an update; QTranslator reads them in place
+    QString m_installedPath[NumLanguages];
     int m_languageId = -1;
     QString m_languageIdString;
 };

@@ -528,11 +528,11 @@ void Updater::install_nfcUpdate() { installFirmware(QStringLiteral("nfcapp"), QS
 
 void Updater::installFolder(const QString &packageFolder, const QString &destDir, bool createParent,
                             const QStringList &files, const QString &dialogHead, void (Updater::*copied)(),
-                            void (Updater::*failed)(), bool required)
+                            void (Updater::*failed)(), bool required, const UpdaterFiles::FileCheck &check)
 {
     const QString from = packagePath + QLatin1Char('/') + packageFolder + QLatin1Char('/');
     auto failedNames = std::make_shared<QStringList>();
-    KrtFileJobs::post(this, [from, destDir, createParent, files, failedNames] {
+    KrtFileJobs::post(this, [from, destDir, createParent, files, failedNames, check] {
         if (createParent)
             QDir().mkpath(destDir);
         else
@@ -544,7 +544,7 @@ void Updater::installFolder(const QString &packageFolder, const QString &destDir
             if (n == QLatin1String(".") || n == QLatin1String(".."))
                 continue;
             QString error;
-            const bool ok = UpdaterFiles::copyFile(from + n, destDir + n, 0644, &error);
+            const bool ok = UpdaterFiles::copyFile(from + n, destDir + n, 0644, &error, check);
             if (!ok) {
                 qWarning().noquote() << "copy failed:" << error;
                 r.ok = false;
@@ -568,9 +568,12 @@ void Updater::installFolder(const QString &packageFolder, const QString &destDir
     });
 }
 
+// Menus go where the main program imports a menu from at its next start (and
+// deletes it once imported); a time-stamp file of the package keeps it waiting.
 void Updater::install_cookbookUpdate()
 {
-    installFolder(QStringLiteral("configuration"), KrtPaths::path(QStringLiteral("/root/cvImport/")), true, cookbookFiles,
+    installFolder(QStringLiteral("configuration"), KrtPaths::path(QStringLiteral("/root/updates/menu/")), true,
+                  cookbookFiles,
                   QStringLiteral("<b>Carteva file install status</b><br><br>"), &Updater::cookbookFiles_copied,
                   &Updater::cookbookFiles_copy_failed);
 }
@@ -582,12 +585,16 @@ void Updater::install_cleaningUpdate()
                   &Updater::cleaningProfiles_copied, &Updater::cleaningProfiles_copy_failed);
 }
 
+// Sounds go where the main program plays them from: it keeps a file found
+// there and only fills in missing ones from its own. Only a WAVE file may
+// take an alarm's place.
 void Updater::install_soundsUpdate()
 {
-    installFolder(QStringLiteral("sounds"), KrtPaths::path(QStringLiteral("/home/user/sounds/")), false, soundFiles, {},
-                  &Updater::soundFiles_copied, &Updater::soundFiles_copy_failed, false);
+    installFolder(QStringLiteral("sounds"), KrtPaths::path(QStringLiteral("/root/resources/")), false, soundFiles, {},
+                  &Updater::soundFiles_copied, &Updater::soundFiles_copy_failed, false, &UpdaterFiles::isWave);
 }
 
+// The main program takes its tables from here at start-up, in place of its own.
 void Updater::install_languagesUpdate()
 {
     installFolder(QStringLiteral("languages"), KrtPaths::path(QStringLiteral("/home/user/languages/")), false,

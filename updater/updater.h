@@ -2,6 +2,7 @@
 // The updater's application object and update state machine: the package
 // scan, the installs on this display, the two parallel regions (this and
 // the other display; the boards), the six sequential parts and the result.
+#include "updaterfiles.h"
 #include "krtboard.h"
 #include "krtproperty.h"
 #include "qz7statemachine.h"
@@ -612,7 +613,7 @@ private:
     // `required` false: a file that failed to copy is listed in the result, the run does not fail.
     void installFolder(const QString &packageFolder, const QString &destDir, bool createParent, const QStringList &files,
                        const QString &dialogHead, void (Updater::*copied)(), void (Updater::*failed)(),
-                       bool required = true);
+                       bool required = true, const UpdaterFiles::FileCheck &check = {});
     QStringList m_filesNotInstalled; // of parts the run goes on without
     QStringList m_boardsNotConfirmed; // flashed boards that never confirmed
 

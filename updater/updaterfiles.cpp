@@ -54,14 +54,24 @@ namespace UpdaterFiles {
 QStringList listing(const QString &dir) { return entries(dir, S_IFREG); }
 QStringList subFolders(const QString &dir) { return entries(dir, S_IFDIR); }
 
-bool copyFile(const QString &from, const QString &to, int mode, QString *error)
+bool copyFile(const QString &from, const QString &to, int mode, QString *error, const FileCheck &check)
 {
     if (!lstatIs(from, S_IFREG)) {
         if (error)
             *error = QStringLiteral("%1 is not a regular file").arg(from);
         return false;
     }
-    return KrtSafeFile::copyChecked(from, to, kMaxPackageFile, mode, {}, error);
+    return KrtSafeFile::copyChecked(from, to, kMaxPackageFile, mode, check, error);
+}
+
+bool isWave(const QString &path, QString *why)
+{
+    QFile f(path);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(12) : QByteArray();
+    if (head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return true;
+    *why = QStringLiteral("not a WAVE sound file");
+    return false;
 }
 
 AppInstall installApplication(const QString &source, const QString &targetDir, const QString &fileName,

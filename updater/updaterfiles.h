@@ -18,8 +18,12 @@ QStringList subFolders(const QString &dir);
 
 // Copies one package file power-safely and in pieces: temporary name beside
 // `to`, fsync, its size compared with the source's, rename over `to`, fsync
-// of the folder. Only a regular `from` is copied.
-bool copyFile(const QString &from, const QString &to, int mode, QString *error);
+// of the folder. Only a regular `from` is copied; with `check`, only what it
+// passes takes the name.
+using FileCheck = std::function<bool(const QString &tmp, QString *why)>;
+bool copyFile(const QString &from, const QString &to, int mode, QString *error, const FileCheck &check = {});
+// A RIFF WAVE file, as the alarms are played from.
+bool isWave(const QString &path, QString *why);
 
 struct AppInstall
 {

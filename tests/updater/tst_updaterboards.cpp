@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include "krtserialport.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -266,7 +267,30 @@ public:
 class TestUpdaterBoards : public QObject
 {
     Q_OBJECT
+    // A private dbus-daemon as the system bus: the result document of a run is
+    // seen there by dbus-monitor.
+    QProcess m_bus;
+    QString m_busAddress;
+    // With the event loop running: the updater's own bus connection is served
+    // by this thread too while it sends.
+    static bool readUntil(QProcess &p, QByteArray *out, const QByteArray &what)
+    {
+        return QTest::qWaitFor([&] { return (*out += p.readAllStandardOutput()).contains(what); }, 60000);
+    }
 private slots:
+    void initTestCase()
+    {
+        m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+        QByteArray out;
+        QVERIFY(readUntil(m_bus, &out, "\n"));
+        m_busAddress = QString::fromUtf8(out).trimmed();
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_busAddress.toUtf8());
+    }
+    void cleanupTestCase()
+    {
+        m_bus.kill();
+        m_bus.waitForFinished();
+    }
     void crcAndFrames();
     void answers_data();
     void answers();
@@ -867,9 +891,16 @@ void TestUpdaterBoards::secondaryBoardsEnd()
         QVERIFY(upd.get_updaterDialogMsg().contains(QLatin1String("the master IO board does not answer")));
         QVERIFY(upd.nodePartDoneMap.value(1));
         QVERIFY(upd.get_updateFailed());
+        QProcess monitor;
+        monitor.start("dbus-monitor", {"--address", m_busAddress, "type='signal',interface='org.brantov.IoTProxy'"});
+        QByteArray mon;
+        QVERIFY(readUntil(monitor, &mon, "NameLost"));
         QVERIFY(run.runEnds());
         QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
         QVERIFY(upd.get_endReportText().contains(QLatin1String("Not confirmed: secondary IO boards")));
+        QVERIFY2(readUntil(monitor, &mon, "\"status\": \"Failed\""), mon.constData());
+        monitor.kill();
+        monitor.waitForFinished();
         return;
     } else {
         int reads = 0;

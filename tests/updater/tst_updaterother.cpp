@@ -662,7 +662,7 @@ private slots:
             // A menu that cannot be stored fails the run (a sound that cannot is only listed).
             if (!success) {
                 QVERIFY(writeFile(run.pkg + "/configuration/menu.json", "{}"));
-                QVERIFY(writeFile(run.root() + "/root/cvImport", "not a folder"));
+                QVERIFY(writeFile(run.root() + "/root/updates/menu", "not a folder"));
             }
             run.start(false);
             run.upd->startFromScreen(0);

@@ -54,8 +54,8 @@ const QList<QPair<QString, QString>> kFull = {
     {kApp + "/krtlfb_7", "/root/krtlfb_7"},
     {"startScript_F_L/krt_script", "/root/krt_script"}, // a landscape primary display: no file, no connector
     {"fontFile/NotoSansCJKtc-Regular.otf", kFontLands},
-    {"configuration/menu.json", "/root/cvImport/menu.json"},
-    {"sounds/a.wav", "/home/user/sounds/a.wav"},
+    {"configuration/menu.json", "/root/updates/menu/menu.json"},
+    {"sounds/a.wav", "/root/resources/a.wav"},
     {"languages/l.qm", "/home/user/languages/l.qm"},
     {"help/h.htm", ""},
     {"uImage/uImage", ""},
@@ -120,7 +120,8 @@ private slots:
         QTest::addColumn<QStringList>("drop");  // package files left out of the full package
         QTest::addColumn<QStringList>("extra"); // more package entries ("a->b": link)
         QTest::addColumn<QString>("setup");     // "nohome": no /home/user; "mirror": another display;
-                                                // "truncated", "zeros": the application is not a whole program
+                                                // "truncated", "zeros": the application is not a whole program;
+                                                // "nosounds": no sound folder can be made; "notwave": the sound is no WAVE
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("status");
         QStringList all;
@@ -142,6 +143,7 @@ private slots:
         // Sounds and languages that cannot be stored are listed; the run goes on.
         QTest::newRow("no home folder") << QStringList{} << QStringList{} << "nohome" << 0 << "Success";
         QTest::newRow("sound folder blocked") << QStringList{} << QStringList{} << "nosounds" << 0 << "Success";
+        QTest::newRow("sound not a wave file") << QStringList{} << QStringList{} << "notwave" << 0 << "Success";
         QTest::newRow("truncated program") << QStringList{} << QStringList{} << "truncated" << 2 << "Failed";
         QTest::newRow("zero-filled program") << QStringList{} << QStringList{} << "zeros" << 2 << "Failed";
         QTest::newRow("other display") << QStringList{} << QStringList{"config/c.hcc"} << "mirror" << 0 << "Success";
@@ -159,7 +161,7 @@ private slots:
         if (setup != "nohome")
             QVERIFY(QDir().mkpath(root + "/home/user"));
         if (setup == "nosounds")
-            QVERIFY(writeFile(root + "/home/user/sounds", "not a folder"));
+            QVERIFY(writeFile(root + "/root/resources", "not a folder"));
         if (setup == "mirror")
             QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":{"hasMirrorDisplay":true}})"));
         // An installed application that must go, and the running one.
@@ -171,6 +173,8 @@ private slots:
         QVERIFY(!program.isEmpty());
         auto content = [&](const QString &f) {
             const QByteArray text = "content of " + f.toUtf8();
+            if (f.startsWith("sounds/") && setup != "notwave")
+                return QByteArray("RIFF\x04\0\0\0WAVE", 12) + text;
             if (!f.startsWith("app_"))
                 return text;
             if (setup == "truncated")
@@ -244,7 +248,7 @@ private slots:
         for (const auto &f : kFull) {
             if (f.second.isEmpty() || drop.contains(f.first) || f.first.startsWith("app_"))
                 continue;
-            if ((setup == "nohome" && f.second.startsWith("/home")) || (setup == "nosounds" && f.first.startsWith("sounds")))
+            if ((setup == "nohome" && f.second.startsWith("/home")) || ((setup == "nosounds" || setup == "notwave") && f.first.startsWith("sounds")))
                 continue;
             if (app.isEmpty() && f.first.startsWith("startScript")) {
                 QVERIFY(!QFile::exists(root + f.second)); // comes only with an application
@@ -274,10 +278,12 @@ private slots:
             other.waitForFinished();
         }
         if (setup == "nohome") {
-            QVERIFY(!QFile::exists(root + "/home/user/sounds/a.wav"));
-            QVERIFY2(log.contains("Not installed: a.wav, l.qm"), qPrintable(log.right(2000)));
+            QVERIFY(!QFile::exists(root + "/home/user/languages/l.qm"));
+            QVERIFY2(log.contains("Not installed: l.qm\n"), qPrintable(log.right(2000)));
         }
-        if (setup == "nosounds") {
+        if (setup == "notwave")
+            QVERIFY(!QFile::exists(root + "/root/resources/a.wav"));
+        if (setup == "nosounds" || setup == "notwave") {
             QVERIFY2(log.contains("Not installed: a.wav\n"), qPrintable(log.right(2000)));
             QVERIFY(!log.contains("l.qm,"));
         }

@@ -1,8 +1,11 @@
 #include "languagemodel.h"
 #include "translator.h"
 
+#include <QDir>
 #include <QMetaProperty>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The settings' side of the language loop: stores the id text and emits
@@ -168,6 +171,53 @@ private slots:
         QCOMPARE(t.languageId(), 6);
         QCOMPARE(settings.languageId, QStringLiteral("ita"));
         QCOMPARE(settings.stores, fromSettings ? 2 : 1);
+    }
+
+    // A table an update installed is the one a switch loads; anything else in
+    // its place is refused and the built-in table stays.
+    void installedTables_data()
+    {
+        QTest::addColumn<QString>("installed"); // "table", "text", "folder", "empty table"
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a table") << "table" << "Einstellungen (neu)";
+        QTest::newRow("text") << "text" << "Einstellungen";
+        QTest::newRow("a folder") << "folder" << "Einstellungen";
+        QTest::newRow("an empty table") << "empty table" << "Einstellungen";
+    }
+    void installedTables()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString qm = dir.filePath("krttr_deu.qm");
+        if (installed == "text") {
+            QFile f(qm);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("not a table\n") > 0);
+        } else if (installed == "folder") {
+            QVERIFY(QDir().mkpath(qm));
+        } else {
+            const QByteArray message = installed == "table"
+                                           ? "<message><source>Settings</source><translation>Einstellungen (neu)"
+                                             "</translation></message>"
+                                           : "";
+            QFile ts(dir.filePath("deu.ts"));
+            QVERIFY(ts.open(QIODevice::WriteOnly));
+            ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de\">"
+                     "<context><name>HomeScreen</name>" + message + "</context></TS>\n");
+            ts.close();
+            QProcess lrelease;
+            lrelease.start(QStringLiteral(KRT_LRELEASE), {"-silent", ts.fileName(), "-qm", qm});
+            QVERIFY(lrelease.waitForFinished(60000));
+            QCOMPARE(lrelease.exitCode(), 0);
+            QVERIFY(QFileInfo(qm).isFile());
+        }
+        Translator t;
+        t.loadInstalledTables(dir.path());
+        t.setLanguageByString(QStringLiteral("deu"));
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), shown);
+        // Another language keeps its built-in table.
+        t.setLanguageByString(QStringLiteral("fra"));
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), QStringLiteral("Param\u00e8tres"));
     }
 
     void languageModelLists15()
