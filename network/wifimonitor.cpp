@@ -19,6 +19,8 @@
 
 namespace {
 const QString kIface = QStringLiteral("wlan0");
+// 30 s to start plus 30 s to finish, as the board's tools were given.
+constexpr int kRestartStepTimeoutMs = 60000;
 
 QString logDir()
 {
@@ -43,6 +45,10 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     wifiIpCheckTimer = new KrtTimer(this);
     pingWifiGwTimer = new KrtTimer(this);
     restartWifiStepTimer = new KrtTimer(this);
+    restartStepTimeoutTimer = new KrtTimer(this);
+    restartStepTimeoutTimer->setSingleShot(true);
+    restartHoldTimer = new KrtTimer(this);
+    restartHoldTimer->setSingleShot(true);
 
     QState *wifiNotEnabledState = newState("wifiNotEnabledState");
     QState *wifiEnabledState = newState("wifiEnabledState");
@@ -59,6 +65,9 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     QState *wifiWpaNotConnected = newState("wifiWpaNotConnected", wifiWpaConnectionCheckState);
     QState *wifiWpaConnected = newState("wifiWpaConnected", wifiWpaConnectionCheckState);
     m_wpaConnectionCheckState = wifiWpaConnectionCheckState;
+    m_wifiNetworkingState = wifiNetworkingState;
+    m_restartWifiState = restartWifiState;
+    m_wifiWpaConnected = wifiWpaConnected;
 
     setInitialState(wifiNotEnabledState);
     wifiNetworkingState->setInitialState(netWpaNotConnectedState);
@@ -97,6 +106,11 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
                       SIGNAL(wpaDisconnected()));
     addSlotAction(t, "this", this, SLOT(evalWpaNotConnectedError()));
     newTransition(wifiWpaConnected, wifiWpaNotConnected, "t_wwpaNotCon", "this", this, SIGNAL(wpaDisconnected()));
+    // The supervision's way into the restart steps and out of a failed one.
+    newTransition(wifiNetworkingState, restartWifiState, "t_restartWifi", "this", this,
+                  SIGNAL(restartWifiRequested()));
+    newTransition(restartWifiState, netWpaNotConnectedState, "t_restartWifiFailed", "this", this,
+                  SIGNAL(restartWifiFailed()));
 
     m_wpaConnectionCheckProc.setObjectName(QStringLiteral("wpaConnectionCheck"));
     m_wifiIpCheckProc.setObjectName(QStringLiteral("wifiIpCheck"));
@@ -113,6 +127,35 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     connect(&m_wlan0IfdownProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wlan0Ifdown);
     connect(&m_wlan0SignalStrengthProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &WifiMonitor::processWrapUp_wlan0SignalStrength);
+
+    // A restart step that cannot start is a failed run, retried as one.
+    for (QProcess *p : {&m_wlan0IfdownProc, &m_wpaReconfigureProc, &m_wlan0IfupProc})
+        connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            qWarning().noquote() << "wifi restart:" << p->objectName() << "did not start";
+            restartStepDone(QProcess::CrashExit, -1,
+                            p == &m_wlan0IfdownProc ? &WifiMonitor::wlan0IfdownOK
+                            : p == &m_wpaReconfigureProc ? &WifiMonitor::wpaReconfigureOK
+                                                          : &WifiMonitor::wlan0IfupOK,
+                            p == &m_wlan0IfdownProc ? &WifiMonitor::wlan0IfdownErr
+                            : p == &m_wpaReconfigureProc ? &WifiMonitor::wpaReconfigureErr
+                                                          : &WifiMonitor::wlan0IfupErr);
+        });
+    connect(restartStepTimeoutTimer, &KrtTimer::timeout, this, &WifiMonitor::restartStepTimedOut);
+    connect(restartHoldTimer, &KrtTimer::timeout, this, [this]() {
+        if (m_restartWanted)
+            requestRestart();
+    });
+    connect(this, &WifiMonitor::wpaDisconnectedError, this, [this]() { linkCheckFailed(QStringLiteral("noAccessPoint")); });
+    connect(this, &WifiMonitor::ipNotAcquiredError, this, [this]() { linkCheckFailed(QStringLiteral("noAddress")); });
+    connect(this, &WifiMonitor::pingWifiGwError, this, [this]() { linkCheckFailed(QStringLiteral("noGatewayReply")); });
+    connect(this, &WifiMonitor::pingWifiGwOk, this, &WifiMonitor::linkAnswered);
+    for (auto err : {&WifiMonitor::wlan0IfdownErr, &WifiMonitor::wpaReconfigureErr, &WifiMonitor::wlan0IfupErr})
+        connect(this, err, this, [this]() {
+            qWarning() << "wifi restart: a step still fails after its retries; given up until the next failed check";
+            emit restartWifiFailed();
+        });
 
     if (m_configManager)
         connect(m_configManager, &ConfigurationManager::wifiEnabledChanged, this,
@@ -182,17 +225,38 @@ void WifiMonitor::pingWifiGw()
 
 void WifiMonitor::wlan0Ifup()
 {
-    startTool(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
+    startRestartStep(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
 }
 
 void WifiMonitor::wpaReconfigure()
 {
-    startTool(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
+    startRestartStep(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
 }
 
 void WifiMonitor::wlan0Ifdown()
 {
-    startTool(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+    startRestartStep(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+}
+
+void WifiMonitor::startRestartStep(QProcess *p, const QString &tool, const QStringList &args)
+{
+    if (p->state() != QProcess::NotRunning) {
+        qDebug().noquote() << p->objectName() << "still running: start refused";
+        return;
+    }
+    restartStepTimeoutTimer->start(kRestartStepTimeoutMs);
+    p->start(KrtTools::program(tool), args);
+}
+
+void WifiMonitor::restartStepTimedOut()
+{
+    // Killed, it ends abnormally: retried within the step's time, else its error.
+    for (QProcess *p : {&m_wlan0IfdownProc, &m_wpaReconfigureProc, &m_wlan0IfupProc}) {
+        if (p->state() != QProcess::NotRunning) {
+            qWarning().noquote() << "wifi restart:" << p->objectName() << "did not end in time; ended";
+            p->kill();
+        }
+    }
 }
 
 void WifiMonitor::evalWpaNotConnectedError()
@@ -293,6 +357,7 @@ void WifiMonitor::processWrapUp_wpaConnectionCheck(int, QProcess::ExitStatus exi
             reportApConnected(m_configManager && !m_configManager->get_wifiIpAddr().isEmpty());
         } else {
             reportApConnected(false);
+            emit wpaDisconnected(); // the check region's association error counts on it
         }
     } else {
         m_wpaConnectionCheckProc.readAllStandardOutput();
@@ -347,7 +412,11 @@ void WifiMonitor::processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus ex
         emit pingWifiGwOk();
     } else if (now() - ipAcquiredSince > 40000) {
         emit pingWifiGwError();
-        return;
+        // Pinging stops while a restart is under way; while one waits for its
+        // back-off, or where the supervisor only reports, it goes on, so a
+        // link that comes back is seen as good.
+        if (repairsLink() && !m_restartWanted)
+            return;
     }
     pingWifiGwTimer->setSingleShot(true);
     pingWifiGwTimer->start(10000);
@@ -355,6 +424,7 @@ void WifiMonitor::processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus ex
 
 void WifiMonitor::restartStepDone(QProcess::ExitStatus st, int, void (WifiMonitor::*ok)(), void (WifiMonitor::*err)())
 {
+    restartStepTimeoutTimer->stop();
     if (st == QProcess::NormalExit) {
         emit(this->*ok)();
     } else if (now() - restartStepSince < 30001) {
@@ -388,6 +458,54 @@ void WifiMonitor::wifiEnabledChangedRelay(bool value)
         emit wifiDisabled();
 }
 
+void WifiMonitor::setLinkState(const QString &state)
+{
+    if (state == m_linkState)
+        return;
+    m_linkState = state;
+    emit linkStateChanged(state);
+}
+
+void WifiMonitor::linkCheckFailed(const QString &state)
+{
+    if (m_restartRequested || configuration().contains(m_restartWifiState))
+        return; // never two restarts at once; the steps' own errors decide
+    if (state != m_linkState)
+        qInfo().noquote() << "wifi link:" << state;
+    setLinkState(state);
+    if (!repairsLink())
+        return;
+    m_restartWanted = true;
+    const qint64 left = m_restartAllowedAt < 0 ? 0 : m_restartAllowedAt - now();
+    if (left <= 0)
+        requestRestart();
+    else if (!restartHoldTimer->isActive())
+        restartHoldTimer->start(int(left));
+}
+
+void WifiMonitor::requestRestart()
+{
+    m_restartWanted = false;
+    if (!configuration().contains(m_wifiNetworkingState))
+        return;
+    qInfo() << "wifi link: restarting wlan0";
+    m_restartRequested = true;
+    emit restartWifiRequested();
+}
+
+void WifiMonitor::linkAnswered()
+{
+    // Only an associated link that answers is good: a ping through another
+    // way does not make a lost access point good.
+    if (!configuration().contains(m_wifiWpaConnected))
+        return;
+    m_restartBackoff.reset();
+    m_restartAllowedAt = -1;
+    m_restartWanted = false;
+    restartHoldTimer->stop();
+    setLinkState(QStringLiteral("good"));
+}
+
 void WifiMonitor::reportApConnected(bool value)
 {
     // The cabinet-link object is a child of the application object, which is
@@ -401,6 +519,11 @@ void WifiMonitor::reportApConnected(bool value)
 
 void WifiMonitor::wifiNotEnabledState_onEntry()
 {
+    restartHoldTimer->stop();
+    m_restartWanted = m_restartRequested = false;
+    m_restartBackoff.reset();
+    m_restartAllowedAt = -1;
+    setLinkState(QStringLiteral("off"));
     if (m_configManager && m_configManager->get_wifiEnabled())
         emit wifiEnabled();
 }
@@ -425,6 +548,26 @@ void WifiMonitor::ipAcquiredState_onEntry()
 void WifiMonitor::ipAcquiredState_onExit()
 {
     pingWifiGwTimer->stop();
+}
+
+void WifiMonitor::wifiEnabledState_onEntry()
+{
+    setLinkState(QStringLiteral("checking"));
+}
+
+void WifiMonitor::restartWifiState_onEntry()
+{
+    m_restartRequested = false;
+    setLinkState(QStringLiteral("restarting"));
+}
+
+void WifiMonitor::restartWifiState_onExit()
+{
+    // The next restart waits longer, counted from the end of this one.
+    restartStepTimeoutTimer->stop();
+    m_restartAllowedAt = now() + m_restartBackoff.wait();
+    m_restartBackoff.grow();
+    setLinkState(QStringLiteral("checking"));
 }
 
 void WifiMonitor::wlan0ifdownState_onEntry()
