@@ -1301,6 +1301,30 @@ Holding</source>
         <source>Tap to enter the PIN</source>
         <translation>المس لإدخال الرقم السري</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>جارٍ فحص الاتصال</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>الاتصال جيد</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>لا توجد نقطة وصول</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>لا يوجد عنوان IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>البوابة لا تستجيب</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>إعادة تشغيل Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>الهوية</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(بدون)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>

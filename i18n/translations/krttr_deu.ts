@@ -1301,6 +1301,30 @@ abbrechen</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tippen, um die PIN einzugeben</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verbindung wird geprüft</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Verbindung gut</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Kein Zugangspunkt</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Keine IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>WLAN wird neu gestartet</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ abbrechen</translation>
     <message>
         <source>Identity</source>
         <translation>Identität</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

@@ -1301,6 +1301,30 @@ Holding</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tap to enter the PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Checking the link</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Link good</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>No access point</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>No IP address</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway not answering</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Restarting Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</translation>
     <message>
         <source>Identity</source>
         <translation>Identity</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>

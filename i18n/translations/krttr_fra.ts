@@ -1301,6 +1301,30 @@ le maintien</translation>
         <source>Tap to enter the PIN</source>
         <translation>Touchez pour saisir le code PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Vérification de la liaison</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Liaison correcte</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Aucun point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Aucune adresse IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>La passerelle ne répond pas</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Redémarrage du Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ le maintien</translation>
     <message>
         <source>Identity</source>
         <translation>Identité</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

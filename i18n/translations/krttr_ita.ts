@@ -1301,6 +1301,30 @@ il mantenimento</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tocca per inserire il PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verifica del collegamento</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Collegamento buono</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Nessun punto di accesso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Nessun indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Il gateway non risponde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Riavvio del Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ il mantenimento</translation>
     <message>
         <source>Identity</source>
         <translation>Identità</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>

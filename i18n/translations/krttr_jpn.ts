@@ -1301,6 +1301,30 @@ Holding</source>
         <source>Tap to enter the PIN</source>
         <translation>タップして PIN を入力</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>接続を確認中</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>接続良好</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>アクセスポイントなし</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>IPアドレスなし</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>ゲートウェイが応答しません</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fiを再起動中</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>ID (アイデンティティ)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
     </message>
 </context>
 <context>

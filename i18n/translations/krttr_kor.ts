@@ -1301,6 +1301,30 @@ Holding</source>
         <source>Tap to enter the PIN</source>
         <translation>눌러서 PIN 입력</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>연결 확인 중</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>연결 양호</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>액세스 포인트 없음</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>IP 주소 없음</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>게이트웨이 응답 없음</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fi 다시 시작 중</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>ID(아이덴티티)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>

@@ -1301,6 +1301,30 @@ annuleren</translation>
         <source>Tap to enter the PIN</source>
         <translation>Tik om de pincode in te voeren</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verbinding wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Verbinding goed</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Geen toegangspunt</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Geen IP-adres</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway antwoordt niet</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fi wordt herstart</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ annuleren</translation>
     <message>
         <source>Identity</source>
         <translation>Identiteit</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>

@@ -1301,6 +1301,30 @@ utrzymywanie</translation>
         <source>Tap to enter the PIN</source>
         <translation>Dotknij, aby wpisać PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Sprawdzanie połączenia</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Połączenie dobre</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Brak punktu dostępu</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Brak adresu IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Brama nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Ponowne uruchamianie Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ utrzymywanie</translation>
     <message>
         <source>Identity</source>
         <translation>Tożsamość</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>

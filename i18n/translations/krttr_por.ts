@@ -1301,6 +1301,30 @@ a conservação</translation>
         <source>Tap to enter the PIN</source>
         <translation>Toque para digitar o PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>A verificar a ligação</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Ligação boa</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Sem ponto de acesso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Sem endereço IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>O gateway não responde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>A reiniciar o Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ a conservação</translation>
     <message>
         <source>Identity</source>
         <translation>Identidade</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>

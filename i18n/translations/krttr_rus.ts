@@ -1301,6 +1301,30 @@ Holding</source>
         <source>Tap to enter the PIN</source>
         <translation>Нажмите, чтобы ввести PIN-код</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Проверка связи</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Связь в порядке</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Нет точки доступа</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Нет IP-адреса</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Шлюз не отвечает</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Перезапуск Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>Удостоверение</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>

@@ -1301,6 +1301,30 @@ la conservación</translation>
         <source>Tap to enter the PIN</source>
         <translation>Toque para introducir el PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Comprobando el enlace</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Enlace correcto</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Sin punto de acceso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Sin dirección IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>La puerta de enlace no responde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Reiniciando el Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ la conservación</translation>
     <message>
         <source>Identity</source>
         <translation>Identidad</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

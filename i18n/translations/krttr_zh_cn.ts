@@ -1301,6 +1301,30 @@ Holding</source>
         <source>Tap to enter the PIN</source>
         <translation>点击输入 PIN</translation>
     </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>正在检查连接</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>连接良好</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>无接入点</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>无 IP 地址</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>网关无响应</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>正在重启 Wi-Fi</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>
@@ -2037,6 +2061,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>身份</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,7 @@ QtObject {
         function exportWifiLogs() { record("exportWifiLogs", arguments) }
         property real linkQuality: 0.757
         property int wpaCheckPeriodSecs: 10
+        property string linkState: "off"
     }
     property QtObject snm: CallLog { signal refreshNetworkInfo() }
     property ListModel wifiStatsModel: ListModel {
