@@ -4,6 +4,7 @@
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "krtpaths.h"
+#include "krtstickexport.h"
 #include "krttools.h"
 #include "roleitemmodel.h"
 
@@ -21,6 +22,8 @@ namespace {
 const QString kIface = QStringLiteral("wlan0");
 // 30 s to start plus 30 s to finish, as the board's tools were given.
 constexpr int kRestartStepTimeoutMs = 60000;
+// A runaway file must not fill the stick.
+constexpr qint64 kMaxLogExportSize = 64 * 1024 * 1024;
 
 QString logDir()
 {
@@ -174,8 +177,6 @@ WifiMonitor::~WifiMonitor()
             p->waitForFinished(1000);
         }
     }
-    if (m_exportThread)
-        m_exportThread->wait();
 }
 
 qint64 WifiMonitor::now() const
@@ -709,44 +710,14 @@ void WifiMonitor::exportWifiLogs()
         qInfo() << "wifi logs: export already running";
         return;
     }
-    const QStringList logs = wifiLogsList();
-    const QString from = logDir(), to = usbDir();
-    auto copied = std::make_shared<QStringList>();
-    auto failed = std::make_shared<int>(0);
-    // Copies to the stick can take long: off the GUI thread. Each copy is
-    // written beside its name and renamed into place; a source goes only
-    // once the stick is synced, so a full or pulled stick loses nothing.
-    QThread *th = QThread::create([logs, from, to, copied, failed]() {
-        for (const QString &name : logs) {
-            const QString src = from + name, part = to + name + QStringLiteral(".part");
-            if (!QFileInfo::exists(src))
-                continue;
-            QFile::remove(part);
-            if (QFile::copy(src, part) && QFile::rename(part, to + name)) {
-                *copied << src;
-            } else {
-                QFile::remove(part);
-                ++*failed;
-                qWarning().noquote() << "wifi logs: export of" << name << "failed; kept in place";
-            }
-        }
-    });
-    m_exportThread = th;
+    QStringList sources;
+    for (const QString &name : wifiLogsList())
+        sources << logDir() + name;
     m_exportRunning = true;
-    connect(th, &QThread::finished, this, [this, th, copied, failed]() {
-        th->deleteLater();
-        KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [this, copied, failed](const KrtProcessResult &r) {
-            m_exportRunning = false;
-            if (!r.ok()) {
-                qWarning().noquote() << "wifi logs: the stick was not synced (" + r.describe() + "); every log kept";
-                emit wifiLogsExported(0, *failed + copied->size());
-                return;
-            }
-            int moved = 0;
-            for (const QString &src : qAsConst(*copied))
-                moved += QFile::remove(src) ? 1 : 0;
-            emit wifiLogsExported(moved, *failed + copied->size() - moved);
-        });
-    });
-    th->start();
+    // A log already on the stick is not overwritten; it stays here too.
+    KrtStickExport::run(this, sources, usbDir(), KrtStickExport::Move, KrtStickExport::KeepExisting,
+                        kMaxLogExportSize, [this](const KrtStickExport::Result &r) {
+                            m_exportRunning = false;
+                            emit wifiLogsExported(r.done, r.failed);
+                        });
 }

@@ -198,6 +198,5 @@ private:
     bool m_restartWanted = false;    // waiting for the back-off
     bool m_restartRequested = false; // asked for, not yet entered
     bool m_pingStopped = false;
-    QPointer<QThread> m_exportThread;
     bool m_exportRunning = false; // from the copies until the stick is synced
 };

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>سجلات الواي فاي: تم تصدير %1، وبقي %2 في الخزانة.&lt;br&gt;افحص وحدة التخزين.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>لا توجد لقطات شاشة للتصدير!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>تم تصدير لقطات الشاشة إلى محرك الأقراص المحمول!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>لقطات الشاشة: تم تصدير %1، وبقيت %2 في الخزانة.&lt;br&gt;افحص محرك الأقراص المحمول.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,18 @@ Datum und Uhrzeit sind unverändert.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>WLAN-Protokolle: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Keine Bildschirmfotos zum Exportieren!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Bildschirmfotos auf den USB-Stick exportiert!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Bildschirmfotos: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,18 @@ Date and time are unchanged.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>No screen-shots to export!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Screen-shots exported to flash drive!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

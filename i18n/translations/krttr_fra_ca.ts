@@ -614,6 +614,18 @@ La date et l'heure n'ont pas changé.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Journaux Wi-Fi : %1 exportés, %2 gardés dans l'armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Aucune capture d&apos;écran à exporter !</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Captures d&apos;écran exportées sur la clé USB !</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Captures d&apos;écran : %1 exportées, %2 conservées dans l&apos;armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

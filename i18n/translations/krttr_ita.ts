@@ -614,6 +614,18 @@ Data e ora invariate.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registri Wi-Fi: %1 esportati, %2 conservati nell'armadio.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Nessuna schermata da esportare!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Schermate esportate sulla chiavetta USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Schermate: %1 esportate, %2 conservate nel mobile.&lt;br&gt;Controllare la chiavetta USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fiログ: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>エクスポートするスクリーンショットがありません!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>スクリーンショットをUSBメモリにエクスポートしました!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>スクリーンショット: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

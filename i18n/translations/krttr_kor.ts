@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 로그: %1개 내보냄, %2개는 캐비닛에 남음.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>내보낼 스크린샷이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>스크린샷을 USB 드라이브로 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>스크린샷: %1개 내보냄, %2개는 캐비닛에 보관.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

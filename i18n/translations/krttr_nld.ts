@@ -614,6 +614,18 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi-logboeken: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Geen schermafbeeldingen om te exporteren!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Schermafbeeldingen naar de USB-stick geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Schermafbeeldingen: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

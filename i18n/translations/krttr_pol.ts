@@ -614,6 +614,18 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Dzienniki Wi-Fi: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Brak zrzutów ekranu do eksportu!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Zrzuty ekranu wyeksportowane na pamięć USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Zrzuty ekranu: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,18 @@ A data e a hora não foram alteradas.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registos Wi-Fi: %1 exportados, %2 mantidos no armário.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Sem capturas de ecrã para exportar!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Capturas de ecrã exportadas para a pen USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Capturas de ecrã: %1 exportadas, %2 mantidas no armário.&lt;br&gt;Verifique a pen USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Журналы Wi-Fi: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте флеш-накопитель.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Нет снимков экрана для экспорта!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Снимки экрана экспортированы на USB-накопитель!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Снимки экрана: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте USB-накопитель.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

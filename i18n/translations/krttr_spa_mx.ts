@@ -614,6 +614,18 @@ La fecha y la hora no cambiaron.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registros Wi-Fi: %1 exportados, %2 se quedaron en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>¡No hay capturas de pantalla para exportar!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>¡Capturas de pantalla exportadas a la memoria USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Capturas de pantalla: %1 exportadas, %2 conservadas en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

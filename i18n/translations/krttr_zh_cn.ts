@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 日志：已导出 %1 个，%2 个保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>没有可导出的屏幕截图!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>屏幕截图已导出到 U 盘!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>屏幕截图: 已导出 %1 张, %2 张保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

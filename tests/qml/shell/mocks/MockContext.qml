@@ -94,6 +94,7 @@ QtObject {
         signal cleaningStopped()
         signal screenshotTaken()
         signal menuFilesExportFinished(bool ok)
+        signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
         signal screenCleaningTimeOutChanged()
