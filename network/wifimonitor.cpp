@@ -246,7 +246,9 @@ void WifiMonitor::startRestartStep(QProcess *p, const QString &tool, const QStri
         return;
     }
     restartStepTimeoutTimer->start(kRestartStepTimeoutMs);
-    p->start(KrtTools::program(tool), args);
+    // Off the board without a stand-in the step cannot start: the host's own
+    // interfaces are not ours to take down.
+    p->start(KrtTools::programFor(tool, args), args);
 }
 
 void WifiMonitor::restartStepTimedOut()

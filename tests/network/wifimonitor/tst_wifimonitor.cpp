@@ -595,6 +595,27 @@ private slots:
         QCOMPARE(overlaps, 0);
     }
 
+    // Without a stand-in the host's own ifdown never runs: the step cannot
+    // start, is retried as a failed run, and the restart is given up.
+    void noHostToolOffTheBoard()
+    {
+        if (!KrtTest::rowForThisBoard("new"))
+            QSKIP("the older board's supervisor runs no restart steps");
+        QVERIFY(QFile::remove(m_tools->dir() + "/ifdown"));
+        fixture("iwconfig", kNotAssociated);
+        KrtTest::LogCapture log;
+        WifiMonitor m(m_cm);
+        QSignalSpy err(&m, &WifiMonitor::wlan0IfdownErr);
+        m.start();
+        QVERIFY(settle(m));
+        QVERIFY(runFor(m, 110000));
+        QCOMPARE(err.count(), 1);
+        QVERIFY(active(m, "netWpaNotConnectedState"));
+        QCOMPARE(runs("wpa_cli"), 0);
+        log.stop();
+        QVERIFY(log.lines().contains("tool /sbin/ifdown not run off the board (no stand-in)"));
+    }
+
     // A step that never ends is ended at its time-out; still failing after
     // its retries, the restart is given up and the next failed check asks again.
     void hungStepIsEnded()
