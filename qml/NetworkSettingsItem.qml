@@ -200,14 +200,18 @@ GenericSettingsItem {
                     anchors.verticalCenter: parent.verticalCenter; width: 32; height: 32
                     source: krtnm.wifiApConnected ? "images/link.png" : "images/linkBroken.png"
                 }
-                // What the Wi-Fi supervisor makes of the link.
-                Text {
-                    objectName: "linkStateText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(0, content.width - x); wrapMode: Text.Wrap
-                    text: nsi.linkStateText(wifiMon.linkState) + tro.emptyStr
-                    font.pixelSize: 16; color: uiSkin.generalFontColor
-                }
+                Item { id: linkStateBeside; height: 60; width: Math.max(0, content.width - x) }
+            }
+            // What the Wi-Fi supervisor makes of the link: beside the SSID,
+            // in portrait on a line of its own below it.
+            Item { id: linkStateBelow; width: parent.width; height: nsi.portrait ? 24 : 0 }
+            Text {
+                objectName: "linkStateText"
+                parent: nsi.portrait ? linkStateBelow : linkStateBeside
+                width: parent.width; anchors.verticalCenter: parent.verticalCenter
+                leftPadding: nsi.portrait ? 160 : 0; wrapMode: Text.Wrap
+                text: nsi.linkStateText(wifiMon.linkState) + tro.emptyStr
+                font.pixelSize: 16; color: uiSkin.generalFontColor
             }
             CheckBox {
                 objectName: "dhcpCheck"; height: 60
