@@ -501,8 +501,8 @@ private slots:
     }
 
     // The supervision on the new board: a failed check runs the restart
-    // steps, each restart waits longer after the last one (1, 2, 4 min), a
-    // good link stops them and resets the wait. The older board's settings
+    // steps, each restart waits longer after the last one (1, 2, 4 .. 16 min
+    // at most), a good link stops them and resets the wait. The older board's settings
     // object restarts the link itself: its supervisor only reports.
     void supervision_data()
     {
@@ -511,17 +511,20 @@ private slots:
         QTest::addColumn<QByteArray>("ifconfig");
         QTest::addColumn<int>("pingRc");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<int>("restarts"); // in the first 9 minutes
+        QTest::addColumn<int>("seconds"); // of failing link
+        QTest::addColumn<int>("restarts");
         const QByteArray up = kIfconfigUp;
         for (const QString board : {"new", "older"}) {
             const bool repairs = board == "new";
             QTest::addRow("%s: no address", qPrintable(board))
-                << board << kAssociated << kIfconfigNoAddr << 0 << "noAddress" << (repairs ? 4 : 0);
+                << board << kAssociated << kIfconfigNoAddr << 0 << "noAddress" << 540 << (repairs ? 4 : 0);
             QTest::addRow("%s: lost access point", qPrintable(board))
-                << board << kNotAssociated << up << 0 << "noAccessPoint" << (repairs ? 4 : 0);
+                << board << kNotAssociated << up << 0 << "noAccessPoint" << 540 << (repairs ? 4 : 0);
             QTest::addRow("%s: failing ping", qPrintable(board))
-                << board << kAssociated << up << 1 << "noGatewayReply" << (repairs ? 4 : 0);
-            QTest::addRow("%s: good link", qPrintable(board)) << board << kAssociated << up << 0 << "good" << 0;
+                << board << kAssociated << up << 1 << "noGatewayReply" << 540 << (repairs ? 4 : 0);
+            QTest::addRow("%s: failing ping for 48 minutes", qPrintable(board))
+                << board << kAssociated << up << 1 << "noGatewayReply" << 2900 << (repairs ? 7 : 0);
+            QTest::addRow("%s: good link", qPrintable(board)) << board << kAssociated << up << 0 << "good" << 540 << 0;
         }
     }
     void supervision()
@@ -531,6 +534,7 @@ private slots:
         QFETCH(QByteArray, ifconfig);
         QFETCH(int, pingRc);
         QFETCH(QString, failure);
+        QFETCH(int, seconds);
         QFETCH(int, restarts);
         if (!KrtTest::rowForThisBoard(board))
             QSKIP("a row of the other board");
@@ -556,12 +560,12 @@ private slots:
         QSignalSpy states(&m, &WifiMonitor::linkStateChanged);
         m.start();
         QVERIFY(settle(m));
-        QVERIFY(runFor(m, 540000));
+        QVERIFY(runFor(m, seconds * 1000LL));
 
         QCOMPARE(starts.size(), restarts);
         QCOMPARE(overlaps, 0);
         for (int i = 1; i < starts.size(); ++i) {
-            const qint64 wait = 60000LL << (i - 1), gap = starts.at(i) - starts.at(i - 1);
+            const qint64 wait = qMin(60000LL << (i - 1), 960000LL), gap = starts.at(i) - starts.at(i - 1);
             QVERIFY2(gap >= wait && gap <= wait + 70000, qPrintable(QString("restart %1 after %2 ms").arg(i).arg(gap)));
         }
         QStringList order;
