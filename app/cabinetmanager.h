@@ -531,6 +531,9 @@ signals:
     void screenshotTaken();
     void screenshotsExported();
     void noScreenShotsToExport();
+    // The end of a screenshot export, once the stick is synced: how many went
+    // to the stick and how many stayed here (0 and 0: nothing to export).
+    void screenShotsExportFinished(int moved, int kept);
     // The USB screen shows what really happened, once the file thread is done.
     void menuFilesExportFinished(bool ok);
     void menuFilesImportFinished(bool ok);

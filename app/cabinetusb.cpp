@@ -8,6 +8,7 @@
 #include "krtpaths.h"
 #include "krtquick.h"
 #include "krtsafefile.h"
+#include "krtstickexport.h"
 #include "krttools.h"
 #include "usbdrive.h"
 
@@ -37,9 +38,8 @@ namespace {
 // runaway file from filling the stick or the memory.
 constexpr qint64 kMaxExportFileSize = 64 * 1024 * 1024;
 
-// Copies each (from, to) on the file thread, each one synced before the next;
-// with `move` a source goes only once its copy is on the stick.
-KrtFileResult copyAll(const QList<QPair<QString, QString>> &files, qint64 maxSize, bool move)
+// Copies each (from, to) on the file thread, each one synced before the next.
+KrtFileResult copyAll(const QList<QPair<QString, QString>> &files, qint64 maxSize)
 {
     KrtFileResult r;
     r.ok = true;
@@ -47,7 +47,7 @@ KrtFileResult copyAll(const QList<QPair<QString, QString>> &files, qint64 maxSiz
         if (!QFileInfo::exists(f.first))
             continue;
         QString error;
-        if (!KrtSafeFile::copySynced(f.first, f.second, maxSize, move, &error)) {
+        if (!KrtSafeFile::copySynced(f.first, f.second, maxSize, false, &error)) {
             qWarning().noquote() << "Copy of" << f.first << "failed:" << error;
             r.ok = false;
         }
@@ -63,7 +63,7 @@ void CabinetManager::exportMenuFiles()
     for (const QString &name : {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")})
         files.append({KrtPaths::path(QStringLiteral("/root/")) + name, drive + name});
     KrtFileJobs::post(
-        this, [files]() { return copyAll(files, UsbDrive::MaxMenuFileSize, false); },
+        this, [files]() { return copyAll(files, UsbDrive::MaxMenuFileSize); },
         [this](const KrtFileResult &r) {
             KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
             emit menuFilesExportFinished(r.ok);
@@ -75,25 +75,26 @@ bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importM
 void CabinetManager::exportScreenShots()
 {
     QDir dir(KrtPaths::path(QStringLiteral("/root/screenshots")));
-    if (!dir.exists())
+    if (!dir.exists()) {
+        emit screenShotsExportFinished(0, 0);
         return;
+    }
     const QStringList names = dir.entryList({QStringLiteral("*.png")}, QDir::Files);
     if (names.isEmpty()) {
         emit noScreenShotsToExport();
+        emit screenShotsExportFinished(0, 0);
         return;
     }
-    const QString drive = readFlashDrivePath();
-    QList<QPair<QString, QString>> files;
+    QStringList sources;
     for (const QString &name : names)
-        files.append({dir.filePath(name), drive + name});
-    // A picture leaves the folder only once its copy is synced; one whose
-    // copy failed stays for the next try.
-    KrtFileJobs::post(
-        this, [files]() { return copyAll(files, kMaxExportFileSize, true); },
-        [this](const KrtFileResult &) {
-            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-            emit screenshotsExported();
-        });
+        sources << dir.filePath(name);
+    // A picture leaves the folder only once its copy is in place and the
+    // stick synced; one that did not make it stays for the next try.
+    KrtStickExport::run(this, sources, readFlashDrivePath(), KrtStickExport::Move, KrtStickExport::ReplaceExisting,
+                        kMaxExportFileSize, [this](const KrtStickExport::Result &r) {
+                            emit screenshotsExported();
+                            emit screenShotsExportFinished(r.done, r.failed);
+                        });
 }
 
 void CabinetManager::set_flashDriveMounted(bool value)
@@ -134,7 +135,7 @@ void CabinetManager::exportIotLog()
     QList<QPair<QString, QString>> files;
     for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
         files.append({tmp.filePath(name), drive + name});
-    KrtFileJobs::post(this, [files]() { return copyAll(files, kMaxExportFileSize, false); });
+    KrtFileJobs::post(this, [files]() { return copyAll(files, kMaxExportFileSize); });
 }
 
 void CabinetManager::screenShot()

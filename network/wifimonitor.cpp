@@ -4,6 +4,7 @@
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "krtpaths.h"
+#include "krtstickexport.h"
 #include "krttools.h"
 #include "roleitemmodel.h"
 
@@ -19,6 +20,10 @@
 
 namespace {
 const QString kIface = QStringLiteral("wlan0");
+// 30 s to start plus 30 s to finish, as the board's tools were given.
+constexpr int kRestartStepTimeoutMs = 60000;
+// A runaway file must not fill the stick.
+constexpr qint64 kMaxLogExportSize = 64 * 1024 * 1024;
 
 QString logDir()
 {
@@ -43,6 +48,10 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     wifiIpCheckTimer = new KrtTimer(this);
     pingWifiGwTimer = new KrtTimer(this);
     restartWifiStepTimer = new KrtTimer(this);
+    restartStepTimeoutTimer = new KrtTimer(this);
+    restartStepTimeoutTimer->setSingleShot(true);
+    restartHoldTimer = new KrtTimer(this);
+    restartHoldTimer->setSingleShot(true);
 
     QState *wifiNotEnabledState = newState("wifiNotEnabledState");
     QState *wifiEnabledState = newState("wifiEnabledState");
@@ -59,6 +68,9 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     QState *wifiWpaNotConnected = newState("wifiWpaNotConnected", wifiWpaConnectionCheckState);
     QState *wifiWpaConnected = newState("wifiWpaConnected", wifiWpaConnectionCheckState);
     m_wpaConnectionCheckState = wifiWpaConnectionCheckState;
+    m_wifiNetworkingState = wifiNetworkingState;
+    m_restartWifiState = restartWifiState;
+    m_wifiWpaConnected = wifiWpaConnected;
 
     setInitialState(wifiNotEnabledState);
     wifiNetworkingState->setInitialState(netWpaNotConnectedState);
@@ -97,6 +109,11 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
                       SIGNAL(wpaDisconnected()));
     addSlotAction(t, "this", this, SLOT(evalWpaNotConnectedError()));
     newTransition(wifiWpaConnected, wifiWpaNotConnected, "t_wwpaNotCon", "this", this, SIGNAL(wpaDisconnected()));
+    // The supervision's way into the restart steps and out of a failed one.
+    newTransition(wifiNetworkingState, restartWifiState, "t_restartWifi", "this", this,
+                  SIGNAL(restartWifiRequested()));
+    newTransition(restartWifiState, netWpaNotConnectedState, "t_restartWifiFailed", "this", this,
+                  SIGNAL(restartWifiFailed()));
 
     m_wpaConnectionCheckProc.setObjectName(QStringLiteral("wpaConnectionCheck"));
     m_wifiIpCheckProc.setObjectName(QStringLiteral("wifiIpCheck"));
@@ -113,6 +130,35 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
     connect(&m_wlan0IfdownProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &WifiMonitor::processWrapUp_wlan0Ifdown);
     connect(&m_wlan0SignalStrengthProc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &WifiMonitor::processWrapUp_wlan0SignalStrength);
+
+    // A restart step that cannot start is a failed run, retried as one.
+    for (QProcess *p : {&m_wlan0IfdownProc, &m_wpaReconfigureProc, &m_wlan0IfupProc})
+        connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            qWarning().noquote() << "wifi restart:" << p->objectName() << "did not start";
+            restartStepDone(QProcess::CrashExit, -1,
+                            p == &m_wlan0IfdownProc ? &WifiMonitor::wlan0IfdownOK
+                            : p == &m_wpaReconfigureProc ? &WifiMonitor::wpaReconfigureOK
+                                                          : &WifiMonitor::wlan0IfupOK,
+                            p == &m_wlan0IfdownProc ? &WifiMonitor::wlan0IfdownErr
+                            : p == &m_wpaReconfigureProc ? &WifiMonitor::wpaReconfigureErr
+                                                          : &WifiMonitor::wlan0IfupErr);
+        });
+    connect(restartStepTimeoutTimer, &KrtTimer::timeout, this, &WifiMonitor::restartStepTimedOut);
+    connect(restartHoldTimer, &KrtTimer::timeout, this, [this]() {
+        if (m_restartWanted)
+            requestRestart();
+    });
+    connect(this, &WifiMonitor::wpaDisconnectedError, this, [this]() { linkCheckFailed(QStringLiteral("noAccessPoint")); });
+    connect(this, &WifiMonitor::ipNotAcquiredError, this, [this]() { linkCheckFailed(QStringLiteral("noAddress")); });
+    connect(this, &WifiMonitor::pingWifiGwError, this, [this]() { linkCheckFailed(QStringLiteral("noGatewayReply")); });
+    connect(this, &WifiMonitor::pingWifiGwOk, this, &WifiMonitor::linkAnswered);
+    for (auto err : {&WifiMonitor::wlan0IfdownErr, &WifiMonitor::wpaReconfigureErr, &WifiMonitor::wlan0IfupErr})
+        connect(this, err, this, [this]() {
+            qWarning() << "wifi restart: a step still fails after its retries; given up until the next failed check";
+            emit restartWifiFailed();
+        });
 
     if (m_configManager)
         connect(m_configManager, &ConfigurationManager::wifiEnabledChanged, this,
@@ -131,8 +177,6 @@ WifiMonitor::~WifiMonitor()
             p->waitForFinished(1000);
         }
     }
-    if (m_exportThread)
-        m_exportThread->wait();
 }
 
 qint64 WifiMonitor::now() const
@@ -182,17 +226,40 @@ void WifiMonitor::pingWifiGw()
 
 void WifiMonitor::wlan0Ifup()
 {
-    startTool(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
+    startRestartStep(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
 }
 
 void WifiMonitor::wpaReconfigure()
 {
-    startTool(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
+    startRestartStep(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
 }
 
 void WifiMonitor::wlan0Ifdown()
 {
-    startTool(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+    startRestartStep(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+}
+
+void WifiMonitor::startRestartStep(QProcess *p, const QString &tool, const QStringList &args)
+{
+    if (p->state() != QProcess::NotRunning) {
+        qDebug().noquote() << p->objectName() << "still running: start refused";
+        return;
+    }
+    restartStepTimeoutTimer->start(kRestartStepTimeoutMs);
+    // Off the board without a stand-in the step cannot start: the host's own
+    // interfaces are not ours to take down.
+    p->start(KrtTools::programFor(tool, args), args);
+}
+
+void WifiMonitor::restartStepTimedOut()
+{
+    // Killed, it ends abnormally: retried within the step's time, else its error.
+    for (QProcess *p : {&m_wlan0IfdownProc, &m_wpaReconfigureProc, &m_wlan0IfupProc}) {
+        if (p->state() != QProcess::NotRunning) {
+            qWarning().noquote() << "wifi restart:" << p->objectName() << "did not end in time; ended";
+            p->kill();
+        }
+    }
 }
 
 void WifiMonitor::evalWpaNotConnectedError()
@@ -293,6 +360,7 @@ void WifiMonitor::processWrapUp_wpaConnectionCheck(int, QProcess::ExitStatus exi
             reportApConnected(m_configManager && !m_configManager->get_wifiIpAddr().isEmpty());
         } else {
             reportApConnected(false);
+            emit wpaDisconnected(); // the check region's association error counts on it
         }
     } else {
         m_wpaConnectionCheckProc.readAllStandardOutput();
@@ -347,7 +415,11 @@ void WifiMonitor::processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus ex
         emit pingWifiGwOk();
     } else if (now() - ipAcquiredSince > 40000) {
         emit pingWifiGwError();
-        return;
+        // Pinging stops while a restart is under way; while one waits for its
+        // back-off, or where the supervisor only reports, it goes on, so a
+        // link that comes back is seen as good.
+        if (repairsLink() && !m_restartWanted)
+            return;
     }
     pingWifiGwTimer->setSingleShot(true);
     pingWifiGwTimer->start(10000);
@@ -355,6 +427,7 @@ void WifiMonitor::processWrapUp_pingWifiGw(int exitCode, QProcess::ExitStatus ex
 
 void WifiMonitor::restartStepDone(QProcess::ExitStatus st, int, void (WifiMonitor::*ok)(), void (WifiMonitor::*err)())
 {
+    restartStepTimeoutTimer->stop();
     if (st == QProcess::NormalExit) {
         emit(this->*ok)();
     } else if (now() - restartStepSince < 30001) {
@@ -388,6 +461,54 @@ void WifiMonitor::wifiEnabledChangedRelay(bool value)
         emit wifiDisabled();
 }
 
+void WifiMonitor::setLinkState(const QString &state)
+{
+    if (state == m_linkState)
+        return;
+    m_linkState = state;
+    emit linkStateChanged(state);
+}
+
+void WifiMonitor::linkCheckFailed(const QString &state)
+{
+    if (m_restartRequested || configuration().contains(m_restartWifiState))
+        return; // never two restarts at once; the steps' own errors decide
+    if (state != m_linkState)
+        qInfo().noquote() << "wifi link:" << state;
+    setLinkState(state);
+    if (!repairsLink())
+        return;
+    m_restartWanted = true;
+    const qint64 left = m_restartAllowedAt < 0 ? 0 : m_restartAllowedAt - now();
+    if (left <= 0)
+        requestRestart();
+    else if (!restartHoldTimer->isActive())
+        restartHoldTimer->start(int(left));
+}
+
+void WifiMonitor::requestRestart()
+{
+    m_restartWanted = false;
+    if (!configuration().contains(m_wifiNetworkingState))
+        return;
+    qInfo() << "wifi link: restarting wlan0";
+    m_restartRequested = true;
+    emit restartWifiRequested();
+}
+
+void WifiMonitor::linkAnswered()
+{
+    // Only an associated link that answers is good: a ping through another
+    // way does not make a lost access point good.
+    if (!configuration().contains(m_wifiWpaConnected))
+        return;
+    m_restartBackoff.reset();
+    m_restartAllowedAt = -1;
+    m_restartWanted = false;
+    restartHoldTimer->stop();
+    setLinkState(QStringLiteral("good"));
+}
+
 void WifiMonitor::reportApConnected(bool value)
 {
     // The cabinet-link object is a child of the application object, which is
@@ -401,6 +522,11 @@ void WifiMonitor::reportApConnected(bool value)
 
 void WifiMonitor::wifiNotEnabledState_onEntry()
 {
+    restartHoldTimer->stop();
+    m_restartWanted = m_restartRequested = false;
+    m_restartBackoff.reset();
+    m_restartAllowedAt = -1;
+    setLinkState(QStringLiteral("off"));
     if (m_configManager && m_configManager->get_wifiEnabled())
         emit wifiEnabled();
 }
@@ -425,6 +551,26 @@ void WifiMonitor::ipAcquiredState_onEntry()
 void WifiMonitor::ipAcquiredState_onExit()
 {
     pingWifiGwTimer->stop();
+}
+
+void WifiMonitor::wifiEnabledState_onEntry()
+{
+    setLinkState(QStringLiteral("checking"));
+}
+
+void WifiMonitor::restartWifiState_onEntry()
+{
+    m_restartRequested = false;
+    setLinkState(QStringLiteral("restarting"));
+}
+
+void WifiMonitor::restartWifiState_onExit()
+{
+    // The next restart waits longer, counted from the end of this one.
+    restartStepTimeoutTimer->stop();
+    m_restartAllowedAt = now() + m_restartBackoff.wait();
+    m_restartBackoff.grow();
+    setLinkState(QStringLiteral("checking"));
 }
 
 void WifiMonitor::wlan0ifdownState_onEntry()
@@ -566,44 +712,14 @@ void WifiMonitor::exportWifiLogs()
         qInfo() << "wifi logs: export already running";
         return;
     }
-    const QStringList logs = wifiLogsList();
-    const QString from = logDir(), to = usbDir();
-    auto copied = std::make_shared<QStringList>();
-    auto failed = std::make_shared<int>(0);
-    // Copies to the stick can take long: off the GUI thread. Each copy is
-    // written beside its name and renamed into place; a source goes only
-    // once the stick is synced, so a full or pulled stick loses nothing.
-    QThread *th = QThread::create([logs, from, to, copied, failed]() {
-        for (const QString &name : logs) {
-            const QString src = from + name, part = to + name + QStringLiteral(".part");
-            if (!QFileInfo::exists(src))
-                continue;
-            QFile::remove(part);
-            if (QFile::copy(src, part) && QFile::rename(part, to + name)) {
-                *copied << src;
-            } else {
-                QFile::remove(part);
-                ++*failed;
-                qWarning().noquote() << "wifi logs: export of" << name << "failed; kept in place";
-            }
-        }
-    });
-    m_exportThread = th;
+    QStringList sources;
+    for (const QString &name : wifiLogsList())
+        sources << logDir() + name;
     m_exportRunning = true;
-    connect(th, &QThread::finished, this, [this, th, copied, failed]() {
-        th->deleteLater();
-        KrtProcess::run(QStringLiteral("/bin/sync"), {}, this, [this, copied, failed](const KrtProcessResult &r) {
-            m_exportRunning = false;
-            if (!r.ok()) {
-                qWarning().noquote() << "wifi logs: the stick was not synced (" + r.describe() + "); every log kept";
-                emit wifiLogsExported(0, *failed + copied->size());
-                return;
-            }
-            int moved = 0;
-            for (const QString &src : qAsConst(*copied))
-                moved += QFile::remove(src) ? 1 : 0;
-            emit wifiLogsExported(moved, *failed + copied->size() - moved);
-        });
-    });
-    th->start();
+    // A log already on the stick is not overwritten; it stays here too.
+    KrtStickExport::run(this, sources, usbDir(), KrtStickExport::Move, KrtStickExport::KeepExisting,
+                        kMaxLogExportSize, [this](const KrtStickExport::Result &r) {
+                            m_exportRunning = false;
+                            emit wifiLogsExported(r.done, r.failed);
+                        });
 }

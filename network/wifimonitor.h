@@ -1,4 +1,5 @@
 #pragma once
+#include "krtbackoff.h"
 #include "networkproperty.h"
 #include "qz7statemachine.h"
 #include "wifistatsdatalog.h"
@@ -31,6 +32,10 @@ class WifiMonitor : public Qz7StateMachine
     KRT_NET_PROP(QString, wifiGateway)
     Q_PROPERTY(int wpaCheckPeriodSecs READ get_wpaCheckPeriodSecs WRITE set_wpaCheckPeriodSecs NOTIFY
                    wpaCheckPeriodSecsChanged)
+    // What the supervision makes of the link, for the network screen: "off",
+    // "checking", "good", "noAccessPoint", "noAddress", "noGatewayReply",
+    // "restarting".
+    Q_PROPERTY(QString linkState READ get_linkState NOTIFY linkStateChanged)
 public:
     WifiMonitor(ConfigurationManager *configManager, QObject *parent = nullptr);
     ~WifiMonitor() override;
@@ -51,6 +56,7 @@ public:
 public slots:
     int get_wpaCheckPeriodSecs() const { return m_wpaCheckPeriodSecs; }
     void set_wpaCheckPeriodSecs(int value);
+    QString get_linkState() const { return m_linkState; }
 
     // checks
     void wpaConnectionCheck();
@@ -84,7 +90,7 @@ public slots:
     // state actions
     void wifiNotEnabledState_onEntry();
     void wifiNotEnabledState_onExit() {}
-    void wifiEnabledState_onEntry() {}
+    void wifiEnabledState_onEntry();
     void wifiEnabledState_onExit() {}
     void wifiNetworkingState_onEntry() {}
     void wifiNetworkingState_onExit() {}
@@ -94,8 +100,8 @@ public slots:
     void ipNotAcquiredState_onExit();
     void ipAcquiredState_onEntry();
     void ipAcquiredState_onExit();
-    void restartWifiState_onEntry() {}
-    void restartWifiState_onExit() {}
+    void restartWifiState_onEntry();
+    void restartWifiState_onExit();
     void wlan0ifdownState_onEntry();
     void wlan0ifdownState_onExit();
     void wpaReconfigureState_onEntry();
@@ -128,6 +134,11 @@ signals:
     void wpaReconfigureErr();
     void wlan0IfupErr();
     void newWifiStats();
+    void linkStateChanged(QString value);
+    // The supervision's own: into the restart steps, and out of them when a
+    // step still fails after its retries.
+    void restartWifiRequested();
+    void restartWifiFailed();
     // The packing of one save and one export have ended (tests, busy screens).
     void wifiStatsSaved(bool ok);
     void wifiLogsExported(int moved, int failed);
@@ -137,6 +148,16 @@ private:
     void restartStepDone(QProcess::ExitStatus st, int code, void (WifiMonitor::*ok)(),
                          void (WifiMonitor::*err)());
     void reportApConnected(bool value);
+    void startRestartStep(QProcess *p, const QString &tool, const QStringList &args);
+    void restartStepTimedOut();
+    // Supervision: a failed check asks for the restart steps, paced by the
+    // back-off; a good link resets it.
+    void linkCheckFailed(const QString &state);
+    void linkAnswered();
+    void requestRestart();
+    void setLinkState(const QString &state);
+    // Whether this board's supervisor runs the restart steps itself.
+    static bool repairsLink();
     void finishSave(const QString &textPath, bool packed);
     qint64 now() const;
 
@@ -157,6 +178,8 @@ private:
     KrtTimer *wifiIpCheckTimer;
     KrtTimer *pingWifiGwTimer;
     KrtTimer *restartWifiStepTimer;
+    KrtTimer *restartStepTimeoutTimer; // a step that hangs is ended
+    KrtTimer *restartHoldTimer;        // the back-off before the next restart
 
     // Monotonic ms on the clock seam; -1 until first set.
     qint64 ipNotAcquiredSince = -1;
@@ -165,7 +188,15 @@ private:
     qint64 wpaNotConnectedSince = -1;
 
     QState *m_wpaConnectionCheckState = nullptr;
+    QState *m_wifiNetworkingState = nullptr;
+    QState *m_restartWifiState = nullptr;
+    QState *m_wifiWpaConnected = nullptr;
+    QString m_linkState = QStringLiteral("off");
+    // A minute after the first restart, doubling up to 16 minutes.
+    KrtBackoff m_restartBackoff{60000, 960000};
+    qint64 m_restartAllowedAt = -1; // monotonic ms; -1: at once
+    bool m_restartWanted = false;    // waiting for the back-off
+    bool m_restartRequested = false; // asked for, not yet entered
     bool m_pingStopped = false;
-    QPointer<QThread> m_exportThread;
     bool m_exportRunning = false; // from the copies until the stick is synced
 };

@@ -44,7 +44,7 @@ bool changesNetwork(const QString &boardTool, const QStringList &args)
     return false;
 }
 
-QString programFor(const QString &boardTool, const QStringList &args)
+QString guardedProgram(const QString &boardTool, const QStringList &args)
 {
     const QString program = KrtTools::program(boardTool);
     if (program == boardTool && changesNetwork(boardTool, args)
@@ -55,6 +55,11 @@ QString programFor(const QString &boardTool, const QStringList &args)
     return program;
 }
 } // namespace
+
+QString KrtTools::programFor(const QString &boardTool, const QStringList &args)
+{
+    return guardedProgram(boardTool, args);
+}
 
 QString KrtTools::program(const QString &boardTool)
 {
@@ -95,7 +100,7 @@ KrtProcess *KrtProcess::run(const QString &boardTool, const QStringList &args, Q
                             Callback done, int timeoutMs, const QByteArray &stdinData)
 {
     auto *p = new KrtProcess(context, std::move(done));
-    p->m_program = programFor(boardTool, args);
+    p->m_program = guardedProgram(boardTool, args);
     connect(&p->m_proc, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), p, [p](int code, QProcess::ExitStatus st) {
         p->m_result.started = true;
         p->m_result.exitCode = code;
@@ -145,6 +150,6 @@ void KrtProcess::finish()
 
 bool KrtProcess::startDetached(const QString &boardTool, const QStringList &args)
 {
-    const QString program = programFor(boardTool, args);
+    const QString program = guardedProgram(boardTool, args);
     return !program.isEmpty() && QProcess::startDetached(program, args);
 }

@@ -12,6 +12,9 @@ namespace KrtTools {
 QString toolDir();
 void setToolDir(const QString &dir); // tests; overrides KRT_TOOL_DIR
 QString program(const QString &boardTool);
+// As `program`, but empty for a call that would change the host's network
+// off the board without a stand-in (so it cannot start).
+QString programFor(const QString &boardTool, const QStringList &args);
 } // namespace KrtTools
 
 struct KrtProcessResult

@@ -21,6 +21,7 @@ Item {
     property bool menuImporting: false
     property bool driveChecking: false
     property bool wifiExporting: false
+    property bool screenShotsExporting: false
     Connections {
         target: wifiMon
         // The result once the stick is synced: what was moved and what stayed here.
@@ -34,6 +35,14 @@ Item {
     }
     Connections {
         target: cabinetManager
+        function onScreenShotsExportFinished(moved, kept) {
+            if (!fie.screenShotsExporting) return
+            fie.screenShotsExporting = false; bwi.stop()
+            fie.done(moved + kept === 0 ? qsTr("No screen-shots to export!") + tro.emptyStr
+                     : kept === 0 ? qsTr("Screen-shots exported to flash drive!") + tro.emptyStr
+                     : qsTr("Screen-shots: %1 exported, %2 kept on the cabinet.<br>Check the flash drive.")
+                       .arg(moved).arg(kept) + tro.emptyStr)
+        }
         function onNoUserInteraction() { if (!krtDisplay.ignoreNoUserInteraction) fie.closeButtonPressed() }
         function onMenuFilesExportFinished(ok) {
             if (!fie.menuExporting) return
@@ -101,7 +110,7 @@ Item {
         switch (a) {
         case 0: menuExporting = true; bwi.start(120000); cabinetManager.exportMenuFiles(); break
         case 1: menuImporting = true; bwi.start(120000); cabinetManager.importMenuFiles(); break
-        case 2: bwi.start(3000); cabinetManager.exportScreenShots(); break
+        case 2: screenShotsExporting = true; bwi.start(120000); cabinetManager.exportScreenShots(); break
         case 3: wifiExporting = true; bwi.start(120000); wifiMon.exportWifiLogs(); break
         case 4: bwi.start(3000); cabinetManager.exportKernelLog(); break
         case 5: bwi.start(3000); krtErrorController.exportErrorLog(); break

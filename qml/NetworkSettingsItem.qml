@@ -64,6 +64,17 @@ GenericSettingsItem {
         for (var r = 0; r < 3; ++r) rows[r].setAddress(a[r])
     }
     function setSSID(name) { wifiNetworkConfig.ssidName = name }
+    function linkStateText(s) {
+        switch (s) {
+        case "checking": return qsTr("Checking the link")
+        case "good": return qsTr("Link good")
+        case "noAccessPoint": return qsTr("No access point")
+        case "noAddress": return qsTr("No IP address")
+        case "noGatewayReply": return qsTr("Gateway not answering")
+        case "restarting": return qsTr("Restarting Wi-Fi")
+        }
+        return ""
+    }
     function callWifiApSelectPanel() {
         if (apSelectPanel) apSelectPanel.destroy()
         var c = Qt.createComponent("WifiApSelectDialog.qml")
@@ -78,8 +89,10 @@ GenericSettingsItem {
     function onDialogAccepted(ssid, password, wpa, identity) {
         if (!awaitingDialog) return
         awaitingDialog = false
-        // An empty passphrase keeps the stored one for the same network.
-        if (password !== "" || ssid !== wifiSSID) wifiPassword = password
+        // An empty passphrase keeps the stored one for the same network,
+        // unless the dialog was told to clear it.
+        if (wifiNetworkConfig.clearPassword) wifiPassword = ""
+        else if (password !== "" || ssid !== wifiSSID) wifiPassword = password
         wifiSSID = ssid
         wpaEnabled = wpa
         wifiIdentity = identity
@@ -95,6 +108,7 @@ GenericSettingsItem {
         wifiNetworkConfig.ssidName = wifiSSID
         wifiNetworkConfig.password = ""
         wifiNetworkConfig.passwordStored = wifiPassword !== ""
+        wifiNetworkConfig.clearPassword = false
         wifiNetworkConfig.identity = wifiIdentity
         wifiNetworkConfig.wpaEnabled = wpaEnabled
         wifiNetworkConfig.visible = true
@@ -186,6 +200,18 @@ GenericSettingsItem {
                     anchors.verticalCenter: parent.verticalCenter; width: 32; height: 32
                     source: krtnm.wifiApConnected ? "images/link.png" : "images/linkBroken.png"
                 }
+                Item { id: linkStateBeside; height: 60; width: Math.max(0, content.width - x) }
+            }
+            // What the Wi-Fi supervisor makes of the link: beside the SSID,
+            // in portrait on a line of its own below it.
+            Item { id: linkStateBelow; width: parent.width; height: nsi.portrait ? 24 : 0 }
+            Text {
+                objectName: "linkStateText"
+                parent: nsi.portrait ? linkStateBelow : linkStateBeside
+                width: parent.width; anchors.verticalCenter: parent.verticalCenter
+                leftPadding: nsi.portrait ? 160 : 0; wrapMode: Text.Wrap
+                text: nsi.linkStateText(wifiMon.linkState) + tro.emptyStr
+                font.pixelSize: 16; color: uiSkin.generalFontColor
             }
             CheckBox {
                 objectName: "dhcpCheck"; height: 60

@@ -3,7 +3,7 @@ import "widgets"
 
 // SSID, passphrase and enterprise identity of the Wi-Fi, with the scan button.
 // The passphrase field starts empty: the stored passphrase is never shown;
-// left empty it means "keep the stored one".
+// left empty it means "keep the stored one"; "Clear" means an open network.
 Rectangle {
     id: wsd
     property string ssidName: ""
@@ -11,6 +11,7 @@ Rectangle {
     property string identity: ""
     property bool wpaEnabled: false
     property bool passwordStored: false
+    property bool clearPassword: false // the stored passphrase goes on Accept
     signal accepted(string ssidName, string password, bool wpaEnabled, string identity)
     signal cancelled()
     color: "#80000000"
@@ -53,11 +54,17 @@ Rectangle {
                     FieldRow {
                         label: qsTr("Password") + tro.emptyStr
                         TextBox {
-                            id: passwordField; objectName: "passwordField"; width: 250
+                            id: passwordField; objectName: "passwordField"; width: 170
                             password: true
-                            hint: wsd.passwordStored ? qsTr("(unchanged)") + tro.emptyStr : ""
+                            hint: wsd.clearPassword ? qsTr("(none)") + tro.emptyStr
+                                  : wsd.passwordStored ? qsTr("(unchanged)") + tro.emptyStr : ""
                             text: wsd.password
-                            onEdited: function(t) { wsd.password = t }
+                            onEdited: function(t) { wsd.password = t; wsd.clearPassword = false }
+                        }
+                        NumericKeyboardButton {
+                            objectName: "clearPasswordButton"; width: 70; height: 60; labelSize: 16
+                            label: qsTr("Clear") + tro.emptyStr
+                            onClicked: { wsd.password = ""; wsd.clearPassword = true }
                         }
                     }
                     CheckBox {

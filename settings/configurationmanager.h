@@ -2,6 +2,7 @@
 // The persistent settings of one display: properties the screens bind to,
 // "config.txt" and "serialModelNums.txt", passcodes, time zones, the
 // personality file choice and the cabinet set-up state machine.
+#include "krtbackoff.h"
 #include "krtboard.h"
 #include "importedconfig.h"
 #include "krtproperty.h"
@@ -524,7 +525,10 @@ private:
     bool m_applyRunning = false;
     bool m_applyPending = false;
     bool m_autoRestartRunning = false;
-    int m_restartChecksNeeded = 6; // doubled after each automatic restart, up to a cap
+    // Checks without an address before an automatic restart: six at first,
+    // doubled after each restart; without a cap a cabinet far from its access
+    // point would stop trying (48 checks of 20 s: one at least every 16 minutes).
+    KrtBackoff m_restartChecks{6, 48};
 #endif
     QString m_endedRestartStep;
     QString m_endedStartup;

@@ -10,12 +10,7 @@ void ConfigurationManager::reLoadNetworkDeviceConfig()
 {
     if (m_readBackRunning)
         return; // a stalled "route" is still within its time-out
-    readBackDevice(NETWORK_MODE_WIFI, [this]() {
-        if (m_wifiEnabled && get_wifiIpAddr().isEmpty()) {
-            if (++m_noWifiAddressChecks > 2)
-                emit requestReconfigureNetworkDevices();
-        } else {
-            m_noWifiAddressChecks = 0;
-        }
-    });
+    // A link without an address is repaired by the Wi-Fi supervisor with its
+    // back-off; applying the profile again on every check cut it off for good.
+    readBackDevice(NETWORK_MODE_WIFI, nullptr);
 }

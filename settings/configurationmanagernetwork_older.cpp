@@ -21,10 +21,6 @@
 
 namespace {
 constexpr int kStepTimeoutMs = 60000; // 30 s to start plus 30 s to finish, as the board's tools were given
-constexpr int kFirstRestartChecks = 6;
-// Without a cap a cabinet far from its access point would stop trying;
-// 48 checks of 20 s: a restart at least every 16 minutes.
-constexpr int kMaxRestartChecks = 48;
 const char *const kInterfaces = "/etc/network/interfaces";
 } // namespace
 
@@ -116,15 +112,15 @@ void ConfigurationManager::reLoadNetworkDeviceConfig()
                 return; // the cloud agent looks after Wi-Fi on this route
             if (!m_wifiEnabled || !get_wifiIpAddr().isEmpty()) {
                 m_noWifiAddressChecks = 0;
-                m_restartChecksNeeded = kFirstRestartChecks;
+                m_restartChecks.reset();
                 return;
             }
-            if (++m_noWifiAddressChecks < m_restartChecksNeeded)
+            if (++m_noWifiAddressChecks < m_restartChecks.wait())
                 return;
             // A restart takes the link down for a while: the next one waits
             // twice as long, so a cabinet out of reach is not cut off every 20 s.
             m_noWifiAddressChecks = 0;
-            m_restartChecksNeeded = qMin(m_restartChecksNeeded * 2, kMaxRestartChecks);
+            m_restartChecks.grow();
             autoRestartWifi();
         });
     }, !wlanFollows);

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>سجلات الواي فاي: تم تصدير %1، وبقي %2 في الخزانة.&lt;br&gt;افحص وحدة التخزين.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>لا توجد لقطات شاشة للتصدير!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>تم تصدير لقطات الشاشة إلى محرك الأقراص المحمول!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>لقطات الشاشة: تم تصدير %1، وبقيت %2 في الخزانة.&lt;br&gt;افحص محرك الأقراص المحمول.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</source>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>المس لإدخال الرقم السري</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>جارٍ فحص الاتصال</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>الاتصال جيد</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>لا توجد نقطة وصول</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>لا يوجد عنوان IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>البوابة لا تستجيب</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>إعادة تشغيل Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>الهوية</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(بدون)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Datum und Uhrzeit sind unverändert.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>WLAN-Protokolle: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Keine Bildschirmfotos zum Exportieren!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Bildschirmfotos auf den USB-Stick exportiert!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Bildschirmfotos: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ abbrechen</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Tippen, um die PIN einzugeben</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verbindung wird geprüft</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Verbindung gut</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Kein Zugangspunkt</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Keine IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>WLAN wird neu gestartet</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ abbrechen</translation>
     <message>
         <source>Identity</source>
         <translation>Identität</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

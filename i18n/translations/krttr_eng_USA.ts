@@ -614,6 +614,18 @@ Date and time are unchanged.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>No screen-shots to export!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Screen-shots exported to flash drive!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Tap to enter the PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Checking the link</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Link good</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>No access point</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>No IP address</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway not answering</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Restarting Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</translation>
     <message>
         <source>Identity</source>
         <translation>Identity</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>

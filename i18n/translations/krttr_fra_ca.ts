@@ -614,6 +614,18 @@ La date et l'heure n'ont pas changé.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Journaux Wi-Fi : %1 exportés, %2 gardés dans l'armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Aucune capture d&apos;écran à exporter !</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Captures d&apos;écran exportées sur la clé USB !</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Captures d&apos;écran : %1 exportées, %2 conservées dans l&apos;armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ le maintien</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Touchez pour saisir le code PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Vérification de la liaison</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Liaison correcte</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Aucun point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Aucune adresse IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>La passerelle ne répond pas</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Redémarrage du Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ le maintien</translation>
     <message>
         <source>Identity</source>
         <translation>Identité</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Data e ora invariate.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registri Wi-Fi: %1 esportati, %2 conservati nell'armadio.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Nessuna schermata da esportare!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Schermate esportate sulla chiavetta USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Schermate: %1 esportate, %2 conservate nel mobile.&lt;br&gt;Controllare la chiavetta USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ il mantenimento</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Tocca per inserire il PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verifica del collegamento</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Collegamento buono</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Nessun punto di accesso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Nessun indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Il gateway non risponde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Riavvio del Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ il mantenimento</translation>
     <message>
         <source>Identity</source>
         <translation>Identità</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fiログ: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>エクスポートするスクリーンショットがありません!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>スクリーンショットをUSBメモリにエクスポートしました!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>スクリーンショット: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</source>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>タップして PIN を入力</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>接続を確認中</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>接続良好</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>アクセスポイントなし</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>IPアドレスなし</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>ゲートウェイが応答しません</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fiを再起動中</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>ID (アイデンティティ)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>消去</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 로그: %1개 내보냄, %2개는 캐비닛에 남음.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>내보낼 스크린샷이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>스크린샷을 USB 드라이브로 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>스크린샷: %1개 내보냄, %2개는 캐비닛에 보관.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</source>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>눌러서 PIN 입력</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>연결 확인 중</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>연결 양호</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>액세스 포인트 없음</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>IP 주소 없음</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>게이트웨이 응답 없음</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fi 다시 시작 중</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>ID(아이덴티티)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi-logboeken: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Geen schermafbeeldingen om te exporteren!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Schermafbeeldingen naar de USB-stick geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Schermafbeeldingen: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ annuleren</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Tik om de pincode in te voeren</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Verbinding wordt gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Verbinding goed</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Geen toegangspunt</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Geen IP-adres</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Gateway antwoordt niet</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Wi-Fi wordt herstart</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ annuleren</translation>
     <message>
         <source>Identity</source>
         <translation>Identiteit</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>

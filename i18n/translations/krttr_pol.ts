@@ -614,6 +614,18 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Dzienniki Wi-Fi: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Brak zrzutów ekranu do eksportu!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Zrzuty ekranu wyeksportowane na pamięć USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Zrzuty ekranu: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ utrzymywanie</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Dotknij, aby wpisać PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Sprawdzanie połączenia</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Połączenie dobre</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Brak punktu dostępu</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Brak adresu IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Brama nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Ponowne uruchamianie Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ utrzymywanie</translation>
     <message>
         <source>Identity</source>
         <translation>Tożsamość</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>

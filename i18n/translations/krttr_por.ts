@@ -614,6 +614,18 @@ A data e a hora não foram alteradas.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registos Wi-Fi: %1 exportados, %2 mantidos no armário.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Sem capturas de ecrã para exportar!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Capturas de ecrã exportadas para a pen USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Capturas de ecrã: %1 exportadas, %2 mantidas no armário.&lt;br&gt;Verifique a pen USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ a conservação</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Toque para digitar o PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>A verificar a ligação</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Ligação boa</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Sem ponto de acesso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Sem endereço IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>O gateway não responde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>A reiniciar o Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ a conservação</translation>
     <message>
         <source>Identity</source>
         <translation>Identidade</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>

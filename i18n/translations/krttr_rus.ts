@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Журналы Wi-Fi: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте флеш-накопитель.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>Нет снимков экрана для экспорта!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>Снимки экрана экспортированы на USB-накопитель!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Снимки экрана: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте USB-накопитель.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</source>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Нажмите, чтобы ввести PIN-код</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Проверка связи</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Связь в порядке</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Нет точки доступа</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Нет IP-адреса</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>Шлюз не отвечает</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Перезапуск Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>Удостоверение</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>

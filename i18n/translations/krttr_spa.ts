@@ -614,6 +614,18 @@ La fecha y la hora no han cambiado.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registros Wi-Fi: %1 exportados, %2 guardados en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>¡No hay capturas de pantalla para exportar!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>¡Capturas de pantalla exportadas a la memoria USB!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>Capturas de pantalla: %1 exportadas, %2 conservadas en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ la conservación</translation>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>Toque para introducir el PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>Comprobando el enlace</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>Enlace correcto</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>Sin punto de acceso</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>Sin dirección IP</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>La puerta de enlace no responde</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>Reiniciando el Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ la conservación</translation>
     <message>
         <source>Identity</source>
         <translation>Identidad</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,18 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 日志：已导出 %1 个，%2 个保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
     </message>
+    <message>
+        <source>No screen-shots to export!</source>
+        <translation>没有可导出的屏幕截图!</translation>
+    </message>
+    <message>
+        <source>Screen-shots exported to flash drive!</source>
+        <translation>屏幕截图已导出到 U 盘!</translation>
+    </message>
+    <message>
+        <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
+        <translation>屏幕截图: 已导出 %1 张, %2 张保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>
@@ -1300,6 +1312,30 @@ Holding</source>
     <message>
         <source>Tap to enter the PIN</source>
         <translation>点击输入 PIN</translation>
+    </message>
+    <message>
+        <source>Checking the link</source>
+        <translation>正在检查连接</translation>
+    </message>
+    <message>
+        <source>Link good</source>
+        <translation>连接良好</translation>
+    </message>
+    <message>
+        <source>No access point</source>
+        <translation>无接入点</translation>
+    </message>
+    <message>
+        <source>No IP address</source>
+        <translation>无 IP 地址</translation>
+    </message>
+    <message>
+        <source>Gateway not answering</source>
+        <translation>网关无响应</translation>
+    </message>
+    <message>
+        <source>Restarting Wi-Fi</source>
+        <translation>正在重启 Wi-Fi</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2073,14 @@ Holding</source>
     <message>
         <source>Identity</source>
         <translation>身份</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>

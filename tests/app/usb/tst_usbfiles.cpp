@@ -25,6 +25,8 @@ private slots:
     void cleanupTestCase();
     void menuFilesInAndOut();
     void screenshotsMoveToTheDrive();
+    void screenshotsKeptUntilSynced_data();
+    void screenshotsKeptUntilSynced();
     void logsCopied();
     void noFileWorkOnTheMainThread();
 
@@ -124,6 +126,43 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
     QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
     m_cabinet->exportScreenShots();
     QCOMPARE(none.count(), 1);
+}
+
+// A picture leaves the cabinet only once its copy is in place on the stick
+// and the stick synced; a sync that fails keeps every one and says so.
+void TstUsbFiles::screenshotsKeptUntilSynced_data()
+{
+    QTest::addColumn<int>("syncRc");
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("synced") << 0 << 2 << 0;
+    QTest::newRow("sync fails") << 1 << 0 << 2;
+}
+
+void TstUsbFiles::screenshotsKeptUntilSynced()
+{
+    QFETCH(int, syncRc);
+    QFETCH(int, moved);
+    QFETCH(int, kept);
+    QVERIFY(m_root->write("/root/screenshots/krt_a.png", "a"));
+    QVERIFY(m_root->write("/root/screenshots/krt_b.png", "b"));
+    QVERIFY(m_root->write("/media/sda1/krt_b.png", "older picture of the same name"));
+    m_tools->addTool("sync", QString("exit %1").arg(syncRc));
+    const int syncs = m_tools->calls("sync").size();
+    QSignalSpy finished(m_cabinet.get(), &CabinetManager::screenShotsExportFinished);
+    m_cabinet->exportScreenShots();
+    const bool ended = finished.wait(30000);
+    m_tools->addTool("sync");
+    QVERIFY(ended);
+    QCOMPARE(finished.at(0).at(0).toInt(), moved);
+    QCOMPARE(finished.at(0).at(1).toInt(), kept);
+    QVERIFY(m_tools->calls("sync").size() > syncs);
+    QCOMPARE(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).size(), kept);
+    QCOMPARE(m_root->read("/media/sda1/krt_a.png"), QByteArray("a"));
+    QCOMPARE(m_root->read("/media/sda1/krt_b.png"), QByteArray("b"));
+    for (const char *name : {"/root/screenshots/krt_a.png", "/root/screenshots/krt_b.png", "/media/sda1/krt_a.png",
+                             "/media/sda1/krt_b.png"})
+        QFile::remove(m_root->path(name));
 }
 
 void TstUsbFiles::logsCopied()

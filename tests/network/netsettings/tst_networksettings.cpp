@@ -180,16 +180,16 @@ private slots:
         QCOMPARE(m.get_macAddress(), QString("00:11:22:33:44:01"));
     }
 
-    // Checks at start-up and every 20 s: on the new board the third one
-    // without a Wi-Fi address asks for a reconfiguration, every later one
-    // again, until an address comes. The older board reads both interfaces
-    // back and restarts Wi-Fi itself (tst_ifupdownnetwork).
+    // Checks at start-up and every 20 s only read back: a check without a
+    // Wi-Fi address never applies the profile again (on the new board the
+    // Wi-Fi supervisor repairs the link, tst_wifimonitor; the older board
+    // restarts Wi-Fi itself, tst_ifupdownnetwork).
     void periodicCheck_data()
     {
         QTest::addColumn<QString>("board");
         QTest::addColumn<bool>("wifiEnabled");
         QTest::addColumn<QList<int>>("requests"); // after each of checks 1..6
-        QTest::newRow("new: wifi on") << "new" << true << QList<int>{0, 0, 1, 2, 2, 2};
+        QTest::newRow("new: wifi on") << "new" << true << QList<int>{0, 0, 0, 0, 0, 0};
         QTest::newRow("new: wifi off") << "new" << false << QList<int>{0, 0, 0, 0, 0, 0};
         QTest::newRow("older: wifi on") << "older" << true << QList<int>{0, 0, 0, 0, 0, 0};
     }

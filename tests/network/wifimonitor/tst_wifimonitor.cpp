@@ -1,6 +1,6 @@
 // The Wi-Fi link supervisor on replayed iwconfig, ifconfig and ping output
 // (stand-ins) and the test clock: parsing, the course of its two regions,
-// the time thresholds and the restart steps.
+// the time thresholds, the restart steps and the supervision that drives them.
 #include "configurationmanager.h"
 #include "krtnetwork.h"
 #include "networkinterfaces.h"
@@ -62,10 +62,39 @@ private:
     }
     int runs(const QString &tool) const { return m_tools->argv(tool).size(); }
     // Every run of the supervisor has ended and been handled.
-    static bool settled(WifiMonitor &m)
+    static bool settled(WifiMonitor &m, const QString &hung = QString())
     {
         const auto procs = m.findChildren<QProcess *>();
-        return std::all_of(procs.begin(), procs.end(), [](QProcess *p) { return p->state() == QProcess::NotRunning; });
+        return std::all_of(procs.begin(), procs.end(), [&hung](QProcess *p) {
+            return p->state() == QProcess::NotRunning || p->objectName() == hung;
+        });
+    }
+    // Every run has ended and every result has reached the machine.
+    // (A run named `hung` may go on.)
+    static bool settle(WifiMonitor &m, const QString &hung = QString())
+    {
+        for (int round = 0; round < 100; ++round) {
+            QCoreApplication::processEvents();
+            if (!settled(m, hung)) {
+                if (!QTest::qWaitFor([&]() { return settled(m, hung); }, 20000))
+                    return false;
+                continue;
+            }
+            QCoreApplication::processEvents();
+            if (settled(m, hung))
+                return true;
+        }
+        return false;
+    }
+    // The test clock moved on second by second, each second's runs handled.
+    bool runFor(WifiMonitor &m, qint64 ms, const QString &hung = QString())
+    {
+        for (qint64 t = 0; t < ms; t += 1000) {
+            m_clock->clock()->advance(1000);
+            if (!settle(m, hung))
+                return false;
+        }
+        return true;
     }
     bool active(WifiMonitor &m, const char *state)
     {
@@ -172,7 +201,7 @@ private slots:
         WifiMonitor m(m_cm);
         QVERIFY2(m.structureProblems().isEmpty(), qPrintable(m.structureProblems().join("; ")));
         QCOMPARE(m.findChildren<QState *>().size(), 13);
-        QCOMPARE(m.findChildren<QAbstractTransition *>().size(), 16);
+        QCOMPARE(m.findChildren<QAbstractTransition *>().size(), 18);
         auto *t = m.findChild<QAbstractTransition *>("t_ipChkTimer");
         QVERIFY(t);
         QCOMPARE(t->property("trigSignal").toString(), QString("&wifiIpCheckTimer::timeout()"));
@@ -253,14 +282,14 @@ private slots:
         QCOMPARE(log->getApConnectionFlag(1).toBool(), false);
         QCOMPARE(log->getApEssid(1).toString(), QString("kitchen")); // old values kept
         QVERIFY(!m_link->get_wifiApConnected());
-        QVERIFY(active(m, "wifiWpaConnected")); // nothing leaves it
+        QVERIFY(active(m, "wifiWpaNotConnected")); // the access point is gone
         QCOMPARE(m.get_inet(), QString("192.168.7.9"));
         QCOMPARE(m.get_netmask(), QString("255.255.255.0"));
         QCOMPARE(m.get_broadcast(), QString("192.168.7.255"));
         QTRY_VERIFY(active(m, "ipAcquiredState"));
 
         // Failing pings (exit code 1) are failures; after 40 s in the state
-        // the error comes and pinging stops.
+        // the error comes (what follows it: supervision).
         QTRY_COMPARE(runs("ping"), 1);
         QTRY_VERIFY(settled(m));
         QCOMPARE(m_tools->argv("ping").value(0), (QStringList{"-c8", "-w4", "192.168.7.1"}));
@@ -275,9 +304,6 @@ private slots:
         QTRY_VERIFY(settled(m));
         QTRY_COMPARE(pingErr.count(), 1);
         QCOMPARE(pingOk.count(), 0);
-        m_clock->clock()->advance(30000);
-        QTest::qWait(50);
-        QCOMPARE(runs("ping"), 6);
     }
 
     void pingSuccessByExitCode()
@@ -306,8 +332,23 @@ private slots:
         QCOMPARE(runs("ping"), 0);
     }
 
+    // The error repeats with every failing check; on the new board the first
+    // one already restarts the link, which leaves the state.
+    void ipNotAcquiredError_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("errors"); // after one more check
+        QTest::addColumn<int>("restarts");
+        QTest::newRow("new") << "new" << 1 << 1;
+        QTest::newRow("older") << "older" << 2 << 0;
+    }
     void ipNotAcquiredError()
     {
+        QFETCH(QString, board);
+        QFETCH(int, errors);
+        QFETCH(int, restarts);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
         fixture("ifconfig", kIfconfigNoAddr);
         WifiMonitor m(m_cm);
         m.set_wpaCheckPeriodSecs(100);
@@ -324,8 +365,11 @@ private slots:
         QCOMPARE(err.count(), 0);
         m_clock->clock()->advance(10000); // 70 s: more than 60 s
         QTRY_COMPARE(err.count(), 1);
+        QVERIFY(settle(m));
         m_clock->clock()->advance(10000);
-        QTRY_COMPARE(err.count(), 2); // repeats with every failing check
+        QVERIFY(settle(m));
+        QCOMPARE(err.count(), errors);
+        QCOMPARE(runs("ifdown"), restarts);
     }
 
     void disabledAtStartRunsNothing()
@@ -448,15 +492,153 @@ private slots:
         QTRY_COMPARE(runs("ifup"), 12);
         QTRY_VERIFY(settled(m));
         QTRY_COMPARE(ifupErr.count(), 1); // 33 s: no more retries
-        m_clock->clock()->advance(10000);
-        QTest::qWait(20);
-        QCOMPARE(runs("ifup"), 12);
-        QVERIFY(active(m, "wlan0ifupState"));
-        fixture("ifup", "");
-        emit driveIntoRestart(); // no effect: not in netWpaNotConnectedState
-        QMetaObject::invokeMethod(&m, "wlan0Ifup");
-        QTRY_COMPARE(done.count(), 1);
+        // The restart is given up: back to waiting for the association.
         QTRY_VERIFY(active(m, "netWpaNotConnectedState"));
+        m_clock->clock()->advance(10000);
+        QVERIFY(settle(m));
+        QCOMPARE(runs("ifup"), 12);
+        QCOMPARE(done.count(), 0);
+    }
+
+    // The supervision on the new board: a failed check runs the restart
+    // steps, each restart waits longer after the last one (1, 2, 4 .. 16 min
+    // at most), a good link stops them and resets the wait. The older board's settings
+    // object restarts the link itself: its supervisor only reports.
+    void supervision_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QByteArray>("iwconfig");
+        QTest::addColumn<QByteArray>("ifconfig");
+        QTest::addColumn<int>("pingRc");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("seconds"); // of failing link
+        QTest::addColumn<int>("restarts");
+        const QByteArray up = kIfconfigUp;
+        for (const QString board : {"new", "older"}) {
+            const bool repairs = board == "new";
+            QTest::addRow("%s: no address", qPrintable(board))
+                << board << kAssociated << kIfconfigNoAddr << 0 << "noAddress" << 540 << (repairs ? 4 : 0);
+            QTest::addRow("%s: lost access point", qPrintable(board))
+                << board << kNotAssociated << up << 0 << "noAccessPoint" << 540 << (repairs ? 4 : 0);
+            QTest::addRow("%s: failing ping", qPrintable(board))
+                << board << kAssociated << up << 1 << "noGatewayReply" << 540 << (repairs ? 4 : 0);
+            QTest::addRow("%s: failing ping for 48 minutes", qPrintable(board))
+                << board << kAssociated << up << 1 << "noGatewayReply" << 2900 << (repairs ? 7 : 0);
+            QTest::addRow("%s: good link", qPrintable(board)) << board << kAssociated << up << 0 << "good" << 540 << 0;
+        }
+    }
+    void supervision()
+    {
+        QFETCH(QString, board);
+        QFETCH(QByteArray, iwconfig);
+        QFETCH(QByteArray, ifconfig);
+        QFETCH(int, pingRc);
+        QFETCH(QString, failure);
+        QFETCH(int, seconds);
+        QFETCH(int, restarts);
+        if (!KrtTest::rowForThisBoard(board))
+            QSKIP("a row of the other board");
+        auto breakLink = [&]() {
+            fixture("iwconfig", iwconfig);
+            fixture("ifconfig", ifconfig);
+            fixture("ping", "", pingRc);
+        };
+        breakLink();
+        WifiMonitor m(m_cm);
+        m.set_wifiGateway("192.168.7.1");
+        QList<qint64> starts;
+        QStringList steps;
+        int inRestart = 0, overlaps = 0;
+        auto *restart = m.findChild<QState *>("restartWifiState");
+        connect(restart, &QState::entered, this, [&]() {
+            overlaps += inRestart++ > 0;
+            starts << m_clock->clock()->monotonicMs();
+        });
+        connect(restart, &QState::exited, this, [&]() { --inRestart; });
+        for (const char *step : {"wlan0ifdownState", "wpaReconfigureState", "wlan0ifupState"})
+            connect(m.findChild<QState *>(step), &QState::entered, this, [&steps, step]() { steps << step; });
+        QSignalSpy states(&m, &WifiMonitor::linkStateChanged);
+        m.start();
+        QVERIFY(settle(m));
+        QVERIFY(runFor(m, seconds * 1000LL));
+
+        QCOMPARE(starts.size(), restarts);
+        QCOMPARE(overlaps, 0);
+        for (int i = 1; i < starts.size(); ++i) {
+            const qint64 wait = qMin(60000LL << (i - 1), 960000LL), gap = starts.at(i) - starts.at(i - 1);
+            QVERIFY2(gap >= wait && gap <= wait + 70000, qPrintable(QString("restart %1 after %2 ms").arg(i).arg(gap)));
+        }
+        QStringList order;
+        for (int i = 0; i < restarts; ++i)
+            order << "wlan0ifdownState" << "wpaReconfigureState" << "wlan0ifupState";
+        QCOMPARE(steps, order);
+        QCOMPARE(runs("ifdown"), restarts);
+        if (restarts) {
+            QCOMPARE(m_tools->argv("ifdown").value(0), QStringList{"wlan0"});
+            QCOMPARE(m_tools->argv("wpa_cli").value(0), QStringList{"reconfigure"});
+            QCOMPARE(m_tools->argv("ifup").value(0), QStringList{"wlan0"});
+        }
+        QVERIFY(states.contains(QVariantList{failure}));
+        QCOMPARE(states.contains(QVariantList{QString("restarting")}), restarts > 0);
+
+        // A good link: no more restarts, and the wait starts again at its first.
+        fixture("iwconfig", kAssociated);
+        fixture("ifconfig", kIfconfigUp);
+        fixture("ping", "");
+        QVERIFY(runFor(m, 300000));
+        QCOMPARE(starts.size(), restarts);
+        QCOMPARE(m.get_linkState(), QString("good"));
+        if (!restarts)
+            return;
+        breakLink();
+        fixture("ping", "", 1); // a link that lost its way also loses the gateway
+        const qint64 broken = m_clock->clock()->monotonicMs();
+        QVERIFY(runFor(m, 90000));
+        QVERIFY(starts.size() > restarts);
+        QVERIFY2(starts.at(restarts) - broken <= 80000, "the back-off was not reset");
+        QCOMPARE(overlaps, 0);
+    }
+
+    // Without a stand-in the host's own ifdown never runs: the step cannot
+    // start, is retried as a failed run, and the restart is given up.
+    void noHostToolOffTheBoard()
+    {
+        if (!KrtTest::rowForThisBoard("new"))
+            QSKIP("the older board's supervisor runs no restart steps");
+        QVERIFY(QFile::remove(m_tools->dir() + "/ifdown"));
+        fixture("iwconfig", kNotAssociated);
+        KrtTest::LogCapture log;
+        WifiMonitor m(m_cm);
+        QSignalSpy err(&m, &WifiMonitor::wlan0IfdownErr);
+        m.start();
+        QVERIFY(settle(m));
+        QVERIFY(runFor(m, 110000));
+        QCOMPARE(err.count(), 1);
+        QVERIFY(active(m, "netWpaNotConnectedState"));
+        QCOMPARE(runs("wpa_cli"), 0);
+        log.stop();
+        QVERIFY(log.lines().contains("tool /sbin/ifdown not run off the board (no stand-in)"));
+    }
+
+    // A step that never ends is ended at its time-out; still failing after
+    // its retries, the restart is given up and the next failed check asks again.
+    void hungStepIsEnded()
+    {
+        if (!KrtTest::rowForThisBoard("new"))
+            QSKIP("the older board's supervisor runs no restart steps");
+        fixture("iwconfig", kNotAssociated);
+        fixture("ifdown", "", 0, "hang");
+        WifiMonitor m(m_cm);
+        QSignalSpy err(&m, &WifiMonitor::wlan0IfdownErr);
+        m.start();
+        QVERIFY(settle(m));
+        QVERIFY(runFor(m, 70000, "wlan0Ifdown")); // no access point for more than 61 s
+        QVERIFY(active(m, "wlan0ifdownState"));
+        QTRY_COMPARE(runs("ifdown"), 1);
+        QVERIFY(runFor(m, 60000, "wlan0Ifdown"));
+        QCOMPARE(err.count(), 1);
+        QVERIFY(active(m, "netWpaNotConnectedState"));
+        QCOMPARE(runs("wpa_cli"), 0);
     }
 };
 

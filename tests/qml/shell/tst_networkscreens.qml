@@ -92,6 +92,48 @@ ShellTestCase {
         compare(p.wifiSSID, "open-net"); compare(p.wifiPassword, "")
     }
 
+    // "Clear" is the way to an open network on the same name; a field left
+    // empty keeps the stored passphrase.
+    function test_clearPassphrase_data() {
+        return [ { tag: "left empty", clear: false, stored: "pw1", hint: "(unchanged)" },
+                 { tag: "cleared", clear: true, stored: "", hint: "(none)" } ]
+    }
+    function test_clearPassphrase(data) {
+        var p = panel(true)
+        mouseClick(findChild(p, "ssidRow"))
+        var d = part("wifiNetworkConfig")
+        verify(d.visible)
+        if (data.clear) mouseClick(findChild(d, "clearPasswordButton"))
+        var hint = findChild(d, "passwordField").hint
+        compare(hint, data.hint)
+        mouseClick(findChild(findChild(d, "wifiSettingsButtons"), "acceptButton"))
+        verify(!d.visible)
+        compare(p.wifiSSID, "store-net")
+        mouseClick(findChild(findChild(p, "networkButtons"), "acceptButton"))
+        compare(configManager.last("set_wifiPassword")[0], data.stored)
+        compare(configManager.last("set_wifiPasswordRestore")[0], data.stored)
+        // The next opening starts again from "keep".
+        mouseClick(findChild(p, "ssidRow"))
+        verify(!d.clearPassword)
+        findChild(d, "wifiSettingsButtons").userCancelled()
+    }
+
+    // The supervisor's view of the link, in words beside the SSID.
+    function test_linkState_data() {
+        return [ { tag: "off", state: "off", text: "" },
+                 { tag: "good", state: "good", text: "Link good" },
+                 { tag: "no access point", state: "noAccessPoint", text: "No access point" },
+                 { tag: "no address", state: "noAddress", text: "No IP address" },
+                 { tag: "no gateway", state: "noGatewayReply", text: "Gateway not answering" },
+                 { tag: "restarting", state: "restarting", text: "Restarting Wi-Fi" } ]
+    }
+    function test_linkState(data) {
+        var p = panel(false)
+        wifiMon.linkState = data.state
+        compare(findChild(p, "linkStateText").text, data.text)
+        wifiMon.linkState = "off"
+    }
+
     function test_acceptOrder() {
         var p = panel(true)
         configManager.networkInfoRefreshed()

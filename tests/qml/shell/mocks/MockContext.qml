@@ -94,6 +94,7 @@ QtObject {
         signal cleaningStopped()
         signal screenshotTaken()
         signal menuFilesExportFinished(bool ok)
+        signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
         signal screenCleaningTimeOutChanged()
@@ -451,6 +452,7 @@ QtObject {
         function exportWifiLogs() { record("exportWifiLogs", arguments) }
         property real linkQuality: 0.757
         property int wpaCheckPeriodSecs: 10
+        property string linkState: "off"
     }
     property QtObject snm: CallLog { signal refreshNetworkInfo() }
     property ListModel wifiStatsModel: ListModel {
