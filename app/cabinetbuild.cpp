@@ -559,7 +559,7 @@ bool CabinetManager::simulationWithoutLine(const QString &device) const
     if (!(m_simulationMask & 3) || QFileInfo::exists(device))
         return false;
     qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
-                                        "answer in-process, requests meant for the real line get no answer")
+                                        "answer every request in-process")
                              .arg(device);
     return true;
 }
