@@ -27,9 +27,9 @@ private slots:
     void menuFilesInAndOut();
     void screenshotsMoveToTheDrive();
     void logsCopied();
-    void noFileWorkOnTheMainThread();
     void simulatedStickIsItsFolder_data();
     void simulatedStickIsItsFolder();
+    void noFileWorkOnTheMainThread();
 
 private:
     QString drive(const QString &name = {}) const { return m_root->path("/media/sda1/") + name; }
