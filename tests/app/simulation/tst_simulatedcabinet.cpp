@@ -1,10 +1,12 @@
 // The real program in simulation, started as a developer starts it (the
 // seed cabinet, stand-in tools) with a private bus as its system bus and
 // this test as the cloud agent on it: the cabinet becomes configured, the
-// cloud gets its power-on document within seconds, and a pan given with
-// "-simPan" starts a hold with nobody at the screen.
+// cloud gets its power-on document within seconds, a pan given with
+// "-simPan" starts a hold with nobody at the screen, and that pan's zone
+// reaches the hold temperature.
 #include "appfixture.h"
 #include "inprocess.h"
+#include "netns.h"
 #include "testsupport.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,12 @@
 
 namespace {
 constexpr int StartMs = 60000; // an ASan build on a busy machine
+// From 60 °F at 5 °F per 2 s board step the seed's zones need about 50 s.
+constexpr int HeatMs = 180000;
+constexpr int HoldTemperature = 180; // the seed menu's upper temperature (customer 3)
+constexpr int NeighbourBin = 3;      // beside the pan's bin 2, in its zone
+// The Vesk documents number the bins from 1 under "zoneNumber".
+constexpr int NeighbourNumber = NeighbourBin + 1;
 } // namespace
 
 // The cloud agent: every document the cabinet publishes, parsed.
@@ -108,11 +116,31 @@ void TstSimulatedCabinet::startsLikeARealCabinet()
                               }),
                               m_out.right(3000).constData(), 30000);
     QVERIFY(logged("simulation: pan 101:66 placed on bin 2"));
+    // The held pan's zone (bins 2 and 3) heats up: its other tray leaves
+    // preheat at the hold temperature, long before the 15-minute limit.
+    QTRY_VERIFY2_WITH_TIMEOUT(m_agent.has("preheatComplete", [](const QJsonObject &d) {
+                                  return d.value("zoneNumber").toInt() == NeighbourNumber;
+                              }),
+                              m_out.right(3000).constData(), HeatMs);
+    for (const QJsonObject &d : m_agent.docs) {
+        if (d.value("event").toString() != QLatin1String("preheatComplete") || d.value("zoneNumber").toInt() != NeighbourNumber)
+            continue;
+        QVERIFY2(d.value("temperatureMeasured").toInt() >= HoldTemperature - 5, QJsonDocument(d).toJson().constData());
+        QVERIFY2(d.value("heatTime").toInt() < 900, QJsonDocument(d).toJson().constData());
+    }
 
     m_app.terminate();
     QVERIFY(m_app.waitForFinished(30000));
     QCOMPARE(m_app.exitCode(), 0);
 }
 
-QTEST_MAIN(TstSimulatedCabinet)
+// In a network namespace of its own (as root): the cabinet's datagrams and
+// listening ports stay off the host's network, and runs side by side keep apart.
+int main(int argc, char **argv)
+{
+    KrtTest::reRunInOwnNetns(argc, argv);
+    QCoreApplication app(argc, argv);
+    TstSimulatedCabinet t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_simulatedcabinet.moc"
