@@ -31,6 +31,7 @@
 #include "modbusserialport.h"
 #include "nfcmanager.h"
 #include "nfcreadersimulator.h"
+#include "nfctagitem2.h"
 #include "platforminfo.h"
 #include "programoptions.h"
 #include "qmodbusmaster.h"
@@ -335,6 +336,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     hc.iAmMaster = m_iAmMaster;
     hc.advancedZoneOptionsEnable = m_advancedZoneOptionsEnable;
     createZones(hc);
+    feedSimulatedHeaters();
     wire(CabinetWiring::Group::ZoneEarly);
     for (TrayBarSc *t : qAsConst(m_trayList))
         t->setParent(this);
@@ -429,6 +431,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_usbDrive = new UsbDrive(this);
     m_usbDrive->setObjectName(QStringLiteral("usbDrive"));
     m_usbDrive->setMenuManager(m_menuManager);
+    m_usbDrive->setSimulatedStick(m_simulationMask & 3);
     connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::set_flashDriveMounted);
     connect(m_usbDrive, &UsbDrive::mountChecked, this, &CabinetManager::flashDriveChecked);
     connect(m_usbDrive, &UsbDrive::menuFilesImported, this, &CabinetManager::menuFilesImportFinished);
@@ -558,7 +561,7 @@ bool CabinetManager::simulationWithoutLine(const QString &device) const
     if (!(m_simulationMask & 3) || QFileInfo::exists(device))
         return false;
     qInfo().noquote() << QStringLiteral("simulation: no RS-485 line (%1 absent); the simulated I/O and NFC boards "
-                                        "answer in-process, requests meant for the real line get no answer")
+                                        "answer every request in-process")
                              .arg(device);
     return true;
 }
@@ -582,6 +585,23 @@ void CabinetManager::createZones(const HoldingConfig &config)
             }
             m_trayList << t;
         }
+    }
+}
+
+// The display sends one set-point per averaged zone (a product's lower
+// temperature); the board's top heater runs to the upper one. The simulated
+// board is told the spread, so its zones reach the products' hold temperature.
+void CabinetManager::feedSimulatedHeaters()
+{
+    if (!m_iAmMaster || m_mioSimulator->get_perChanelTemps())
+        return;
+    for (ZoneManager *z : qAsConst(m_zoneList)) {
+        connect(z, &ZoneManager::targetTempsListChanged, this, [this, z] {
+            const QList<int> t = z->get_targetTempsList();
+            const int ioZone = zoneMap.value(z->get_zoneNumber(), -1);
+            if (ioZone >= 0 && t.size() >= 2)
+                m_mioSimulator->setZoneTopOffset(ioZone, qMax(0, t.at(1) - t.at(0)));
+        });
     }
 }
 
@@ -699,12 +719,16 @@ void CabinetManager::publish(const QString &name, const QVariant &value)
     m_contextNames << name;
 }
 
-// "-simPan=BIN:PRODUCT:TRAY" (simulation only): a pan lies in the simulated
-// readers from the start, as if dragged there in the NFC simulator window,
-// so a cabinet run without a screen (tests, scripts) can hold tagged pans.
+// "-simPan=BIN:PRODUCT:TRAY" (simulation only): a pan in the simulated
+// readers, as if dragged there in the NFC simulator window, so a cabinet run
+// without a screen (tests, scripts) holds tagged pans. A pan the restored
+// records hold in that bin has lain there through the power cut; any other
+// is put in once the readers' start-up scans have settled, as a pan placed
+// by hand after start-up, and so starts its hold.
 void CabinetManager::placeSimulatedPans(const QStringList &arguments)
 {
     static const QRegularExpression re(QStringLiteral("^-simPan=(\\d{1,2}):(\\d{1,3}):(\\d{1,10})$"));
+    QList<QPair<int, QPair<int, quint32>>> pans;
     for (int i = 1; i < arguments.size(); ++i) {
         if (!arguments.at(i).startsWith(QLatin1String("-simPan=")))
             continue;
@@ -718,9 +742,33 @@ void CabinetManager::placeSimulatedPans(const QStringList &arguments)
                                  << ", product 0-255, tray id 0-2147483647):" << arguments.at(i);
             continue;
         }
-        setBinToTray(bin, pid, int(quint32(tid)));
-        qInfo().noquote() << QStringLiteral("simulation: pan %1:%2 placed on bin %3").arg(pid).arg(tid).arg(bin);
+        pans.append({bin, {pid, quint32(tid)}});
     }
+    if (pans.isEmpty())
+        return;
+    auto place = [this](const QList<QPair<int, QPair<int, quint32>>> &list, const char *how) {
+        for (const auto &p : list) {
+            setBinToTray(p.first, p.second.first, int(p.second.second));
+            qInfo().noquote() << QStringLiteral("simulation: pan %1:%2 placed on bin %3%4")
+                                     .arg(p.second.first).arg(p.second.second).arg(p.first).arg(QLatin1String(how));
+        }
+    };
+    // Decided once the saved tag records are back (the restoration, before any scan).
+    connect(m_syncManager, &MasterSync::doHoldRestorationSignal, this, [this, pans, place] {
+        QList<QPair<int, QPair<int, quint32>>> later, before;
+        for (const auto &p : pans) {
+            const NfcTagItem2 *rec = m_nfcManager->viewTagInfo2(simulatedTagUid(p.second.first, int(p.second.second)));
+            constexpr quint8 Released = 4;
+            (rec && rec->getPosition() == p.first && rec->getHoldStatus() != Released ? before : later) << p;
+        }
+        place(before, " (lying there since before the start)");
+        if (later.isEmpty())
+            return;
+        if (m_masterIoManager->tagScansSettled())
+            place(later, "");
+        else
+            connect(m_masterIoManager, &MasterIoManager::tagReadsSettled, this, [place, later] { place(later, ""); });
+    });
 }
 
 void CabinetManager::startMachines(const QStringList &arguments)

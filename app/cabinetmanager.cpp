@@ -283,10 +283,21 @@ void CabinetManager::applyOptions(const QStringList &arguments)
     m_uiScalingY = scaleOption(arguments, QStringLiteral("-sy"));
 }
 
+quint64 CabinetManager::simulatedTagUid(int pid, int tid)
+{
+    // The tag as the readers report it: product id from bit 40, tray id below,
+    // the CRC-16 of those 48 bits on top; 0 for no tag.
+    const quint64 tag = ((quint64(qint64(pid)) << 40) | quint64(qint64(tid))) & Q_UINT64_C(0xffffffffffff);
+    if (tag == 0)
+        return 0;
+    unsigned char bytes[6];
+    for (int i = 0; i < 6; ++i)
+        bytes[i] = uchar(tag >> (8 * (5 - i))); // bits 47 down to 0, most significant first
+    return (quint64(etcCrc(bytes, 6)) << 48) | tag;
+}
+
 void CabinetManager::setBinToTray(int binNum, int pid, int tid)
 {
-    // The tag as the readers report it: product id from bit 40, tray id below.
-    const quint64 tag = (quint64(qint64(pid)) << 40) | quint64(qint64(tid));
     const int perReader = MasterIoManager::traysPerReader(m_traysPerCabinet);
     if (binNum < 0 || binNum >= m_traysPerCabinet)
         return;
@@ -314,14 +325,8 @@ void CabinetManager::setBinToTray(int binNum, int pid, int tid)
         qDebug().noquote() << "setBinToTray: no simulated reader" << reader;
         return;
     }
-    uint16_t check = 0;
-    if (tag != 0) {
-        unsigned char bytes[6];
-        for (int i = 0; i < 6; ++i)
-            bytes[i] = uchar(tag >> (8 * (5 - i))); // bits 47 down to 0, most significant first
-        check = etcCrc(bytes, 6);
-    }
-    const uint16_t words[4] = {check, uint16_t(tag >> 32), uint16_t(tag >> 16), uint16_t(tag)};
+    const quint64 uid = simulatedTagUid(pid, tid);
+    const uint16_t words[4] = {uint16_t(uid >> 48), uint16_t(uid >> 32), uint16_t(uid >> 16), uint16_t(uid)};
     for (int i = 0; i < 4; ++i)
         QMetaObject::invokeMethod(sim, "setHoldingRegister", Qt::DirectConnection, Q_ARG(int, first + i),
                                   Q_ARG(uint16_t, words[i]));

@@ -331,6 +331,7 @@ public slots:
     // NFC simulator: places a simulated tag (product id, tray id; 0, 0 empties
     // the bin) on the simulated reader boards "nfcSim1" and "nfcSim2".
     void setBinToTray(int binNum, int pid, int tid);
+    static quint64 simulatedTagUid(int pid, int tid);
 
     QList<QObject *> get_zonesModelList() const;
     QList<QObject *> get_traysModelList() const;
@@ -564,6 +565,7 @@ private:
     bool simulationWithoutLine(const QString &device) const;
     int simulatorColumnX() const;
     void createZones(const HoldingConfig &config);
+    void feedSimulatedHeaters();
     void connectZoneInputs(ZoneManager *zone);
     void wire(CabinetWiring::Group group);
     void publish(const QString &name, QObject *object);

@@ -335,6 +335,9 @@ signals:
     void gotoScanWait();
     void currentUIDsChanged(uchar whichBin);
     void nfcAccsTestUpdate();
+    // Once, at the first analysis after the start-up scans: from then on a
+    // new tag is a pan placed in a bin.
+    void tagReadsSettled();
 
 private:
     // The zone monitor's probe, heater, reference and cold-junction registers.
@@ -431,5 +434,6 @@ private:
     KrtTimer *m_tagScan_Timer = nullptr;
     QState *m_s1 = nullptr;
     int startupSettleScans = 4;
+    bool m_readsSettledAnnounced = false;
     qint64 lastHoldingListChangeMs = 0;
 };

@@ -3,13 +3,18 @@
 #include "fakemodbuswidget.h"
 #include "krtclock.h"
 
+#include <QDebug>
+
 MasterIOSimuilator::MasterIOSimuilator(int slaveAddress, int registerCount, QObject *parent)
     : ModbusFakeSlave(slaveAddress, registerCount, parent), m_simTimer(new KrtTimer(this))
 {
     setObjectName(QStringLiteral("MasterIO_simulator"));
-    for (bool &h : m_heating)
-        h = true;
+    for (int i = 0; i < NumZones; ++i)
+        m_heating[i] = m_topHeating[i] = true;
     setHoldingRegister(RegOpMode, 2); // preheat
+    // Board 0 reports firmware "1.7.2" as a real board does (board words: 0x0001, 0x0702).
+    setHoldingRegister(RegFirmwareVersion, 1);
+    setHoldingRegister(RegFirmwareVersion + 1, 0x0702);
     for (int r = RegTemp; r < RegTemp + 2 * NumZones; ++r)
         setHoldingRegister(r, MinTemp);
     connect(m_simTimer, &KrtTimer::timeout, this, &MasterIOSimuilator::simulationUpdate);
@@ -18,6 +23,15 @@ MasterIOSimuilator::MasterIOSimuilator(int slaveAddress, int registerCount, QObj
 }
 
 MasterIOSimuilator::~MasterIOSimuilator() = default;
+
+void MasterIOSimuilator::setZoneTopOffset(int zone, int offset)
+{
+    if (zone < 0 || zone >= NumZones || offset < 0 || offset > 200) {
+        qWarning().noquote() << QStringLiteral("simulated I/O board: no zone %1 or offset %2 out of range").arg(zone).arg(offset);
+        return;
+    }
+    m_topOffset[zone] = offset;
+}
 
 void MasterIOSimuilator::set_perChanelTemps(bool value)
 {
@@ -29,16 +43,16 @@ void MasterIOSimuilator::set_perChanelTemps(bool value)
 
 // One step of a temperature inside its control band: a fast rise below it,
 // a turn down above it, a drift in the current direction inside it.
-int MasterIOSimuilator::stepTemp(int t, int sp, int upperMargin, int drift, int i)
+int MasterIOSimuilator::stepTemp(int t, int sp, int upperMargin, int drift, bool &heating)
 {
     if (t < sp - 4) {
-        m_heating[i] = true;
+        heating = true;
         t += 5;
     } else if (t > sp + upperMargin) {
-        m_heating[i] = false;
+        heating = false;
         t -= 2;
     } else {
-        t += m_heating[i] ? drift : -drift;
+        t += heating ? drift : -drift;
     }
     return t < MinTemp ? MinTemp : t;
 }
@@ -57,30 +71,37 @@ void MasterIOSimuilator::simulationUpdate()
                 int a = getHoldingRegister(ra);
                 int b = getHoldingRegister(ra + 1);
                 const int sp = getHoldingRegister(RegSetPoint + i);
-                const int avg = (a + b) / 2;
-                int delta;
-                if (avg < sp - 4) {
-                    m_heating[i] = true;
-                    delta = 5;
-                } else if (avg > sp + 5) {
-                    m_heating[i] = false;
-                    delta = -2;
+                if (m_topOffset[i] > 0 && sp > 0) {
+                    // Bottom and top probe each follow their own heater.
+                    a = stepTemp(a, sp, 5, 2, m_heating[i]);
+                    b = stepTemp(b, sp + m_topOffset[i], 5, 2, m_topHeating[i]);
                 } else {
-                    delta = m_heating[i] ? 2 : -2;
+                    const int avg = (a + b) / 2;
+                    int delta;
+                    if (avg < sp - 4) {
+                        m_heating[i] = true;
+                        delta = 5;
+                    } else if (avg > sp + 5) {
+                        m_heating[i] = false;
+                        delta = -2;
+                    } else {
+                        delta = m_heating[i] ? 2 : -2;
+                    }
+                    m_topHeating[i] = m_heating[i];
+                    a = qMax(a + delta, int(MinTemp));
+                    b = qMax(b + delta, int(MinTemp));
                 }
-                a = qMax(a + delta, int(MinTemp));
-                b = qMax(b + delta, int(MinTemp));
                 setHoldingRegister(ra, uint16_t(a));
                 setHoldingRegister(ra + 1, uint16_t(b));
             }
         } else {
             for (int j = 0; j < NumZones; ++j) {
-                const int t = stepTemp(getHoldingRegister(RegTemp + j), getHoldingRegister(RegSetPoint + j), 5, 1, j);
+                const int t = stepTemp(getHoldingRegister(RegTemp + j), getHoldingRegister(RegSetPoint + j), 5, 1, m_heating[j]);
                 setHoldingRegister(RegTemp + j, uint16_t(t));
             }
             for (int j = 0; j < NumZones; ++j) {
                 const int r = RegTemp + NumZones + j;
-                const int t = stepTemp(getHoldingRegister(r), getHoldingRegister(RegUpperSetPoint + j), 4, 1, j);
+                const int t = stepTemp(getHoldingRegister(r), getHoldingRegister(RegUpperSetPoint + j), 4, 1, m_heating[j]);
                 setHoldingRegister(r, uint16_t(t));
             }
         }

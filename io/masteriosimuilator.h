@@ -19,6 +19,7 @@ public:
     static constexpr int RegTemp = 14;
     static constexpr int RegFanTarget = 80;
     static constexpr int RegFanActual = 90;
+    static constexpr int RegFirmwareVersion = 64;
     static constexpr int RegUpperSetPoint = 102;
     static constexpr int NumZones = 10;
     static constexpr int MinTemp = 60;
@@ -31,14 +32,20 @@ public slots:
     void showView();
     bool get_perChanelTemps() const { return m_perChanelTemps; }
     void set_perChanelTemps(bool value);
+    // With two probes a zone's top probe runs `offset` degrees above its
+    // bottom one (a product held between a lower and an upper temperature),
+    // as the board's two heaters do; 0 keeps the probes together.
+    void setZoneTopOffset(int zone, int offset);
 
 signals:
     void perChanelTempsChanged(bool value);
 
 private:
-    int stepTemp(int t, int sp, int upperMargin, int drift, int i);
+    int stepTemp(int t, int sp, int upperMargin, int drift, bool &heating);
 
     bool m_perChanelTemps = false;
     bool m_heating[NumZones];
+    bool m_topHeating[NumZones];
+    int m_topOffset[NumZones] = {};
     KrtTimer *m_simTimer;
 };

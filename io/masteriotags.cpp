@@ -86,6 +86,10 @@ void MasterIoManager::analyzeTagInfo2()
         m_nfcManager->setReadsSettled(true);
     tagUpkeep(now, registryChanged);
     releaseVacatedBins(vacatedBins, registryChanged);
+    if (startupSettleScans == 0 && !m_readsSettledAnnounced) {
+        m_readsSettledAnnounced = true;
+        emit tagReadsSettled();
+    }
 
     if (registryChanged)
         m_nfcManager->saveNFC2();

@@ -7,6 +7,10 @@
 NfcReaderSimulator::NfcReaderSimulator(int slaveAddress, int registerCount, QObject *parent)
     : ModbusFakeSlave(slaveAddress, registerCount, parent), m_simTimer(new KrtTimer(this))
 {
+    // A reader reports its firmware version as a real board does ("2.3.1");
+    // 0.0.0 is what the settings hold before any board answered.
+    setHoldingRegister(RegRevMajor, FirmwareMajor);
+    setHoldingRegister(RegRevMinorBuild, uint16_t((FirmwareMinor << 8) | FirmwareBuild));
     connect(m_simTimer, &KrtTimer::timeout, this, &NfcReaderSimulator::simulationUpdate);
     m_simTimer->setInterval(UpdateMs);
     m_simTimer->start();

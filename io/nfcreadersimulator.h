@@ -15,6 +15,11 @@ public:
     static constexpr int UpdateMs = 1000;
     static constexpr int FirstTagRegister = 3;
     static constexpr int RegistersPerTag = 4;
+    static constexpr int RegRevMajor = 0;
+    static constexpr int RegRevMinorBuild = 1;
+    static constexpr int FirmwareMajor = 2;
+    static constexpr int FirmwareMinor = 3;
+    static constexpr int FirmwareBuild = 1;
 
     NfcReaderSimulator(int slaveAddress, int registerCount, QObject *parent = nullptr);
     ~NfcReaderSimulator() override;

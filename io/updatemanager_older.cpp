@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSocketNotifier>
+#include "krtdetails.h"
 
 namespace {
 constexpr quint8 IoBoardSlave = 1;
@@ -150,7 +151,7 @@ void UpdateManager::getPhuFwDirList()
             return;
         }
     }
-    qDebug() << "No update file found: ";
+    qCDebug(krtDetails) << "No update file found: ";
     set_updateFound(false);
     set_updateFilename(QString());
 }

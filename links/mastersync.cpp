@@ -3,6 +3,7 @@
 #include "krtclock.h"
 
 #include <QDebug>
+#include "krtdetails.h"
 
 MasterSync::MasterSync(QObject *parent)
     : Qz7StateMachine(parent),
@@ -264,7 +265,11 @@ void MasterSync::syncFinished_onEntry()
 {
     set_syncStatus(QString());
     emit systemReadyForTrayHoldUpdates();
-    qDebug() << "************ slaveUIfound is: " << m_slaveUIfound;
+    // Only news on a cabinet with another display; a sole display has none to find.
+    if (m_syncNeeded || !m_iAmMaster)
+        qDebug() << "************ slaveUIfound is: " << m_slaveUIfound;
+    else
+        qCDebug(krtDetails) << "************ slaveUIfound is: " << m_slaveUIfound;
     if (m_iAmMaster && m_syncNeeded && !m_slaveUIfound) {
         set_showCloseButton(true);
         set_syncStatus(tr("<b>System Error</b><br>Secondary UI NOT FOUND!"));

@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <memory>
+#include "krtdetails.h"
 
 namespace {
 QString nowSecs() { return QString::number(KrtClock::instance()->wallSecs()); }
@@ -212,7 +213,7 @@ void CartevaProxy::getCvImportDirList()
         set_cvImportFound(true);
         set_cvImportFilename(found);
     } else {
-        qDebug() << "No update file found: ";
+        qCDebug(krtDetails) << "No update file found: ";
         set_cvImportFound(false);
         set_cvImportFilename(QString());
     }

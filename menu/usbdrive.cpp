@@ -71,11 +71,16 @@ void UsbDrive::isFlashDriveMounted()
 {
     const QString table = m_mountTable;
     const QString point = mountPoint();
+    const bool simulated = m_simulatedStick;
     KrtFileJobs::post(
         this,
-        [table, point]() {
-            QFile f(table);
+        [table, point, simulated]() {
             KrtFileResult r;
+            if (simulated) {
+                r.ok = QFileInfo(point).isDir();
+                return r;
+            }
+            QFile f(table);
             if (f.open(QIODevice::ReadOnly))
                 r.data = f.readAll(); // proc files report size 0: read to the end
             else

@@ -24,6 +24,9 @@ public:
     // The kernel's mount table; a test points it at a file of its own.
     void setMountTablePath(const QString &path) { m_mountTable = path; }
     QString mountTablePath() const { return m_mountTable; }
+    // In simulation the folder "/media/sda1" of the data root is the stick:
+    // plugged in while it exists, no mount needed.
+    void setSimulatedStick(bool on) { m_simulatedStick = on; }
 
     // True when a line of `table` (the "mountinfo" or the "mounts" layout)
     // mounts exactly `mountPoint`; "/media/sda10" is not "/media/sda1".
@@ -56,5 +59,6 @@ private:
     void installMenuFiles(const QList<QByteArray> &read, const QList<bool> &present);
 
     QString m_mountTable;
+    bool m_simulatedStick = false;
     QPointer<MenuManager> m_menu;
 };

@@ -243,10 +243,14 @@ void SystemNetworkManager::reconfigureNetworkDevices()
     const QString ssid = m_configManager->get_wifiSSID();
     const QString pass = m_configManager->get_wifiPassword();
     if (ssid.isEmpty()) {
-        qInfo() << "Wi-Fi settings not applied: no SSID";
+        // Not a fault: said once, and again only after a network was set.
+        if (!m_noSsidLogged)
+            qInfo() << "no Wi-Fi network configured: Wi-Fi settings not applied";
+        m_noSsidLogged = true;
         QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
         return;
     }
+    m_noSsidLogged = false;
     // The passphrase goes to nmcli's own prompt on standard input, never into an argument.
     if (pass.contains(QLatin1Char('\n')) || pass.contains(QLatin1Char('\r'))) {
         qWarning() << "Wi-Fi settings not applied: the passphrase holds a line break";

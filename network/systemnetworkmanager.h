@@ -108,6 +108,7 @@ private:
     QString m_previousSsid;
     // Profiles applied before this start with the SSID now applied again.
     QStringList m_sameNameUuids;
+    bool m_noSsidLogged = false;
     bool m_requestTaken = false; // a request is on its way into, or in, a sequence
     bool m_requestPending = false; // one more arrived meanwhile (later ones merge into it)
 };

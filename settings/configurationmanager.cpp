@@ -1154,6 +1154,9 @@ void ConfigurationManager::configured_onEntry()
     }
     saveConfigFile();
     set_systemConfigured(true);
+    qInfo().noquote() << QStringLiteral("cabinet set-up: configured (configuration %1, I/O board firmware %2)")
+                             .arg(m_cabinetConfiguration)
+                             .arg(m_ioBoardFirmwareVersion0);
     if (m_cabinet.hasMirrorDisplay || m_cabinet.hasSecondaryDisplay)
         sendFwInfoViaCanbus();
     sendPowerSource();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include "krtdetails.h"
 
 PlatformInfo::PlatformInfo(QObject *parent) : QObject(parent) {}
 
@@ -53,7 +54,11 @@ void PlatformInfo::getBSPverInformation()
     const QString name = names.isEmpty() ? QString() : names.last();
     QFile f(QDir(rootPath).filePath(name));
     if (name.isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << QStringLiteral("Unable to open file: %1").arg(name);
+        // No board-support file is usual off the board: a detail, not a fault.
+        if (name.isEmpty())
+            qCDebug(krtDetails).noquote() << QStringLiteral("Unable to open file: %1").arg(name);
+        else
+            qDebug().noquote() << QStringLiteral("Unable to open file: %1").arg(name);
         return;
     }
     set_bspInfo(QString::fromUtf8(f.readAll()).replace(QLatin1Char('\n'), QLatin1String("<br>")));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -32,7 +33,14 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     qInfo().noquote() << "Font set to: " + app.font().family();
-    qInfo().noquote() << "Target Path = " + opt.targetPath;
+    // The path the files go to, under the data root when one is set; a bare
+    // data root (a fresh simulation) gets the folders the install writes into.
+    const QString target = opt.targetPath.startsWith(QLatin1Char('/')) ? KrtPaths::path(opt.targetPath) : opt.targetPath;
+    qInfo().noquote() << "Target Path = " + target;
+    for (const QString &dir : {target, KrtPaths::rootDir()}) {
+        if (!QDir().mkpath(dir))
+            qWarning().noquote() << "cannot create the folder" << dir;
+    }
     bool portrait = UpdaterOptions::portraitModel(opt.idConnector);
     bool secondary = UpdaterOptions::secondaryModel(opt.idConnector);
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include "krtdetails.h"
 
 QRegularExpressionMatch UpdaterOptions::firstMatch(const QStringList &args, const QString &pattern)
 {
@@ -107,7 +108,9 @@ bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &vert
         }
     }
     if (name.isEmpty()) {
-        qInfo() << "CFG file not found!!!";
+        // Usual for a data root without a personality: the options decide.
+        qCDebug(krtDetails) << "CFG file not found!!!";
+        qInfo().noquote() << "no personality file (*.hcc) in" << dir << ": orientation and other display from the options";
         return false;
     }
     const QString file = dir + QLatin1Char('/') + name;

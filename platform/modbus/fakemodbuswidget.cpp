@@ -26,13 +26,25 @@ FakeModbusWidget::FakeModbusWidget(int rows, const QStringList &names, QWidget *
     layout->addWidget(m_table, 100);
     auto button = [&](const QString &text) {
         auto *b = new QPushButton(text, this);
+        b->setObjectName(text);
         layout->addWidget(b, 0);
         return b;
     };
-    connect(button(QStringLiteral("Bad CRC")), &QPushButton::clicked, this, &FakeModbusWidget::requestBadCrc);
-    connect(button(QStringLiteral("Nack")), &QPushButton::clicked, this, &FakeModbusWidget::requestNack);
-    connect(button(QStringLiteral("Wrong Node")), &QPushButton::clicked, this, &FakeModbusWidget::requestWrongNode);
-    connect(button(QStringLiteral("Timeout")), &QPushButton::clicked, this, &FakeModbusWidget::requestTimeout);
+    // The fault buttons are checkable so that they show the slave's state;
+    // a click only asks, the slave's answer sets the check.
+    auto faultButton = [&](const QString &text, void (FakeModbusWidget::*request)()) {
+        QPushButton *b = button(text);
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, b, request] {
+            b->setChecked(!b->isChecked());
+            emit(this->*request)();
+        });
+        return b;
+    };
+    m_badCrc = faultButton(QStringLiteral("Bad CRC"), &FakeModbusWidget::requestBadCrc);
+    m_nack = faultButton(QStringLiteral("Nack"), &FakeModbusWidget::requestNack);
+    m_wrongNode = faultButton(QStringLiteral("Wrong Node"), &FakeModbusWidget::requestWrongNode);
+    m_timeout = faultButton(QStringLiteral("Timeout"), &FakeModbusWidget::requestTimeout);
     QPushButton *sim = button(QStringLiteral("Simulation toggle"));
     sim->setCheckable(true);
     sim->setChecked(true);
@@ -57,6 +69,16 @@ void FakeModbusWidget::processUserInput(int row, int column)
     const QTableWidgetItem *item = m_table->item(row, column);
     const int value = item ? item->text().toInt() : 0;
     emit newRegisterValue(row, uint16_t(value & 0xFFFF));
+}
+
+void FakeModbusWidget::showFaults(bool badCrc, bool nack, bool wrongNode, bool timeout)
+{
+    const struct { QPushButton *b; bool on; const char *name; } rows[] = {
+        {m_badCrc, badCrc, "Bad CRC"}, {m_nack, nack, "Nack"}, {m_wrongNode, wrongNode, "Wrong Node"}, {m_timeout, timeout, "Timeout"}};
+    for (const auto &r : rows) {
+        r.b->setChecked(r.on);
+        r.b->setText(QStringLiteral("%1: %2").arg(QLatin1String(r.name), r.on ? QStringLiteral("on") : QStringLiteral("off")));
+    }
 }
 
 void FakeModbusWidget::simulationToggle()

@@ -21,6 +21,8 @@ public slots:
     void updateRegister(int reg, uint16_t value);
     void processUserInput(int row, int column);
     void simulationToggle();
+    // Each fault button stays down while its fault waits for a reply.
+    void showFaults(bool badCrc, bool nack, bool wrongNode, bool timeout);
 
 signals:
     void newRegisterValue(int reg, uint16_t value);
@@ -32,5 +34,9 @@ signals:
 
 private:
     QTableWidget *m_table;
+    QPushButton *m_badCrc = nullptr;
+    QPushButton *m_nack = nullptr;
+    QPushButton *m_wrongNode = nullptr;
+    QPushButton *m_timeout = nullptr;
     bool m_simulation = true;
 };

@@ -163,9 +163,54 @@ void ModbusFakeSlave::processMultiWriteHoldingRegisters(QByteArray data)
     finishReply(6);
 }
 
+void ModbusFakeSlave::setFaults(const ModbusFrames::ReplyFaults &f)
+{
+    const ModbusFrames::ReplyFaults old = m_faults;
+    m_faults = f;
+    if (old.badCrc != f.badCrc || old.nack != f.nack || old.wrongNode != f.wrongNode || old.timeout != f.timeout)
+        emit faultsChanged(f.badCrc, f.nack, f.wrongNode, f.timeout);
+}
+
+void ModbusFakeSlave::fakeCrcErrorSetTrue()
+{
+    ModbusFrames::ReplyFaults f = m_faults;
+    f.badCrc = true;
+    setFaults(f);
+}
+
+void ModbusFakeSlave::fakeNackErrorSetTrue()
+{
+    ModbusFrames::ReplyFaults f = m_faults;
+    f.nack = true;
+    setFaults(f);
+}
+
+void ModbusFakeSlave::fakeWrongNodeErrorSetTrue()
+{
+    ModbusFrames::ReplyFaults f = m_faults;
+    f.wrongNode = true;
+    setFaults(f);
+}
+
+void ModbusFakeSlave::fakeTimeoutErrorSetTrue()
+{
+    ModbusFrames::ReplyFaults f = m_faults;
+    f.timeout = true;
+    setFaults(f);
+}
+
+void ModbusFakeSlave::fakeTimeoutErrorToggle()
+{
+    ModbusFrames::ReplyFaults f = m_faults;
+    f.timeout = !f.timeout;
+    setFaults(f);
+}
+
 void ModbusFakeSlave::finishReply(int len)
 {
-    len = ModbusFrames::finishSlaveReply(reinterpret_cast<uint8_t *>(m_reply.data()), len, m_faults);
+    ModbusFrames::ReplyFaults f = m_faults;
+    len = ModbusFrames::finishSlaveReply(reinterpret_cast<uint8_t *>(m_reply.data()), len, f);
+    setFaults(f); // a one-shot fault is used up
     if (len == 0)
         return;
     emit pollResponse(m_reply.left(len));
@@ -246,6 +291,8 @@ FakeModbusWidget *ModbusFakeSlave::openView(const QStringList &names)
     connect(view, &FakeModbusWidget::requestWrongNode, this, &ModbusFakeSlave::fakeWrongNodeErrorSetTrue);
     connect(view, &FakeModbusWidget::requestTimeout, this, &ModbusFakeSlave::fakeTimeoutErrorSetTrue);
     connect(view, &FakeModbusWidget::simulationOnOff, this, &ModbusFakeSlave::setSimulationOnOff);
+    connect(this, &ModbusFakeSlave::faultsChanged, view, &FakeModbusWidget::showFaults);
+    view->showFaults(m_faults.badCrc, m_faults.nack, m_faults.wrongNode, m_faults.timeout);
     view->show();
     return view;
 }

@@ -40,11 +40,11 @@ public slots:
     void userSetHoldingRegister(int reg, uint16_t value);
     uint16_t getHoldingRegister(int reg);
     void enableSm(bool on);
-    void fakeCrcErrorSetTrue() { m_faults.badCrc = true; }
-    void fakeNackErrorSetTrue() { m_faults.nack = true; }
-    void fakeWrongNodeErrorSetTrue() { m_faults.wrongNode = true; }
-    void fakeTimeoutErrorSetTrue() { m_faults.timeout = true; }
-    void fakeTimeoutErrorToggle() { m_faults.timeout = !m_faults.timeout; }
+    void fakeCrcErrorSetTrue();
+    void fakeNackErrorSetTrue();
+    void fakeWrongNodeErrorSetTrue();
+    void fakeTimeoutErrorSetTrue();
+    void fakeTimeoutErrorToggle();
     void setSimulationOnOff(bool on) { m_simulationOnOff = on; }
     bool get_simulationOnOff() { return m_simulationOnOff; }
     void showView();
@@ -72,6 +72,8 @@ signals:
     void enable();
     void disable();
     void holdingRegisterUpdated(int reg, uint16_t value);
+    // Which faults wait for the next reply (the time-out until toggled off).
+    void faultsChanged(bool badCrc, bool nack, bool wrongNode, bool timeout);
     void slaveIdChanged(int value);
     void startAddrChanged(int value);
     void numOfRegsChanged(int value);
@@ -84,6 +86,7 @@ protected:
 private:
     void exceptionReply(uint8_t fc, uint8_t code);
     void finishReply(int len);
+    void setFaults(const ModbusFrames::ReplyFaults &faults);
     bool inArray(int start, int count) const { return start >= 0 && count >= 0 && start + count <= m_registers.size(); }
 
     QVector<uint16_t> m_registers;

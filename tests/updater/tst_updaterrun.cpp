@@ -119,7 +119,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("drop");  // package files left out of the full package
         QTest::addColumn<QStringList>("extra"); // more package entries ("a->b": link)
-        QTest::addColumn<QString>("setup");     // "nohome": no /home/user; "mirror": another display;
+        QTest::addColumn<QString>("setup");     // "nohome": no /home/user; "bare": not even /root; "mirror": another display;
                                                 // "truncated", "zeros": the application is not a whole program;
                                                 // "nosounds": no sound folder can be made; "notwave": the sound is no WAVE
         QTest::addColumn<int>("exitCode");
@@ -142,6 +142,8 @@ private slots:
         // A failed run leaves the link naming the program it named before.
         // Sounds and languages that cannot be stored are listed; the run goes on.
         QTest::newRow("no home folder") << QStringList{} << QStringList{} << "nohome" << 0 << "Success";
+        // A fresh data root, as a first simulation has it: the folders are made.
+        QTest::newRow("bare data root") << QStringList{} << QStringList{} << "bare" << 0 << "Success";
         QTest::newRow("sound folder blocked") << QStringList{} << QStringList{} << "nosounds" << 0 << "Success";
         QTest::newRow("sound not a wave file") << QStringList{} << QStringList{} << "notwave" << 0 << "Success";
         QTest::newRow("truncated program") << QStringList{} << QStringList{} << "truncated" << 2 << "Failed";
@@ -156,18 +158,21 @@ private slots:
         QTemporaryDir dir;
         const QString pkg = dir.filePath("pkg");
         const QString root = dir.filePath("root");
+        const bool bare = setup == "bare";
         QVERIFY(QDir().mkpath(pkg));
-        QVERIFY(QDir().mkpath(root + "/root"));
-        if (setup != "nohome")
+        QVERIFY(QDir().mkpath(bare ? root : root + "/root"));
+        if (setup != "nohome" && !bare)
             QVERIFY(QDir().mkpath(root + "/home/user"));
         if (setup == "nosounds")
             QVERIFY(writeFile(root + "/root/resources", "not a folder"));
         if (setup == "mirror")
             QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":{"hasMirrorDisplay":true}})"));
         // An installed application that must go, and the running one.
-        QVERIFY(writeFile(root + "/root/krtlfb_1", "old"));
-        QVERIFY(writeFile(root + "/root/krtlfb_0", "running"));
-        QVERIFY(QFile::link(root + "/root/krtlfb_0", root + "/root/krtlfb"));
+        if (!bare) {
+            QVERIFY(writeFile(root + "/root/krtlfb_1", "old"));
+            QVERIFY(writeFile(root + "/root/krtlfb_0", "running"));
+            QVERIFY(QFile::link(root + "/root/krtlfb_0", root + "/root/krtlfb"));
+        }
         // Applications are programs that run here, each with a tail of its own.
         const QByteArray program = readAll(QStringLiteral("/bin/true"));
         QVERIFY(!program.isEmpty());
@@ -218,6 +223,7 @@ private slots:
         QCOMPARE(upd.exitStatus(), QProcess::NormalExit);
         QFETCH(int, exitCode);
         QVERIFY2(upd.exitCode() == exitCode, qPrintable(log.right(3000)));
+        QVERIFY2(log.contains("Target Path = " + root + "/root\n"), qPrintable(log.left(2000)));
 
         // The run: idle, parallel, the sequential states, done; once.
         QStringList order;
@@ -248,7 +254,8 @@ private slots:
         for (const auto &f : kFull) {
             if (f.second.isEmpty() || drop.contains(f.first) || f.first.startsWith("app_"))
                 continue;
-            if ((setup == "nohome" && f.second.startsWith("/home")) || ((setup == "nosounds" || setup == "notwave") && f.first.startsWith("sounds")))
+            if (((setup == "nohome" || bare) && f.second.startsWith("/home"))
+                || ((setup == "nosounds" || setup == "notwave") && f.first.startsWith("sounds")))
                 continue;
             if (app.isEmpty() && f.first.startsWith("startScript")) {
                 QVERIFY(!QFile::exists(root + f.second)); // comes only with an application
@@ -265,7 +272,7 @@ private slots:
         } else {
             QCOMPARE(QFile::symLinkTarget(root + "/root/krtlfb"), root + "/root/" + app);
             QCOMPARE(readAll(root + "/root/krtlfb"), readAll(pkg + "/" + kApp + "/" + app));
-            QVERIFY(QFile::exists(root + "/root/krtlfb_0")); // the one the old link named
+            QCOMPARE(QFile::exists(root + "/root/krtlfb_0"), !bare); // the one the old link named
             QVERIFY(!QFile::exists(root + "/root/krtlfb_1"));
         }
         QVERIFY(!tools.calls("sync").isEmpty());

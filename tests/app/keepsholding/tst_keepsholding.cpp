@@ -108,9 +108,10 @@ void TstKeepsHolding::start(const QByteArray &personality)
 bool TstKeepsHolding::synced()
 {
     QObject *sync = m_app.cabinet->findChild<QObject *>("syncMgr");
-    return sync && m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100)
+    auto *io = qobject_cast<MasterIoManager *>(m_app.cabinet->wiringObject("masterIoManager"));
+    return sync && io && m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100)
            // the first reads after start-up only settle
-           && (m_app.runUntil([] { return false; }, 10000, 100) || true);
+           && m_app.runUntil([io] { return io->tagScansSettled(); }, 10000, 100);
 }
 
 void TstKeepsHolding::holdRunsItsCourse(TrayBarSc *t)
@@ -189,7 +190,7 @@ void TstKeepsHolding::twelfthTrayOfAReader()
     start(AppFixture::personality(twelveTrays()));
     QVERIFY(m_app.cabinet->qmlLoaded());
     QCOMPARE(m_app.cabinet->get_traysPerCabinet(), 12);
-    auto *io = m_app.cabinet->findChild<MasterIoManager *>();
+    auto *io = qobject_cast<MasterIoManager *>(m_app.cabinet->wiringObject("masterIoManager"));
     QVERIFY(io);
     QSignalSpy nfcStarts(io, &MasterIoManager::nfcReadingStart);
     QVERIFY(synced());

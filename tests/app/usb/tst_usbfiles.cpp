@@ -1,6 +1,7 @@
 // The USB drive as the files page uses it, on the whole application object:
 // menu files in and out, screenshots taken and moved to the drive, the kernel
-// and IoT-agent logs copied. The drive is a folder under KRT_ROOT.
+// and IoT-agent logs copied. The drive is a folder under KRT_ROOT; in
+// simulation that folder is the stick, plugged in while it exists.
 #include "appfixture.h"
 #include "configurationmanager.h"
 #include "filethread.h"
@@ -28,6 +29,8 @@ private slots:
     void screenshotsKeptUntilSynced_data();
     void screenshotsKeptUntilSynced();
     void logsCopied();
+    void simulatedStickIsItsFolder_data();
+    void simulatedStickIsItsFolder();
     void noFileWorkOnTheMainThread();
 
 private:
@@ -238,6 +241,28 @@ void TstUsbFiles::noFileWorkOnTheMainThread()
     QVERIFY(QFile::exists(drive("krt_1.png")));
     QVERIFY(!QFile::exists(m_root->path("/root/screenshots/krt_1.png")));
     QTRY_VERIFY(m_root->read("/root/pluggedInMinutes.txt") != minutes);
+}
+
+void TstUsbFiles::simulatedStickIsItsFolder_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("folder there: plugged in") << true;
+    QTest::newRow("folder gone: pulled out") << false;
+}
+
+void TstUsbFiles::simulatedStickIsItsFolder()
+{
+    QFETCH(bool, present);
+    const QString away = m_root->path("/media/away");
+    if (!present)
+        QVERIFY(QDir().rename(drive(), away));
+    QSignalSpy checked(m_cabinet.get(), &CabinetManager::flashDriveChecked);
+    m_cabinet->isFlashDriveMounted();
+    QVERIFY(checked.wait(10000));
+    QCOMPARE(checked.first().first().toBool(), present);
+    QCOMPARE(m_cabinet->get_flashDriveMounted(), present);
+    if (!present)
+        QVERIFY(QDir().rename(away, drive()));
 }
 
 QTEST_MAIN(TstUsbFiles)

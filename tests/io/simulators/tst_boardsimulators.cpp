@@ -2,7 +2,9 @@
 #include "nfcreadersimulator.h"
 #include "testsupport.h"
 
+#include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using Regs = QList<QPair<int, int>>; // register, value
 
@@ -26,6 +28,67 @@ private slots:
         for (int r = 14; r <= 33; ++r)
             QCOMPARE(sim.getHoldingRegister(r), uint16_t(60));
         QCOMPARE(sim.getHoldingRegister(34), uint16_t(0));
+        // Firmware versions as real boards report them: I/O board 1.7.2, readers 2.3.1.
+        QCOMPARE(sim.getHoldingRegister(64), uint16_t(1));
+        QCOMPARE(sim.getHoldingRegister(65), uint16_t(0x0702));
+        NfcReaderSimulator reader(2, 70, nullptr);
+        QCOMPARE(reader.getHoldingRegister(0), uint16_t(2));
+        QCOMPARE(reader.getHoldingRegister(1), uint16_t(0x0301));
+    }
+
+    // A product held between a lower and an upper temperature: the top probe
+    // runs at the spread above the bottom one, each in its own band.
+    void topProbeAboveTheBottom_data()
+    {
+        QTest::addColumn<int>("setPoint");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("bottom"); // each probe within 7 of these (its band and a last step)
+        QTest::addColumn<int>("top");
+        QTest::newRow("150 with 30 above") << 150 << 30 << 150 << 180;
+        QTest::newRow("no spread: together") << 150 << 0 << 150 << 150;
+        QTest::newRow("heater off: both cool") << 0 << 30 << 60 << 60;
+    }
+    void topProbeAboveTheBottom()
+    {
+        QFETCH(int, setPoint);
+        QFETCH(int, offset);
+        QFETCH(int, bottom);
+        QFETCH(int, top);
+        KrtTest::ClockScope clock;
+        MasterIOSimuilator sim(1, 131, nullptr);
+        sim.setZoneTopOffset(0, offset);
+        load(sim, {{2, setPoint}});
+        for (int i = 0; i < 60; ++i) {
+            clock->advance(MasterIOSimuilator::UpdateMs);
+            if (i < 40)
+                continue; // heating up
+            QVERIFY2(qAbs(sim.getHoldingRegister(14) - bottom) <= 7, qPrintable(QString::number(sim.getHoldingRegister(14))));
+            QVERIFY2(qAbs(sim.getHoldingRegister(15) - top) <= 7, qPrintable(QString::number(sim.getHoldingRegister(15))));
+        }
+        // Another zone keeps the two probes together.
+        QCOMPARE(sim.getHoldingRegister(16), sim.getHoldingRegister(17));
+    }
+
+    // The I/O board's window switches the time-out on and off and shows it.
+    void timeoutToggleShown()
+    {
+        KrtTest::ClockScope clock;
+        MasterIOSimuilator sim(1, 131, nullptr);
+        sim.showView();
+        std::unique_ptr<QWidget> view(sim.registerView());
+        auto *timeout = view->findChild<QPushButton *>("Timeout");
+        QVERIFY(timeout);
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(timeout->text(), "Timeout: off");
+        QSignalSpy faults(&sim, &ModbusFakeSlave::faultsChanged);
+        QTest::mouseClick(timeout, Qt::LeftButton);
+        QVERIFY(timeout->isChecked());
+        QCOMPARE(timeout->text(), "Timeout: on");
+        QTest::mouseClick(timeout, Qt::LeftButton);
+        QVERIFY(!timeout->isChecked());
+        QCOMPARE(timeout->text(), "Timeout: off");
+        QCOMPARE(faults.count(), 2);
+        QCOMPARE(faults.last().at(3).toBool(), false);
     }
 
     void model_data()
@@ -103,7 +166,7 @@ private slots:
         QCOMPARE(reader.tagPositions(), 16);
         QCOMPARE(reader.setTagAt(position, uid), accepted);
         if (!accepted) {
-            for (int r = 0; r < 70; ++r)
+            for (int r = NfcReaderSimulator::FirstTagRegister; r < 70; ++r)
                 QCOMPARE(reader.getHoldingRegister(r), uint16_t(0));
             return;
         }

@@ -364,11 +364,27 @@ void TstModbusFakeSlave::registerView()
     t->item(7, 1)->setText("99");
     QCOMPARE(rig.slave.getHoldingRegister(7), uint16_t(99));
 
-    for (QPushButton *b : view->findChildren<QPushButton *>())
-        if (b->text() == "Wrong Node")
-            b->click();
+    // Each fault button shows whether its fault waits: a one-shot one until
+    // the reply it spoils, the time-out for good (the I/O board's
+    // window switches it off again).
+    auto button = [&](const char *name) { return view->findChild<QPushButton *>(name); };
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    for (const char *name : {"Bad CRC", "Nack", "Wrong Node", "Timeout"}) {
+        QVERIFY(button(name));
+        QVERIFY(!button(name)->isChecked());
+        QCOMPARE(button(name)->text(), QString::fromLatin1(name) + ": off");
+    }
+    QTest::mouseClick(button("Wrong Node"), Qt::LeftButton);
+    QVERIFY(button("Wrong Node")->isChecked());
+    QCOMPARE(button("Wrong Node")->text(), "Wrong Node: on");
     const QByteArray r = rig.exchange(withCrc(hex("01 03 00 00 00 01")));
     QCOMPARE(uint8_t(r.at(0)), uint8_t(0x7E));
+    QVERIFY(!button("Wrong Node")->isChecked());
+    QTest::mouseClick(button("Timeout"), Qt::LeftButton);
+    QVERIFY(button("Timeout")->isChecked());
+    QVERIFY(rig.exchange(withCrc(hex("01 03 00 00 00 01"))).isEmpty());
+    QVERIFY(button("Timeout")->isChecked()); // still silent until switched off
+    QCOMPARE(button("Timeout")->text(), "Timeout: on");
 }
 
 QTEST_MAIN(TstModbusFakeSlave)

@@ -62,8 +62,6 @@ void TestPlatformInfo::bspFile()
         root.write(QStringLiteral("/root/") + f, (f + QStringLiteral(" line 1\nline 2\n")).toUtf8());
     PlatformInfo info;
     QSignalSpy changed(&info, &PlatformInfo::bspInfoChanged);
-    if (expected.isEmpty())
-        QTest::ignoreMessage(QtDebugMsg, "Unable to open file: ");
     info.getBSPverInformation();
     info.getBSPverInformation();
     QCOMPARE(info.get_bspInfo(), expected);
