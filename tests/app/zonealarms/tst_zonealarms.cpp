@@ -1,6 +1,6 @@
 // What the crew hears and sees when the food is no longer safe, in this
 // process on the test clock with the simulated I/O board: a hold started in a
-// cold zone and the supervision ending it. The player
+// cold zone, the supervision ending it, and the board's link lost. The player
 // is the aplay stand-in, which records every file it is asked to play.
 #include "appfixture.h"
 #include "inprocess.h"
@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void cleanupTestCase() { m_app.end(); }
     void coldZoneWarnsAndCancelSounds();
+    void lostBoardSoundsAndGoesStale();
 
 private:
     void start();
@@ -153,6 +154,51 @@ void TstZoneAlarms::coldZoneWarnsAndCancelSounds()
     QQuickItem *cover = item(view, "disabledCover");
     QVERIFY(cover && cover->isVisible());
     QCOMPARE(item(view, "disabledReason")->property("text").toString(), QStringLiteral("Zone error: temperature too low."));
+}
+
+// The board stops answering: an alarm sounds once, and Zone Diagnostics
+// greys and strikes out what it last read until the link returns.
+void TstZoneAlarms::lostBoardSoundsAndGoesStale()
+{
+    start();
+    QVERIFY(synced());
+    auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>();
+    QVERIFY(errors);
+    m_app.runFor(5000);
+    played();
+    board()->fakeTimeoutErrorToggle();
+    QVERIFY(m_app.runUntil([&] { return errors->get_sibLinkBroken(); }, 120000, 100));
+    QVERIFY(m_app.runUntil([&] { return played().contains("discardAlarm2.wav"); }, 5000));
+
+    // Zone Diagnostics, open while the link is down.
+    QObject *service = m_app.shellObject("settingsPanel");
+    QVERIFY(service);
+    service->setProperty("visible", true);
+    QVariant idx, page;
+    QVERIFY(QMetaObject::invokeMethod(service, "pageIndex", Q_RETURN_ARG(QVariant, idx),
+                                      Q_ARG(QVariant, QStringLiteral("ZoneDiagnosticsPanel"))));
+    QVERIFY(QMetaObject::invokeMethod(service, "showPage", Q_ARG(QVariant, idx)));
+    QVERIFY(QMetaObject::invokeMethod(service, "pageAt", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, idx)));
+    auto *p = qobject_cast<QQuickItem *>(page.value<QObject *>());
+    QVERIFY(p);
+    m_app.runFor(500, 50);
+    QQuickItem *box = item(p, "heaterBox0");
+    QVERIFY(box);
+    QQuickItem *actual = item(box, "frontActual");
+    QVERIFY(actual);
+    const auto looks = [&] {
+        const QQuickItem *text = actual->childItems().value(0);
+        return QStringLiteral("%1 %2").arg(actual->property("color").value<QColor>().name(),
+                                           text && text->property("font").value<QFont>().strikeOut() ? "struck" : "plain");
+    };
+    QCOMPARE(looks(), QStringLiteral("#808080 struck"));
+    QVERIFY(item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
+
+    board()->fakeTimeoutErrorToggle();
+    QVERIFY(m_app.runUntil([&] { return !errors->get_sibLinkBroken(); }, 120000, 100));
+    m_app.runFor(500, 50);
+    QVERIFY2(looks().endsWith(" plain") && !looks().startsWith("#808080"), qPrintable(looks()));
+    QVERIFY(!item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
 }
 
 QTEST_MAIN(TstZoneAlarms)
