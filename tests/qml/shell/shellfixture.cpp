@@ -2,6 +2,7 @@
 #include "krtclock.h"
 #include "holdingrestorechoice.h"
 #include "krtui.h"
+#include "virtualkeyinput.h"
 
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -97,6 +98,8 @@ void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
     extend(engine);
 }
 
+QObject *TypistFactory::typistFor(QObject *window) { return new VirtualKeyInput(window); }
+
 void ShellQuickSetup::cleanupTestCase()
 {
     KrtClock::setInstance(nullptr);
@@ -139,4 +142,5 @@ void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)
     ctx->setContextProperty(QStringLiteral("uiscalingX"), 1.0);
     ctx->setContextProperty(QStringLiteral("uiscalingY"), 1.0);
     ctx->setContextProperty(QStringLiteral("testClock"), new ClockHandle(clock, engine));
+    ctx->setContextProperty(QStringLiteral("typists"), new TypistFactory(engine));
 }

@@ -373,7 +373,13 @@ QtObject {
         signal aKeyWasPressed()
         // A real VirtualKeyInput for the compositions, where a test sets one.
         property QtObject composer: null
-        function generateKeyInput(name, n) { record("generateKeyInput", arguments); aKeyWasPressed() }
+        // The program's key poster, where a test sets one: the keys then type.
+        property QtObject typist: null
+        function generateKeyInput(name, n) {
+            record("generateKeyInput", arguments)
+            if (typist) typist.generateKeyInput(name, n)
+            aKeyWasPressed()
+        }
         function getHangulChar(s) { return composer ? composer.getHangulChar(s) : "" }
         function getPinyinChar(s) { return composer ? composer.getPinyinChar(s) : "" }
     }
