@@ -154,7 +154,8 @@ Rectangle {
     function showPage(i) { buildPages(); pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
     function pageChanged() {
         for (var i = 0; i < pages.count; ++i) pageOf(i).itemActive = (i === pageList.currentIndex)
-        var p = slv.currentPage
+        // By its index: the view's current item may still be the page it leaves.
+        var p = pageList.currentIndex >= 0 && pageList.currentIndex < pages.count ? pageOf(pageList.currentIndex) : null
         if (!p) return
         if (p.itemName === "Preferences" && p.resetScrollingDraging) p.resetScrollingDraging()
         if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()
