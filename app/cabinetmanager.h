@@ -531,6 +531,10 @@ signals:
     void screenshotTaken();
     void screenshotsExported();
     void noScreenShotsToExport();
+    // What an export of the files screen wrote: ok, and the files it copied.
+    void screenShotsExportFinished(bool ok, int files);
+    void kernelLogExportFinished(bool ok);
+    void iotLogExportFinished(bool ok, int files);
     // The USB screen shows what really happened, once the file thread is done.
     void menuFilesExportFinished(bool ok);
     void menuFilesImportFinished(bool ok);

@@ -614,6 +614,30 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>سجلات الواي فاي: تم تصدير %1، وبقي %2 في الخزانة.&lt;br&gt;افحص وحدة التخزين.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>تم تصدير لقطات الشاشة: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>لا توجد لقطات شاشة للتصدير.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>تم تصدير سجل النواة!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>تم تصدير سجلات IoT: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>لا يوجد سجل IoT للتصدير.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>فشل التصدير.&lt;br&gt;تحقق من محرك الأقراص المحمول.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ Datum und Uhrzeit sind unverändert.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>WLAN-Protokolle: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Bildschirmfotos exportiert: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Keine Bildschirmfotos zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernel-Protokoll exportiert!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT-Protokolle exportiert: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Kein IoT-Protokoll zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Export fehlgeschlagen.&lt;br&gt;USB-Stick prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

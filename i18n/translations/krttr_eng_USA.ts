@@ -614,6 +614,30 @@ Date and time are unchanged.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Screen-shots exported: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>No screen-shots to export.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernel log exported!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT logs exported: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>No IoT log to export.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Export failed.&lt;br&gt;Check the flash drive.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

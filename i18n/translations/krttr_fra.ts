@@ -614,6 +614,30 @@ La date et l'heure sont inchangées.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Journaux Wi-Fi : %1 exportés, %2 conservés dans l'armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Captures d'écran exportées : %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Aucune capture d'écran à exporter.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Journal du noyau exporté !</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Journaux IoT exportés : %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Aucun journal IoT à exporter.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Échec de l'exportation.&lt;br&gt;Vérifiez la clé USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ Data e ora invariate.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registri Wi-Fi: %1 esportati, %2 conservati nell'armadio.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Schermate esportate: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Nessuna schermata da esportare.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Registro del kernel esportato!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registri IoT esportati: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Nessun registro IoT da esportare.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Esportazione non riuscita.&lt;br&gt;Controllare la chiavetta USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fiログ: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>スクリーンショットをエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>エクスポートするスクリーンショットがありません。</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>カーネルログをエクスポートしました！</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT ログをエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>エクスポートする IoT ログがありません。</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>エクスポートに失敗しました。&lt;br&gt;USB メモリを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

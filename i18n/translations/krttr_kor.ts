@@ -614,6 +614,30 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 로그: %1개 내보냄, %2개는 캐비닛에 남음.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>스크린샷 내보내기 완료: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>내보낼 스크린샷이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>커널 로그를 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT 로그 내보내기 완료: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>내보낼 IoT 로그가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>내보내기에 실패했습니다.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

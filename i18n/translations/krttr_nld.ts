@@ -614,6 +614,30 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wifi-logboeken: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Schermafbeeldingen geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Geen schermafbeeldingen om te exporteren.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernellogboek geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT-logboeken geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Geen IoT-logboek om te exporteren.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Exporteren mislukt.&lt;br&gt;Controleer de USB-stick.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

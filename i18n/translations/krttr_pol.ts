@@ -614,6 +614,30 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Dzienniki Wi-Fi: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Wyeksportowano zrzuty ekranu: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Brak zrzutów ekranu do eksportu.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Wyeksportowano dziennik jądra!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Wyeksportowano dzienniki IoT: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Brak dziennika IoT do eksportu.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Eksport nie powiódł się.&lt;br&gt;Sprawdź pamięć USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ A data e a hora não foram alteradas.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registos Wi-Fi: %1 exportados, %2 mantidos no armário.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Capturas de ecrã exportadas: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Não há capturas de ecrã para exportar.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Registo do kernel exportado!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registos IoT exportados: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Não há registo IoT para exportar.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Falha na exportação.&lt;br&gt;Verifique a pen USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

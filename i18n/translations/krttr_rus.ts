@@ -614,6 +614,30 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Журналы Wi-Fi: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте флеш-накопитель.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Снимки экрана экспортированы: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>Нет снимков экрана для экспорта.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Журнал ядра экспортирован!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Журналы IoT экспортированы: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Нет журнала IoT для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Ошибка экспорта.&lt;br&gt;Проверьте USB-накопитель.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ La fecha y la hora no cambiaron.</translation>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Registros Wi-Fi: %1 exportados, %2 se quedaron en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>Capturas de pantalla exportadas: %1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>No hay capturas de pantalla para exportar.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>¡Registro del kernel exportado!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registros IoT exportados: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>No hay registro IoT para exportar.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Error al exportar.&lt;br&gt;Revise la memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -614,6 +614,30 @@ Date and time are unchanged.</source>
         <source>Wifi logs: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Wi-Fi 日志：已导出 %1 个，%2 个保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
     </message>
+    <message>
+        <source>Screen-shots exported: %1</source>
+        <translation>已导出截图：%1</translation>
+    </message>
+    <message>
+        <source>No screen-shots to export.</source>
+        <translation>没有可导出的截图。</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>内核日志已导出！</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>已导出 IoT 日志：%1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>没有可导出的 IoT 日志。</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>导出失败。&lt;br&gt;请检查 U 盘。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

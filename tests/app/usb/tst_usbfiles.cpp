@@ -97,8 +97,12 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
 {
     QSignalSpy none(m_cabinet.get(), &CabinetManager::noScreenShotsToExport);
     QSignalSpy exported(m_cabinet.get(), &CabinetManager::screenshotsExported);
-    m_cabinet->exportScreenShots(); // no folder yet: nothing happens
-    QCOMPARE(none.count() + exported.count(), 0);
+    QSignalSpy finished(m_cabinet.get(), &CabinetManager::screenShotsExportFinished);
+    m_cabinet->exportScreenShots(); // no folder yet: nothing to export, and the screen hears so
+    QCOMPARE(none.count(), 1);
+    QCOMPARE(exported.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.takeFirst(), (QVariantList{true, 0}));
 
     QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
     m_cabinet->screenShot();
@@ -122,13 +126,21 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
     QCOMPARE(exported.count(), 1);
     QVERIFY(QFile::exists(drive(shots.first())));
     QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.takeFirst(), (QVariantList{true, 1}));
     m_cabinet->exportScreenShots();
-    QCOMPARE(none.count(), 1);
+    QCOMPARE(none.count(), 2);
 }
 
 void TstUsbFiles::logsCopied()
 {
+    QSignalSpy kernelDone(m_cabinet.get(), &CabinetManager::kernelLogExportFinished);
+    QSignalSpy iotDone(m_cabinet.get(), &CabinetManager::iotLogExportFinished);
+    m_cabinet->exportIotLog(); // none yet
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 0}));
     m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{true});
     QTRY_COMPARE_WITH_TIMEOUT(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), 1, 20000);
     const QString kernel = drive(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).first());
     QTRY_VERIFY(QFile(kernel).size() > 0);
@@ -140,10 +152,19 @@ void TstUsbFiles::logsCopied()
     QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
     QVERIFY(m_root->write("/tmp/other.txt", "not a log"));
     m_cabinet->exportIotLog();
-    QVERIFY(KrtTest::drainFileThread());
+    QVERIFY(iotDone.wait(20000));
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 2}));
     QCOMPARE(m_root->read("/media/sda1/iotAgent.log"), QByteArray("agent"));
     QCOMPARE(m_root->read("/media/sda1/iotSdk.log"), QByteArray("sdk"));
     QVERIFY(!QFile::exists(drive("other.txt")));
+
+    // A dmesg that reads nothing (no permission) leaves no empty file and says so.
+    m_tools->addTool("dmesg", "echo 'dmesg: read kernel buffer failed: Operation not permitted' >&2; exit 1");
+    const int files = QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size();
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{false});
+    QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
 }
 
 void TstUsbFiles::noFileWorkOnTheMainThread()
