@@ -239,7 +239,8 @@ Item {
                         objectName: "trayTempWarningText"
                         anchors.fill: parent; anchors.leftMargin: 6; anchors.rightMargin: 6
                         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight; fontSizeMode: Text.VerticalFit; minimumPixelSize: 10
+                        wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
+                        fontSizeMode: Text.Fit; minimumPixelSize: 9
                         font.pixelSize: 16; font.bold: true; color: "white"
                         text: (tb.tempWarning === 1 ? qsTranslate("ZoneManager", "Zone error: temperature too low.")
                                : qsTranslate("ZoneManager", "Zone error: temperature too high")) + tro.emptyStr

@@ -71,6 +71,14 @@ private:
         QTest::mouseClick(m_app.window(), Qt::LeftButton, Qt::NoModifier, p);
     }
 
+    // KRT_SHOTS_DIR keeps pictures of what the crew sees.
+    void shot(const QString &name)
+    {
+        const QByteArray dir = qgetenv("KRT_SHOTS_DIR");
+        if (!dir.isEmpty() && m_app.window())
+            m_app.window()->grabWindow().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    }
+
     AppFixture::InProcessCabinet m_app;
     int m_seen = 0;
 };
@@ -145,6 +153,7 @@ void TstZoneAlarms::coldZoneWarnsAndCancelSounds()
     QVERIFY(warning && warning->isVisible());
     QCOMPARE(item(warning, "trayTempWarningText")->property("text").toString(),
              QStringLiteral("Zone error: temperature too low."));
+    shot("zone-cold-hold-warned");
 
     // 900 s out of band: the hold ends, heard and shown.
     QVERIFY2(m_app.runUntil([&] { return t->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 960000, 1000),
@@ -154,6 +163,8 @@ void TstZoneAlarms::coldZoneWarnsAndCancelSounds()
     QQuickItem *cover = item(view, "disabledCover");
     QVERIFY(cover && cover->isVisible());
     QCOMPARE(item(view, "disabledReason")->property("text").toString(), QStringLiteral("Zone error: temperature too low."));
+    m_app.runFor(500, 50);
+    shot("zone-cold-hold-cancelled");
 }
 
 // The board stops answering: an alarm sounds once, and Zone Diagnostics
@@ -193,6 +204,7 @@ void TstZoneAlarms::lostBoardSoundsAndGoesStale()
     };
     QCOMPARE(looks(), QStringLiteral("#808080 struck"));
     QVERIFY(item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
+    shot("zone-diagnostics-link-lost");
 
     board()->fakeTimeoutErrorToggle();
     QVERIFY(m_app.runUntil([&] { return !errors->get_sibLinkBroken(); }, 120000, 100));
