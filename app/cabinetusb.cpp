@@ -147,10 +147,7 @@ void CabinetManager::exportIotLog()
     }
     KrtFileJobs::post(
         this, [files]() { return copyAll(files, kMaxExportFileSize, false); },
-        [this, n = int(files.size())](const KrtFileResult &r) {
-            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-            emit iotLogExportFinished(r.ok, n);
-        });
+        [this, n = int(files.size())](const KrtFileResult &r) { emit iotLogExportFinished(r.ok, n); });
 }
 
 void CabinetManager::screenShot()

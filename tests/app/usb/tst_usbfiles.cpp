@@ -27,6 +27,7 @@ private slots:
     void screenshotsMoveToTheDrive();
     void logsCopied();
     void noFileWorkOnTheMainThread();
+    void logExportsSayWhatTheyWrote();
 
 private:
     QString drive(const QString &name = {}) const { return m_root->path("/media/sda1/") + name; }
@@ -134,13 +135,7 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
 
 void TstUsbFiles::logsCopied()
 {
-    QSignalSpy kernelDone(m_cabinet.get(), &CabinetManager::kernelLogExportFinished);
-    QSignalSpy iotDone(m_cabinet.get(), &CabinetManager::iotLogExportFinished);
-    m_cabinet->exportIotLog(); // none yet
-    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 0}));
     m_cabinet->exportKernelLog();
-    QVERIFY(kernelDone.wait(20000));
-    QCOMPARE(kernelDone.takeFirst(), QVariantList{true});
     QTRY_COMPARE_WITH_TIMEOUT(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), 1, 20000);
     const QString kernel = drive(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).first());
     QTRY_VERIFY(QFile(kernel).size() > 0);
@@ -152,19 +147,10 @@ void TstUsbFiles::logsCopied()
     QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
     QVERIFY(m_root->write("/tmp/other.txt", "not a log"));
     m_cabinet->exportIotLog();
-    QVERIFY(iotDone.wait(20000));
-    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 2}));
+    QVERIFY(KrtTest::drainFileThread());
     QCOMPARE(m_root->read("/media/sda1/iotAgent.log"), QByteArray("agent"));
     QCOMPARE(m_root->read("/media/sda1/iotSdk.log"), QByteArray("sdk"));
     QVERIFY(!QFile::exists(drive("other.txt")));
-
-    // A dmesg that reads nothing (no permission) leaves no empty file and says so.
-    m_tools->addTool("dmesg", "echo 'dmesg: read kernel buffer failed: Operation not permitted' >&2; exit 1");
-    const int files = QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size();
-    m_cabinet->exportKernelLog();
-    QVERIFY(kernelDone.wait(20000));
-    QCOMPARE(kernelDone.takeFirst(), QVariantList{false});
-    QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
 }
 
 void TstUsbFiles::noFileWorkOnTheMainThread()
@@ -220,6 +206,32 @@ void TstUsbFiles::noFileWorkOnTheMainThread()
     QVERIFY(QFile::exists(drive("krt_1.png")));
     QVERIFY(!QFile::exists(m_root->path("/root/screenshots/krt_1.png")));
     QTRY_VERIFY(m_root->read("/root/pluggedInMinutes.txt") != minutes);
+}
+
+// Last: its waits and its failing dmesg stand-in disturb no other case.
+void TstUsbFiles::logExportsSayWhatTheyWrote()
+{
+    QSignalSpy kernelDone(m_cabinet.get(), &CabinetManager::kernelLogExportFinished);
+    QSignalSpy iotDone(m_cabinet.get(), &CabinetManager::iotLogExportFinished);
+    for (const QString &name : QDir(m_root->path("/tmp")).entryList({"*.log"}, QDir::Files))
+        QVERIFY(QFile::remove(m_root->path("/tmp/" + name)));
+    m_cabinet->exportIotLog();
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 0}));
+    QVERIFY(m_root->write("/tmp/iotAgent.log", "agent"));
+    QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
+    m_cabinet->exportIotLog();
+    QVERIFY(iotDone.wait(20000));
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 2}));
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{true});
+    // A dmesg that reads nothing (no permission) leaves no empty file and says so.
+    m_tools->addTool("dmesg", "echo 'dmesg: read kernel buffer failed: Operation not permitted' >&2; exit 1");
+    const int files = QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size();
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{false});
+    QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
 }
 
 QTEST_MAIN(TstUsbFiles)
