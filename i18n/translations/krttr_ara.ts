@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>خزانة نقطة الاستخدام رقم %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>محاولات فاشلة كثيرة جدًا.
+اتصل بالصيانة.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;بدأ اكتشاف عنوان EOL&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>جارٍ تحديث البرنامج الثابت...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>جارٍ تحديث القائمة...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Ausgabeschrank Nr. %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Zu viele Fehlversuche.
+Kundendienst anrufen.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ abbrechen</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL-Adresserkennung gestartet&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Firmware-Aktualisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Menü-Aktualisierung läuft...</translation>
     </message>
 </context>
 </TS>

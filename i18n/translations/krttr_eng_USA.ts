@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Point-of-Use Cabinet #%1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Too many failed attempts.
+Call service.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ Holding</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Firmware update in progress...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Menu update in progress...</translation>
     </message>
 </context>
 </TS>

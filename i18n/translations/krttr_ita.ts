@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Armadio di servizio n. %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Troppi tentativi non riusciti.
+Chiamare l'assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ il mantenimento</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Rilevamento indirizzo EOL avviato&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Aggiornamento del firmware in corso...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Aggiornamento del menu in corso...</translation>
     </message>
 </context>
 </TS>

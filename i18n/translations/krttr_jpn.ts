@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>提供用キャビネット %1 番</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>失敗した試行が多すぎます。
+サービスに連絡してください。</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOLアドレス検出を開始しました&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>ファームウェアを更新しています...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>メニューを更新しています...</translation>
     </message>
 </context>
 </TS>

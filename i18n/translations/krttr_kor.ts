@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>사용 지점 캐비닛 %1번</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>실패한 시도가 너무 많습니다.
+서비스에 문의하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL 주소 감지 시작됨&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>펌웨어 업데이트 중...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>메뉴 업데이트 중...</translation>
     </message>
 </context>
 </TS>

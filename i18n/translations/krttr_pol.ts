@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Szafa wydawcza nr %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Zbyt wiele nieudanych prób.
+Wezwij serwis.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ utrzymywanie</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Rozpoczęto wykrywanie adresu EOL&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Trwa aktualizacja oprogramowania...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Trwa aktualizacja menu...</translation>
     </message>
 </context>
 </TS>

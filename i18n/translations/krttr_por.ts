@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Gabinete de ponto de uso nº %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Demasiadas tentativas falhadas.
+Contacte a assistência.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ a conservação</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Detecção de endereço EOL iniciada&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Atualização do firmware em curso...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Atualização do menu em curso...</translation>
     </message>
 </context>
 </TS>

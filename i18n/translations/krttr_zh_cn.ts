@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>出餐保温柜 %1 号</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>失败次数过多。
+请联系维修服务。</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -2184,6 +2190,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL 地址检测已启动&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>正在更新固件...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>正在更新菜单...</translation>
     </message>
 </context>
 </TS>
