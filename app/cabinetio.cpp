@@ -68,6 +68,10 @@ void CabinetManager::recordErrorModbusBrokenLink(bool broken)
 {
     if (!m_errorController)
         return;
+    // A lost board is heard once, as it goes: the zones it heats are covered,
+    // and a crew away from the screen must know.
+    if (broken && !m_errorController->get_sibLinkBroken() && m_soundManager)
+        m_soundManager->playDiscardAlarm();
     if (broken)
         m_errorController->errorCodesDataProcess(1, 0, 0, 0);
     else

@@ -535,6 +535,9 @@ signals:
     // The end of a screenshot export, once the stick is synced: how many went
     // to the stick and how many stayed here (0 and 0: nothing to export).
     void screenShotsExportFinished(int moved, int kept);
+    // What a log export of the files screen wrote: ok, and the files it copied.
+    void kernelLogExportFinished(bool ok);
+    void iotLogExportFinished(bool ok, int files);
     // The USB screen shows what really happened, once the file thread is done.
     void menuFilesExportFinished(bool ok);
     void menuFilesImportFinished(bool ok);

@@ -75,11 +75,7 @@ bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importM
 void CabinetManager::exportScreenShots()
 {
     QDir dir(KrtPaths::path(QStringLiteral("/root/screenshots")));
-    if (!dir.exists()) {
-        emit screenShotsExportFinished(0, 0);
-        return;
-    }
-    const QStringList names = dir.entryList({QStringLiteral("*.png")}, QDir::Files);
+    const QStringList names = dir.exists() ? dir.entryList({QStringLiteral("*.png")}, QDir::Files) : QStringList();
     if (names.isEmpty()) {
         emit noScreenShotsToExport();
         emit screenShotsExportFinished(0, 0);
@@ -112,19 +108,26 @@ void CabinetManager::exportKernelLog()
     KrtProcess::run(QStringLiteral("/bin/dmesg"), {}, this, [this](const KrtProcessResult &r) {
         qDebug().noquote() << "CabinetManager::exportKernelLogProcessWrapUp exitCode = " << r.exitCode
                            << " ; exitStatus = " << (r.crashed ? "CrashExit" : "NormalExit");
-        if (!r.started || r.crashed || r.timedOut)
-            return; // a crashed dmesg writes no file
+        if (!r.started || r.crashed || r.timedOut || r.exitCode != 0 || r.out.isEmpty()) {
+            // No kernel log was read: no empty file, and the screen says so.
+            qDebug().noquote() << "Kernel log not exported: dmesg gave no log";
+            emit kernelLogExportFinished(false);
+            return;
+        }
         const QString file = readFlashDrivePath()
             + QStringLiteral("kernelLog_%1.txt")
                   .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs(), Qt::UTC).toString(QStringLiteral("yyMMdd-HHmmss")));
         const QByteArray text = r.out;
-        KrtFileJobs::post(this, [file, text]() {
-            KrtFileResult w;
-            w.ok = KrtSafeFile::writeSynced(file, text, &w.error);
-            if (!w.ok)
-                qDebug().noquote() << "Unable to Open File !!!" << file << w.error;
-            return w;
-        });
+        KrtFileJobs::post(
+            this,
+            [file, text]() {
+                KrtFileResult w;
+                w.ok = KrtSafeFile::writeSynced(file, text, &w.error);
+                if (!w.ok)
+                    qDebug().noquote() << "Unable to Open File !!!" << file << w.error;
+                return w;
+            },
+            [this](const KrtFileResult &w) { emit kernelLogExportFinished(w.ok); });
     });
 }
 
@@ -135,7 +138,13 @@ void CabinetManager::exportIotLog()
     QList<QPair<QString, QString>> files;
     for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
         files.append({tmp.filePath(name), drive + name});
-    KrtFileJobs::post(this, [files]() { return copyAll(files, kMaxExportFileSize); });
+    if (files.isEmpty()) {
+        emit iotLogExportFinished(true, 0);
+        return;
+    }
+    KrtFileJobs::post(
+        this, [files]() { return copyAll(files, kMaxExportFileSize); },
+        [this, n = int(files.size())](const KrtFileResult &r) { emit iotLogExportFinished(r.ok, n); });
 }
 
 void CabinetManager::screenShot()

@@ -74,9 +74,11 @@ void TrayBarSc::buildMachine()
     connect(this, &TrayBarSc::goToHold, this, &TrayBarSc::noteExitReplaced, Qt::DirectConnection);
     connect(this, &TrayBarSc::trayDiscard, this, &TrayBarSc::noteExitContinued, Qt::DirectConnection);
     connect(this, &TrayBarSc::trayExpired, this, &TrayBarSc::noteExitContinued, Qt::DirectConnection);
-    if (m_zonemgr)
+    if (m_zonemgr) {
         connect(m_zonemgr, &ZoneManager::cancelHoldingDue2Error, this, &TrayBarSc::noteExitError,
                 Qt::DirectConnection);
+        connect(m_zonemgr, &ZoneManager::tempStatusChanged, this, &TrayBarSc::updateTempWarning);
+    }
 
     QObject *zm = m_zonemgr;
     QObject *dp = m_dpmgr;
@@ -134,7 +136,9 @@ void TrayBarSc::buildMachine()
                       SIGNAL(forceDayPartReload()));
     addSlotAction(t, "this", this, SLOT(loadNewProduct()));
 
-    newTransition(s_holding, s_readyToHold, "t_cancelDue2Error", "m_zonemgr", zm, SIGNAL(cancelHoldingDue2Error()));
+    // Food held out of its band is gone: the crew hears it, not only sees an empty bin.
+    t = newTransition(s_holding, s_readyToHold, "t_cancelDue2Error", "m_zonemgr", zm, SIGNAL(cancelHoldingDue2Error()));
+    addSlotAction(t, "this", this, SLOT(requestDiscardAlarm()));
     t = newTransition(s_holding, waiting, "t_holding_cancel_diffP", "this", this, SIGNAL(cancelHolding()), "dayPartChanging");
     addSlotAction(t, "this", this, SLOT(deregisterNfcTag()));
     addSlotAction(t, "this", this, SLOT(notifyHoldingStopped()));
@@ -689,11 +693,42 @@ void TrayBarSc::holding_onEntry()
     startCountdown();
     holdingActivityUpdate(HOLD_ACTIVITY_STARTED);
     sendIot_trayIotInfo();
+    // A hold started in a zone out of its band is warned at once, not only
+    // when the supervision ends it many minutes later.
+    m_inHolding = true;
+    updateTempWarning();
+    if (m_tempWarning != 0)
+        emit requestAlarm(1, true);
+}
+
+void TrayBarSc::updateTempWarning()
+{
+    int w = 0;
+    if (m_zonemgr && m_inHolding) {
+        switch (m_zonemgr->get_tempStatus()) {
+        case ZoneManager::ZONE_TEMP_STATUS_TOO_LOW:
+        case ZoneManager::ZONE_TEMP_STATUS_TOO_LOW_ERROR:
+            w = 1;
+            break;
+        case ZoneManager::ZONE_TEMP_STATUS_TOO_HIGH:
+        case ZoneManager::ZONE_TEMP_STATUS_TOO_HIGH_ERROR:
+            w = 2;
+            break;
+        default:
+            break;
+        }
+    }
+    if (w == m_tempWarning)
+        return;
+    m_tempWarning = w;
+    emit tempWarningChanged(w);
 }
 
 void TrayBarSc::holding_onExit()
 {
     const int left = get_remainingTime();
+    m_inHolding = false;
+    updateTempWarning();
     holdingActivityUpdate(HOLD_ACTIVITY_STOPPED);
     trayTimer.stop();
     m_counting = false;

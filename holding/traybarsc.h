@@ -47,6 +47,8 @@ class TrayBarSc : public Qz7StateMachine
     Q_PROPERTY(qulonglong panId READ get_panId WRITE set_panId NOTIFY panIdChanged)
     Q_PROPERTY(QString panIdStr READ get_panIdStr NOTIFY panIdStrChanged)
     Q_PROPERTY(int warningReason READ get_warningReason WRITE set_warningReason NOTIFY warningReasonChanged)
+    // While holding: 0 the zone is in its band, 1 too low, 2 too high.
+    Q_PROPERTY(int tempWarning READ get_tempWarning NOTIFY tempWarningChanged)
     Q_PROPERTY(QString timerBackColor READ get_timerBackColor WRITE set_timerBackColor NOTIFY timerBackColorChanged)
     Q_PROPERTY(QString timerForeColor READ get_timerForeColor WRITE set_timerForeColor NOTIFY timerForeColorChanged)
     Q_PROPERTY(int heatTime READ get_heatTime WRITE set_heatTime NOTIFY heatTimeChanged)
@@ -119,6 +121,7 @@ public:
     qulonglong get_panId() const { return m_panId; }
     QString get_panIdStr() const { return m_panIdStr; }
     int get_warningReason() const { return m_warningReason; }
+    int get_tempWarning() const { return m_tempWarning; }
     QString get_timerBackColor() const { return m_timerBackColor; }
     QString get_timerForeColor() const { return m_timerForeColor; }
     int get_heatTime() const { return m_heatTime; }
@@ -272,6 +275,7 @@ signals:
     void panIdChanged(qulonglong value);
     void panIdStrChanged(const QString &value);
     void warningReasonChanged(int value);
+    void tempWarningChanged(int value);
     void timerBackColorChanged();
     void timerForeColorChanged();
     void heatTimeChanged(int value);
@@ -323,6 +327,7 @@ private slots:
     // Connected ahead of the machine: why a hold is about to end.
     void noteExitHeatOff() { m_exitReason = ExitHeatOff; }
     void noteExitError() { m_exitReason = ExitError; }
+    void updateTempWarning();
     void noteExitRemoved() { m_exitReason = ExitRemoved; }
     void noteExitReplaced() { m_exitReason = ExitReplaced; }
     void noteExitContinued() { m_exitReason = ExitContinued; }
@@ -410,6 +415,8 @@ private:
     qulonglong m_panId = 0;
     QString m_panIdStr;
     int m_warningReason = 0;
+    int m_tempWarning = 0;
+    bool m_inHolding = false;
     QString m_timerBackColor;
     QString m_timerForeColor;
     int m_heatTime = 0;

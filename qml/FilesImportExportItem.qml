@@ -9,6 +9,14 @@ Item {
     readonly property bool portrait: cabinetManager.orientationPortrait
     Rectangle { anchors.fill: parent; color: "#70000000"; MouseArea { anchors.fill: parent } }
     function done(text) { krtDisplay.showMessage(text, true) }
+    property bool otherExporting: false
+    function exportDone(ok, files, doneText, noneText) {
+        if (!otherExporting) return
+        otherExporting = false; bwi.stop()
+        if (!ok) done(qsTr("Export failed.<br>Check the flash drive.") + tro.emptyStr)
+        else if (files === 0) done(qsTr(noneText) + tro.emptyStr)
+        else done((doneText.indexOf("%1") >= 0 ? qsTr(doneText).arg(files) : qsTr(doneText)) + tro.emptyStr)
+    }
     Connections {
         target: haccpController
         function onExportHaccpLogDone(result) {
@@ -55,6 +63,11 @@ Item {
             fie.menuImporting = false; bwi.stop()
             fie.done(ok ? qsTr("Menu files imported!") + tro.emptyStr
                         : qsTr("No menu file imported.<br>The cabinet's menu is unchanged.") + tro.emptyStr)
+        }
+        // The other exports end with what they wrote, or that they could not.
+        function onKernelLogExportFinished(ok) { fie.exportDone(ok, 1, QT_TR_NOOP("Kernel log exported!"), "") }
+        function onIotLogExportFinished(ok, files) {
+            fie.exportDone(ok, files, QT_TR_NOOP("IoT logs exported: %1"), QT_TR_NOOP("No IoT log to export."))
         }
         function onFlashDriveChecked(mounted) {
             if (!fie.driveChecking) return
@@ -112,10 +125,10 @@ Item {
         case 1: menuImporting = true; bwi.start(120000); cabinetManager.importMenuFiles(); break
         case 2: screenShotsExporting = true; bwi.start(120000); cabinetManager.exportScreenShots(); break
         case 3: wifiExporting = true; bwi.start(120000); wifiMon.exportWifiLogs(); break
-        case 4: bwi.start(3000); cabinetManager.exportKernelLog(); break
+        case 4: otherExporting = true; bwi.start(120000); cabinetManager.exportKernelLog(); break
         case 5: bwi.start(3000); krtErrorController.exportErrorLog(); break
         case 6: bwi.start(120000); haccpController.exportHaccpLog(); break
-        case 7: bwi.start(3000); cabinetManager.exportIotLog(); break
+        case 7: otherExporting = true; bwi.start(120000); cabinetManager.exportIotLog(); break
         }
     }
 }

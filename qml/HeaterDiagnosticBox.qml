@@ -16,6 +16,8 @@ Rectangle {
     readonly property var frontInfo: bins[frontBin]
     readonly property var backInfo: bins[backBin]
     readonly property var fanInfo: bins[bin]
+    // The board's last readings, kept while its link is down, are not live.
+    readonly property bool stale: krtErrorController.sibLinkBroken === true
     signal setPointTouched(int binIndex, bool front)
     signal fanTouched(int binIndex)
     // Set-point keys big enough for gloved fingers.
@@ -37,6 +39,7 @@ Rectangle {
         return tempText(v)
     }
     function actualColor(actual, target) {
+        if (stale) return "#808080"
         if (actual < target - 5) return "#7070ff"
         if (actual > target + 5) return "#ff2020"
         return "#20ff20"
@@ -66,7 +69,7 @@ Rectangle {
         Text {
             objectName: "fanActual"
             text: "A:" + (box.fanInfo ? box.fanInfo.actualFanSpeed : 0) + "%"
-            font.pixelSize: 18; color: "white"
+            font.pixelSize: 18; color: box.stale ? "#808080" : "white"; font.strikeout: box.stale
         }
     }
     // Two by two: set-point and actual, front and back; column by column with
@@ -90,7 +93,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: box.actualText(box.frontInfo ? box.frontInfo.actualTemp : 0)
-                font.pixelSize: 18; font.bold: true; color: "black"
+                font.pixelSize: 18; font.bold: true; color: "black"; font.strikeout: box.stale
             }
         }
         Text {
@@ -107,7 +110,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: box.actualText(box.backInfo ? box.backInfo.actualTemp : 0)
-                font.pixelSize: 18; font.bold: true; color: "black"
+                font.pixelSize: 18; font.bold: true; color: "black"; font.strikeout: box.stale
             }
         }
     }

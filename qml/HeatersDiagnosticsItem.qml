@@ -182,7 +182,8 @@ Item {
                 objectName: "controlTempText"
                 textFormat: Text.RichText
                 text: qsTr("<b>Control Temperature:</b>") + tro.emptyStr + " " + diag.tempText(masterIOmanager.ambientTemperature)
-                font.pixelSize: 18; color: "white"
+                font.pixelSize: 18; color: krtErrorController.sibLinkBroken === true ? "#808080" : "white"
+                font.strikeout: krtErrorController.sibLinkBroken === true
             }
         }
         PushButton {

@@ -56,8 +56,10 @@ Rectangle {
         var c = Qt.createComponent(e[0])
         // Made hidden, then shown with the rest, so a page sees itself appear as it would on opening.
         var props = { itemName: e[1], objectName: e[2], lockLevel: e[3], visible: false }
-        if (e[0] !== "DateTimeItem.qml") props.pageTitle = qsTr(e[4] !== "" ? e[4] : titleOf(e[1])) + tro.emptyStr
         var p = c.createObject(pageList.contentItem, props)
+        // Bound, so the title follows a later change of language.
+        var key = e[4] !== "" ? e[4] : titleOf(e[1])
+        if (e[0] !== "DateTimeItem.qml") p.pageTitle = Qt.binding(function() { return qsTr(key) + tro.emptyStr })
         p.itemLocked = e[3] !== 0
         p.chooserName = e[4]
         p.askForPinPad.connect(function() { slv.askForPin(p) })
@@ -152,7 +154,8 @@ Rectangle {
     function showPage(i) { buildPages(); pageList.positionViewAtIndex(i, ListView.Beginning); pageList.currentIndex = i }
     function pageChanged() {
         for (var i = 0; i < pages.count; ++i) pageOf(i).itemActive = (i === pageList.currentIndex)
-        var p = slv.currentPage
+        // By its index: the view's current item may still be the page it leaves.
+        var p = pageList.currentIndex >= 0 && pageList.currentIndex < pages.count ? pageOf(pageList.currentIndex) : null
         if (!p) return
         if (p.itemName === "Preferences" && p.resetScrollingDraging) p.resetScrollingDraging()
         if (p.itemName === "ErrorsLogPanel" && !errorsTimer.running && !pageList.moving) refreshErrors()

@@ -22,6 +22,7 @@ Item {
     readonly property int groupIndex: trayObject ? trayObject.groupIndex : 0
     readonly property var groupPList: trayObject && trayObject.groupPList ? trayObject.groupPList : []
     readonly property int warningReason: trayObject ? trayObject.warningReason : 0
+    readonly property int tempWarning: trayObject && trayObject.tempWarning ? trayObject.tempWarning : 0
     readonly property bool movedOut: trayObject ? trayObject.movedOut === true : false
     readonly property string timerBackColor: trayObject ? trayObject.timerBackColor : "#fffffd"
     readonly property string timerForeColor: trayObject ? trayObject.timerForeColor : ""
@@ -224,6 +225,26 @@ Item {
                     color: tb.nameColour
                     style: tb.needsRim ? Text.Outline : Text.Normal; styleColor: "#404040"
                     text: tb.timeLabel
+                }
+                // A hold in a zone out of its band says so on the bin itself.
+                Rectangle {
+                    objectName: "trayTempWarning"
+                    visible: tb.tempWarning > 0 && tb.holdingNow && !tb.flashOn
+                    anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+                    anchors.margins: 4
+                    height: Math.max(18, Math.round(parent.height * 0.32))
+                    radius: 3
+                    color: tb.tempWarning === 1 ? "#3060ff" : "#ff3030"
+                    Text {
+                        objectName: "trayTempWarningText"
+                        anchors.fill: parent; anchors.leftMargin: 6; anchors.rightMargin: 6
+                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
+                        fontSizeMode: Text.Fit; minimumPixelSize: 9
+                        font.pixelSize: 16; font.bold: true; color: "white"
+                        text: (tb.tempWarning === 1 ? qsTranslate("ZoneManager", "Zone error: temperature too low.")
+                               : qsTranslate("ZoneManager", "Zone error: temperature too high")) + tro.emptyStr
+                    }
                 }
             }
             // Over the face, except where the member list or the split halves take the touch.

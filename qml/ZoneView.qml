@@ -80,7 +80,7 @@ Rectangle {
         anchors.fill: parent
         sourceComponent: Rectangle {
             radius: 6
-            color: "#e0000000"
+            color: "black" // opaque: no tray name shows beside the temperatures
             Row {
                 anchors.centerIn: parent; spacing: 40
                 Repeater {
@@ -139,7 +139,8 @@ Rectangle {
         anchors.fill: parent
         sourceComponent: Rectangle {
             radius: 6
-            color: "#d0303030"
+            // Opaque: the names of a disabled zone's trays must not show through its reason.
+            color: "#303030"
             Text {
                 objectName: "disabledReason"
                 anchors.centerIn: parent; width: parent.width - 20

@@ -458,7 +458,8 @@ Window {
         ProgressNotificationDialog {
             id: progressDialog; objectName: "progressDialog"
             visible: cbm.fileTxfrActive
-            theText: String(cbm.fileTxfrName).indexOf("krtlfb") >= 0 ? "Firmware update in progress..." : "Menu update in progress..."
+            theText: (String(cbm.fileTxfrName).indexOf("krtlfb") >= 0 ? qsTr("Firmware update in progress...")
+                                                                       : qsTr("Menu update in progress...")) + tro.emptyStr
             onVisibleChanged: if (visible) percentComplete = 50
         }
         ProgressNotificationDialog {

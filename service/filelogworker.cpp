@@ -173,12 +173,22 @@ QByteArray FileLogWorker::loadBlock(int traysPerZone, int zonesPerRow, bool retr
 }
 
 QByteArray FileLogWorker::exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow,
-                                      const QString &localStamp)
+                                      const QString &localStamp, int numberOfRows, int startingShelfNumber,
+                                      int shelfNumberingOrder)
 {
     QByteArray b;
     QDataStream s(&b, QIODevice::WriteOnly);
-    bigEndian(s) << serialNumber << qint32(traysPerZone) << qint32(zonesPerRow) << localStamp;
+    bigEndian(s) << serialNumber << qint32(traysPerZone) << qint32(zonesPerRow) << localStamp << qint32(numberOfRows)
+                 << qint32(startingShelfNumber) << qint32(shelfNumberingOrder);
     return b;
+}
+
+int FileLogWorker::shelfNumber(int bin, int traysPerZone, int zonesPerRow, int numberOfRows, int startingShelfNumber,
+                               int shelfNumberingOrder)
+{
+    const int perShelf = traysPerZone * zonesPerRow;
+    const int r = perShelf > 0 ? bin / perShelf : 0;
+    return shelfNumberingOrder == 1 ? startingShelfNumber + numberOfRows - r : startingShelfNumber + r + 1;
 }
 
 bool FileLogWorker::decodeEntry(const QByteArray &block, HaccpData *d)
@@ -231,13 +241,14 @@ QByteArray FileLogWorker::csvField(const QString &text, bool neutralise)
     return u;
 }
 
-QByteArray FileLogWorker::csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow)
+QByteArray FileLogWorker::csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow,
+                              int numberOfRows, int startingShelfNumber, int shelfNumberingOrder)
 {
     // RFC 4180: CRLF line ends, fields with separators or quotes quoted.
     QByteArray out = "Product Name, Shelf Number, Start Time, Discarded, Total Holding Duration,\r\n";
-    const int perShelf = traysPerZone * zonesPerRow;
     for (const HaccpData &d : newestFirst) {
-        const int shelf = perShelf > 0 ? d.BinNumber / perShelf + 1 : 1;
+        const int shelf = shelfNumber(d.BinNumber, traysPerZone, zonesPerRow, numberOfRows, startingShelfNumber,
+                                      shelfNumberingOrder);
         const QString start = screenDate(d.DateStr) + QLatin1Char(' ') + screenTime(d.TimeStr);
         const bool open = d.HoldDurationStr == Open;
         out += csvField(d.ProductName, true) + ',' + QByteArray::number(shelf) + ',' + csvField(start, false) + ','
@@ -651,8 +662,8 @@ void FileLogWorker::doHaccpFileExport(QByteArray block)
     QDataStream s(block);
     bigEndian(s);
     QString serial, stamp;
-    qint32 traysPerZone = 0, zonesPerRow = 0;
-    s >> serial >> traysPerZone >> zonesPerRow >> stamp;
+    qint32 traysPerZone = 0, zonesPerRow = 0, rows = 0, firstShelf = 0, order = 0;
+    s >> serial >> traysPerZone >> zonesPerRow >> stamp >> rows >> firstShelf >> order;
     // The cabinet's local time as the controller gave it ("yyMMdd-HHmmss").
     if (!QRegularExpression(QStringLiteral("^[0-9]{6}-[0-9]{6}$")).match(stamp).hasMatch())
         stamp = nowLocal().toString(QStringLiteral("yyMMdd-HHmmss"));
@@ -668,7 +679,7 @@ void FileLogWorker::doHaccpFileExport(QByteArray block)
         ok = false, why = QStringLiteral("no drive");
     else
         // Written beside and renamed: a pulled stick leaves no half file under the name.
-        ok = KrtSafeFile::writeAtomic(path, csv(newestFirst(-1), traysPerZone, zonesPerRow), &why);
+        ok = KrtSafeFile::writeAtomic(path, csv(newestFirst(-1), traysPerZone, zonesPerRow, rows, firstShelf, order), &why);
     if (!ok)
         qDebug().noquote() << "Unable to Open File !!!" << path << why;
     emit fileExportComplete(ok ? QStringLiteral("OK") : QStringLiteral("FAILED: ") + why);

@@ -34,8 +34,13 @@ public:
     static QByteArray cutOffBlock(const QString &cutOff);
     static QByteArray loadBlock(int traysPerZone, int zonesPerRow, bool retrieveAll);
     // localStamp: the cabinet's local time for the file name; empty: this process's clock.
+    // The shelf numbering (rows, first number, 1 = downwards) is the screen's, so a
+    // cycle has one shelf number on the bins, the screen and the file.
     static QByteArray exportBlock(const QString &serialNumber, int traysPerZone, int zonesPerRow,
-                                  const QString &localStamp = QString());
+                                  const QString &localStamp = QString(), int numberOfRows = 0,
+                                  int startingShelfNumber = 0, int shelfNumberingOrder = 0);
+    static int shelfNumber(int bin, int traysPerZone, int zonesPerRow, int numberOfRows, int startingShelfNumber,
+                           int shelfNumberingOrder);
     static bool decodeEntry(const QByteArray &block, HaccpData *d);
 
     // Screen and CSV forms of the logged texts.
@@ -43,7 +48,8 @@ public:
     static QString screenTime(const QString &t);     // "HH:mm:ss" -> "HH:mm"
     static QString screenDuration(const QString &h); // "HHH:mm:ss" -> "HHH:mm", "----" stays
     static QByteArray csvField(const QString &text, bool neutralise);
-    static QByteArray csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow);
+    static QByteArray csv(const QList<HaccpData> &newestFirst, int traysPerZone, int zonesPerRow,
+                          int numberOfRows = 0, int startingShelfNumber = 0, int shelfNumberingOrder = 0);
 
     // Figures for the bench: whole-file writes, journal appends, bytes written.
     struct Stats

@@ -111,7 +111,9 @@ void HaccpController::exportHaccpLog()
     const QDateTime t = now();
     const QDateTime local = m_toLocal ? m_toLocal(t) : t;
     emit exportDataLogToCsv(FileLogWorker::exportBlock(serial, cabinetInt("traysPerZone"), cabinetInt("zonesPerRow"),
-                                                       local.toString(QStringLiteral("yyMMdd-HHmmss"))));
+                                                       local.toString(QStringLiteral("yyMMdd-HHmmss")),
+                                                       cabinetInt("numberOfRows"), cabinetInt("startingShelfNumber"),
+                                                       cabinetInt("shelfNumberingOrder")));
 }
 
 void HaccpController::exportHaccpLogComplete(QString result) { emit exportHaccpLogDone(result); }

@@ -308,6 +308,8 @@ void SoundEffect::setMuted(bool muted)
 
 void SoundEffect::play()
 {
+    if (m_yields && curSoundEffect && curSoundEffect != this && curSoundEffect->isPlaying())
+        return; // an alarm sounding wins over a touch
     soundPlayer.setVolume(m_muted ? 0.0f : float(m_volume));
     SoundEffect *previous = curSoundEffect;
     soundPlayer.play(m_source, m_loopCount);

@@ -118,6 +118,10 @@ public:
     int loopCount() const { return m_loopCount; }
     double volume() const { return m_volume; }
     bool isMuted() const { return m_muted; }
+    // A yielding effect (the key click) never cuts another effect's sound:
+    // while one plays, its play() is dropped.
+    void setYields(bool yields) { m_yields = yields; }
+    bool yields() const { return m_yields; }
 
     static Sound soundPlayer;
     static SoundEffect *curSoundEffect;
@@ -140,4 +144,5 @@ private:
     bool m_muted = false;
     double m_volume = 1.0;
     bool m_reportedPlaying = false;
+    bool m_yields = false;
 };

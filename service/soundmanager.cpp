@@ -25,6 +25,7 @@ SoundManager::SoundManager(QObject *parent)
     m_discardAlarm = newEffect("discard", files[2], 3, 1.0);
     m_prodChangeAlarm = newEffect("prodChange", files[1], -1, 1.0);
     m_keystrokeSound = newEffect("keystroke", files[3], 0, 0.7);
+    m_keystrokeSound->setYields(true);
     m_nfcChime = newEffect("chime", files[4], 0, 1.0);
 
     // Queued: an effect acts once the machine's current step is over.

@@ -600,7 +600,7 @@ int ConfigurationManager::enterPasscode(const QString &screen, int list, int loc
     if (m_lockout.isLocked(group, now)) {
         const int secs = int((m_lockout.lockedUntil(group) - now + 999) / 1000);
         emit passcodeLockedOut(screen, secs);
-        emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
+        emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return -1;
     }
     const KrtPasscode::Decision d =
@@ -617,7 +617,7 @@ int ConfigurationManager::enterPasscode(const QString &screen, int list, int loc
     emit passcodeEntered(screen, d.level, false);
     if (m_lockout.refused(group, now)) {
         emit passcodeLockedOut(screen, int(PasscodeLockout::kFirstBackoffMs / 1000));
-        emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
+        emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return -1;
     }
     return 0;
@@ -657,14 +657,14 @@ bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
     const int group = KrtPasscode::ServiceList;
     const qint64 now = KrtClock::instance()->monotonicMs();
     if (m_lockout.isLocked(group, now)) {
-        emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
+        emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return false;
     }
     const KrtPasscode::Decision d =
         KrtPasscode::decide(KrtPasscode::ServiceList, KrtSettings::LevelService2, encryptString(typed), codes());
     if (!d.opens) {
         if (m_lockout.refused(group, now))
-            emit invokeSimpleDialog(QStringLiteral("Too many failed attempts.\nCall service."), true);
+            emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return false;
     }
     m_lockout.accepted(group);

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>خزانة نقطة الاستخدام رقم %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>محاولات فاشلة كثيرة جدًا.
+اتصل بالصيانة.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</source>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>لقطات الشاشة: تم تصدير %1، وبقيت %2 في الخزانة.&lt;br&gt;افحص محرك الأقراص المحمول.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>تم تصدير سجل النواة!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>تم تصدير سجلات IoT: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>لا يوجد سجل IoT للتصدير.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>فشل التصدير.&lt;br&gt;تحقق من محرك الأقراص المحمول.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;بدأ اكتشاف عنوان EOL&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>جارٍ تحديث البرنامج الثابت...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>جارٍ تحديث القائمة...</translation>
     </message>
 </context>
 </TS>

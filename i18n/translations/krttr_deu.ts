@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Ausgabeschrank Nr. %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Zu viele Fehlversuche.
+Kundendienst anrufen.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Datum und Uhrzeit sind unverändert.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Bildschirmfotos: %1 exportiert, %2 im Schrank behalten.&lt;br&gt;USB-Stick prüfen.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernel-Protokoll exportiert!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT-Protokolle exportiert: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Kein IoT-Protokoll zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Export fehlgeschlagen.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ abbrechen</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL-Adresserkennung gestartet&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Firmware-Aktualisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Menü-Aktualisierung läuft...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Point-of-Use Cabinet #%1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Too many failed attempts.
+Call service.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernel log exported!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT logs exported: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>No IoT log to export.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Export failed.&lt;br&gt;Check the flash drive.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Firmware update in progress...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Menu update in progress...</translation>
     </message>
 </context>
 </TS>

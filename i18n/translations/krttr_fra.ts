@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Armoire de service n° %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Trop de tentatives échouées.
+Appelez le service technique.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ La date et l'heure sont inchangées.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Captures d&apos;écran : %1 exportées, %2 conservées dans l&apos;armoire.&lt;br&gt;Vérifiez la clé USB.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Journal du noyau exporté !</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Journaux IoT exportés : %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Aucun journal IoT à exporter.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Échec de l'exportation.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ le maintien</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Détection d&apos;adresse EOL démarrée&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Mise à jour du micrologiciel en cours...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Mise à jour du menu en cours...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Armadio di servizio n. %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Troppi tentativi non riusciti.
+Chiamare l'assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Data e ora invariate.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Schermate: %1 esportate, %2 conservate nel mobile.&lt;br&gt;Controllare la chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Registro del kernel esportato!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registri IoT esportati: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Nessun registro IoT da esportare.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Esportazione non riuscita.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ il mantenimento</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Rilevamento indirizzo EOL avviato&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Aggiornamento del firmware in corso...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Aggiornamento del menu in corso...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>提供用キャビネット %1 番</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>失敗した試行が多すぎます。
+サービスに連絡してください。</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</source>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>スクリーンショット: %1 件エクスポート、%2 件はキャビネットに保持。&lt;br&gt;USBメモリを確認してください。</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>カーネルログをエクスポートしました！</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT ログをエクスポートしました: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>エクスポートする IoT ログがありません。</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>エクスポートに失敗しました。&lt;br&gt;USB メモリを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOLアドレス検出を開始しました&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>ファームウェアを更新しています...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>メニューを更新しています...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>사용 지점 캐비닛 %1번</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>실패한 시도가 너무 많습니다.
+서비스에 문의하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</source>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>스크린샷: %1개 내보냄, %2개는 캐비닛에 보관.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>커널 로그를 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT 로그 내보내기 완료: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>내보낼 IoT 로그가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>내보내기에 실패했습니다.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL 주소 감지 시작됨&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>펌웨어 업데이트 중...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>메뉴 업데이트 중...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Uitgiftekast nr. %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Te veel mislukte pogingen.
+Bel de service.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Datum en tijd zijn ongewijzigd.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Schermafbeeldingen: %1 geëxporteerd, %2 in de kast bewaard.&lt;br&gt;Controleer de USB-stick.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Kernellogboek geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>IoT-logboeken geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Geen IoT-logboek om te exporteren.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Exporteren mislukt.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ annuleren</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL-adresdetectie gestart&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Firmware-update bezig...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Menu-update bezig...</translation>
     </message>
 </context>
 </TS>

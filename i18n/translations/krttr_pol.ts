@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Szafa wydawcza nr %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Zbyt wiele nieudanych prób.
+Wezwij serwis.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Data i godzina nie zostały zmienione.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Zrzuty ekranu: wyeksportowano %1, %2 pozostało w szafie.&lt;br&gt;Sprawdź pamięć USB.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Wyeksportowano dziennik jądra!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Wyeksportowano dzienniki IoT: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Brak dziennika IoT do eksportu.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Eksport nie powiódł się.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ utrzymywanie</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Rozpoczęto wykrywanie adresu EOL&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Trwa aktualizacja oprogramowania...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Trwa aktualizacja menu...</translation>
     </message>
 </context>
 </TS>

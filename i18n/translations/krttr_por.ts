@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Gabinete de ponto de uso nº %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Demasiadas tentativas falhadas.
+Contacte a assistência.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ A data e a hora não foram alteradas.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Capturas de ecrã: %1 exportadas, %2 mantidas no armário.&lt;br&gt;Verifique a pen USB.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Registo do kernel exportado!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registos IoT exportados: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Não há registo IoT para exportar.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Falha na exportação.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ a conservação</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Detecção de endereço EOL iniciada&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Atualização do firmware em curso...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Atualização do menu em curso...</translation>
     </message>
 </context>
 </TS>

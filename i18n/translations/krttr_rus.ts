@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Раздаточный шкаф № %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Слишком много неудачных попыток.
+Вызовите сервисную службу.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</source>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Снимки экрана: экспортировано %1, %2 оставлено в шкафу.&lt;br&gt;Проверьте USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>Журнал ядра экспортирован!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Журналы IoT экспортированы: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>Нет журнала IoT для экспорта.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Ошибка экспорта.&lt;br&gt;Проверьте USB-накопитель.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Обнаружение адреса EOL запущено&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Идёт обновление прошивки...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Идёт обновление меню...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>Gabinete de punto de uso n.º %1</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>Demasiados intentos fallidos.
+Llame al servicio técnico.</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ La fecha y la hora no han cambiado.</translation>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>Capturas de pantalla: %1 exportadas, %2 conservadas en el gabinete.&lt;br&gt;Revise la memoria USB.</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>¡Registro del kernel exportado!</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>Registros IoT exportados: %1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>No hay registro IoT para exportar.</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>Error de exportación.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ la conservación</translation>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;Detección de dirección EOL iniciada&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>Actualización de firmware en curso...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>Actualización del menú en curso...</translation>
     </message>
 </context>
 </TS>

@@ -281,6 +281,12 @@
         <source>Point-of-Use Cabinet #%1</source>
         <translation>出餐保温柜 %1 号</translation>
     </message>
+    <message>
+        <source>Too many failed attempts.
+Call service.</source>
+        <translation>失败次数过多。
+请联系维修服务。</translation>
+    </message>
 </context>
 <context>
     <name>DateTimeItem</name>
@@ -625,6 +631,22 @@ Date and time are unchanged.</source>
     <message>
         <source>Screen-shots: %1 exported, %2 kept on the cabinet.&lt;br&gt;Check the flash drive.</source>
         <translation>屏幕截图: 已导出 %1 张, %2 张保留在柜中。&lt;br&gt;请检查 U 盘。</translation>
+    </message>
+    <message>
+        <source>Kernel log exported!</source>
+        <translation>内核日志已导出！</translation>
+    </message>
+    <message>
+        <source>IoT logs exported: %1</source>
+        <translation>已导出 IoT 日志：%1</translation>
+    </message>
+    <message>
+        <source>No IoT log to export.</source>
+        <translation>没有可导出的 IoT 日志。</translation>
+    </message>
+    <message>
+        <source>Export failed.&lt;br&gt;Check the flash drive.</source>
+        <translation>导出失败。&lt;br&gt;请检查 U 盘。</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2226,14 @@ Holding</source>
     <message>
         <source>&lt;b&gt;EOL Address Detection Started&lt;/b&gt;</source>
         <translation>&lt;b&gt;EOL 地址检测已启动&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Firmware update in progress...</source>
+        <translation>正在更新固件...</translation>
+    </message>
+    <message>
+        <source>Menu update in progress...</source>
+        <translation>正在更新菜单...</translation>
     </message>
 </context>
 </TS>

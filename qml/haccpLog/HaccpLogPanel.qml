@@ -42,7 +42,7 @@ GenericSettingsItem {
                     text: qsTr(modelData) + tro.emptyStr
                     wrapMode: Text.WordWrap; leftPadding: 1; rightPadding: 1
                     // Long titles (and long words of other languages) shrink to their column.
-                    fontSizeMode: Text.Fit; minimumPixelSize: 16
+                    fontSizeMode: Text.Fit; minimumPixelSize: 9
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                     font.bold: true; font.pixelSize: 16
                 }

@@ -22,6 +22,9 @@ Item {
     signal cancelled()
     width: 280; height: 455
     onVisibleChanged: if (visible) field.forceActiveFocus()
+    // A body made as its panel first shows is visible from the start: no
+    // change comes, and the first keys would go nowhere.
+    Component.onCompleted: if (visible) field.forceActiveFocus()
 
     function isDigit(t) { return t.length === 1 && t >= "0" && t <= "9" }
     function showTimeDigits() {

@@ -32,6 +32,7 @@ private slots:
     void simulatedStickIsItsFolder_data();
     void simulatedStickIsItsFolder();
     void noFileWorkOnTheMainThread();
+    void logExportsSayWhatTheyWrote();
 
 private:
     QString drive(const QString &name = {}) const { return m_root->path("/media/sda1/") + name; }
@@ -102,8 +103,12 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
 {
     QSignalSpy none(m_cabinet.get(), &CabinetManager::noScreenShotsToExport);
     QSignalSpy exported(m_cabinet.get(), &CabinetManager::screenshotsExported);
-    m_cabinet->exportScreenShots(); // no folder yet: nothing happens
-    QCOMPARE(none.count() + exported.count(), 0);
+    QSignalSpy finished(m_cabinet.get(), &CabinetManager::screenShotsExportFinished);
+    m_cabinet->exportScreenShots(); // no folder yet: nothing to export, and the screen hears so
+    QCOMPARE(none.count(), 1);
+    QCOMPARE(exported.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.takeFirst(), (QVariantList{0, 0}));
 
     QSignalSpy taken(m_cabinet.get(), &CabinetManager::screenshotTaken);
     m_cabinet->screenShot();
@@ -127,8 +132,10 @@ void TstUsbFiles::screenshotsMoveToTheDrive()
     QCOMPARE(exported.count(), 1);
     QVERIFY(QFile::exists(drive(shots.first())));
     QVERIFY(QDir(m_root->path("/root/screenshots")).entryList({"*.png"}, QDir::Files).isEmpty());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.takeFirst(), (QVariantList{1, 0}));
     m_cabinet->exportScreenShots();
-    QCOMPARE(none.count(), 1);
+    QCOMPARE(none.count(), 2);
 }
 
 // A picture leaves the cabinet only once its copy is in place on the stick
@@ -263,6 +270,32 @@ void TstUsbFiles::simulatedStickIsItsFolder()
     QCOMPARE(m_cabinet->get_flashDriveMounted(), present);
     if (!present)
         QVERIFY(QDir().rename(away, drive()));
+}
+
+// Last: its waits and its failing dmesg stand-in disturb no other case.
+void TstUsbFiles::logExportsSayWhatTheyWrote()
+{
+    QSignalSpy kernelDone(m_cabinet.get(), &CabinetManager::kernelLogExportFinished);
+    QSignalSpy iotDone(m_cabinet.get(), &CabinetManager::iotLogExportFinished);
+    for (const QString &name : QDir(m_root->path("/tmp")).entryList({"*.log"}, QDir::Files))
+        QVERIFY(QFile::remove(m_root->path("/tmp/" + name)));
+    m_cabinet->exportIotLog();
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 0}));
+    QVERIFY(m_root->write("/tmp/iotAgent.log", "agent"));
+    QVERIFY(m_root->write("/tmp/iotSdk.log", "sdk"));
+    m_cabinet->exportIotLog();
+    QVERIFY(iotDone.wait(20000));
+    QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 2}));
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{true});
+    // A dmesg that reads nothing (no permission) leaves no empty file and says so.
+    m_tools->addTool("dmesg", "echo 'dmesg: read kernel buffer failed: Operation not permitted' >&2; exit 1");
+    const int files = QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size();
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), QVariantList{false});
+    QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
 }
 
 QTEST_MAIN(TstUsbFiles)

@@ -69,7 +69,9 @@ void TstTrayBarSc::structure()
     QCOMPARE(byName.value("t_holding_timer")->property("trigSignal").toString(), QStringLiteral("&trayTimer::timeout()"));
     QCOMPARE(byName.value("t_preheating_daypartForcedLoad")->property("trigSignal").toString(),
              QStringLiteral("m_zonemgr::forceDayPartReload()"));
-    QVERIFY(!byName.value("t_cancelDue2Error")->property("action").isValid());
+    // A hold the zone's supervision ends is heard.
+    QCOMPARE(byName.value("t_cancelDue2Error")->property("action").toString(),
+             QStringLiteral("this->requestDiscardAlarm()\n"));
     QVERIFY(byName.contains("t__r2h_holding_restore"));
     // The wait ends in ready-to-hold for customer 3 only.
     const QString waitTarget = Qz7StateMachine::stateName(byName.value("t_end_wait")->targetStates().value(0));

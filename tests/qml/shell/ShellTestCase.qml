@@ -32,6 +32,7 @@ TestCase {
         cbm.canIdRecError = false; cbm.fileTxfrActive = false; cbm.fileTxfrName = ""
         krtIot.systemBackupActive = false; krtIot.forcedPackageActive = false
         tro.languageId = 0
+        vki.typist = null
         var logs = [cabinetManager, configManager, cbm, tro, vki, daypartManager, menuManager, nfcm, syncMgr, krtnm,
                     eolTest, wifiMon, masterIOmanager, krtErrorController, haccpController, krtIot]
         for (var i = 0; i < logs.length; ++i) logs[i].reset()

@@ -2,6 +2,7 @@
 #include "krtclock.h"
 #include "holdingrestorechoice.h"
 #include "krtui.h"
+#include "virtualkeyinput.h"
 
 #include <QMetaProperty>
 #include <QMutex>
@@ -140,6 +141,8 @@ void ShellQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
     extend(engine);
 }
 
+QObject *TypistFactory::typistFor(QObject *window) { return new VirtualKeyInput(window); }
+
 void ShellQuickSetup::cleanupTestCase()
 {
     KrtClock::setInstance(nullptr);
@@ -182,4 +185,5 @@ void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)
     ctx->setContextProperty(QStringLiteral("uiscalingX"), 1.0);
     ctx->setContextProperty(QStringLiteral("uiscalingY"), 1.0);
     ctx->setContextProperty(QStringLiteral("testClock"), new ClockHandle(clock, engine));
+    ctx->setContextProperty(QStringLiteral("typists"), new TypistFactory(engine));
 }

@@ -53,6 +53,16 @@ private:
     TestClock *m_clock;
 };
 
+// "typists" in QML: the program's own key poster, which types into whatever
+// has the focus in the given window, as the on-screen keys do on the board.
+class TypistFactory : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QObject *typistFor(QObject *window);
+};
+
 class CabmgrDefsMock : public QObject
 {
     Q_OBJECT

@@ -86,6 +86,30 @@ ShellTestCase {
         compare(haccpController.calls.map(function(c) { return c.args[0] }), [true, false])
     }
 
+    // Chosen with a finger from the page chooser, the panel loads the log.
+    function test_choosingThePanelLoads() {
+        wait(0) // the shell's navigation starts on the holding screen first
+        var slv = part("settingsPanel")
+        slv.visible = true
+        slv.showPage(1)
+        haccpController.reset()
+        var dots = findChild(slv, "pageDotsArea")
+        verify(dots && dots.visible)
+        mouseClick(dots, dots.width / 2, dots.height / 2)
+        var chooser = findChild(slv, "pageChooser")
+        verify(chooser.visible)
+        var button = null
+        for (var i = 0; i < 40 && !button; ++i) {
+            var b = findChild(chooser, "chooserButton" + i)
+            if (b && b.label === "Holding Log") button = b
+        }
+        verify(button, "Holding Log offered")
+        mouseClick(button, button.width / 2, button.height / 2)
+        compare(slv.currentPage.itemName, "HaccpLogPanel")
+        compare(haccpController.count("retrieveAllHaccpData"), 1)
+        compare(haccpController.last("retrieveAllHaccpData"), [false])
+    }
+
     // Opening the panel loads the log without a busy indicator.
     function test_openingLoads() {
         var slv = part("settingsPanel")

@@ -138,6 +138,40 @@ ShellTestCase {
         verify(!part("numericInputPanel").visible)
     }
 
+    // The first PIN after start, typed on the pad's keys: the pad's body is
+    // made as it first shows, and its field must take the keys at once.
+    function test_firstPinTypedOnTheKeysOpens_data() {
+        return [ { tag: "level 1", page: "DateTimePanel", code: "1111", level: 1 },
+                 { tag: "level 2", page: "PasswordPanel", code: "2222", level: 2 } ]
+    }
+    function test_firstPinTypedOnTheKeysOpens(data) {
+        vki.typist = typists.typistFor(shell)
+        wait(0) // the shell's navigation starts on the holding screen first
+        openService()
+        slv.visible = true
+        slv.showPage(slv.pageIndex(data.page))
+        var p = page(data.page)
+        var cover = findChild(p, "lockCover")
+        verify(cover && cover.visible)
+        mouseClick(cover, cover.width / 2, cover.height / 2)
+        var nip = part("numericInputPanel")
+        verify(nip.visible)
+        compare(nip.input_text, "PIN #")
+        var edit = findChild(nip, "numericInputEdit")
+        verify(edit)
+        for (var i = 0; i < data.code.length; ++i) {
+            var key = findChild(edit, "numericKey" + data.code[i])
+            mouseClick(key, key.width / 2, key.height / 2)
+            wait(0) // the key press is posted, as on the board
+        }
+        compare(nip.input_text, data.code)
+        var ok = findChild(edit, "numericAccept")
+        mouseClick(ok, ok.width / 2, ok.height / 2)
+        compare(p.unlockedLevel, data.level)
+        verify(!p.itemLocked)
+        verify(!nip.visible)
+    }
+
     // More than 10 quick logo taps arm the manager PIN reset in the settings
     // object; its signal brings the pad up for a service code.
     function test_logoTapsAskForServiceCode() {

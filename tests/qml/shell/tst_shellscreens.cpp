@@ -3,6 +3,7 @@
 #include "krtclock.h"
 #include "shellfixture.h"
 #include "testsupport.h"
+#include "translator.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QVector3D>
+#include <QTranslator>
 #include <QtTest>
 
 static QStringList g_warnings;
@@ -37,6 +39,8 @@ private slots:
     void everyFileLoadsClean();
     void scaleFollowsOrientation_data();
     void scaleFollowsOrientation();
+    void pageTitlesFollowTheLanguage_data();
+    void pageTitlesFollowTheLanguage();
 
 private:
     QObject *loadShell(QQmlApplicationEngine &engine);
@@ -102,6 +106,59 @@ void TestShellScreens::mainViewLoadsClean()
     }
     QCoreApplication::processEvents();
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+}
+
+// The service pages are made in the first language; a later change of
+// language retitles them.
+void TestShellScreens::pageTitlesFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Russian") << 10;
+    QTest::newRow("Korean") << 12;
+    QTest::newRow("Chinese") << 13;
+    QTest::newRow("Japanese") << 14;
+}
+
+void TestShellScreens::pageTitlesFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QQmlApplicationEngine engine;
+    QObject *root = loadShell(engine);
+    QVERIFY(root);
+    QObject *slv = root->findChild<QObject *>("settingsPanel");
+    QVERIFY(slv);
+    slv->setProperty("visible", true);
+    const QStringList pages{"Preferences", "ErrorsLogPanel", "HaccpLogPanel", "LanguagePanel", "NetworkingPanel"};
+    const auto titles = [&] {
+        QStringList t;
+        for (const QString &name : pages) {
+            QVariant idx, page;
+            QMetaObject::invokeMethod(slv, "pageIndex", Q_RETURN_ARG(QVariant, idx), Q_ARG(QVariant, name));
+            QMetaObject::invokeMethod(slv, "pageAt", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, idx));
+            QObject *p = page.value<QObject *>();
+            t << (p ? p->property("pageTitle").toString() : QStringLiteral("no page ") + name);
+        }
+        return t;
+    };
+    const QStringList english = titles();
+    QCOMPARE(english, (QStringList{"Preferences", "Errors Log", "Holding Log", "Language", "Wi-Fi Networking"}));
+
+    Translator names;
+    QTranslator table;
+    QVERIFY(table.load(names.getLanguageFile(language)));
+    QCoreApplication::installTranslator(&table);
+    QObject *tro = engine.rootContext()->contextProperty("tro").value<QObject *>();
+    tro->setProperty("languageId", language);
+    tro->setProperty("emptyStr", " "); // the program's translator notifies its empty string on a change
+    tro->setProperty("emptyStr", "");
+    QStringList expected;
+    for (const QString &e : english)
+        expected << QCoreApplication::translate("ServiceListView", e.toUtf8().constData());
+    const QStringList now = titles();
+    QCoreApplication::removeTranslator(&table);
+    QCOMPARE(now, expected);
+    for (int i = 0; i < now.size(); ++i)
+        QVERIFY2(now.at(i) != english.at(i), qPrintable(now.at(i)));
 }
 
 // Each file of the resource, created inside the main view's panel.

@@ -34,7 +34,21 @@ ShellTestCase {
                    signal: "wifiLogsExported", args: [3, 0], text: "Wifi logs exported: 3" },
                  { tag: "wifi logs kept (stick not synced)", button: 3, target: "wifiMon", call: "exportWifiLogs",
                    signal: "wifiLogsExported", args: [0, 3],
-                   text: "Wifi logs: 0 exported, 3 kept on the cabinet.<br>Check the flash drive." } ]
+                   text: "Wifi logs: 0 exported, 3 kept on the cabinet.<br>Check the flash drive." },
+                 { tag: "screenshots copied", button: 2, call: "exportScreenShots", signal: "screenShotsExportFinished",
+                   args: [true, 4], text: "Screen-shots exported: 4" },
+                 { tag: "no screenshots", button: 2, call: "exportScreenShots", signal: "screenShotsExportFinished",
+                   args: [true, 0], text: "No screen-shots to export." },
+                 { tag: "screenshots failed", button: 2, call: "exportScreenShots", signal: "screenShotsExportFinished",
+                   args: [false, 4], text: "Export failed.<br>Check the flash drive." },
+                 { tag: "kernel log written", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
+                   ok: true, text: "Kernel log exported!" },
+                 { tag: "kernel log not read", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
+                   ok: false, text: "Export failed.<br>Check the flash drive." },
+                 { tag: "iot logs copied", button: 7, call: "exportIotLog", signal: "iotLogExportFinished",
+                   args: [true, 2], text: "IoT logs exported: 2" },
+                 { tag: "no iot log", button: 7, call: "exportIotLog", signal: "iotLogExportFinished",
+                   args: [true, 0], text: "No IoT log to export." } ]
     }
     function test_result(data) {
         var d = openDialog()

@@ -376,6 +376,41 @@ private slots:
         QCOMPARE(rows.at(8).toArray().at(0).toString(), QStringLiteral(" Ürün 鸡肉 "));
     }
 
+    // The file numbers the shelves as the screen does (first number, rows,
+    // order): one shelf number for one cycle.
+    void csvShelvesAsOnScreen_data()
+    {
+        QTest::addColumn<QList<int>>("setup"); // trays per zone, zones per row, rows, first number, order
+        QTest::addColumn<QList<int>>("bins");
+        QTest::addColumn<QStringList>("shelves");
+        QTest::newRow("upwards from 1") << QList<int>{2, 1, 6, 0, 0} << QList<int>{0, 6} << QStringList{"1", "4"};
+        QTest::newRow("downwards, six rows") << QList<int>{2, 1, 6, 0, 1} << QList<int>{0, 6} << QStringList{"6", "3"};
+        QTest::newRow("upwards from 10") << QList<int>{4, 1, 5, 10, 0} << QList<int>{3, 5} << QStringList{"11", "12"};
+        QTest::newRow("downwards, two zones a row") << QList<int>{4, 2, 3, 0, 1} << QList<int>{7, 8}
+                                                    << QStringList{"3", "2"};
+    }
+    void csvShelvesAsOnScreen()
+    {
+        QFETCH(QList<int>, setup);
+        QFETCH(QList<int>, bins);
+        QFETCH(QStringList, shelves);
+        KrtTest::TempRoot root;
+        KrtTest::ClockScope clock(1709287200000LL);
+        QVERIFY(QDir().mkpath(root.path("/media/sda1")));
+        FileLogWorker w;
+        for (int i = bins.size() - 1; i >= 0; --i)
+            w.doAddHaccpDataLog(FileLogWorker::entryBlock(entry("P", "2024/03/01", bins.at(i), "00:10:00")));
+        QSignalSpy done(&w, &FileLogWorker::fileExportComplete);
+        w.doHaccpFileExport(FileLogWorker::exportBlock("S1", setup[0], setup[1], "240301-100000", setup[2], setup[3],
+                                                       setup[4]));
+        QCOMPARE(done.size(), 1);
+        const QList<QByteArray> lines = root.read("/media/sda1/holdingLog_S1_240301-100000.csv").split('\n');
+        QStringList got;
+        for (int i = 1; i <= bins.size(); ++i)
+            got << QString::fromUtf8(lines.value(i).split(',').value(1));
+        QCOMPARE(got, shelves);
+    }
+
     void exportFailureIsReported()
     {
         KrtTest::TempRoot root; // no stick

@@ -164,12 +164,16 @@ private slots:
             << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "200 count 1",
                            "200 kill warning3.wav", "200 play AlarmWrongProduct2.wav", "200 state productChange",
                            "1000 count 0", "1000 kill AlarmWrongProduct2.wav", "1000 state idle"};
-        QTest::newRow("key click cuts the product change off until the next 2900 ms tick")
-            << QStringList{"0 alarm 3 on", "1000 key", "4000 alarm 3 off", "4500 end"}
+        QTest::newRow("a key click during the product change is dropped; the alarm goes on")
+            << QStringList{"0 alarm 3 on", "1000 key", "4000 alarm 3 off", "4100 key", "4500 end"}
             << QStringList{"0 count 1", "0 mixer 77%", "0 play AlarmWrongProduct2.wav", "0 state productChange",
-                           "1000 mixer 65.45%", "1000 kill AlarmWrongProduct2.wav", "1000 play keystroke2.wav",
-                           "1100 end keystroke2.wav", "2900 mixer 77%", "2900 play AlarmWrongProduct2.wav",
-                           "4000 count 0", "4000 kill AlarmWrongProduct2.wav", "4000 state idle"};
+                           "2890 end AlarmWrongProduct2.wav", "2890 play AlarmWrongProduct2.wav",
+                           "4000 count 0", "4000 kill AlarmWrongProduct2.wav", "4000 state idle",
+                           "4100 mixer 65.45%", "4100 play keystroke2.wav", "4200 end keystroke2.wav"};
+        QTest::newRow("a key click leaves the warning whole")
+            << QStringList{"0 alarm 1 on", "26 key", "2000 end"}
+            << QStringList{"0 state warning", "0 mixer 77%", "0 play warning3.wav", "730 end warning3.wav",
+                           "1100 state idle"};
         QTest::newRow("chime during discard: the discard starts over with 11 s anew")
             << QStringList{"0 alarm 2 on", "2000 chime", "16000 end"}
             << QStringList{"0 state discard", "0 mixer 77%", "0 play discardAlarm2.wav", "2000 state nfcChiming",
@@ -213,9 +217,8 @@ private slots:
                            "700 play warning3.wav", "1430 end warning3.wav", "1800 state idle"};
         QTest::newRow("over-temperature repeats until closed; a key click does not end it")
             << QStringList{"0 ambient", "1000 key", "5000 ack", "9000 end"}
-            << QStringList{"0 mixer 77%", "0 play AlarmWrongProduct2.wav", "1000 mixer 65.45%",
-                           "1000 kill AlarmWrongProduct2.wav", "1000 play keystroke2.wav", "1100 end keystroke2.wav",
-                           "2900 mixer 77%", "2900 play AlarmWrongProduct2.wav", "5000 kill AlarmWrongProduct2.wav"};
+            << QStringList{"0 mixer 77%", "0 play AlarmWrongProduct2.wav", "2890 end AlarmWrongProduct2.wav",
+                           "2890 play AlarmWrongProduct2.wav", "5000 kill AlarmWrongProduct2.wav"};
         QTest::newRow("over-temperature outlives the product-change state and waits for a chime")
             << QStringList{"0 ambient", "100 alarm 3 on", "200 alarm 3 off", "3000 chime", "6000 ack", "9000 end"}
             << QStringList{"0 mixer 77%", "0 play AlarmWrongProduct2.wav", "100 count 1", "100 state productChange",

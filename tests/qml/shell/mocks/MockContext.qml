@@ -97,6 +97,9 @@ QtObject {
         signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
+        signal screenShotsExportFinished(bool ok, int files)
+        signal kernelLogExportFinished(bool ok)
+        signal iotLogExportFinished(bool ok, int files)
         signal screenCleaningTimeOutChanged()
         signal holdRestorationDialogBlockEnabled(bool on)
         signal displayTestStart()
@@ -374,7 +377,13 @@ QtObject {
         signal aKeyWasPressed()
         // A real VirtualKeyInput for the compositions, where a test sets one.
         property QtObject composer: null
-        function generateKeyInput(name, n) { record("generateKeyInput", arguments); aKeyWasPressed() }
+        // The program's key poster, where a test sets one: the keys then type.
+        property QtObject typist: null
+        function generateKeyInput(name, n) {
+            record("generateKeyInput", arguments)
+            if (typist) typist.generateKeyInput(name, n)
+            aKeyWasPressed()
+        }
         function getHangulChar(s) { return composer ? composer.getHangulChar(s) : "" }
         function getPinyinChar(s) { return composer ? composer.getPinyinChar(s) : "" }
     }

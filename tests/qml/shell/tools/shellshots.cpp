@@ -68,19 +68,23 @@ static int languageShots(const QString &out, TestClock *clock)
     Translator names;
     struct Screen { const char *name, *page; };
     const Screen screens[] = {{"home", ""}, {"utilities", "UtilitiesPanel"}, {"languages", "LanguagePanel"},
-                              {"pin", "pin"}};
+                              {"pin", "pin"}, {"haccplog", "HaccpLogPanel"}, {"zonediag", "ZoneDiagnosticsPanel"},
+                              {"errorlog", "ErrorsLogPanel"}, {"files", "files"}};
     int failures = 0;
-    for (int lang : {11, 12, 13, 14}) {
+    for (int lang : {0, 10, 11, 12, 13, 14}) {
         QTranslator table;
         if (!table.load(names.getLanguageFile(lang))) {
             ++failures;
             continue;
         }
         QCoreApplication::installTranslator(&table);
+        for (const bool portrait : {false, true})
         for (const Screen &s : screens) {
             QQmlApplicationEngine engine;
             ShellFixture::installMocks(&engine, clock);
             engine.rootContext()->contextProperty("tro").value<QObject *>()->setProperty("languageId", lang);
+            engine.rootContext()->contextProperty("cabinetManager").value<QObject *>()->setProperty("orientationPortrait",
+                                                                                                  portrait);
             engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
             auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
             if (!win) {
@@ -96,7 +100,8 @@ static int languageShots(const QString &out, TestClock *clock)
                 win->findChild<QObject *>("homeScreen")->setProperty("visible", true);
             }
             settle(clock);
-            const QString file = out + "/lang-" + names.getLanguageIdString(lang) + "-" + s.name + ".png";
+            const QString file = out + "/lang-" + names.getLanguageIdString(lang) + "-" + s.name
+                                 + (portrait ? "-portrait" : "") + ".png";
             const QImage img = win->grabWindow();
             if (img.isNull() || !img.save(file))
                 ++failures;
