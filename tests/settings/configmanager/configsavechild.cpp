@@ -2,6 +2,7 @@
 // killed, switching between two versions (see fillVariant). Prints a line per
 // save asked for and per save done, so the test can kill it anywhere.
 #include "configurationmanager.h"
+#include "networkinterfaces.h"
 #include "powersafefill.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The host's own interfaces would be read back into the file and make it
+    // neither of the two versions.
+    KrtNetInterfaces::setSource([]() { return QVector<KrtNetInterface>{{"lo", "00:00:00:00:00:00", {}}}; });
     CabinetProfile c;
     c.isConfigured = true;
     ConfigurationManager m(nullptr, true, 0, c);
