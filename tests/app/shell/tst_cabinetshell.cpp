@@ -582,7 +582,8 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
     // Settings asked for by the other display: taken, saved, confirmed with 14.
     ConfigurationManager *c = settings();
     QSignalSpy updated(m_app.cabinet.get(), &CabinetManager::configSettingsUpdated);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent(), 60000);
+    // No wait for an empty send queue: a primary streams its heating zones'
+    // readings to the mirror, which this test never acknowledges.
     m_app.canBus.frames.clear();
     // Flags: advanced zones, group dots, timer colours; font 70 (becomes 16),
     // Spanish, sound 5 (becomes the quietest, 10), Fahrenheit, 20 min.
@@ -606,7 +607,7 @@ void TstCabinetShell::messagesFromTheOtherDisplay()
                 return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.sent() && confirmed(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && confirmed(), 60000);
 
     // Zone and time synchronisation, then the date and time in that zone.
     sendFromOther(QByteArray::fromHex("1087"));
