@@ -97,7 +97,6 @@ QtObject {
         signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
-        signal screenShotsExportFinished(bool ok, int files)
         signal kernelLogExportFinished(bool ok)
         signal iotLogExportFinished(bool ok, int files)
         signal screenCleaningTimeOutChanged()
