@@ -166,10 +166,16 @@ void CabinetManager::buildHolding()
     connect(m_holdingRecords, &HoldingRecords::useMapRebuildNeeded, m_useFirst, &UseFirst::updateUseMap2);
     connect(m_holdingRecords, &HoldingRecords::broadcastNeeded, this, &CabinetManager::broadCastHodlingInfo);
     connect(m_useFirst, &UseFirst::useBinMark, this, [this](int bin, bool mark) {
+        // Only the primary holds every bin's record; another display's own
+        // (empty) records would turn the primary's marks grey.
+        if (!m_iAmMaster)
+            return;
         if (TrayBarSc *t = getTrayPtr(bin))
             t->set_useBin(mark);
     });
     connect(m_useFirst, &UseFirst::sendBinsToUse, this, [this](uint mask) {
+        if (!m_iAmMaster)
+            return;
         QByteArray m(5, '\0');
         m[0] = char(SingleBinsToUse);
         qToBigEndian<quint32>(mask, reinterpret_cast<uchar *>(m.data()) + 1);

@@ -319,8 +319,11 @@ Item {
         x: 6; y: header.height; width: parent.width - 12; height: parent.height - y - 6
         Rectangle {
             id: listBox
-            width: plp.portrait ? parent.width : parent.width * 0.45
-            height: plp.portrait ? (parent.height - keys.height - 16) * 0.45 : parent.height - keys.height - 8
+            // No groups, no details: the list and its "none" text take the whole area.
+            readonly property bool alone: plp.area === 1 && plp.rowCount === 0
+            width: plp.portrait || alone ? parent.width : parent.width * 0.45
+            height: alone ? parent.height - keys.height - 8
+                    : plp.portrait ? (parent.height - keys.height - 16) * 0.45 : parent.height - keys.height - 8
             color: "white"; border.width: 1; border.color: "#808080"
             ListView {
                 id: list
@@ -344,6 +347,7 @@ Item {
                 }
             }
             Text {
+                objectName: "menuNoRowsText"
                 anchors.centerIn: parent; visible: plp.rowCount === 0
                 font.pixelSize: 20; color: "#909090"
                 text: (plp.area === 0 ? qsTranslate("ProductsListPanel", "No products") : qsTranslate("ProductsListPanel", "No groups")) + tro.emptyStr
@@ -352,6 +356,7 @@ Item {
         Rectangle {
             id: detailsBox
             objectName: "menuDetailsBox"
+            visible: !listBox.alone
             x: plp.portrait ? 0 : listBox.width + 8; y: plp.portrait ? listBox.height + 8 : 0
             width: plp.portrait ? parent.width : parent.width - listBox.width - 8
             height: plp.portrait ? parent.height - listBox.height - keys.height - 16 : listBox.height

@@ -88,6 +88,16 @@ Rectangle {
                 }
             }
         }
+        // A scan that found nothing says so instead of an empty list.
+        Text {
+            objectName: "noNetworksText"
+            x: 16; y: 70; width: 400; height: 250
+            visible: apModel.count === 0
+            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("No networks found") + tro.emptyStr
+            font.pixelSize: 20; color: "#404040"
+        }
         AcceptCancelItem {
             objectName: "apSelectButtons"
             anchors { right: parent.right; bottom: parent.bottom; margins: 12 }

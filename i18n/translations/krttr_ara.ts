@@ -2065,6 +2065,10 @@ Holding</source>
         <source>Freq(GHz)</source>
         <translation>التردد (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>لم يتم العثور على شبكات</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ abbrechen</translation>
         <source>Freq(GHz)</source>
         <translation>Freq. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Keine Netzwerke gefunden</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

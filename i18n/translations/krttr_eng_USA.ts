@@ -2065,6 +2065,10 @@ Holding</translation>
         <source>Freq(GHz)</source>
         <translation>Freq(GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>No networks found</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

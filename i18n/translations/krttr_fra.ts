@@ -2065,6 +2065,10 @@ le maintien</translation>
         <source>Freq(GHz)</source>
         <translation>Fréq. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Aucun réseau trouvé</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ il mantenimento</translation>
         <source>Freq(GHz)</source>
         <translation>Freq. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Nessuna rete trovata</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ Holding</source>
         <source>Freq(GHz)</source>
         <translation>周波数 (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>ネットワークが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

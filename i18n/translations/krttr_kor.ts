@@ -2065,6 +2065,10 @@ Holding</source>
         <source>Freq(GHz)</source>
         <translation>주파수(GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>네트워크를 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

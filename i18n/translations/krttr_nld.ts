@@ -2065,6 +2065,10 @@ annuleren</translation>
         <source>Freq(GHz)</source>
         <translation>Freq. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Geen netwerken gevonden</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ utrzymywanie</translation>
         <source>Freq(GHz)</source>
         <translation>Częst. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Nie znaleziono sieci</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ a conservação</translation>
         <source>Freq(GHz)</source>
         <translation>Freq. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Nenhuma rede encontrada</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ Holding</source>
         <source>Freq(GHz)</source>
         <translation>Частота (ГГц)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>Сети не найдены</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

@@ -2065,6 +2065,10 @@ la conservación</translation>
         <source>Freq(GHz)</source>
         <translation>Frec. (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>No se encontraron redes</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

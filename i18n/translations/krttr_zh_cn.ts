@@ -2065,6 +2065,10 @@ Holding</source>
         <source>Freq(GHz)</source>
         <translation>频率 (GHz)</translation>
     </message>
+    <message>
+        <source>No networks found</source>
+        <translation>未找到网络</translation>
+    </message>
 </context>
 <context>
     <name>WifiSettingsDialog</name>

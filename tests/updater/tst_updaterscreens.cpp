@@ -8,6 +8,7 @@
 #include "krttools.h"
 #include "testsupport.h"
 #include "updater.h"
+#include "updateroptions.h"
 
 #include <QAbstractState>
 #include <QAbstractTransition>
@@ -33,8 +34,9 @@ bool writeFile(const QString &path, const QByteArray &data)
 class Screen
 {
 public:
-    // `selection`: the display's own start-script choice, as the program sets it at start.
-    Screen(bool portrait, bool flip = false, int selection = 0)
+    // `selection`: the display's own start-script choice, as the program sets it at
+    // start; by default the primary of the display's own orientation.
+    Screen(bool portrait, bool flip = false, int selection = -1)
     {
         KrtPaths::setRoot(m_root.path());
         QDir().mkpath(m_root.path() + "/root");
@@ -48,7 +50,7 @@ public:
         QDir::setCurrent(pkg);
         upd.reset(new Updater(nullptr, &cbm, 25));
         upd->setObjectName(QStringLiteral("upd"));
-        upd->set_targetDisplaySelection(selection);
+        upd->set_targetDisplaySelection(selection < 0 ? UpdaterOptions::displaySelection(portrait, false) : selection);
         quit.reset(new QSignalSpy(upd.get(), &Updater::quit));
         Updater::initScreenResources();
         engine.rootContext()->setContextProperty(QStringLiteral("upd"), upd.get());
@@ -182,6 +184,9 @@ private slots:
         QCOMPARE(s.window()->size(), QSize(800, 480));
         QCOMPARE(int(s.item("update")->rotation()), rotation);
         QCOMPARE(s.item("update")->size(), portrait ? QSizeF(480, 800) : QSizeF(800, 480));
+        // The display's own orientation is the one ticked.
+        QVERIFY(s.item(portrait ? "orientationGroup_0" : "orientationGroup_1")->property("selected").toBool());
+        QVERIFY(!s.item(portrait ? "orientationGroup_1" : "orientationGroup_0")->property("selected").toBool());
         s.upd->set_sibUpdateInfoTxt("<b>PHU software</b><br>PHU_2.05.bin");
         s.upd->set_sibUpdateAvailable(true);
         s.upd->set_nfcUpdateInfoTxt("<b>NFC software</b><br>nfc_1.10.bin");

@@ -8,6 +8,7 @@
 #include "inprocess.h"
 #include "traybarsc.h"
 #include "zonemanager.h"
+#include "configurationmanager.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -242,6 +243,20 @@ void TstMirrorDisplay::touchesActOnThePrimary()
                  qPrintable(QStringLiteral("%1 against %2").arg(tray->get_remainingTime()).arg(expected)));
     }
     shot("mirror-2-holding");
+
+    // The only hold of its product is the one to use first, on the mirror
+    // too; a language change there, as its Languages page sends it, keeps it.
+    QVERIFY(runUntil([&] { return tray->get_useBin(); }, 10000));
+    auto *c = qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
+    QVERIFY(c);
+    c->set_languageId(QStringLiteral("spa"));
+    m_app.cabinet->sendLanguageSettingsData();
+    QVERIFY(runUntil([&] { return m_primary->root.read("/root/config.txt").contains("languageId=spa"); }, 30000));
+    // Two more seconds of the hold from the primary: the change has been through both.
+    const int before = tray->get_remainingTime();
+    QVERIFY(runUntil([&] { return tray->get_remainingTime() <= before - 2; }, 10000));
+    QVERIFY(tray->get_useBin());
+    shot("mirror-2b-holding-spanish");
 
     // Touch the holding tray, then the panel's "yes": the primary cancels the hold.
     tap(trayItem(tray));

@@ -168,6 +168,36 @@ TestCase {
         numericInputPanel().cancelled()
     }
 
+    // Groups is the first tap after opening, still locked: the list and the
+    // first group's details; with the last group deleted, the list says so
+    // across the whole area (no empty details panel).
+    function test_groupsTab_data() {
+        var rows = []
+        for (var p = 0; p < 2; ++p)
+            for (var g = 0; g < 2; ++g)
+                rows.push({ tag: (p ? "portrait" : "landscape") + (g ? " none" : " one"), portrait: p === 1, groups: 1 - g })
+        return rows
+    }
+    function test_groupsTab(data) {
+        openEditor(data.portrait)
+        tap(part("areaButton1"))
+        if (data.groups === 0) {
+            unlock("1111")
+            tap(part("menuDeleteButton"))
+            answer("menuEditConfirm", true)
+        }
+        var list = part("menuEditList")
+        list.forceLayout()
+        compare(list.count, data.groups)
+        compare(part("menuDetailsBox").visible, data.groups > 0)
+        compare(part("menuNoRowsText").visible, data.groups === 0)
+        if (data.groups > 0)
+            verify(part("menuDetails").text.indexOf("Breakfast Meats") >= 0, part("menuDetails").text)
+        else
+            compare(part("menuNoRowsText").text, "No groups")
+        checkLayout("menuedit-groups-" + data.tag.replace(" ", "-"))
+    }
+
     function test_refusedWhileHolding() {
         openEditor()
         cabinetManager.activelyHolding = true

@@ -225,7 +225,8 @@ ShellTestCase {
                    { cell: "02", macAddr: "00:11:22:33:44:66", ssid: "back-office", signalLevel: "60/100", freq: "5.18", chan: "36", inUse: "y" }]
         var noUse = [{ cell: "01", macAddr: "00:11:22:33:44:55", ssid: "store-net", signalLevel: "80/100", freq: "2.412", chan: "1" }]
         return [ { tag: "in use", list: JSON.stringify(two), rows: 2, selected: 1, ssid: "back-office" },
-                 { tag: "no inUse key", list: JSON.stringify(noUse), rows: 1, selected: -1, ssid: "" } ]
+                 { tag: "no inUse key", list: JSON.stringify(noUse), rows: 1, selected: -1, ssid: "" },
+                 { tag: "none found", list: "[]", rows: 0, selected: -1, ssid: "" } ]
     }
     function test_scanList(data) {
         var p = panel(true)
@@ -237,7 +238,8 @@ ShellTestCase {
         verify(dlg !== null)
         compare(findChild(dlg, "apList").count, data.rows)
         compare(dlg.selectedIndex, data.selected)
-        shot("wifi-ap-list-" + (cabinetManager.orientationPortrait ? "portrait" : "landscape"))
+        compare(findChild(dlg, "noNetworksText").visible, data.rows === 0)
+        shot("wifi-ap-list-" + (data.rows === 0 ? "empty-" : "") + (cabinetManager.orientationPortrait ? "portrait" : "landscape"))
         findChild(dlg, "apSelectButtons").userAccepted()
         compare(part("wifiNetworkConfig").ssidName, data.ssid)
         tryVerify(function() { return apDialog() === null })
