@@ -97,7 +97,6 @@ QtObject {
         signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
-        signal screenShotsExportFinished(bool ok, int files)
         signal kernelLogExportFinished(bool ok)
         signal iotLogExportFinished(bool ok, int files)
         signal screenCleaningTimeOutChanged()
@@ -463,7 +462,7 @@ QtObject {
         property int wpaCheckPeriodSecs: 10
         property string linkState: "off"
     }
-    property QtObject snm: CallLog { signal refreshNetworkInfo() }
+    property QtObject snm: CallLog { signal refreshNetworkInfo(); signal wifiSettingsApplied(bool applied) }
     property ListModel wifiStatsModel: ListModel {
         Component.onCompleted: {
             for (var i = 0; i < 400; ++i)
