@@ -137,8 +137,11 @@ GenericSettingsItem {
         c.reconfigureNetworkDevices()
         changes = false
         c.set_networkSettingsUpdated(true)
+        applyAwaited = wifiEnabled && wifiSSID !== ""
         reloadTimer.start()
     }
+    // Only an apply asked for here is reported here.
+    property bool applyAwaited: false
     function cancel() {
         changes = false
         loadCurrentNetworkConfig()
@@ -162,6 +165,12 @@ GenericSettingsItem {
     Connections {
         target: snm
         function onRefreshNetworkInfo() { if (!nsi.changes) refreshTimer.start() }
+        function onWifiSettingsApplied(applied) {
+            if (!nsi.applyAwaited) return
+            nsi.applyAwaited = false
+            krtDisplay.showMessage((applied ? qsTr("Wi-Fi settings applied.")
+                                            : qsTr("Wi-Fi settings not applied.\nThe network in use is unchanged.")) + tro.emptyStr, true)
+        }
     }
 
     Column {

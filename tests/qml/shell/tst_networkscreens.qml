@@ -118,6 +118,28 @@ ShellTestCase {
         findChild(d, "wifiSettingsButtons").userCancelled()
     }
 
+    // Accept on the panel starts the apply; its end is said on screen, and an
+    // apply this panel did not ask for says nothing.
+    function test_applyResultShown_data() {
+        return [ { tag: "applied", accept: true, applied: true, text: "Wi-Fi settings applied." },
+                 { tag: "failed", accept: true, applied: false, text: "Wi-Fi settings not applied.\nThe network in use is unchanged." },
+                 { tag: "not asked here", accept: false, applied: true, text: "" } ]
+    }
+    function test_applyResultShown(data) {
+        var p = panel(true)
+        var d = part("wifiNetworkConfig")
+        mouseClick(findChild(p, "ssidRow"))
+        mouseClick(findChild(findChild(d, "wifiSettingsButtons"), "acceptButton"))
+        if (data.accept) mouseClick(findChild(findChild(p, "networkButtons"), "acceptButton"))
+        var m = part("messageDialog")
+        verify(!m.visible, "nothing said before the apply ends")
+        snm.wifiSettingsApplied(data.applied)
+        compare(m.visible, data.text !== "")
+        if (data.text !== "") compare(m.theText, data.text)
+        snm.wifiSettingsApplied(!data.applied)
+        if (data.text !== "") compare(m.theText, data.text, "one apply, one message")
+    }
+
     // The supervisor's view of the link, in words beside the SSID.
     function test_linkState_data() {
         return [ { tag: "off", state: "off", text: "" },
