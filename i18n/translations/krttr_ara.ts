@@ -1308,6 +1308,16 @@ Holding</source>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>تم تطبيق إعدادات Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>لم يتم تطبيق إعدادات Wi-Fi.
+الشبكة المستخدمة لم تتغير.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>مفعّل</translation>
     </message>

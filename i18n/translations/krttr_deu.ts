@@ -1308,6 +1308,16 @@ abbrechen</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>WLAN-Einstellungen übernommen.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>WLAN-Einstellungen nicht übernommen.
+Das verwendete Netzwerk bleibt unverändert.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>

@@ -1308,6 +1308,16 @@ il mantenimento</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Impostazioni Wi-Fi applicate.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>Impostazioni Wi-Fi non applicate.
+La rete in uso è invariata.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>

@@ -1308,6 +1308,16 @@ annuleren</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Wi-Fi-instellingen toegepast.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>Wi-Fi-instellingen niet toegepast.
+Het gebruikte netwerk is ongewijzigd.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Ingeschakeld</translation>
     </message>

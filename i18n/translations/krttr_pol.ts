@@ -1308,6 +1308,16 @@ utrzymywanie</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Ustawienia Wi-Fi zastosowane.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>Ustawienia Wi-Fi nie zostały zastosowane.
+Używana sieć pozostaje bez zmian.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Włączone</translation>
     </message>

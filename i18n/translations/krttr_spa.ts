@@ -1308,6 +1308,16 @@ la conservación</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Ajustes de Wi-Fi aplicados.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.
+The network in use is unchanged.</source>
+        <translation>Ajustes de Wi-Fi no aplicados.
+La red en uso no ha cambiado.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
