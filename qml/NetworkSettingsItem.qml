@@ -169,7 +169,7 @@ GenericSettingsItem {
             if (!nsi.applyAwaited) return
             nsi.applyAwaited = false
             krtDisplay.showMessage((applied ? qsTr("Wi-Fi settings applied.")
-                                            : qsTr("Wi-Fi settings not applied.\nThe network in use is unchanged.")) + tro.emptyStr, true)
+                                            : qsTr("Wi-Fi settings not applied.<br>The network in use is unchanged.")) + tro.emptyStr, true)
         }
     }
 

@@ -1312,10 +1312,8 @@ Holding</source>
         <translation>تم تطبيق إعدادات Wi-Fi.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>لم يتم تطبيق إعدادات Wi-Fi.
-الشبكة المستخدمة لم تتغير.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>لم يتم تطبيق إعدادات Wi-Fi.&lt;br&gt;الشبكة المستخدمة لم تتغير.</translation>
     </message>
     <message>
         <source>Enabled</source>

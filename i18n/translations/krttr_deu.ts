@@ -1312,10 +1312,8 @@ abbrechen</translation>
         <translation>WLAN-Einstellungen übernommen.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>WLAN-Einstellungen nicht übernommen.
-Das verwendete Netzwerk bleibt unverändert.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>WLAN-Einstellungen nicht übernommen.&lt;br&gt;Das verwendete Netzwerk bleibt unverändert.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ Holding</translation>
         <translation>Wi-Fi settings applied.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Wi-Fi settings not applied.
-The network in use is unchanged.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ le maintien</translation>
         <translation>Paramètres Wi-Fi appliqués.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Paramètres Wi-Fi non appliqués.
-Le réseau utilisé reste inchangé.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Paramètres Wi-Fi non appliqués.&lt;br&gt;Le réseau utilisé reste inchangé.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ il mantenimento</translation>
         <translation>Impostazioni Wi-Fi applicate.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Impostazioni Wi-Fi non applicate.
-La rete in uso è invariata.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Impostazioni Wi-Fi non applicate.&lt;br&gt;La rete in uso è invariata.</translation>
     </message>
     <message>
         <source>Enabled</source>

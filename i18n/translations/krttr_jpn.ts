@@ -1312,10 +1312,8 @@ Holding</source>
         <translation>Wi-Fi設定を適用しました。</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Wi-Fi設定を適用できませんでした。
-使用中のネットワークは変更されていません。</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi設定を適用できませんでした。&lt;br&gt;使用中のネットワークは変更されていません。</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ annuleren</translation>
         <translation>Wi-Fi-instellingen toegepast.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Wi-Fi-instellingen niet toegepast.
-Het gebruikte netwerk is ongewijzigd.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi-instellingen niet toegepast.&lt;br&gt;Het gebruikte netwerk is ongewijzigd.</translation>
     </message>
     <message>
         <source>Enabled</source>

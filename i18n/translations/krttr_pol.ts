@@ -1312,10 +1312,8 @@ utrzymywanie</translation>
         <translation>Ustawienia Wi-Fi zastosowane.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Ustawienia Wi-Fi nie zostały zastosowane.
-Używana sieć pozostaje bez zmian.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Ustawienia Wi-Fi nie zostały zastosowane.&lt;br&gt;Używana sieć pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>Enabled</source>

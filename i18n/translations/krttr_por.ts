@@ -1312,10 +1312,8 @@ a conservação</translation>
         <translation>Configurações de Wi-Fi aplicadas.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Configurações de Wi-Fi não aplicadas.
-A rede em uso não foi alterada.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Configurações de Wi-Fi não aplicadas.&lt;br&gt;A rede em uso não foi alterada.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ Holding</source>
         <translation>Настройки Wi-Fi применены.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Настройки Wi-Fi не применены.
-Используемая сеть не изменилась.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Настройки Wi-Fi не применены.&lt;br&gt;Используемая сеть не изменилась.</translation>
     </message>
     <message>
         <source>Enabled</source>

@@ -1312,10 +1312,8 @@ la conservación</translation>
         <translation>Ajustes de Wi-Fi aplicados.</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Ajustes de Wi-Fi no aplicados.
-La red en uso no cambió.</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Ajustes de Wi-Fi no aplicados.&lt;br&gt;La red en uso no cambió.</translation>
     </message>
     <message>
         <source>Enabled</source>

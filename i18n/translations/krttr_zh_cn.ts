@@ -1312,10 +1312,8 @@ Holding</source>
         <translation>Wi-Fi 设置已应用。</translation>
     </message>
     <message>
-        <source>Wi-Fi settings not applied.
-The network in use is unchanged.</source>
-        <translation>Wi-Fi 设置未应用。
-当前使用的网络未改变。</translation>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi 设置未应用。&lt;br&gt;当前使用的网络未改变。</translation>
     </message>
     <message>
         <source>Enabled</source>

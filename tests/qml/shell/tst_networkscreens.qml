@@ -122,7 +122,7 @@ ShellTestCase {
     // apply this panel did not ask for says nothing.
     function test_applyResultShown_data() {
         return [ { tag: "applied", accept: true, applied: true, text: "Wi-Fi settings applied." },
-                 { tag: "failed", accept: true, applied: false, text: "Wi-Fi settings not applied.\nThe network in use is unchanged." },
+                 { tag: "failed", accept: true, applied: false, text: "Wi-Fi settings not applied.<br>The network in use is unchanged." },
                  { tag: "not asked here", accept: false, applied: true, text: "" } ]
     }
     function test_applyResultShown(data) {
@@ -136,6 +136,7 @@ ShellTestCase {
         snm.wifiSettingsApplied(data.applied)
         compare(m.visible, data.text !== "")
         if (data.text !== "") compare(m.theText, data.text)
+        shot("network-apply-" + data.tag.replace(/ /g, "-"))
         snm.wifiSettingsApplied(!data.applied)
         if (data.text !== "") compare(m.theText, data.text, "one apply, one message")
     }

@@ -69,7 +69,8 @@ static int languageShots(const QString &out, TestClock *clock)
     struct Screen { const char *name, *page; };
     const Screen screens[] = {{"home", ""}, {"utilities", "UtilitiesPanel"}, {"languages", "LanguagePanel"},
                               {"pin", "pin"}, {"haccplog", "HaccpLogPanel"}, {"zonediag", "ZoneDiagnosticsPanel"},
-                              {"errorlog", "ErrorsLogPanel"}, {"files", "files"}};
+                              {"errorlog", "ErrorsLogPanel"}, {"files", "files"}, {"network", "NetworkingPanel"},
+                              {"updates", "updates"}, {"wifi-not-applied", "NetworkingPanel"}};
     int failures = 0;
     for (int lang : {0, 10, 11, 12, 13, 14}) {
         QTranslator table;
@@ -92,10 +93,18 @@ static int languageShots(const QString &out, TestClock *clock)
                 continue;
             }
             settle(clock);
-            if (*s.page) {
+            if (!qstrcmp(s.page, "updates")) {
+                win->findChild<QObject *>("updatesListView")->setProperty("visible", true);
+            } else if (*s.page) {
                 QObject *slv = win->findChild<QObject *>("settingsPanel");
                 slv->setProperty("visible", true);
                 showPage(slv, s.page, true);
+                if (!qstrcmp(s.name, "wifi-not-applied")) {
+                    QObject *m = win->findChild<QObject *>("messageDialog");
+                    m->setProperty("theText", QCoreApplication::translate(
+                        "NetworkSettingsItem", "Wi-Fi settings not applied.<br>The network in use is unchanged."));
+                    m->setProperty("visible", true);
+                }
             } else {
                 win->findChild<QObject *>("homeScreen")->setProperty("visible", true);
             }
