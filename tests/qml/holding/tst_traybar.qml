@@ -45,6 +45,21 @@ TestCase {
     }
     function test_timeText(data) { compare(bar.timeText(data.s), data.t) }
 
+    // A name longer than the set length is cut with an ellipsis, never mid-word without one.
+    function test_longNameEllipsis_data() {
+        return [ { tag: "fits", length: 16, name: "Pechuga de Pollo", shown: "Pechuga de Pollo" },
+                 { tag: "one too long", length: 16, name: "Pechugas de Pollo", shown: "Pechugas de Pol\u2026" },
+                 { tag: "cut before a space", length: 8, name: "Pechuga de Pollo", shown: "Pechuga\u2026" } ]
+    }
+    function test_longNameEllipsis(data) {
+        configManager.prodNameLength = data.length
+        ready(0)
+        tray(0).set_productName(data.name) // as a menu in another language names it
+        compare(part(bar, "trayName").text, data.shown)
+        if (shotsDir !== "") grabImage(bar).save(shotsDir + "/tray-name-" + data.tag.replace(/ /g, "-") + ".png")
+        configManager.prodNameLength = 8
+    }
+
     // Each state as the tray reaches it, with colour, texts and bar.
     function test_statesShow_data() {
         return [
