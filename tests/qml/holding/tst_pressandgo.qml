@@ -216,6 +216,10 @@ ShellTestCase {
         verify(n.visible)
         compare(n.theText, "Cannot start timers until preheat is complete")
         compare(zone.traysListProperty[0].trayState, 3)
+        if (shotsDir === "") return
+        var saved = false
+        verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/preheat-notice.png"); saved = true }))
+        tryVerify(function() { return saved })
     }
 
     // The power-cut question over the holding screen, answered by touch.

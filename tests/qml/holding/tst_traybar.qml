@@ -56,8 +56,11 @@ TestCase {
         ready(0)
         tray(0).set_productName(data.name) // as a menu in another language names it
         compare(part(bar, "trayName").text, data.shown)
-        if (shotsDir !== "") grabImage(bar).save(shotsDir + "/tray-name-" + data.tag.replace(/ /g, "-") + ".png")
         configManager.prodNameLength = 8
+        if (shotsDir === "") return
+        var saved = false // grabToImage: Qt 5's grabImage gives an empty image offscreen
+        verify(bar.grabToImage(function(r) { r.saveToFile(shotsDir + "/tray-name-" + data.tag.replace(/ /g, "-") + ".png"); saved = true }))
+        tryVerify(function() { return saved })
     }
 
     // Each state as the tray reaches it, with colour, texts and bar.
