@@ -61,6 +61,16 @@ ShellTestCase {
         p.askForPinPad.connect(function() { ++asked })
         mouseClick(findChild(p, "lockCover"), 100, 100)
         compare(asked, data.level > 0 ? 1 : 0) // at -1 no passcode is asked: read-only
+        // The hint covers no field.
+        var hint = findChild(p, "networkLockHint")
+        compare(hint.visible, data.level > 0)
+        var h = hint.mapToItem(p, 0, 0)
+        var rows = ["ssidRow", "ipRow", "maskRow", "gwRow"]
+        for (var i = 0; i < rows.length; ++i) {
+            var r = findChild(p, rows[i]), q = r.mapToItem(p, 0, 0)
+            verify(h.y >= q.y + r.height || q.y >= h.y + hint.height || h.x >= q.x + r.width || q.x >= h.x + hint.width,
+                   "the lock hint over " + rows[i])
+        }
     }
 
     // The dialog starts with an empty passphrase field; left empty, the

@@ -70,7 +70,8 @@ static int languageShots(const QString &out, TestClock *clock)
     const Screen screens[] = {{"home", ""}, {"utilities", "UtilitiesPanel"}, {"languages", "LanguagePanel"},
                               {"pin", "pin"}, {"haccplog", "HaccpLogPanel"}, {"zonediag", "ZoneDiagnosticsPanel"},
                               {"errorlog", "ErrorsLogPanel"}, {"files", "files"}, {"network", "NetworkingPanel"},
-                              {"updates", "updates"}, {"wifi-not-applied", "NetworkingPanel"}};
+                              {"updates", "updates"}, {"wifi-not-applied", "NetworkingPanel"},
+                              {"network-locked", "NetworkingPanel"}};
     int failures = 0;
     for (int lang : {0, 10, 11, 12, 13, 14}) {
         QTranslator table;
@@ -98,7 +99,7 @@ static int languageShots(const QString &out, TestClock *clock)
             } else if (*s.page) {
                 QObject *slv = win->findChild<QObject *>("settingsPanel");
                 slv->setProperty("visible", true);
-                showPage(slv, s.page, true);
+                showPage(slv, s.page, qstrcmp(s.name, "network-locked") != 0);
                 if (!qstrcmp(s.name, "wifi-not-applied")) {
                     QObject *m = win->findChild<QObject *>("messageDialog");
                     m->setProperty("theText", QCoreApplication::translate(
