@@ -204,6 +204,11 @@ ShellTestCase {
         shell.toggleTempView() // what the temperatures button does
         verify(temps.visible)
         compare(findChild(temps, "zoneTemp0").text, data.text)
+        if (shotsDir !== "" && data.tag === "fahrenheit") {
+            var saved = false
+            verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/zone-temperatures.png"); saved = true }))
+            tryVerify(function() { return saved })
+        }
         testClock.advance(5000)
         verify(!temps.visible, "the temperature view ends by itself")
         masterIOmanager.binInfoList[0].actualTemp = 0
