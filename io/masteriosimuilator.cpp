@@ -17,6 +17,9 @@ MasterIOSimuilator::MasterIOSimuilator(int slaveAddress, int registerCount, QObj
     setHoldingRegister(RegFirmwareVersion + 1, 0x0702);
     for (int r = RegTemp; r < RegTemp + 2 * NumZones; ++r)
         setHoldingRegister(r, MinTemp);
+    // A warm board, as in a running cabinet: the control temperature is never a bare 0.
+    for (int r = RegBoardTemp; r < RegBoardTemp + 5; ++r)
+        setHoldingRegister(r, BoardTemp);
     connect(m_simTimer, &KrtTimer::timeout, this, &MasterIOSimuilator::simulationUpdate);
     m_simTimer->setInterval(UpdateMs);
     m_simTimer->start();

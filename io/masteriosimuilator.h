@@ -21,6 +21,8 @@ public:
     static constexpr int RegFanActual = 90;
     static constexpr int RegFirmwareVersion = 64;
     static constexpr int RegUpperSetPoint = 102;
+    static constexpr int RegBoardTemp = 112; // five board temperatures; the highest is the control temperature
+    static constexpr int BoardTemp = 95;
     static constexpr int NumZones = 10;
     static constexpr int MinTemp = 60;
 

@@ -254,6 +254,7 @@ void SystemNetworkManager::reconfigureNetworkDevices()
     // The passphrase goes to nmcli's own prompt on standard input, never into an argument.
     if (pass.contains(QLatin1Char('\n')) || pass.contains(QLatin1Char('\r'))) {
         qWarning() << "Wi-Fi settings not applied: the passphrase holds a line break";
+        emit wifiSettingsApplied(false);
         QMetaObject::invokeMethod(this, "finishedNetworkConfig", Qt::QueuedConnection);
         return;
     }
@@ -316,6 +317,7 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
             QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
         m_appliedUuid = uuid.match(QString::fromUtf8(r.out)).captured(0);
         m_appliedSsid = ssid;
+        emit wifiSettingsApplied(true);
         deletePrevious(m_appliedUuid, ssid); // the new one is up: the old one goes
         return;
     }
@@ -325,6 +327,7 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
     m_previousUuid.clear();
     m_previousSsid.clear();
     m_sameNameUuids.clear();
+    emit wifiSettingsApplied(false);
     emit finishedNetworkConfig();
 }
 

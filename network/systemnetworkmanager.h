@@ -76,6 +76,8 @@ signals:
     void workerFindActiveConnections();
     void workerLoadWifiNetworkConfig();
     void networkSettingsUpdated();
+    // The end of one apply of the Wi-Fi settings, for the screen to say.
+    void wifiSettingsApplied(bool applied);
 
 private:
     void noteRequest();

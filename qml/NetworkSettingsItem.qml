@@ -137,8 +137,11 @@ GenericSettingsItem {
         c.reconfigureNetworkDevices()
         changes = false
         c.set_networkSettingsUpdated(true)
+        applyAwaited = wifiEnabled && wifiSSID !== ""
         reloadTimer.start()
     }
+    // Only an apply asked for here is reported here.
+    property bool applyAwaited: false
     function cancel() {
         changes = false
         loadCurrentNetworkConfig()
@@ -162,6 +165,12 @@ GenericSettingsItem {
     Connections {
         target: snm
         function onRefreshNetworkInfo() { if (!nsi.changes) refreshTimer.start() }
+        function onWifiSettingsApplied(applied) {
+            if (!nsi.applyAwaited) return
+            nsi.applyAwaited = false
+            krtDisplay.showMessage((applied ? qsTr("Wi-Fi settings applied.")
+                                            : qsTr("Wi-Fi settings not applied.<br>The network in use is unchanged.")) + tro.emptyStr, true)
+        }
     }
 
     Column {
@@ -226,6 +235,7 @@ GenericSettingsItem {
         }
     }
     AcceptCancelItem {
+        id: networkButtons
         objectName: "networkButtons"
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 30; bottomMargin: nsi.portrait ? 40 : 30 }
         height: 60
@@ -235,8 +245,16 @@ GenericSettingsItem {
         onUserAccepted: nsi.accept()
         onUserCancelled: nsi.cancel()
     }
+    // Beside the buttons (above them in portrait), where it covers no field.
     Text {
-        anchors.centerIn: parent; visible: nsi.itemLocked && nsi.lockLevel > 0
+        objectName: "networkLockHint"
+        visible: nsi.itemLocked && nsi.lockLevel > 0
+        anchors { left: parent.left; leftMargin: nsi.portrait ? 30 : 70
+                  right: nsi.portrait ? parent.right : networkButtons.left; rightMargin: nsi.portrait ? 30 : 10
+                  bottom: nsi.portrait ? networkButtons.top : undefined; bottomMargin: 20
+                  verticalCenter: nsi.portrait ? undefined : networkButtons.verticalCenter }
+        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2
+        fontSizeMode: Text.Fit; minimumPixelSize: 14; height: 60
         font.pixelSize: 22; color: "#707070"
         text: qsTr("Tap to enter the PIN") + tro.emptyStr
     }

@@ -73,7 +73,8 @@ Item {
     }
     function shortName(n) {
         var len = configManager.prodNameLength > 0 ? configManager.prodNameLength : 8
-        return n.length > len ? n.substring(0, len) : n
+        // A cut name ends in an ellipsis, within the same length.
+        return n.length > len ? n.substring(0, len - 1).replace(/\s+$/, "") + "\u2026" : n
     }
     function memberName(i) {
         if (i < 0 || i >= groupPList.length) return ""

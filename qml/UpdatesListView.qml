@@ -79,6 +79,7 @@ Rectangle {
             unlockedLevel = level
             numericInputPanel.visible = false
             dropPin()
+            refresh() // the tap that asked for the PIN was most likely Refresh
         } else if (level < 0) {
             numericInputPanel.visible = false
             dropPin()

@@ -1308,6 +1308,14 @@ Holding</source>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>تم تطبيق إعدادات Wi-Fi.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>لم يتم تطبيق إعدادات Wi-Fi.&lt;br&gt;الشبكة المستخدمة لم تتغير.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>مفعّل</translation>
     </message>

@@ -1308,6 +1308,14 @@ abbrechen</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>WLAN-Einstellungen übernommen.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>WLAN-Einstellungen nicht übernommen.&lt;br&gt;Das verwendete Netzwerk bleibt unverändert.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>

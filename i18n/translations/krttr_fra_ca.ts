@@ -1308,6 +1308,14 @@ le maintien</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Paramètres Wi-Fi appliqués.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Paramètres Wi-Fi non appliqués.&lt;br&gt;Le réseau utilisé reste inchangé.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>

@@ -1308,6 +1308,14 @@ il mantenimento</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Impostazioni Wi-Fi applicate.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Impostazioni Wi-Fi non applicate.&lt;br&gt;La rete in uso è invariata.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>

@@ -1308,6 +1308,14 @@ Holding</source>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Wi-Fi設定を適用しました。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi設定を適用できませんでした。&lt;br&gt;使用中のネットワークは変更されていません。</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>

@@ -1308,6 +1308,14 @@ Holding</source>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Wi-Fi 설정이 적용되었습니다.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi 설정이 적용되지 않았습니다.&lt;br&gt;사용 중인 네트워크는 그대로입니다.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>사용</translation>
     </message>

@@ -1308,6 +1308,14 @@ annuleren</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Wi-Fi-instellingen toegepast.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Wi-Fi-instellingen niet toegepast.&lt;br&gt;Het gebruikte netwerk is ongewijzigd.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Ingeschakeld</translation>
     </message>

@@ -1308,6 +1308,14 @@ utrzymywanie</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Ustawienia Wi-Fi zastosowane.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Ustawienia Wi-Fi nie zostały zastosowane.&lt;br&gt;Używana sieć pozostaje bez zmian.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Włączone</translation>
     </message>

@@ -1308,6 +1308,14 @@ a conservação</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Configurações de Wi-Fi aplicadas.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Configurações de Wi-Fi não aplicadas.&lt;br&gt;A rede em uso não foi alterada.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Ativado</translation>
     </message>

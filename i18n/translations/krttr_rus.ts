@@ -1308,6 +1308,14 @@ Holding</source>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Настройки Wi-Fi применены.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Настройки Wi-Fi не применены.&lt;br&gt;Используемая сеть не изменилась.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Включено</translation>
     </message>

@@ -1308,6 +1308,14 @@ la conservación</translation>
 <context>
     <name>NetworkSettingsItem</name>
     <message>
+        <source>Wi-Fi settings applied.</source>
+        <translation>Ajustes de Wi-Fi aplicados.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</source>
+        <translation>Ajustes de Wi-Fi no aplicados.&lt;br&gt;La red en uso no cambió.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>

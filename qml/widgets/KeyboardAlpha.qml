@@ -333,25 +333,29 @@ Item {
             objectName: "pinyinRow"
             visible: kb.pinyinEnabled && kb.pinyinInputString !== ""
             anchors.horizontalCenter: parent.horizontalCenter
-            ListView {
-                id: pinyinListView
-                objectName: "pinyinListView"
-                x: 2
+            // The arrows say more candidates lie that way; they stand beside the list, never on a candidate.
+            Item {
                 width: kb.width - kb.keyWidth; height: kb.keyHeight
-                orientation: ListView.Horizontal
-                spacing: kb.keySpacing
-                clip: true
-                snapMode: ListView.SnapOneItem
-                boundsBehavior: Flickable.StopAtBounds
-                model: kb.pinyinCandidates
-                delegate: Key {
-                    objectName: "candidate_" + index
-                    label: model.character
-                    onClicked: { kb.type(model.character); kb.clearComposition() }
+                ListView {
+                    id: pinyinListView
+                    objectName: "pinyinListView"
+                    x: 26
+                    width: parent.width - 52; height: kb.keyHeight
+                    orientation: ListView.Horizontal
+                    spacing: kb.keySpacing
+                    clip: true
+                    snapMode: ListView.SnapOneItem
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: kb.pinyinCandidates
+                    delegate: Key {
+                        objectName: "candidate_" + index
+                        label: model.character
+                        onClicked: { kb.type(model.character); kb.clearComposition() }
+                    }
                 }
-                Image { anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter
+                Image { objectName: "pinyinMoreRight"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                         visible: !pinyinListView.atXEnd; source: "../images/trayGroupRight.svg"; sourceSize.height: 24 }
-                Image { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
+                Image { objectName: "pinyinMoreLeft"; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter
                         visible: !pinyinListView.atXBeginning; source: "../images/trayGroupLeft.svg"; sourceSize.height: 24 }
             }
             Text {

@@ -130,6 +130,12 @@ void TstIoDiagnostics::diagnosticsScreen()
     };
     QVERIFY2(shown(), qPrintable(cellText(actual)));
     QVERIFY(cellText(find(m_page, "controlTempText")).contains("Control Temperature:"));
+    // The simulated board's own temperature, not a bare 0.
+    const int board = m_io->property("ambientTemperature").toInt();
+    QCOMPARE(board, 95);
+    QVERIFY2(cellText(find(m_page, "controlTempText"))
+                 .contains(QString::number(unit == "C" ? m_app.cabinet->convertToCelsius(board) : board) + QChar(0x00B0) + unit),
+             qPrintable(cellText(find(m_page, "controlTempText"))));
     shot("iodiag-zones");
     // Live: the next readings show as they come.
     const int before = bi->get_actualTemp();

@@ -341,6 +341,25 @@ Item {
             compare(kb.x + kb.width / 2, area.width / 2 + data.offset)
         }
 
+        // More candidates than fit: the arrows stand beside the list, so no
+        // candidate lies under one; a flick brings the left arrow.
+        function test_pinyin_arrows_beside_candidates() {
+            open({ multi: true, used: eng | zh, lang: 13 })
+            pressAll(["y", "i"])
+            layout()
+            var list = findChild(kb, "pinyinListView")
+            var right = findChild(kb, "pinyinMoreRight"), left = findChild(kb, "pinyinMoreLeft")
+            verify(list.contentWidth > list.width, "the syllable must offer more than fit")
+            verify(right.visible)
+            verify(!left.visible)
+            var l = list.mapToItem(kb, 0, 0), r = right.mapToItem(kb, 0, 0)
+            verify(r.x >= l.x + list.width, "the right arrow is beside the list")
+            var c0 = findChild(kb, "candidate_0").mapToItem(kb, 0, 0)
+            verify(c0.x >= left.mapToItem(kb, 0, 0).x + left.width, "the first candidate is clear of the left arrow")
+            list.positionViewAtEnd()
+            verify(left.visible && !right.visible)
+        }
+
         // Screenshots of the Korean and Chinese pages while composing.
         function test_screenshots_data() {
             return [ { tag: "korean", lang: 12, keys: ["ㅎ", "ㅏ", "ㄴ"] },

@@ -268,19 +268,20 @@ private slots:
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QString>("pass");
         QTest::addColumn<Argvs>("expected");
+        QTest::addColumn<int>("applied"); // how often the screen is told "applied"
         QTest::newRow("dhcp") << true << true << false << "Shop" << "pa ss"
-                              << Argvs{kProfiles, wifiConnect("Shop", "pa ss")};
+                              << Argvs{kProfiles, wifiConnect("Shop", "pa ss")} << 1;
         QTest::newRow("dhcp, hostile values") << true << true << false << kHostileSsid << kHostilePass
-                                              << Argvs{kProfiles, wifiConnect(kHostileSsid, kHostilePass)};
+                                              << Argvs{kProfiles, wifiConnect(kHostileSsid, kHostilePass)} << 1;
         QTest::newRow("static, prefix always 24")
             << true << true << true << kHostileSsid << kHostilePass
-            << Argvs{kProfiles, staticAdd(kHostileSsid, true)};
+            << Argvs{kProfiles, staticAdd(kHostileSsid, true)} << 1;
         QTest::newRow("dhcp, open network") << true << true << false << "Shop" << ""
-                                            << Argvs{kProfiles, wifiConnect("Shop", "")};
+                                            << Argvs{kProfiles, wifiConnect("Shop", "")} << 1;
         QTest::newRow("wifi disabled: own profile goes, nothing added")
-            << true << false << false << "Shop" << "x" << Argvs{deleteId("Shop")};
-        QTest::newRow("no SSID: nothing") << true << true << false << "" << "x" << Argvs{};
-        QTest::newRow("other display: nothing") << false << true << false << "Shop" << "x" << Argvs{};
+            << true << false << false << "Shop" << "x" << Argvs{deleteId("Shop")} << 0;
+        QTest::newRow("no SSID: nothing") << true << true << false << "" << "x" << Argvs{} << 0;
+        QTest::newRow("other display: nothing") << false << true << false << "Shop" << "x" << Argvs{} << 0;
     }
     void sequence()
     {
@@ -290,8 +291,10 @@ private slots:
         QFETCH(QString, ssid);
         QFETCH(QString, pass);
         QFETCH(Argvs, expected);
+        QFETCH(int, applied);
         KrtTest::LogCapture log;
         Rig rig(master);
+        QSignalSpy said(&rig.snm, &SystemNetworkManager::wifiSettingsApplied);
         rig.settings.set_wifiEnabled(wifiEnabled);
         rig.settings.set_wifiStaticIp(staticIp);
         rig.settings.set_wifiSSID(ssid);
@@ -302,6 +305,9 @@ private slots:
         QTRY_VERIFY(rig.idle());
         QVERIFY(rig.sequence());
         QCOMPARE(nmcliCalls(), expected);
+        QCOMPARE(said.count(), applied);
+        for (const QList<QVariant> &args : qAsConst(said))
+            QVERIFY(args.at(0).toBool());
         for (const QString &line : log.lines())
             QVERIFY2(!line.contains(pass) || pass.size() < 2, qPrintable(line));
     }
@@ -480,6 +486,7 @@ private slots:
         rig.settings.set_wifiPassword("secret12");
         m_nmcli->gate(wifiConnect("Shop", "secret12"), wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
+        QSignalSpy said(&rig.snm, &SystemNetworkManager::wifiSettingsApplied);
         QSignalSpy left(&rig.snm, &SystemNetworkManager::networkSettingsUpdated);
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
@@ -509,6 +516,7 @@ private slots:
         rig.settings.set_wifiPassword("secret12");
         m_nmcli->gate(wifiConnect("Shop", "secret12"), wifiSecret("secret12"));
         QTRY_VERIFY(rig.idle());
+        QSignalSpy said(&rig.snm, &SystemNetworkManager::wifiSettingsApplied);
         emit rig.snm.reconfigureNetworkDevicesSignal();
         QTRY_VERIFY(rig.in("wifiDhcp_b"));
         QTRY_COMPARE(nmcliCalls().size(), 2); // the list, then the stand-in running; nothing deleted
@@ -518,6 +526,8 @@ private slots:
         clock->advance(1000);
         QTRY_VERIFY(rig.idle());
         QVERIFY(log.lines().join('\n').contains("Wi-Fi settings not applied: nmcli timed out"));
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toBool(), false);
         m_nmcli->open();
     }
 

@@ -204,6 +204,11 @@ ShellTestCase {
         shell.toggleTempView() // what the temperatures button does
         verify(temps.visible)
         compare(findChild(temps, "zoneTemp0").text, data.text)
+        if (shotsDir !== "" && data.tag === "fahrenheit") {
+            var saved = false
+            verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/zone-temperatures.png"); saved = true }))
+            tryVerify(function() { return saved })
+        }
         testClock.advance(5000)
         verify(!temps.visible, "the temperature view ends by itself")
         masterIOmanager.binInfoList[0].actualTemp = 0
@@ -216,6 +221,10 @@ ShellTestCase {
         verify(n.visible)
         compare(n.theText, "Cannot start timers until preheat is complete")
         compare(zone.traysListProperty[0].trayState, 3)
+        if (shotsDir === "") return
+        var saved = false
+        verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/preheat-notice.png"); saved = true }))
+        tryVerify(function() { return saved })
     }
 
     // The power-cut question over the holding screen, answered by touch.

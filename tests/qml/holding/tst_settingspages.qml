@@ -372,6 +372,27 @@ ShellTestCase {
         verify(u.itemLocked, "locked again when left")
     }
 
+    // A finger on Refresh of the locked list: the PIN is asked, typed on the
+    // keys, and once it is accepted the list is read again.
+    function test_updatesRefreshAfterPin() {
+        vki.typist = typists.typistFor(shell)
+        var u = openUpdates()
+        compare(cvp.count("getCvImportDirList"), 1)
+        tap(findChild(u, "refreshButton"))
+        var pad = part("numericInputPanel")
+        verify(pad.visible)
+        compare(cvp.count("getCvImportDirList"), 1, "locked: no refresh yet")
+        var edit = findChild(pad, "numericInputEdit")
+        for (var i = 0; i < 4; ++i) {
+            tap(findChild(edit, "numericKey2"))
+            wait(0) // the key press is posted, as on the board
+        }
+        tap(findChild(edit, "numericAccept"))
+        verify(!u.itemLocked)
+        verify(!pad.visible)
+        compare(cvp.count("getCvImportDirList"), 2, "refreshed once the PIN is accepted")
+    }
+
     function test_updatesSourceAndEmpty() {
         cvp.files = []
         var u = openUpdates()

@@ -45,6 +45,24 @@ TestCase {
     }
     function test_timeText(data) { compare(bar.timeText(data.s), data.t) }
 
+    // A name longer than the set length is cut with an ellipsis, never mid-word without one.
+    function test_longNameEllipsis_data() {
+        return [ { tag: "fits", length: 16, name: "Pechuga de Pollo", shown: "Pechuga de Pollo" },
+                 { tag: "one too long", length: 16, name: "Pechugas de Pollo", shown: "Pechugas de Pol\u2026" },
+                 { tag: "cut before a space", length: 8, name: "Pechuga de Pollo", shown: "Pechuga\u2026" } ]
+    }
+    function test_longNameEllipsis(data) {
+        configManager.prodNameLength = data.length
+        ready(0)
+        tray(0).set_productName(data.name) // as a menu in another language names it
+        compare(part(bar, "trayName").text, data.shown)
+        configManager.prodNameLength = 8
+        if (shotsDir === "") return
+        var saved = false // grabToImage: Qt 5's grabImage gives an empty image offscreen
+        verify(bar.grabToImage(function(r) { r.saveToFile(shotsDir + "/tray-name-" + data.tag.replace(/ /g, "-") + ".png"); saved = true }))
+        tryVerify(function() { return saved })
+    }
+
     // Each state as the tray reaches it, with colour, texts and bar.
     function test_statesShow_data() {
         return [

@@ -61,6 +61,16 @@ ShellTestCase {
         p.askForPinPad.connect(function() { ++asked })
         mouseClick(findChild(p, "lockCover"), 100, 100)
         compare(asked, data.level > 0 ? 1 : 0) // at -1 no passcode is asked: read-only
+        // The hint covers no field.
+        var hint = findChild(p, "networkLockHint")
+        compare(hint.visible, data.level > 0)
+        var h = hint.mapToItem(p, 0, 0)
+        var rows = ["ssidRow", "ipRow", "maskRow", "gwRow"]
+        for (var i = 0; i < rows.length; ++i) {
+            var r = findChild(p, rows[i]), q = r.mapToItem(p, 0, 0)
+            verify(h.y >= q.y + r.height || q.y >= h.y + hint.height || h.x >= q.x + r.width || q.x >= h.x + hint.width,
+                   "the lock hint over " + rows[i])
+        }
     }
 
     // The dialog starts with an empty passphrase field; left empty, the
@@ -116,6 +126,29 @@ ShellTestCase {
         mouseClick(findChild(p, "ssidRow"))
         verify(!d.clearPassword)
         findChild(d, "wifiSettingsButtons").userCancelled()
+    }
+
+    // Accept on the panel starts the apply; its end is said on screen, and an
+    // apply this panel did not ask for says nothing.
+    function test_applyResultShown_data() {
+        return [ { tag: "applied", accept: true, applied: true, text: "Wi-Fi settings applied." },
+                 { tag: "failed", accept: true, applied: false, text: "Wi-Fi settings not applied.<br>The network in use is unchanged." },
+                 { tag: "not asked here", accept: false, applied: true, text: "" } ]
+    }
+    function test_applyResultShown(data) {
+        var p = panel(true)
+        var d = part("wifiNetworkConfig")
+        mouseClick(findChild(p, "ssidRow"))
+        mouseClick(findChild(findChild(d, "wifiSettingsButtons"), "acceptButton"))
+        if (data.accept) mouseClick(findChild(findChild(p, "networkButtons"), "acceptButton"))
+        var m = part("messageDialog")
+        verify(!m.visible, "nothing said before the apply ends")
+        snm.wifiSettingsApplied(data.applied)
+        compare(m.visible, data.text !== "")
+        if (data.text !== "") compare(m.theText, data.text)
+        shot("network-apply-" + data.tag.replace(/ /g, "-"))
+        snm.wifiSettingsApplied(!data.applied)
+        if (data.text !== "") compare(m.theText, data.text, "one apply, one message")
     }
 
     // The supervisor's view of the link, in words beside the SSID.

@@ -462,7 +462,7 @@ QtObject {
         property int wpaCheckPeriodSecs: 10
         property string linkState: "off"
     }
-    property QtObject snm: CallLog { signal refreshNetworkInfo() }
+    property QtObject snm: CallLog { signal refreshNetworkInfo(); signal wifiSettingsApplied(bool applied) }
     property ListModel wifiStatsModel: ListModel {
         Component.onCompleted: {
             for (var i = 0; i < 400; ++i)

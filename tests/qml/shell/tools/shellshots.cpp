@@ -69,7 +69,9 @@ static int languageShots(const QString &out, TestClock *clock)
     struct Screen { const char *name, *page; };
     const Screen screens[] = {{"home", ""}, {"utilities", "UtilitiesPanel"}, {"languages", "LanguagePanel"},
                               {"pin", "pin"}, {"haccplog", "HaccpLogPanel"}, {"zonediag", "ZoneDiagnosticsPanel"},
-                              {"errorlog", "ErrorsLogPanel"}, {"files", "files"}};
+                              {"errorlog", "ErrorsLogPanel"}, {"files", "files"}, {"network", "NetworkingPanel"},
+                              {"updates", "updates"}, {"wifi-not-applied", "NetworkingPanel"},
+                              {"network-locked", "NetworkingPanel"}};
     int failures = 0;
     for (int lang : {0, 10, 11, 12, 13, 14}) {
         QTranslator table;
@@ -92,10 +94,18 @@ static int languageShots(const QString &out, TestClock *clock)
                 continue;
             }
             settle(clock);
-            if (*s.page) {
+            if (!qstrcmp(s.page, "updates")) {
+                win->findChild<QObject *>("updatesListView")->setProperty("visible", true);
+            } else if (*s.page) {
                 QObject *slv = win->findChild<QObject *>("settingsPanel");
                 slv->setProperty("visible", true);
-                showPage(slv, s.page, true);
+                showPage(slv, s.page, qstrcmp(s.name, "network-locked") != 0);
+                if (!qstrcmp(s.name, "wifi-not-applied")) {
+                    QObject *m = win->findChild<QObject *>("messageDialog");
+                    m->setProperty("theText", QCoreApplication::translate(
+                        "NetworkSettingsItem", "Wi-Fi settings not applied.<br>The network in use is unchanged."));
+                    m->setProperty("visible", true);
+                }
             } else {
                 win->findChild<QObject *>("homeScreen")->setProperty("visible", true);
             }
