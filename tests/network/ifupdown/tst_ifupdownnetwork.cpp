@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -109,13 +110,17 @@ class TstIfupdownNetwork : public QObject
     // left (an answer may start the next tool, a tool's end the next job).
     static bool idle(ConfigurationManager &m)
     {
-        for (int round = 0; round < 100; ++round) {
+        // Bounded in time, not in rounds: on a loaded machine one save (its
+        // fsync) can outlast many quick rounds.
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
             // An upper bound only: a busy machine may start the stand-ins slowly.
             if (!QTest::qWaitFor([&m]() { return m.findChildren<KrtProcess *>().isEmpty(); }, 30000)
                 || !KrtTest::drainFileThread())
                 return false;
             if (m.findChildren<KrtProcess *>().isEmpty() && KrtFileJobs::inFlight() == 0)
                 return true;
+            QTest::qWait(1);
         }
         return false;
     }
