@@ -5,12 +5,9 @@
 #include "testsupport.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileSystemWatcher>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -272,17 +269,20 @@ void TstRoles::stopsCleanly(QProcess &p, QByteArray &out)
 }
 
 // "resources" a plain file (a full or read-only flash): no copy, no end of the
-// program. A hold of Nuggets (6 minutes, warning at 1 minute), saved before
-// the start with 100 s left, resumes and runs its course: warned and expired,
-// with both alarms played from the program's own files. The error list says
-// so once.
+// program. A pan placed once the readers have settled starts a hold of Nuggets
+// (the menu's shortest: 6 minutes, warning at 1 minute), which runs its course:
+// warned and expired, with both alarms played from the program's own files.
+// The error list says so once.
 void TstRoles::soundFilesNotCopiedKeepTheCabinet()
 {
-    const int bin = 6, nuggets = 7, leftSecs = 100;
+    const int bin = 6, nuggets = 7;
     KrtTest::TempRoot root;
     KrtTest::ToolDir tools;
     // What a play reads on its standard input, by its checksum.
     const QString played = tools.dir() + "/aplay.stdin";
+    QFile record(played);
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.close();
     tools.addTool("aplay", QStringLiteral("[ \"$2\" = - ] && md5sum | cut -d' ' -f1 >> '%1'; exit 0").arg(played));
     tools.addTool("amixer");
     tools.addTool("sync");
@@ -292,16 +292,6 @@ void TstRoles::soundFilesNotCopiedKeepTheCabinet()
     QFile menu(QStringLiteral(KRT_SEED_DIR "/menu.json"));
     QVERIFY(menu.open(QIODevice::ReadOnly) && root.write("/root/menu.json", menu.readAll()));
     QVERIFY(root.write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3, 4, 5, 6, 7}, nuggets)));
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QJsonArray recs;
-    for (int b = 0; b < 8; ++b)
-        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", b == bin ? 2 : 0}, {"dayPart", 0},
-                                {"isGroup", 0}, {"groupId", b == bin ? nuggets : 0}, {"groupIndex", 0},
-                                {"remainingTime", b == bin ? leftSecs : 0},
-                                {"expectedTime", b == bin ? now + leftSecs * 1000LL : 0}});
-    QVERIFY(root.write("/root/trayBarInfo.json",
-                       QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}})
-                           .toJson()));
     const auto checksum = [](const QString &name) {
         QFile f(QStringLiteral(KRT_SOUNDS_DIR "/") + name);
         return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex()
@@ -314,41 +304,55 @@ void TstRoles::soundFilesNotCopiedKeepTheCabinet()
     p.setProcessEnvironment(environment(root, tools, root.root() + "/no-such-tty"));
     p.setProcessChannelMode(QProcess::MergedChannels);
     const QString tray = QStringLiteral("tbsc%1").arg(bin);
-    p.start(KRTLFB_PATH, {"-simulation", "-trace(" + tray + ")"});
+    // The tag's product 101 fits any bin's product.
+    p.start(KRTLFB_PATH, {"-simulation", "-trace(" + tray + ")", QStringLiteral("-simPan=%1:101:66").arg(bin)});
     QVERIFY(p.waitForStarted(10000));
     QByteArray out = readUntil(p, "Error list notice: Sound files not copied");
     QVERIFY2(out.contains("Error list notice: Sound files not copied"), out.right(3000).constData());
     out = readUntil(p, "first frame shown", out);
     QVERIFY2(out.contains("first frame shown"), out.right(3000).constData());
 
-    // The tray's machine, as the tracer logs it: holding, warned, expired.
-    // (A bound on the waits, for a log to show; the hold takes 100 s.)
-    const QDeadlineTimer bound(600000);
-    const auto readWhile = [&](const std::function<bool()> &waiting) {
-        while (waiting() && !bound.hasExpired() && p.state() == QProcess::Running && p.waitForReadyRead(120000))
+    // Woken by the program's output, its end or a play the stand-in records:
+    // the hold is quiet for minutes between its states.
+    QFileSystemWatcher watcher({played});
+    const auto waitUntil = [&](const std::function<bool()> &done) {
+        QEventLoop loop;
+        const auto check = [&] {
             out += p.readAllStandardOutput();
-        out += p.readAllStandardOutput();
+            if (done() || p.state() != QProcess::Running)
+                loop.quit();
+        };
+        connect(&p, &QProcess::readyReadStandardOutput, &loop, check);
+        connect(&p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
+        connect(&watcher, &QFileSystemWatcher::fileChanged, &loop, check);
+        if (done() || p.state() != QProcess::Running)
+            return;
+        loop.exec();
     };
+    // The tray's machine, as the tracer logs it: holding, warned, expired.
     int from = 0; // each state after the one before
     for (const char *state : {"standard", "warning", "discard"}) {
         const QRegularExpression re(QStringLiteral("Entered +[-:] [^\\n]*%1[^\\n]*\\.\"?%2\"?$")
                                         .arg(tray, QLatin1String(state)),
                                     QRegularExpression::MultilineOption);
         QRegularExpressionMatch m;
-        readWhile([&] { return !(m = re.match(QString::fromUtf8(out), from)).hasMatch(); });
+        waitUntil([&] { return (m = re.match(QString::fromUtf8(out), from)).hasMatch(); });
         QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("%1 not entered: %2")
                                               .arg(QLatin1String(state), QString::fromUtf8(out.right(3000)))));
         from = m.capturedEnd();
     }
-    QVERIFY2(out.contains(QStringLiteral("hold restoration: bin %1 resumes with").arg(bin).toUtf8()),
-             out.right(3000).constData());
+    // Started here, after start-up, not brought back from a saved hold.
+    const QRegularExpression placed(QStringLiteral("simulation: pan 101:66 placed on bin %1$").arg(bin),
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(placed.match(QString::fromUtf8(out)).hasMatch(), out.right(3000).constData());
+    QVERIFY(!out.contains("resumes with"));
     // Both alarms sounded, each read from the program's resources.
     const auto sounded = [&] {
         QFile f(played);
         const QList<QByteArray> sums = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
         return sums.contains(warning) && sums.contains(discard);
     };
-    readWhile([&] { return !sounded(); });
+    waitUntil(sounded);
     QVERIFY(sounded());
     for (const QStringList &argv : tools.argv("aplay"))
         QCOMPARE(argv, (QStringList{"-q", "-"}));
