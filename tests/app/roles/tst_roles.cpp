@@ -8,6 +8,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -270,9 +273,9 @@ void TstRoles::stopsCleanly(QProcess &p, QByteArray &out)
 
 // "resources" a plain file (a full or read-only flash): no copy, no end of the
 // program. A pan placed once the readers have settled starts a hold of Nuggets
-// (the menu's shortest: 6 minutes, warning at 1 minute), which runs its course:
-// warned and expired, with both alarms played from the program's own files.
-// The error list says so once.
+// (here 90 s, warning at 30 s, so the real clock's course is short), which runs
+// its course: warned and expired, with both alarms played from the program's
+// own files. The error list says so once.
 void TstRoles::soundFilesNotCopiedKeepTheCabinet()
 {
     const int bin = 6, nuggets = 7;
@@ -290,7 +293,19 @@ void TstRoles::soundFilesNotCopiedKeepTheCabinet()
     QVERIFY(root.write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
     QVERIFY(root.write("/root/resources", "a plain file"));
     QFile menu(QStringLiteral(KRT_SEED_DIR "/menu.json"));
-    QVERIFY(menu.open(QIODevice::ReadOnly) && root.write("/root/menu.json", menu.readAll()));
+    QVERIFY(menu.open(QIODevice::ReadOnly));
+    QJsonObject doc = QJsonDocument::fromJson(menu.readAll()).object();
+    QJsonArray products = doc.value("products").toArray();
+    for (int i = 0; i < products.size(); ++i) {
+        QJsonObject o = products.at(i).toObject();
+        if (o.value("productId").toInt() == nuggets) {
+            o.insert("holdingTime", 90);
+            o.insert("warningTime", 30);
+            products.replace(i, o);
+        }
+    }
+    doc.insert("products", products);
+    QVERIFY(root.write("/root/menu.json", QJsonDocument(doc).toJson()));
     QVERIFY(root.write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3, 4, 5, 6, 7}, nuggets)));
     const auto checksum = [](const QString &name) {
         QFile f(QStringLiteral(KRT_SOUNDS_DIR "/") + name);
