@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 bool g_set = false;
@@ -27,27 +28,33 @@ void KrtTools::setToolDir(const QString &dir)
 }
 
 namespace {
-// Calls that change the machine's network. Off the board (a tool folder or a
-// data root set: a test or the simulation) only their stand-ins run: the
-// host's own would take down the developer's interfaces. Reading ("route -n",
-// "ifconfig wlan0") stays allowed.
-bool changesNetwork(const QString &boardTool, const QStringList &args)
+// Calls that change the machine: its network, clock, mixer or mounts. Off the
+// board (a tool folder or a data root set: a test or the simulation) only their
+// stand-ins run: the host's own would take down the developer's interfaces,
+// set the host's clock or its loudness. Reading ("route -n", "ifconfig wlan0",
+// "date +%s", "mount" alone) stays allowed.
+bool changesHost(const QString &boardTool, const QStringList &args)
 {
     static const QStringList always{QStringLiteral("/sbin/ifdown"), QStringLiteral("/sbin/ifup"),
-                                    QStringLiteral("/usr/sbin/wpa_cli"), QStringLiteral("/sbin/dhclient")};
+                                    QStringLiteral("/usr/sbin/wpa_cli"), QStringLiteral("/sbin/dhclient"),
+                                    QStringLiteral("/usr/bin/amixer"), QStringLiteral("/sbin/hwclock")};
     if (always.contains(boardTool))
         return true;
     if (boardTool == QLatin1String("/sbin/ifconfig"))
         return args.size() > 1;
     if (boardTool == QLatin1String("/sbin/route"))
         return !args.isEmpty() && args.first() != QLatin1String("-n");
+    if (boardTool == QLatin1String("/bin/date"))
+        return std::any_of(args.begin(), args.end(), [](const QString &a) { return !a.startsWith(QLatin1Char('+')); });
+    if (boardTool == QLatin1String("/bin/mount") || boardTool == QLatin1String("/bin/umount"))
+        return !args.isEmpty();
     return false;
 }
 
 QString guardedProgram(const QString &boardTool, const QStringList &args)
 {
     const QString program = KrtTools::program(boardTool);
-    if (program == boardTool && changesNetwork(boardTool, args)
+    if (program == boardTool && changesHost(boardTool, args)
         && (!KrtTools::toolDir().isEmpty() || !KrtPaths::root().isEmpty())) {
         qInfo().noquote() << "tool" << boardTool << "not run off the board (no stand-in)";
         return QString(); // cannot start: the caller sees "could not be started"

@@ -18,6 +18,8 @@ private slots:
     void paths_data();
     void paths();
     void toolLookup();
+    void hostChangingToolsNeedStandIns_data();
+    void hostChangingToolsNeedStandIns();
     void processResults_data();
     void processResults();
     void processArgumentsAreNotShellText();
@@ -58,6 +60,35 @@ void TstSeams::toolLookup()
     QCOMPARE(KrtTools::program("/bin/sync"), tools.dir() + "/sync");
     QCOMPARE(KrtTools::program("/bin/mv"), QString("/bin/mv"));
     QCOMPARE(KrtTools::program("aplay"), QString("aplay"));
+}
+
+// In a test or the simulation a call that would change the host (its network,
+// clock, mixer or mounts) runs only as a stand-in; reading calls run as they are.
+void TstSeams::hostChangingToolsNeedStandIns_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("amixer sets the loudness") << "/usr/bin/amixer" << QStringList{"-q", "sset", "Master", "80%"} << false;
+    QTest::newRow("hwclock from the system") << "/sbin/hwclock" << QStringList{"--utc", "--systohc"} << false;
+    QTest::newRow("date sets") << "/bin/date" << QStringList{"122009302026.00"} << false;
+    QTest::newRow("date reads") << "/bin/date" << QStringList{"+%s"} << true;
+    QTest::newRow("mount a stick") << "/bin/mount" << QStringList{"/dev/sda1", "/media/sda1"} << false;
+    QTest::newRow("mount lists") << "/bin/mount" << QStringList{} << true;
+    QTest::newRow("ifdown") << "/sbin/ifdown" << QStringList{"wlan0"} << false;
+    QTest::newRow("route reads") << "/sbin/route" << QStringList{"-n"} << true;
+    QTest::newRow("sync") << "/bin/sync" << QStringList{} << true;
+}
+
+void TstSeams::hostChangingToolsNeedStandIns()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(bool, runs);
+    KrtTest::ToolDir tools; // a tool folder without this tool's stand-in
+    QCOMPARE(KrtTools::programFor(tool, args), runs ? tool : QString());
+    tools.addTool(QFileInfo(tool).fileName());
+    QCOMPARE(KrtTools::programFor(tool, args), tools.dir() + "/" + QFileInfo(tool).fileName());
 }
 
 void TstSeams::processResults_data()
