@@ -38,36 +38,16 @@ namespace {
 // runaway file from filling the stick or the memory.
 constexpr qint64 kMaxExportFileSize = 64 * 1024 * 1024;
 
-// Copies each (from, to) on the file thread, each one synced before the next.
-KrtFileResult copyAll(const QList<QPair<QString, QString>> &files, qint64 maxSize)
-{
-    KrtFileResult r;
-    r.ok = true;
-    for (const auto &f : files) {
-        if (!QFileInfo::exists(f.first))
-            continue;
-        QString error;
-        if (!KrtSafeFile::copySynced(f.first, f.second, maxSize, false, &error)) {
-            qWarning().noquote() << "Copy of" << f.first << "failed:" << error;
-            r.ok = false;
-        }
-    }
-    return r;
-}
 } // namespace
 
 void CabinetManager::exportMenuFiles()
 {
-    const QString drive = readFlashDrivePath();
-    QList<QPair<QString, QString>> files;
+    QStringList sources;
     for (const QString &name : {QStringLiteral("menu.json"), QStringLiteral("dayParts.json")})
-        files.append({KrtPaths::path(QStringLiteral("/root/")) + name, drive + name});
-    KrtFileJobs::post(
-        this, [files]() { return copyAll(files, UsbDrive::MaxMenuFileSize); },
-        [this](const KrtFileResult &r) {
-            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-            emit menuFilesExportFinished(r.ok);
-        });
+        sources << KrtPaths::path(QStringLiteral("/root/")) + name;
+    KrtStickExport::run(this, sources, readFlashDrivePath(), KrtStickExport::Copy, KrtStickExport::ReplaceExisting,
+                        UsbDrive::MaxMenuFileSize,
+                        [this](const KrtStickExport::Result &r) { emit menuFilesExportFinished(r.failed == 0); });
 }
 
 bool CabinetManager::importMenuFiles() { return m_usbDrive ? m_usbDrive->importMenuFiles() : false; }
@@ -134,17 +114,17 @@ void CabinetManager::exportKernelLog()
 void CabinetManager::exportIotLog()
 {
     QDir tmp(KrtPaths::path(QStringLiteral("/tmp")));
-    const QString drive = readFlashDrivePath();
-    QList<QPair<QString, QString>> files;
+    QStringList sources;
     for (const QString &name : tmp.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name))
-        files.append({tmp.filePath(name), drive + name});
-    if (files.isEmpty()) {
+        sources << tmp.filePath(name);
+    if (sources.isEmpty()) {
         emit iotLogExportFinished(true, 0);
         return;
     }
-    KrtFileJobs::post(
-        this, [files]() { return copyAll(files, kMaxExportFileSize); },
-        [this, n = int(files.size())](const KrtFileResult &r) { emit iotLogExportFinished(r.ok, n); });
+    KrtStickExport::run(this, sources, readFlashDrivePath(), KrtStickExport::Copy, KrtStickExport::ReplaceExisting,
+                        kMaxExportFileSize, [this, n = int(sources.size())](const KrtStickExport::Result &r) {
+                            emit iotLogExportFinished(r.failed == 0, n);
+                        });
 }
 
 void CabinetManager::screenShot()
