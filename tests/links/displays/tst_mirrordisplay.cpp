@@ -8,7 +8,6 @@
 #include "inprocess.h"
 #include "traybarsc.h"
 #include "zonemanager.h"
-#include "configurationmanager.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -245,12 +244,14 @@ void TstMirrorDisplay::touchesActOnThePrimary()
     shot("mirror-2-holding");
 
     // The only hold of its product is the one to use first, on the mirror
-    // too; a language change there, as its Languages page sends it, keeps it.
+    // too; a touch on the mirror's language button (its settings go to the
+    // primary, which confirms them) keeps it.
     QVERIFY(runUntil([&] { return tray->get_useBin(); }, 10000));
-    auto *c = qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
-    QVERIFY(c);
-    c->set_languageId(QStringLiteral("spa"));
-    m_app.cabinet->sendLanguageSettingsData();
+    QQuickItem *language = AppFixture::findItem(m_app.window()->contentItem(), [](QQuickItem *i) {
+        return i->isVisible() && i->objectName() == QLatin1String("languageButton");
+    });
+    QVERIFY(language);
+    tap(language);
     QVERIFY(runUntil([&] { return m_primary->root.read("/root/config.txt").contains("languageId=spa"); }, 30000));
     // Two more seconds of the hold from the primary: the change has been through both.
     const int before = tray->get_remainingTime();
