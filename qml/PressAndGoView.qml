@@ -129,7 +129,7 @@ Rectangle {
                             anchors.right: parent.right; anchors.rightMargin: 14; anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: 26; font.bold: true
                             color: model.remaining <= model.warningTime ? "#c08000" : "black"
-                            text: "-" + parent.timeText
+                            text: "\u200e-" + parent.timeText // sign first in right-to-left languages too
                         }
                         MouseArea2 { anchors.fill: parent; onClicked: { vki.aKeyWasPressed(); pg.transferTouched(); pg.chosenRow = index } }
                     }

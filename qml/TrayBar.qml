@@ -118,9 +118,11 @@ Item {
         if (trayState === sReady && holdTimePreSet > 0) return timeText(holdTimePreSet)
         return shortName(productName)
     }
+    // The mark keeps the sign before the digits in a right-to-left language,
+    // as the other display shows it.
     readonly property string timeLabel: {
-        if (holdingNow) return "-" + timeText(remainingTime)
-        if (trayState === sDiscard) return "+" + timeText(remainingTime)
+        if (holdingNow) return "\u200e-" + timeText(remainingTime)
+        if (trayState === sDiscard) return "\u200e+" + timeText(remainingTime)
         return ""
     }
 

@@ -107,7 +107,7 @@ ShellTestCase {
         for (var i = 0; i < 4; ++i) {
             var r = findChild(rows, "transferRow" + i)
             verify(r !== null, "row " + i)
-            compare(findChild(r, "transferTime").text, expect[i])
+            compare(findChild(r, "transferTime").text, "\u200e" + expect[i])
             compare(r.border.width, i === 0 ? 4 : 1, "use-first mark on the first row only")
         }
         if (shotsDir !== "") grabImage(part("mainPanel")).save(shotsDir + "/transfer-window.png")

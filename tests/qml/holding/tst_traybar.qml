@@ -86,7 +86,7 @@ TestCase {
         compare(String(part(bar, "trayFace").color), data.face)
         compare(part(bar, "trayName").text, data.name)
         compare(part(bar, "trayTime").visible, data.time !== "")
-        if (data.time !== "") compare(part(bar, "trayTime").text, data.time)
+        if (data.time !== "") compare(part(bar, "trayTime").text, "\u200e" + data.time, "the sign before the digits in every language")
         var b = part(bar, "trayBar")
         compare(b.visible, data.bar >= 0)
         if (data.bar >= 0) fuzzyCompare(b.width, (part(bar, "trayFace").width - 8) * data.bar, 1)
@@ -190,7 +190,7 @@ TestCase {
         compare(tray(data.i).trayState, 6)
         compare(tray(data.i).remainingTime, data.held)
         compare(name.text, data.name)
-        compare(part(item, "trayTime").text, "-" + item.timeText(data.held))
+        compare(part(item, "trayTime").text, "\u200e-" + item.timeText(data.held))
     }
 
     // Taking the preset to zero withdraws the start; the next touch begins again.
