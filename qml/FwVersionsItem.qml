@@ -59,11 +59,14 @@ GenericSettingsItem {
                     readonly property var row: fwv.rows[index]
                     readonly property bool editableRow: row.edit !== undefined && fwv.canEdit(row.edit)
                     // The number rows open the identity dialog: tall enough to tap.
-                    // A long value (the products hash in portrait) takes a second line.
-                    width: list.width; height: Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8)
+                    // A long label or value (Russian names, the products hash in portrait) takes a second line.
+                    width: list.width
+                    height: Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8, labelText.implicitHeight + 8)
                     color: index % 2 ? "transparent" : "#10000000"
                     Text {
+                        id: labelText
                         x: 8; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap; maximumLineCount: 2
                         font.pixelSize: 20; color: uiSkin.generalFontColor; elide: Text.ElideRight
                         text: qsTr(parent.row.label) + tro.emptyStr
                     }
