@@ -63,6 +63,7 @@ const QVector<Row> &rows()
         // network manager
         {5, G::Network, "configManager", "requestNmScanWifi()", "snm", "scanWifi()", M, Q, C::Always},
         {5, G::Network, "snm", "wifiScanString(QString)", "configManager", "set_wifiScanString(QString)", M, Q, C::Always},
+        {5, G::Network, "configManager", "wifiSettingsApplied(bool)", "snm", "wifiSettingsApplied(bool)", S, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiConnectionNameChanged(QString)", "configManager", "set_wifiSSID(QString)", M, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiPasswordChanged(QString)", "configManager", "set_wifiPassword(QString)", M, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiDeviceChanged(QString)", "configManager", "set_wifiInterfaceName(QString)", M, Q, C::OlderBoard},
