@@ -59,7 +59,7 @@ GenericSettingsItem {
                     readonly property var row: fwv.rows[index]
                     readonly property bool editableRow: row.edit !== undefined && fwv.canEdit(row.edit)
                     // The number rows open the identity dialog: tall enough to tap.
-                    // A long label or value (Russian names, the products hash in portrait) takes a second line.
+                    // A long label or value (Russian names, the products hash in portrait) takes more lines.
                     width: list.width
                     height: Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8, labelText.implicitHeight + 8)
                     color: index % 2 ? "transparent" : "#10000000"
@@ -74,7 +74,7 @@ GenericSettingsItem {
                         id: valueText
                         objectName: "versionValue"
                         x: parent.width / 2; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignRight; wrapMode: Text.WrapAnywhere; maximumLineCount: 2
+                        horizontalAlignment: Text.AlignRight; wrapMode: Text.WrapAnywhere; maximumLineCount: 3
                         elide: Text.ElideRight
                         font.pixelSize: 20; font.underline: parent.editableRow; color: uiSkin.generalFontColor
                         text: parent.row.value !== undefined ? String(parent.row.value) : ""
