@@ -306,6 +306,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_menuManager->set_traysPerZone(m_traysPerZone);
     m_menuManager->set_customerId(m_customerId);
     m_menuManager->setConfigurationManager(m_configManager);
+    // Names, the editor's copies and the tag digests take the screen's language.
+    m_menuManager->set_currentLanguage(qMax(0, m_translator->getLanguage()));
     m_menuManager->menuLoadJsonDocFile();
 
     // Day parts.

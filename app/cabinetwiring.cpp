@@ -50,6 +50,7 @@ const QVector<Row> &rows()
         {4, G::ScreenClean, "screenCleanTimer", "timeout()", "cabinetManager", "autoScreenCleanScan()", M, A, C::Always},
         {4, G::Settings, "cabinetManager", "dateTimeUpdated()", "configManager", "saveConfigFile()", M, Q, C::Always},
         {4, G::Settings, "menuManager", "productsMD5(QString)", "configManager", "set_productsHashCode(QString)", M, Q, C::Always},
+        {4, G::Settings, "translator", "languageIdChanged(int)", "menuManager", "set_currentLanguage(int)", M, D, C::Always},
         {4, G::Settings, "configManager", "productsHashCodeChanged(QString)", "configManager", "saveProductsHashCodeTs(QString)", M, D, C::Always},
         {4, G::Settings, "cabinetManager", "timeFormatAMPM(bool)", "configManager", "set_timeFormatAMPM(bool)", M, Q, C::Always},
         {4, G::Settings, "cabinetManager", "dstEnabled(bool)", "configManager", "set_dstEnabled(bool)", M, Q, C::Always},
@@ -62,6 +63,7 @@ const QVector<Row> &rows()
         // network manager
         {5, G::Network, "configManager", "requestNmScanWifi()", "snm", "scanWifi()", M, Q, C::Always},
         {5, G::Network, "snm", "wifiScanString(QString)", "configManager", "set_wifiScanString(QString)", M, Q, C::Always},
+        {5, G::Network, "configManager", "wifiSettingsApplied(bool)", "snm", "wifiSettingsApplied(bool)", S, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiConnectionNameChanged(QString)", "configManager", "set_wifiSSID(QString)", M, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiPasswordChanged(QString)", "configManager", "set_wifiPassword(QString)", M, Q, C::OlderBoard},
         {5, G::Network, "snm", "wifiDeviceChanged(QString)", "configManager", "set_wifiInterfaceName(QString)", M, Q, C::OlderBoard},

@@ -171,6 +171,7 @@ MenuManager::MenuManager(QObject *parent)
     Q_ASSERT(m_palette.size() == TimerColorCount);
     connect(this, &MenuManager::reloadProductsFile, this, &MenuManager::menuLoadJsonDocFile);
     connect(m_saver, &KrtFileSaver::saved, this, &MenuManager::onSaved);
+    connect(this, &MenuManager::productsReplaced, this, &MenuManager::announceProductsHash);
 }
 
 MenuManager::~MenuManager()
@@ -417,6 +418,18 @@ void MenuManager::replaceProducts(const QList<QStandardItem *> &rows)
     if (!rows.isEmpty())
         m_products->invisibleRootItem()->appendRows(rows);
     emit productsReplaced();
+}
+
+// The products as they are stored identify the menu: two displays with the
+// same products give the same text.
+void MenuManager::announceProductsHash()
+{
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(menuDataModelToJson(), QCryptographicHash::Md5).toHex());
+    if (hash == m_announcedHash)
+        return;
+    m_announcedHash = hash;
+    emit productsMD5(hash);
 }
 
 // ---- "menu.json"

@@ -303,6 +303,8 @@ private:
     QStandardItem *row(int r) const;
     QVariant roleAt(int r, int role) const;
     void replaceProducts(const QList<QStandardItem *> &rows);
+    // productsMD5 with the digest of the products as stored, when it changed.
+    void announceProductsHash();
     // Rows of a menu file; a product or group with a value out of range is
     // refused (logged, counted in `refused`) and the others kept.
     bool menuRowsFromJson(const QByteArray &data, const QString &source, QList<QStandardItem *> *rows,
@@ -328,6 +330,7 @@ private:
     int m_traysPerZone = 2;
     int m_customerId = 0;
     int m_currentLanguage = 0;
+    QString m_announcedHash;
     bool m_migrating = false;
     int m_importResultsDue = 0; // import saves just finished, reported after the save notice
 };

@@ -82,7 +82,7 @@ GenericSettingsItem {
             Grid {
                 id: flagGrid
                 columns: cabinetManager.orientationPortrait ? 1 : 2
-                columnSpacing: 0; rowSpacing: content.spacing
+                columnSpacing: 12; rowSpacing: content.spacing
                 Repeater {
                     model: csi.flagKeys.length
                     CheckBox {

@@ -96,7 +96,7 @@ Item {
                     { l: QT_TR_NOOP("Export Holding Log"), a: 6 }, { l: QT_TR_NOOP("Export IoT Log"), a: 7 } ]
                 NumericKeyboardButton {
                     objectName: "filesButton" + modelData.a
-                    width: 270; height: 50; labelSize: 18
+                    width: 270; height: 50; labelSize: 18; singleLine: true
                     label: qsTr(modelData.l) + tro.emptyStr
                     enabled: cabinetManager.flashDriveMounted && (modelData.a !== 6 || cabinetManager.haccpEnabled)
                     onClicked: fie.run(modelData.a)

@@ -59,17 +59,23 @@ GenericSettingsItem {
                     readonly property var row: fwv.rows[index]
                     readonly property bool editableRow: row.edit !== undefined && fwv.canEdit(row.edit)
                     // The number rows open the identity dialog: tall enough to tap.
-                    width: list.width; height: row.edit !== undefined ? 60 : 36
+                    // A long label or value (Russian names, the products hash in portrait) takes more lines.
+                    width: list.width
+                    height: Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8, labelText.implicitHeight + 8)
                     color: index % 2 ? "transparent" : "#10000000"
                     Text {
+                        id: labelText
                         x: 8; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap; maximumLineCount: 2
                         font.pixelSize: 20; color: uiSkin.generalFontColor; elide: Text.ElideRight
                         text: qsTr(parent.row.label) + tro.emptyStr
                     }
                     Text {
+                        id: valueText
                         objectName: "versionValue"
                         x: parent.width / 2; width: parent.width / 2 - 8; anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignRight; elide: Text.ElideLeft
+                        horizontalAlignment: Text.AlignRight; wrapMode: Text.WrapAnywhere; maximumLineCount: 3
+                        elide: Text.ElideRight
                         font.pixelSize: 20; font.underline: parent.editableRow; color: uiSkin.generalFontColor
                         text: parent.row.value !== undefined ? String(parent.row.value) : ""
                     }

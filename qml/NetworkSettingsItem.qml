@@ -137,7 +137,12 @@ GenericSettingsItem {
         c.reconfigureNetworkDevices()
         changes = false
         c.set_networkSettingsUpdated(true)
+        // Off, or no network to join: no apply runs, so nothing would end one.
         applyAwaited = wifiEnabled && wifiSSID !== ""
+        if (!wifiEnabled)
+            krtDisplay.showMessage(qsTr("Wi-Fi settings saved.<br>Wi-Fi is off.") + tro.emptyStr, true)
+        else if (wifiSSID === "")
+            krtDisplay.showMessage(qsTr("Wi-Fi settings not applied:<br>no network chosen.") + tro.emptyStr, true)
         reloadTimer.start()
     }
     // Only an apply asked for here is reported here.

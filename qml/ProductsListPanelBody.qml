@@ -337,6 +337,7 @@ Item {
                     color: plp.selectedRow === index ? uiSkin.keyboardButtonColor : "transparent"
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#c0c0c0" }
                     Text {
+                        objectName: "menuRowName"
                         anchors.fill: parent; anchors.leftMargin: 10; anchors.rightMargin: 10
                         verticalAlignment: Text.AlignVCenter; wrapMode: Text.Wrap; maximumLineCount: 2
                         elide: Text.ElideRight; font.pixelSize: 18

@@ -54,7 +54,7 @@ Rectangle {
                     FieldRow {
                         label: qsTr("Password") + tro.emptyStr
                         TextBox {
-                            id: passwordField; objectName: "passwordField"; width: 170
+                            id: passwordField; objectName: "passwordField"; width: 156
                             password: true
                             hint: wsd.clearPassword ? qsTr("(none)") + tro.emptyStr
                                   : wsd.passwordStored ? qsTr("(unchanged)") + tro.emptyStr : ""
@@ -62,7 +62,7 @@ Rectangle {
                             onEdited: function(t) { wsd.password = t; wsd.clearPassword = false }
                         }
                         NumericKeyboardButton {
-                            objectName: "clearPasswordButton"; width: 70; height: 60; labelSize: 16
+                            objectName: "clearPasswordButton"; width: 84; height: 60; labelSize: 16
                             label: qsTr("Clear") + tro.emptyStr
                             onClicked: { wsd.password = ""; wsd.clearPassword = true }
                         }

@@ -445,6 +445,8 @@ Q_SIGNALS:
     void requestNmScanWifi();
 #if KRT_BOARD_OLDER
     void requestNmReconfigure();
+    // The end of one apply of the Wi-Fi settings, for the screen to say.
+    void wifiSettingsApplied(bool applied);
 #endif
     void networkInfoRefreshed();
     // One multi-packet report for the other display; the application object
@@ -513,7 +515,8 @@ private:
     void endRestartChain();
     // `then` runs once the step's last tool ended (or timed out).
     void interfaceDown(const QString &iface, std::function<void()> then = {});
-    void interfaceUp(const QString &iface, const QString &name);
+    // `up` learns whether ifup ended well (not called when it could not start).
+    void interfaceUp(const QString &iface, const QString &name, std::function<void(bool up)> up = {});
     void supplicantReconfigure(std::function<void()> then);
     void updateSupplicant(std::function<void()> then);
     std::function<bool()> m_factoryTestActive;

@@ -46,6 +46,8 @@ void ConfigurationManager::applyInterfaces()
     const QByteArray text = KrtIfupdown::interfacesText(eth, wlan, &why);
     if (text.isEmpty()) {
         qWarning().noquote() << "network settings not applied:" << why;
+        if (wlan.enabled)
+            emit wifiSettingsApplied(false);
         endApply();
         return;
     }
@@ -66,9 +68,11 @@ void ConfigurationManager::applyInterfaces()
                             KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
                         else
                             qWarning().noquote() << "network interfaces file not written:" << r.error;
-                        // Up in either case: with the old file when the new one failed.
+                        // Up in either case: with the old file when the new one failed,
+                        // and then the new settings are not in use.
                         if (wlan.enabled)
-                            ifupWifi();
+                            interfaceUp(QStringLiteral("wlan0"), QStringLiteral("wlan0Startup"),
+                                        [this, written = r.ok](bool up) { emit wifiSettingsApplied(written && up); });
                         if (eth.enabled)
                             ifupEth0();
                         endApply();

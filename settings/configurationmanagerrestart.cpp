@@ -114,13 +114,15 @@ void ConfigurationManager::interfaceDown(const QString &iface, std::function<voi
 void ConfigurationManager::ifdownWifi() { interfaceDown(QStringLiteral("wlan0")); }
 void ConfigurationManager::ifdownEth0() { interfaceDown(QStringLiteral("eth0")); }
 
-void ConfigurationManager::interfaceUp(const QString &iface, const QString &name)
+void ConfigurationManager::interfaceUp(const QString &iface, const QString &name, std::function<void(bool)> up)
 {
     KrtProcess::run(
         QStringLiteral("/sbin/ifup"), {iface}, this,
-        [this, name](const KrtProcessResult &r) {
+        [this, name, up](const KrtProcessResult &r) {
             if (!r.started)
                 return; // a step that cannot start never reports its end
+            if (up)
+                up(r.ok());
             m_endedStartup = name;
             processWrapUp(r.exitCode, status(r));
         },

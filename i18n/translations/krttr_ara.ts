@@ -1316,6 +1316,14 @@ Holding</source>
         <translation>لم يتم تطبيق إعدادات Wi-Fi.&lt;br&gt;الشبكة المستخدمة لم تتغير.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>تم حفظ إعدادات Wi-Fi.&lt;br&gt;شبكة Wi-Fi متوقفة.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>لم يتم تطبيق إعدادات Wi-Fi:&lt;br&gt;لم يتم اختيار شبكة.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>مفعّل</translation>
     </message>

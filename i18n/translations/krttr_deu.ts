@@ -1316,6 +1316,14 @@ abbrechen</translation>
         <translation>WLAN-Einstellungen nicht übernommen.&lt;br&gt;Das verwendete Netzwerk bleibt unverändert.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>WLAN-Einstellungen gespeichert.&lt;br&gt;WLAN ist aus.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>WLAN-Einstellungen nicht übernommen:&lt;br&gt;kein Netzwerk gewählt.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>

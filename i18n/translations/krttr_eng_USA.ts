@@ -1316,6 +1316,14 @@ Holding</translation>
         <translation>Wi-Fi settings not applied.&lt;br&gt;The network in use is unchanged.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>

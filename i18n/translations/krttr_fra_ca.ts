@@ -1316,6 +1316,14 @@ le maintien</translation>
         <translation>Paramètres Wi-Fi non appliqués.&lt;br&gt;Le réseau utilisé reste inchangé.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Paramètres Wi-Fi enregistrés.&lt;br&gt;Le Wi-Fi est désactivé.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Paramètres Wi-Fi non appliqués :&lt;br&gt;aucun réseau choisi.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>

@@ -1316,6 +1316,14 @@ il mantenimento</translation>
         <translation>Impostazioni Wi-Fi non applicate.&lt;br&gt;La rete in uso è invariata.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Impostazioni Wi-Fi salvate.&lt;br&gt;Il Wi-Fi è spento.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Impostazioni Wi-Fi non applicate:&lt;br&gt;nessuna rete scelta.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>

@@ -1316,6 +1316,14 @@ Holding</source>
         <translation>Wi-Fi設定を適用できませんでした。&lt;br&gt;使用中のネットワークは変更されていません。</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Wi-Fi 設定を保存しました。&lt;br&gt;Wi-Fi はオフです。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Wi-Fi 設定は適用されていません：&lt;br&gt;ネットワークが選択されていません。</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>有効</translation>
     </message>

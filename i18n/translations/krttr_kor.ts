@@ -1316,6 +1316,14 @@ Holding</source>
         <translation>Wi-Fi 설정이 적용되지 않았습니다.&lt;br&gt;사용 중인 네트워크는 그대로입니다.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Wi-Fi 설정이 저장되었습니다.&lt;br&gt;Wi-Fi가 꺼져 있습니다.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Wi-Fi 설정이 적용되지 않았습니다:&lt;br&gt;선택한 네트워크가 없습니다.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>사용</translation>
     </message>

@@ -1316,6 +1316,14 @@ annuleren</translation>
         <translation>Wi-Fi-instellingen niet toegepast.&lt;br&gt;Het gebruikte netwerk is ongewijzigd.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Wifi-instellingen opgeslagen.&lt;br&gt;Wifi staat uit.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Wifi-instellingen niet toegepast:&lt;br&gt;geen netwerk gekozen.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Ingeschakeld</translation>
     </message>

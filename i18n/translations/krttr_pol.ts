@@ -1316,6 +1316,14 @@ utrzymywanie</translation>
         <translation>Ustawienia Wi-Fi nie zostały zastosowane.&lt;br&gt;Używana sieć pozostaje bez zmian.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Ustawienia Wi-Fi zapisane.&lt;br&gt;Wi-Fi jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Ustawienia Wi-Fi nie zostały zastosowane:&lt;br&gt;nie wybrano sieci.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Włączone</translation>
     </message>

@@ -1316,6 +1316,14 @@ a conservação</translation>
         <translation>Configurações de Wi-Fi não aplicadas.&lt;br&gt;A rede em uso não foi alterada.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Configurações de Wi-Fi salvas.&lt;br&gt;O Wi-Fi está desligado.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Configurações de Wi-Fi não aplicadas:&lt;br&gt;nenhuma rede escolhida.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Ativado</translation>
     </message>

@@ -1316,6 +1316,14 @@ Holding</source>
         <translation>Настройки Wi-Fi не применены.&lt;br&gt;Используемая сеть не изменилась.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Настройки Wi-Fi сохранены.&lt;br&gt;Wi-Fi выключен.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Настройки Wi-Fi не применены:&lt;br&gt;сеть не выбрана.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Включено</translation>
     </message>

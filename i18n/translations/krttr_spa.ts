@@ -1316,6 +1316,14 @@ la conservación</translation>
         <translation>Ajustes de Wi-Fi no aplicados.&lt;br&gt;La red en uso no ha cambiado.</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Ajustes de Wi-Fi guardados.&lt;br&gt;El Wi-Fi está apagado.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Ajustes de Wi-Fi no aplicados:&lt;br&gt;no se eligió ninguna red.</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>

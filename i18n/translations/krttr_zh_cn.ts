@@ -1316,6 +1316,14 @@ Holding</source>
         <translation>Wi-Fi 设置未应用。&lt;br&gt;当前使用的网络未改变。</translation>
     </message>
     <message>
+        <source>Wi-Fi settings saved.&lt;br&gt;Wi-Fi is off.</source>
+        <translation>Wi-Fi 设置已保存。&lt;br&gt;Wi-Fi 已关闭。</translation>
+    </message>
+    <message>
+        <source>Wi-Fi settings not applied:&lt;br&gt;no network chosen.</source>
+        <translation>Wi-Fi 设置未应用：&lt;br&gt;未选择网络。</translation>
+    </message>
+    <message>
         <source>Enabled</source>
         <translation>已启用</translation>
     </message>

@@ -14,16 +14,23 @@ Item {
         anchors.fill: parent
         Item {
             width: row.width / 3.5; height: row.height
+            // Date and time share the cell (anchored, so a right-to-left
+            // screen keeps them side by side inside it); a narrow cell shrinks them.
             Text {
+                id: dateText
                 objectName: "dateText"
-                width: 90; height: parent.height
+                anchors.left: parent.left
+                width: Math.min(90, parent.width * 0.47); height: parent.height
                 horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9
                 font.pixelSize: 12; text: row.date
             }
             Text {
                 objectName: "timeText"
-                x: 95; width: 100; height: parent.height
+                anchors.left: dateText.right; anchors.leftMargin: 5
+                width: Math.min(100, parent.width - dateText.width - 5); height: parent.height
                 verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9
                 font.pixelSize: 12; text: row.time
             }
         }

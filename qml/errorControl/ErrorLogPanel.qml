@@ -102,8 +102,14 @@ GenericSettingsItem {
         id: footer
         anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: 36 }
         height: 100
+        // The lock key stays bottom left in every script: the texts beside it
+        // and the keys on the right are not mirrored.
+        LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true
         Column {
+            id: counts
             x: 60 // clear of the lock key
+            // The lines beside the keys end before them: a long translation shrinks.
+            readonly property real besideKeys: footerKeys.x - x - 10
             spacing: 6
             Text { objectName: "recordCount"; font.pixelSize: 16
                    text: qsTr("Number of records: ") + tro.emptyStr + krtErrorController.errorsLogListCount }
@@ -111,23 +117,27 @@ GenericSettingsItem {
             Grid {
                 columns: cabinetManager.orientationPortrait ? 1 : 2
                 columnSpacing: 30; rowSpacing: 6
-                Text { font.pixelSize: 16; text: qsTr("First record: ") + tro.emptyStr }
-                Text { font.pixelSize: 16; text: qsTr("Last record: ") + tro.emptyStr }
+                readonly property real cell: columns === 1 ? counts.besideKeys : (counts.besideKeys - columnSpacing) / 2
+                Text { font.pixelSize: 16; width: parent.cell; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                       elide: Text.ElideRight; text: qsTr("First record: ") + tro.emptyStr }
+                Text { font.pixelSize: 16; width: parent.cell; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                       elide: Text.ElideRight; text: qsTr("Last record: ") + tro.emptyStr }
             }
         }
         Row {
+            id: footerKeys
             anchors { right: parent.right; bottom: parent.bottom }
             spacing: 12
             PushButton {
                 objectName: "refreshButton"
-                width: cabinetManager.orientationPortrait ? 130 : 150; height: 60
+                width: cabinetManager.orientationPortrait ? 124 : 150; height: 60
                 label: qsTr("Refresh") + tro.emptyStr
                 enabled: !panel.itemLocked
                 onClicked: panel.refresh()
             }
             PushButton {
                 objectName: "clearAllButton"
-                width: cabinetManager.orientationPortrait ? 130 : 150; height: 60
+                width: cabinetManager.orientationPortrait ? 124 : 150; height: 60
                 label: qsTr("Clear All") + tro.emptyStr
                 enabled: krtErrorController.errorsLogListCount > 0 && !panel.itemLocked
                 onClicked: panel.askClearAll()

@@ -29,7 +29,10 @@ Item {
             id: lbl
             width: Math.max(0, Math.min(implicitWidth, (cb.width > 0 ? cb.width : 1000) - cb.height - 8))
             anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
+            // A long translation takes a second line, then shrinks a little, before it is cut.
+            height: cb.height; verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap; maximumLineCount: 2
+            elide: Text.ElideRight; fontSizeMode: Text.Fit; minimumPixelSize: Math.min(16, font.pixelSize)
             text: cb.label
             font.family: cb.label_font; font.pixelSize: Math.max(8, cb.label_font_size)
             color: cb.label_color; style: cb.label_style; styleColor: cb.label_style_color

@@ -14,6 +14,8 @@ Item {
     readonly property bool pressed: ma.pressed
     property real radius: 0
     property bool autoWidth: false
+    // One line, shrunk to the key's width (captions of wide keys).
+    property bool singleLine: false
     property bool autoHeight: false
     property int margins: 10
     signal clicked()
@@ -33,8 +35,11 @@ Item {
         width: btn.autoWidth ? implicitWidth : parent.width
         height: btn.autoHeight ? implicitHeight : parent.height
         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        elide: Text.ElideRight // a caption that does not fit shows as cut
+        // A caption too long for the key shrinks first (not below 16 px); one
+        // that still does not fit shows as cut.
+        wrapMode: btn.singleLine ? Text.NoWrap : Text.Wrap; fontSizeMode: btn.autoWidth || btn.autoHeight ? Text.FixedSize : Text.Fit
+        minimumPixelSize: Math.min(16, btn.labelSize)
+        elide: Text.ElideRight
         text: btn.label
         font.pixelSize: btn.labelSize
         color: ma.pressed ? "white" : btn.textColor

@@ -23,6 +23,10 @@ Item {
     Text {
         id: lbl
         anchors.centerIn: parent; visible: pb.label !== ""
+        // Within the key: a long caption shrinks rather than running over the edge.
+        width: pb.width - 6; height: pb.height - 4
+        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.Fit; minimumPixelSize: Math.min(16, pb.label_size)
         text: pb.label; font.pixelSize: pb.label_size; color: uiSkin.keyboardButtonTextColor
     }
     MouseArea2 {

@@ -15,6 +15,9 @@
 #include "zonemanager.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlComponent>
@@ -68,8 +71,33 @@ private slots:
     void screensOnTheRealObjects();
     void everyFileOnTheRealObjects_data();
     void everyFileOnTheRealObjects();
+    void menuInTheScreenLanguage_data();
+    void menuInTheScreenLanguage();
 
 private:
+    // The shown one of the items of that name (each dock has its own keys).
+    // (Items of a repeater hang in the item tree only.)
+    static QQuickItem *shownIn(QQuickItem *in, const QString &name)
+    {
+        if (!in->isVisible())
+            return nullptr;
+        if (in->objectName() == name)
+            return in;
+        for (QQuickItem *c : in->childItems())
+            if (QQuickItem *found = shownIn(c, name))
+                return found;
+        return nullptr;
+    }
+    QObject *shown(const QString &name) const { return shownIn(m_app.window()->contentItem(), name); }
+    // A finger's tap on the middle of a screen item.
+    void tap(QObject *o)
+    {
+        auto *item = qobject_cast<QQuickItem *>(o);
+        QVERIFY(item && item->isVisible());
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {}, c.toPoint());
+        m_app.runAWhile();
+    }
     // A single message from node 2, as the other display sends it.
     void sendFromOther(const QByteArray &data) { QVERIFY(m_app.canBus.send(2, data)); }
     // KRT_SHOTS_DIR keeps a picture of each screen for a look.
@@ -756,6 +784,72 @@ void TstCabinetShell::everyFileOnTheRealObjects()
     QCoreApplication::processEvents();
     g_collecting = false;
     QVERIFY2(g_qmlReports.isEmpty(), qPrintable(g_qmlReports.join('\n')));
+}
+
+// The menu editor lists the products by their names in the screen's
+// language, and System Information shows the digest of the products.
+void TstCabinetShell::menuInTheScreenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Chinese") << "zh_cn" << QString::fromUtf8("牛肉饼");
+    QTest::newRow("Korean") << "kor" << QString::fromUtf8("소고기 패티");
+}
+
+void TstCabinetShell::menuInTheScreenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QJsonObject names{{"eng_USA", "Beef Patty"}, {"kor", QString::fromUtf8("소고기 패티")},
+                      {"zh_cn", QString::fromUtf8("牛肉饼")}};
+    const QJsonObject beef{{"productId", 1}, {"productName", names}, {"holdingTime", 1800}, {"warningTime", 300},
+                           {"lowerTemp", 150}, {"upperTemp", 180}, {"lidType", "Solid"}, {"bottomType", "Normal"},
+                           {"resetTime", 300}, {"zoneSplits", 1}, {"fanSpeed", 100}};
+    QVERIFY(m_app.root->write("/root/menu.json", QJsonDocument(QJsonObject{{"menuVersion", 1},
+        {"products", QJsonArray{beef}}, {"productGroups", QJsonArray{}}}).toJson()));
+    QObject *menu = m_app.contextObject("menuManager");
+    QVERIFY(menu && QMetaObject::invokeMethod(menu, "menuLoadJsonDocFile"));
+    ConfigurationManager *c = settings();
+    c->set_languageId(language);
+    m_app.runAWhile();
+    for (const char *d : {"messageDialog", "acceptCancelDialog", "serialModelNumbersDialog", "settingsPanel"})
+        if (QObject *m = m_app.shellObject(d))
+            m->setProperty("visible", false);
+
+    tap(shown("homeButton"));
+    tap(shown("cookbookTile"));
+    QObject *editor = m_app.shellObject("productsListPanel");
+    QVERIFY(editor && editor->property("visible").toBool());
+    QObject *row = shown("menuRowName");
+    QVERIFY(row);
+    QCOMPARE(row->property("text").toString(), "1. " + name);
+    keepShot("menu-editor-" + language);
+    tap(shown("menuEditReturn"));
+    QVERIFY(!editor->property("visible").toBool());
+
+    const QString hash = c->get_productsHashCode();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(hash).hasMatch(), qPrintable(hash));
+    QObject *service = m_app.shellObject("settingsPanel");
+    QVariant idx, page;
+    QVERIFY(QMetaObject::invokeMethod(service, "pageIndex", Q_RETURN_ARG(QVariant, idx),
+                                      Q_ARG(QVariant, QStringLiteral("SystemInformationPanel"))));
+    service->setProperty("visible", true);
+    QVERIFY(QMetaObject::invokeMethod(service, "showPage", Q_ARG(QVariant, idx)));
+    QVERIFY(QMetaObject::invokeMethod(service, "pageAt", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, idx)));
+    m_app.runAWhile();
+    QStringList values;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *i) {
+        if (i->objectName() == QLatin1String("versionValue"))
+            values << i->property("text").toString();
+        for (QQuickItem *c : i->childItems())
+            collect(c);
+    };
+    collect(qobject_cast<QQuickItem *>(page.value<QObject *>()));
+    QVERIFY2(values.contains(hash), qPrintable(values.join(' ')));
+    keepShot("sysinfo-" + language);
+    service->setProperty("visible", false);
+    c->set_languageId("eng_USA");
+    m_app.runAWhile();
 }
 
 int main(int argc, char **argv)

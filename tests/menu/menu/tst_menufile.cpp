@@ -3,6 +3,7 @@
 #include "menumanager.h"
 #include "menutestutil.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ private slots:
     void failedSaveStep();
     void savesCloseTogether();
     void leftoverNewIsBackedUp();
+    void productsHash();
 };
 
 void TstMenuFile::roundTripEveryField()
@@ -375,6 +377,43 @@ void TstMenuFile::leftoverNewIsBackedUp()
     QVERIFY(saved.wait(10000));
     QCOMPARE(root.read("/root/menu.json.New.backup"), QByteArray("half a save"));
     QVERIFY(saved.at(1).at(0).toBool());
+}
+
+
+// Each product list the store takes is announced by its digest, once; the
+// digest is that of the file as the store writes it, in any language.
+void TstMenuFile::productsHash()
+{
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    addSaveTools(tools);
+    root.write("/root/menu.json", menuJson({emptyProduct(), fullProduct(12)}));
+    MenuManager m;
+    QSignalSpy hashes(&m, &MenuManager::productsMD5);
+    QVERIFY(m.menuLoadJsonDocFile());
+    QCOMPARE(hashes.count(), 1);
+    const QString first = hashes.at(0).at(0).toString();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch(), qPrintable(first));
+
+    QSignalSpy saved(&m, &MenuManager::menuSaveFinished);
+    QVERIFY(m.saveProductsMenuJson());
+    QVERIFY(saved.wait(10000));
+    QCOMPARE(QString::fromLatin1(QCryptographicHash::hash(root.read("/root/menu.json"), QCryptographicHash::Md5).toHex()),
+             first);
+
+    m.set_currentLanguage(13);
+    QVERIFY(m.menuLoadJsonDocFile());
+    QCOMPARE(hashes.count(), 1); // the same products: nothing new to tell
+
+    root.write("/root/menu.json", menuJson({emptyProduct(), fullProduct(12), fullProduct(7)}));
+    QVERIFY(m.menuLoadJsonDocFile());
+    QCOMPARE(hashes.count(), 2);
+    QVERIFY(hashes.at(1).at(0).toString() != first);
+
+    // A refused file changes neither the products nor their digest.
+    root.write("/root/menu.json", "{ not json");
+    QVERIFY(!m.menuLoadJsonDocFile());
+    QCOMPARE(hashes.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TstMenuFile)

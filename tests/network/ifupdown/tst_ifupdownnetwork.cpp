@@ -292,6 +292,52 @@ private slots:
         QVERIFY(log.lines().join('\n').contains("network settings not applied: eth0: an address is no dotted quad"));
     }
 
+    // Each apply with Wi-Fi on ends with its result for the screen: refused
+    // settings, an ifup that fails and one that brings wlan0 up.
+    void applyResult_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("ifupExit");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QStringList>("ran");
+        const QStringList all{"ifdown eth0", "ifconfig eth0 0.0.0.0", "ifdown wlan0", "ifconfig wlan0 0.0.0.0",
+                              "wpa_cli reconfigure", "ifup wlan0"};
+        QTest::newRow("up") << "192.168.1.50" << 0 << true << all;
+        QTest::newRow("ifup fails") << "192.168.1.50" << 1 << false << all;
+        QTest::newRow("refused address") << "fe80::1" << 0 << false << QStringList();
+    }
+    void applyResult()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, ifupExit);
+        QFETCH(bool, applied);
+        QFETCH(QStringList, ran);
+        if (kBoard != "older")
+            QSKIP("the new board's network manager reports its own applies");
+        m_tools->addTool("ifup", QStringLiteral("printf '%s\\n' \"ifup $*\" >> '%1'; exit %2")
+                                     .arg(m_root->path("/fixtures/order")).arg(ifupExit));
+        Rig rig;
+        ConfigurationManager &m = rig.m;
+        QSignalSpy said(&m, SIGNAL(wifiSettingsApplied(bool)));
+        m.set_ethEnabled(false);
+        m.set_wifiEnabled(true);
+        m.set_wifiStaticIp(true);
+        m.set_wifiIpAddr(address);
+        m.set_wifiNetmask("255.255.255.0");
+        m.set_wifiGateway("192.168.1.1");
+        m.set_wifiSSID("Shop");
+        m.reconfigureNetworkDevices();
+        QVERIFY(idle(m));
+        QCOMPARE(order(), ran);
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toBool(), applied);
+
+        m.set_wifiEnabled(false); // off: no apply of Wi-Fi to report
+        m.reconfigureNetworkDevices();
+        QVERIFY(idle(m));
+        QCOMPARE(said.count(), 1);
+    }
+
     // A writer killed at any point leaves the old or the new file, never a torn one.
     void killedWriteLeavesOldOrNew_data()
     {

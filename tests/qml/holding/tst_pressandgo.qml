@@ -214,16 +214,30 @@ ShellTestCase {
         masterIOmanager.binInfoList[0].actualTemp = 0
     }
 
-    function test_preheatRefusalShown() {
+    // The notice stands whole on the screen in either orientation.
+    function test_preheatRefusalShown_data() {
+        return [ { tag: "landscape", portrait: false }, { tag: "portrait", portrait: true } ]
+    }
+    function test_preheatRefusalShown(data) {
+        if (data.portrait) {
+            destroyShell()
+            cabinetManager.orientationPortrait = true
+            shell = createShell()
+        }
         var tb = findChild(zoneView(), "trayTouch")
         tap(tb)
         var n = part("trayNotice")
         verify(n.visible)
         compare(n.theText, "Cannot start timers until preheat is complete")
         compare(zone.traysListProperty[0].trayState, 3)
+        var main = part("mainPanel"), text = findChild(n, "messageText")
+        var box = text.parent.mapToItem(main, 0, 0, text.parent.width, text.parent.height)
+        verify(box.x >= 0 && box.y >= 0 && box.x + box.width <= main.width && box.y + box.height <= main.height,
+               "the notice box " + JSON.stringify(box) + " leaves the screen")
+        verify(text.contentHeight <= text.height && text.contentWidth <= text.width, "the notice text is cut")
         if (shotsDir === "") return
         var saved = false
-        verify(part("mainPanel").grabToImage(function(r) { r.saveToFile(shotsDir + "/preheat-notice.png"); saved = true }))
+        verify(main.grabToImage(function(r) { r.saveToFile(shotsDir + "/preheat-notice-" + data.tag + ".png"); saved = true }))
         tryVerify(function() { return saved })
     }
 

@@ -151,6 +151,33 @@ ShellTestCase {
         if (data.text !== "") compare(m.theText, data.text, "one apply, one message")
     }
 
+    // Accept with Wi-Fi off or no network runs no apply: the page says so at
+    // once, and a later apply's end is not taken for this one.
+    function test_noApplySaysSo_data() {
+        return [ { tag: "wifi off", ssid: "store-net", off: true, text: "Wi-Fi settings saved.<br>Wi-Fi is off." },
+                 { tag: "no network", ssid: "", off: false, text: "Wi-Fi settings not applied:<br>no network chosen." } ]
+    }
+    function test_noApplySaysSo(data) {
+        configManager.wifiSSID = data.ssid
+        var p = panel(true)
+        if (data.off) {
+            mouseClick(findChild(p, "wifiEnabledCheck"))
+            verify(!p.wifiEnabled)
+        } else {
+            mouseClick(findChild(p, "ssidRow"))
+            mouseClick(findChild(findChild(part("wifiNetworkConfig"), "wifiSettingsButtons"), "acceptButton"))
+        }
+        verify(p.changes)
+        var m = part("messageDialog")
+        verify(!m.visible)
+        mouseClick(findChild(findChild(p, "networkButtons"), "acceptButton"))
+        verify(m.visible)
+        compare(m.theText, data.text)
+        shot("network-no-apply-" + data.tag.replace(/ /g, "-"))
+        snm.wifiSettingsApplied(true)
+        compare(m.theText, data.text)
+    }
+
     // The supervisor's view of the link, in words beside the SSID.
     function test_linkState_data() {
         return [ { tag: "off", state: "off", text: "" },

@@ -71,7 +71,11 @@ static int languageShots(const QString &out, TestClock *clock)
                               {"pin", "pin"}, {"haccplog", "HaccpLogPanel"}, {"zonediag", "ZoneDiagnosticsPanel"},
                               {"errorlog", "ErrorsLogPanel"}, {"files", "files"}, {"network", "NetworkingPanel"},
                               {"updates", "updates"}, {"wifi-not-applied", "NetworkingPanel"},
-                              {"network-locked", "NetworkingPanel"}};
+                              {"network-locked", "NetworkingPanel"}, {"sysinfo", "SystemInformationPanel"},
+                              {"sysinfo-end", "SystemInformationPanel"}, {"preferences", "Preferences"},
+                              {"chooser", "chooser"}, {"menueditor", "menueditor"}, {"lock", "lock"},
+                              {"keyboard", "keyboard"}, {"pinyin", "pinyin"}, {"preheat", "preheat"},
+                              {"wifi-dialog", "wifi-dialog"}};
     int failures = 0;
     for (int lang : {0, 10, 11, 12, 13, 14}) {
         QTranslator table;
@@ -94,8 +98,34 @@ static int languageShots(const QString &out, TestClock *clock)
                 continue;
             }
             settle(clock);
+            QObject *kb = win->findChild<QObject *>("alphakb");
             if (!qstrcmp(s.page, "updates")) {
                 win->findChild<QObject *>("updatesListView")->setProperty("visible", true);
+            } else if (!qstrcmp(s.page, "menueditor")) {
+                QObject *plp = win->findChild<QObject *>("productsListPanel");
+                QMetaObject::invokeMethod(plp, "initializeProductEditView");
+                plp->setProperty("visible", true);
+            } else if (!qstrcmp(s.page, "lock")) {
+                win->findChild<QObject *>("lockScreen")->setProperty("visible", true);
+            } else if (!qstrcmp(s.page, "keyboard") || !qstrcmp(s.page, "pinyin")) {
+                kb->setProperty("kbmode", 0);
+                kb->setProperty("multilingualSupport", true);
+                kb->setProperty("visible", true);
+                if (!qstrcmp(s.page, "pinyin")) {
+                    QObject *keys = win->findChild<QObject *>("keyboardAlpha");
+                    keys->setProperty("inputLanguageId", 13);
+                    keys->setProperty("inputLanguageName", names.getLanguageName(13));
+                    QMetaObject::invokeMethod(keys, "applyCompositionRule");
+                    for (const char *k : {"z", "h"})
+                        QMetaObject::invokeMethod(keys, "createPinyinCharList", Q_ARG(QVariant, QString::fromLatin1(k)));
+                }
+            } else if (!qstrcmp(s.page, "preheat")) {
+                QMetaObject::invokeMethod(win->findChild<QObject *>("pgMainGrid"), "showNotice",
+                    Q_ARG(QVariant, QCoreApplication::translate("TrayBar", "Cannot start timers until preheat is complete")));
+            } else if (!qstrcmp(s.page, "wifi-dialog")) {
+                QObject *d = win->findChild<QObject *>("wifiNetworkConfig");
+                d->setProperty("ssidName", "Store network");
+                d->setProperty("visible", true);
             } else if (*s.page) {
                 QObject *slv = win->findChild<QObject *>("settingsPanel");
                 slv->setProperty("visible", true);
@@ -109,10 +139,25 @@ static int languageShots(const QString &out, TestClock *clock)
             } else {
                 win->findChild<QObject *>("homeScreen")->setProperty("visible", true);
             }
+            if (!qstrcmp(s.name, "sysinfo-end"))
+                if (QObject *f = win->findChild<QObject *>("settingsPanel")) {
+                    settle(clock);
+                    QVariant page;
+                    QVariant idx;
+                    QMetaObject::invokeMethod(f, "pageIndex", Q_RETURN_ARG(QVariant, idx), Q_ARG(QVariant, QString("SystemInformationPanel")));
+                    QMetaObject::invokeMethod(f, "pageAt", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, idx));
+                    for (QQuickItem *c : page.value<QObject *>()->findChildren<QQuickItem *>())
+                        if (c->inherits("QQuickFlickable"))
+                            c->setProperty("contentY", qMax(0.0, c->property("contentHeight").toReal()
+                                                                    - c->property("height").toReal()));
+                }
             settle(clock);
             const QString file = out + "/lang-" + names.getLanguageIdString(lang) + "-" + s.name
                                  + (portrait ? "-portrait" : "") + ".png";
-            const QImage img = win->grabWindow();
+            QImage img = win->grabWindow();
+            // Turned back to what the user of a portrait cabinet sees.
+            if (portrait && !img.isNull())
+                img = img.transformed(QTransform().rotate(90));
             if (img.isNull() || !img.save(file))
                 ++failures;
             else
