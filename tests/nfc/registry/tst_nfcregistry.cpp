@@ -1,5 +1,6 @@
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -19,6 +20,10 @@ class TstNfcRegistry : public QObject
     }
 
 private slots:
+    // The registry's saves run on the file thread: each function's end for
+    // them, so none logs after the test has ended or writes into a root gone.
+    void cleanup() { QVERIFY(KrtTest::finishFileJobs()); }
+
     // A clock change by the user moves every expiry with it.
     void clockChangeMovesExpiries_data()
     {
@@ -39,11 +44,13 @@ private slots:
         nfc.adjustTagExpirations(offset);
         QCOMPARE(nfc.viewTagInfo2(0x1001)->getExpTime(), base + offset);
         QCOMPARE(nfc.viewTagInfo2(0x1002)->getExpTime(), base + 5000 + offset);
+        QVERIFY(KrtTest::finishFileJobs());
     }
 
     void registerReplacesAndReports()
     {
         KrtTest::ClockScope clock;
+        KrtTest::TempRoot root;
         NFCmanager nfc(nullptr, {}, nullptr);
         QCOMPARE(nfc.objectName(), QStringLiteral("nfcManager"));
         QSignalSpy registered(&nfc, &NFCmanager::registerTagAtTimerUsingBin);
@@ -75,6 +82,7 @@ private slots:
         QVERIFY(nfc.doWeOwnThisTag2(0x3001));
         QCOMPARE(int(nfc.viewTagInfo2(0x3001)->getHoldStatus()), 4);
         QVERIFY(nfc.viewTagInfo2(0x3001)->getHoldExpired());
+        QVERIFY(KrtTest::finishFileJobs());
     }
 
     void binLookupsOutsideTheCabinet_data()
@@ -87,6 +95,7 @@ private slots:
     void binLookupsOutsideTheCabinet()
     {
         QFETCH(int, bin);
+        KrtTest::TempRoot root;
         NFCmanager nfc(nullptr, {}, nullptr);
         QCOMPARE(nfc.getBinTagUid(bin), quint64(0));
         if (bin >= 0)
