@@ -176,10 +176,20 @@ endfunction()
 
 # The tests given a longer bound than ctest's default start first: on a small
 # machine the suite then does not end waiting on one long test. Called at the
-# end of the test's folder, after its own TIMEOUT is set.
+# end of the test's folder, after its own TIMEOUT and dependencies are set.
 function(krt_cost_from_timeout test)
   get_test_property(${test} TIMEOUT timeout)
   if(timeout GREATER 300)
     set_tests_properties(${test} PROPERTIES COST ${timeout})
+  endif()
+  # A test that runs the real programs (sanitized krtlfb or the updater
+  # beside its own process) takes two of ctest's -j slots: on a small
+  # machine a few of them at once starve their programs past the link's
+  # acknowledgement times.
+  if(TARGET ${test})
+    get_target_property(deps ${test} MANUALLY_ADDED_DEPENDENCIES)
+    if(deps AND ("krtlfb" IN_LIST deps OR "qz7_updater" IN_LIST deps))
+      set_tests_properties(${test} PROPERTIES PROCESSORS 2)
+    endif()
   endif()
 endfunction()

@@ -150,8 +150,8 @@ void TstClockSync::datePage()
     const int mark = secondary.mark();
     QVERIFY(QMetaObject::invokeMethod(page, "accept"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_here.tools->calls("date"), QStringList{stamp}, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(pump() && !secondary.tools().calls("date").isEmpty(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_here.tools->calls("date"), QStringList{stamp}, DisplayProgram::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && !secondary.tools().calls("date").isEmpty(), DisplayProgram::kWaitMs);
     // The same UTC time, give or take the moment it took to get there.
     const QStringList there = secondary.tools().calls("date");
     QCOMPARE(there.size(), 1);
@@ -161,8 +161,8 @@ void TstClockSync::datePage()
     auto saved = [&](const QString &line) {
         return pump() && secondary.root.read("/root/config.txt").contains(line.toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(saved(QStringLiteral("timeZoneIndex=%1\n").arg(pageZone)), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(saved(QStringLiteral("dstEnabled=%1\n").arg(pageDst ? 1 : 0)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(saved(QStringLiteral("timeZoneIndex=%1\n").arg(pageZone)), DisplayProgram::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(saved(QStringLiteral("dstEnabled=%1\n").arg(pageDst ? 1 : 0)), DisplayProgram::kWaitMs);
     QVERIFY(!secondary.out.mid(mark).contains("Date-time message refused"));
     secondary.stop();
     AppFixture::endCabinet(m_here.cabinet);
@@ -205,8 +205,8 @@ void TstClockSync::timeServer()
 
     const QString expected = QStringLiteral("060112002027.00");
     QTRY_COMPARE_WITH_TIMEOUT(primary.tools().calls("date"), QStringList{expected}, 120000);
-    QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("date"), QStringList{expected}, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("hwclock").size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("date"), QStringList{expected}, DisplayProgram::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("hwclock").size(), 1, DisplayProgram::kWaitMs);
     QVERIFY(!secondary.out.contains("Date-time message refused"));
     primary.stop();
     secondary.stop();

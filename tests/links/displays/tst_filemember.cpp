@@ -237,8 +237,8 @@ void TstFileMember::files()
     QVERIFY(QFileInfo(rootDir + "/krtlfb").isSymLink() || which == "p");
     if (!options.isEmpty())
         return;
-    const QString log = QString::fromUtf8(d.out.mid(mark));
-    QVERIFY2(log.contains("refused") || log.contains("dropped"), qPrintable(log));
+    // The refusal is said even when the follow-up's store was quicker to report.
+    QVERIFY2(d.waitFor("refused|dropped", DisplayProgram::kWaitMs, mark).hasMatch(), d.out.mid(mark).constData());
 }
 
 // After every hostile file, each display starts again with its personality,
