@@ -702,6 +702,8 @@ void CanbusManager::rxFileEnd(RxChannel &ch, int sender)
     const int missing = m->countMissingPackets();
     if (missing > 0) {
         qDebug() << "CBM - MPM:" << id << ", # of packets missed = " << missing;
+        qWarning().noquote() << QStringLiteral("CAN message %1 from node %2 refused: %3 packets missing")
+                                    .arg(id).arg(sender).arg(missing);
         set_totalMissedPackets(totalMissedPackets + uint(missing));
         if (file)
             emit fileTxFailed(QStringLiteral("File transfer failed:<br>") + fileTxfrName
@@ -714,6 +716,8 @@ void CanbusManager::rxFileEnd(RxChannel &ch, int sender)
         if (good) {
             emit receivedFileMpm(id);
         } else {
+            // Shown on the screen; the log says it too.
+            qWarning().noquote() << QStringLiteral("CAN file %1 from node %2 refused: CRC error").arg(id).arg(sender);
             emit fileTxFailed(QStringLiteral("File transfer failed:<br>") + fileTxfrName
                               + QStringLiteral("<br>File CRC error!"));
             emit receivedFileFailedMpm(id);
