@@ -32,6 +32,9 @@ struct Member {
     int fd;
     std::deque<Frame> out;
     bool wantOut = false;
+    // Gone for sending (its end is closed), still read: the frames it wrote
+    // before it closed are delivered, as a real bus would have them.
+    bool closing = false;
 };
 struct Held { int64_t due; int from; Frame f; };
 
@@ -172,7 +175,11 @@ void Hub::flush(Member &m)
             setWantOut(m, true);
             return;
         }
-        remove(m.fd); // dead member; the others go on
+        // Its end is closed: nothing more goes to it, and it is removed once
+        // its last frames are read (end of stream in readFrom).
+        m.closing = true;
+        m.out.clear();
+        setWantOut(m, false);
         return;
     }
     setWantOut(m, false);
@@ -184,6 +191,8 @@ void Hub::dispatch(int from, const Frame &f)
         if (kv.first == from)
             continue;
         Member &m = kv.second;
+        if (m.closing)
+            continue;
         if (m.out.size() >= kMaxBacklog) {
             ++m_overflow;
             continue;
