@@ -702,8 +702,6 @@ void CanbusManager::rxFileEnd(RxChannel &ch, int sender)
     const int missing = m->countMissingPackets();
     if (missing > 0) {
         qDebug() << "CBM - MPM:" << id << ", # of packets missed = " << missing;
-        qWarning().noquote() << QStringLiteral("CAN message %1 from node %2 refused: %3 packets missing")
-                                    .arg(id).arg(sender).arg(missing);
         set_totalMissedPackets(totalMissedPackets + uint(missing));
         if (file)
             emit fileTxFailed(QStringLiteral("File transfer failed:<br>") + fileTxfrName
