@@ -77,6 +77,7 @@ private:
     void readFrom(int fd);
     void dispatch(int from, const Frame &f);
     void flush(Member &m);
+    void closeForSending(int fd);
     void remove(int fd);
     void setWantOut(Member &m, bool on);
     void setEvents(Member &m);
@@ -177,12 +178,20 @@ void Hub::flush(Member &m)
         }
         // Its end is closed: nothing more goes to it, and it is removed once
         // its last frames are read (end of stream in readFrom).
-        m.closing = true;
-        m.out.clear();
-        setWantOut(m, false);
+        closeForSending(m.fd);
         return;
     }
     setWantOut(m, false);
+}
+
+void Hub::closeForSending(int fd)
+{
+    auto it = m_members.find(fd);
+    if (it == m_members.end())
+        return;
+    it->second.closing = true;
+    it->second.out.clear();
+    setWantOut(it->second, false);
 }
 
 void Hub::dispatch(int from, const Frame &f)
@@ -224,6 +233,12 @@ void Hub::readFrom(int fd)
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
                 return;
+            // A member that closed with frames for it unread reports the
+            // reset once, before the frames it wrote last: read on to them.
+            if (errno == ECONNRESET) {
+                closeForSending(fd);
+                continue;
+            }
             remove(fd);
             return;
         }

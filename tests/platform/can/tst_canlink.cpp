@@ -20,8 +20,11 @@
 
 #include <functional>
 
+#include <csignal>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -152,6 +155,7 @@ private slots:
     void fileOfOneMegabyte();
     void lossyBus();
     void deadMemberAndDelay();
+    void closedMemberWithUnreadFrames();
 
 private:
     bool startBus(const QStringList &hubOptions, bool withDecoder);
@@ -372,6 +376,58 @@ void TstCanLink::deadMemberAndDelay()
     QVERIFY(spin([&] { return m_node->mpms.size() == 1 && m_node->singles.size() == 1; }, 30000));
     QCOMPARE(m_node->mpms.first(), qMakePair(9, d));
     QCOMPARE(m_node->failed, 0);
+}
+
+// A member that closes its end with frames for it still unread makes the
+// hub's next read of it fail once (ECONNRESET) before the frames it wrote
+// last: those frames still reach the others. The hub is stopped while the
+// member writes and closes, so it meets exactly that order.
+void TstCanLink::closedMemberWithUnreadFrames()
+{
+    m_hub = new Child;
+    m_hub->proc.start(QStringLiteral(KRT_CANHUB_BIN), QStringList{m_path});
+    QVERIFY(spin([&] { return !m_hub->lines.isEmpty(); }, 10000));
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const QByteArray p = m_path.toLocal8Bit();
+    memcpy(a.sun_path, p.constData(), size_t(p.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    const int sender = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    QCOMPARE(::connect(listener, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    QCOMPARE(::connect(sender, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+    QVERIFY(spin([&] { return m_hub->members() == 2; }, 10000));
+    auto frame = [](unsigned char tag) {
+        QByteArray f(16, '\0');
+        f[0] = char(tag); // the CAN id's low byte
+        f[4] = 1;         // one data byte
+        f[8] = char(tag);
+        return f;
+    };
+    auto readable = [](int fd) {
+        pollfd pfd{fd, POLLIN, 0};
+        return ::poll(&pfd, 1, 10000) == 1;
+    };
+    // A frame for the sender that it never reads.
+    QCOMPARE(::send(listener, frame(0x10).constData(), 16, 0), ssize_t(16));
+    QVERIFY(readable(sender));
+
+    const pid_t hub = pid_t(m_hub->proc.processId());
+    QCOMPARE(::kill(hub, SIGSTOP), 0);
+    siginfo_t info{};
+    QCOMPARE(::waitid(P_PID, id_t(hub), &info, WSTOPPED | WNOWAIT), 0);
+    for (unsigned char t = 1; t <= 3; ++t)
+        QCOMPARE(::send(sender, frame(t).constData(), 16, 0), ssize_t(16));
+    ::close(sender);
+    QCOMPARE(::kill(hub, SIGCONT), 0);
+
+    for (unsigned char t = 1; t <= 3; ++t) {
+        QVERIFY2(readable(listener), qPrintable(QStringLiteral("frame %1 not delivered: %2").arg(t).arg(m_hub->err)));
+        char got[64];
+        QCOMPARE(::recv(listener, got, sizeof got, 0), ssize_t(16));
+        QCOMPARE(QByteArray(got, 16), frame(t));
+    }
+    QVERIFY(spin([&] { return m_hub->members() == 1; }, 10000));
+    ::close(listener);
 }
 
 QTEST_GUILESS_MAIN(TstCanLink)
