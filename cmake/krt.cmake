@@ -115,6 +115,8 @@ function(krt_make_pch)
   target_link_libraries(krt_pch_test PRIVATE ${KRT_QT_STATEMACHINE})
   # QtTest's headers test the per-directory test paths; nothing here uses
   # QFINDTESTDATA, so they are dropped and every test shares the set.
+  # The tests' sanitizer options too (krt_testsupport gives them to every
+  # test), so the set fits them.
   target_compile_options(krt_pch_test PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR
                          ${KRT_TEST_SANITIZE_OPTIONS})
   target_precompile_headers(krt_pch_test PRIVATE ${_krt_pch_test_headers})
@@ -131,9 +133,12 @@ function(_krt_targets_in dir out)
 endfunction()
 
 # Every C++ library and program of the tree reuses one of the two sets; a test
-# is what links krt_testsupport, and it also takes the tests' sanitizer
-# options. The QML module "KrtUi" (Qt's generated code) keeps its own flags.
+# is what links krt_testsupport. The QML module "KrtUi" (Qt's generated code)
+# keeps its own flags.
 function(krt_use_pch)
+  if(NOT KRT_PCH)
+    return()
+  endif()
   _krt_targets_in(${CMAKE_SOURCE_DIR} all)
   foreach(t ${all})
     if(t MATCHES "^krt_pch_|^krt_krtui")
@@ -153,18 +158,11 @@ function(krt_use_pch)
     endif()
     if(t STREQUAL "krt_testsupport" OR "krt_testsupport" IN_LIST libs)
       set(pch krt_pch_test)
-      target_compile_options(${t} PRIVATE ${KRT_TEST_SANITIZE_OPTIONS})
-      if(NOT KRT_PCH)
-        continue()
-      endif()
       target_compile_options(${t} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
     elseif(t STREQUAL "krt_platform" OR libs MATCHES "(^|;)(krt_|qz7_|krtlfb_core)")
       set(pch krt_pch_lib)
     else()
       continue() # a helper with fewer Qt modules than the set
-    endif()
-    if(NOT KRT_PCH)
-      continue()
     endif()
     # A test's moc file is empty unless a header of its own has a QObject:
     # loading the set would cost more than compiling it.

@@ -77,7 +77,7 @@ private:
     void readFrom(int fd);
     void dispatch(int from, const Frame &f);
     void flush(Member &m);
-    void closeForSending(int fd);
+    void closeForSending(Member &m);
     void remove(int fd);
     void setWantOut(Member &m, bool on);
     void setEvents(Member &m);
@@ -178,45 +178,33 @@ void Hub::flush(Member &m)
         }
         // Its end is closed: nothing more goes to it, and it is removed once
         // its last frames are read (end of stream in readFrom).
-        closeForSending(m.fd);
+        closeForSending(m);
         return;
     }
     setWantOut(m, false);
 }
 
-void Hub::closeForSending(int fd)
+void Hub::closeForSending(Member &m)
 {
-    auto it = m_members.find(fd);
-    if (it == m_members.end())
-        return;
-    it->second.closing = true;
-    it->second.out.clear();
-    setWantOut(it->second, false);
+    m.closing = true;
+    m.out.clear();
+    setWantOut(m, false);
 }
 
 void Hub::dispatch(int from, const Frame &f)
 {
+    // A flush only marks a member closed, never removes it: the map stays whole.
     for (auto &kv : m_members) {
-        if (kv.first == from)
-            continue;
         Member &m = kv.second;
-        if (m.closing)
+        if (kv.first == from || m.closing)
             continue;
         if (m.out.size() >= kMaxBacklog) {
             ++m_overflow;
             continue;
         }
         m.out.push_back(f);
-    }
-    // Flushing may remove members: collect first.
-    std::deque<int> fds;
-    for (auto &kv : m_members)
-        if (kv.first != from && !kv.second.out.empty() && !kv.second.wantOut)
-            fds.push_back(kv.first);
-    for (int fd : fds) {
-        auto it = m_members.find(fd);
-        if (it != m_members.end())
-            flush(it->second);
+        if (!m.wantOut)
+            flush(m);
     }
 }
 
@@ -236,7 +224,7 @@ void Hub::readFrom(int fd)
             // A member that closed with frames for it unread reports the
             // reset once, before the frames it wrote last: read on to them.
             if (errno == ECONNRESET) {
-                closeForSending(fd);
+                closeForSending(m_members.at(fd));
                 continue;
             }
             remove(fd);
@@ -262,8 +250,6 @@ void Hub::readFrom(int fd)
             m_held.push_back(Held{nowMs() + m_delay, fd, f});
         else
             dispatch(fd, f);
-        if (m_members.find(fd) == m_members.end())
-            return;
     }
 }
 
@@ -335,7 +321,7 @@ int Hub::run(const std::string &path)
                     continue;
                 if (evs[i].events & EPOLLOUT)
                     flush(it->second);
-                if (m_members.count(fd) && (evs[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
+                if (evs[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR))
                     readFrom(fd);
             }
         }
