@@ -900,6 +900,9 @@ void CabinetManager::afterFirstFrame(const std::function<void()> &step)
 void CabinetManager::runAfterFirstFrame()
 {
     m_firstFrameShown = true;
+    // The shell's hidden screens and dialogs, before anything else waits on them.
+    if (m_qmlLoaded)
+        QMetaObject::invokeMethod(m_engine->rootObjects().first(), "makeOverlays");
     const QList<std::function<void()>> steps = m_afterFirstFrame;
     m_afterFirstFrame.clear();
     for (const auto &step : steps)

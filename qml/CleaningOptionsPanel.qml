@@ -58,7 +58,7 @@ Item {
                 width: 100; height: 70; size: 100
                 anchors.horizontalCenter: parent.horizontalCenter
                 source: "images/padLockButton.svg"
-                onTapped: { vki.aKeyWasPressed(); lockScreen.visible = true; cabinetManager.cancelSuggetCleanMode(); cop.closeMenus() }
+                onTapped: { vki.aKeyWasPressed(); krtDisplay.showOverlay("lockScreen", true); cabinetManager.cancelSuggetCleanMode(); cop.closeMenus() }
             }
             MenuLabel { objectName: "cleanScreenLabel"; text: qsTr("Clean Screen") + tro.emptyStr }
         }

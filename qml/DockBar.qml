@@ -34,12 +34,12 @@ Rectangle {
         DockButton {
             objectName: "rowOptionsButton"; size: dock.iconSize; source: "images/RowOptions.svg"
             visible: dock.advancedRows
-            onTapped: { vki.aKeyWasPressed(); dock.closeCleaning(); rowManagementPanel.visible = true; pgMainGrid.visible = false }
+            onTapped: { vki.aKeyWasPressed(); dock.closeCleaning(); krtDisplay.showOverlay("rowManagementPanel", true); pgMainGrid.visible = false }
         }
         DockButton {
             objectName: "lockButton"; size: dock.iconSize; source: "images/padLockButton.svg"
             visible: !cabinetManager.cleaningModeEnable; enabled: !dock.dayPartOpen
-            onHeld: { vki.aKeyWasPressed(); lockScreen.visible = true }
+            onHeld: { vki.aKeyWasPressed(); krtDisplay.showOverlay("lockScreen", true) }
         }
         DockButton {
             objectName: "cleaningButton"; size: dock.iconSize; source: "images/cleanButton.svg"
@@ -75,8 +75,8 @@ Rectangle {
             objectName: "cabinetsButton"; size: dock.iconSize
             source: krtDisplay.networkConnected ? "images/CircleButton.svg" : "images/RedCircleButton.svg"
             visible: krtDisplay.showCabinetsCount
-            onTapped: { vki.aKeyWasPressed(); dock.closeCleaning(); tagsNotInCabinet.visible = false }
-            onHeld: { dock.closeCleaning(); if (typeof nfcm !== "undefined" && nfcm) nfcm.rebuildTagsNotFoundInBins(); tagsNotInCabinet.visible = true }
+            onTapped: { vki.aKeyWasPressed(); dock.closeCleaning(); krtDisplay.showOverlay("tagsNotInCabinet", false) }
+            onHeld: { dock.closeCleaning(); if (typeof nfcm !== "undefined" && nfcm) nfcm.rebuildTagsNotFoundInBins(); krtDisplay.showOverlay("tagsNotInCabinet", true) }
             Loader {
                 anchors.centerIn: parent
                 active: parent.visible

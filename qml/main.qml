@@ -33,15 +33,57 @@ Window {
     property bool cleaningMenuOpen: false
     property var canConflictDialog: null
     property var broadcastDialog: null
-    readonly property alias navigation: navSm
+
+    // Screens and dialogs nobody sees at start-up are made just after the
+    // first frame (ShellOverlays.qml, made by makeOverlays). Until then these
+    // names are null, and what is meant for them waits in order: no message,
+    // alarm or power-cut question is lost to a late screen.
+    property var navigation: null
+    property var tagsNotInCabinet: null
+    property var cleaningPanel: null
+    property var rowManagementPanel: null
+    property var homeScreen: null
+    property var productsListPanel: null
+    property var wifiNetworkConfig: null
+    property var serialModelNumbersDialog: null
+    property var configurationCyclePower: null
+    property var numericInputPanel: null
+    property var alphakb: null
+    property var messageDialog: null
+    property var holdRestorationDialog: null
+    property var ambientTempAlarmDialog: null
+    property var startUpOrientationDialog: null
+    property var restorHoldingDialog: null
+    property var acceptCancelDialog: null
+    property var lockScreen: null
+    property var screenColorTestPanel: null
+    property var screenshotPanel: null
+    readonly property bool overlaysMade: overlaysWaiting === null
+    property var overlaysWaiting: []
+    property bool overlaysBroken: false
+    function withOverlays(work) {
+        if (overlaysMade) work()
+        else if (!overlaysBroken) overlaysWaiting.push(work)
+    }
+    function showOverlay(name, on) { withOverlays(function() { krtDisplay[name].visible = on }) }
+    function makeOverlays() { overlayLoader.active = true }
+    // From ShellOverlays.qml, once its names are set: the waiting work runs
+    // in the order it came, work it brings on included.
+    function overlaysReady() {
+        while (overlaysWaiting.length > 0)
+            overlaysWaiting.shift()()
+        overlaysWaiting = null
+    }
 
     function uiRotation(portrait, verticalflip) { return (portrait ? 270 : 0) + (verticalflip ? 180 : 0) }
     function getFooterIconSize() { return cabinetManager.viewZoneTemperatureEnable ? 75 : 90 }
     function isLanguageRightToLeft() { return tro.languageId === 11 }
     function showMessage(text, closable) {
-        messageDialog.theText = text
-        messageDialog.showCloseButton = closable
-        messageDialog.visible = true
+        withOverlays(function() {
+            messageDialog.theText = text
+            messageDialog.showCloseButton = closable
+            messageDialog.visible = true
+        })
     }
     function stepLanguage() {
         languageIdSelect = configManager.getNextLanguageId(languageIdSelect)
@@ -57,13 +99,15 @@ Window {
 
     // Cleaning-mode question, withdrawn after 10 s.
     function confirmCleaningStart() {
-        dropCleaningQuestion()
-        acceptCancelDialog.accepted.connect(cleaningAccepted)
-        acceptCancelDialog.cancelled.connect(cleaningCancelled)
-        acceptCancelDialog.theTitle = ""
-        acceptCancelDialog.theText = qsTr("Enter Cleaning Mode?") + tro.emptyStr
-        acceptCancelDialog.visible = true
-        cleaningQuestionTimer.restart()
+        withOverlays(function() {
+            dropCleaningQuestion()
+            acceptCancelDialog.accepted.connect(cleaningAccepted)
+            acceptCancelDialog.cancelled.connect(cleaningCancelled)
+            acceptCancelDialog.theTitle = ""
+            acceptCancelDialog.theText = qsTr("Enter Cleaning Mode?") + tro.emptyStr
+            acceptCancelDialog.visible = true
+            cleaningQuestionTimer.restart()
+        })
     }
     function dropCleaningQuestion() {
         acceptCancelDialog.accepted.disconnect(cleaningAccepted)
@@ -78,11 +122,13 @@ Window {
     function cleaningCancelled() { dropCleaningQuestion() }
 
     function confirmScreenCleaningStart() {
-        acceptCancelDialog.accepted.connect(screenCleanAccepted)
-        acceptCancelDialog.cancelled.connect(screenCleanCancelled)
-        acceptCancelDialog.theTitle = ""
-        acceptCancelDialog.theText = qsTr("Clean Screen Now?") + tro.emptyStr
-        acceptCancelDialog.visible = true
+        withOverlays(function() {
+            acceptCancelDialog.accepted.connect(screenCleanAccepted)
+            acceptCancelDialog.cancelled.connect(screenCleanCancelled)
+            acceptCancelDialog.theTitle = ""
+            acceptCancelDialog.theText = qsTr("Clean Screen Now?") + tro.emptyStr
+            acceptCancelDialog.visible = true
+        })
     }
     function dropScreenClean() {
         acceptCancelDialog.accepted.disconnect(screenCleanAccepted)
@@ -106,10 +152,16 @@ Window {
         if (destroyOnClose) d.closeButtonPressed.connect(function() { d.destroy() })
         return d
     }
+    function askReboot(text) {
+        withOverlays(function() { configurationCyclePower.theText = text; configurationCyclePower.visible = true })
+    }
+    function showColorTest(on) { withOverlays(function() { screenColorTestPanel.visible = on }) }
     function hideTestScreens() {
-        homeScreen.visible = false; screenColorTestPanel.visible = false; productsListPanel.visible = false
-        alphakb.visible = false; numericInputPanel.visible = false; uiSkinPanel.visible = false
-        wifiNetworkConfig.visible = false
+        uiSkinPanel.visible = false
+        withOverlays(function() {
+            homeScreen.visible = false; screenColorTestPanel.visible = false; productsListPanel.visible = false
+            alphakb.visible = false; numericInputPanel.visible = false; wifiNetworkConfig.visible = false
+        })
     }
 
     ShellTimer { id: languageTimer; interval: 800
@@ -126,41 +178,39 @@ Window {
     ShellTimer { id: factoryHoldTimer; interval: 5000; onTriggered: eolTest.startUdpbroadcast() }
     ShellTimer { id: cleaningQuestionTimer; interval: 10000
         onTriggered: { acceptCancelDialog.visible = false; krtDisplay.dropCleaningQuestion() } }
-    ShellTimer { id: progressTimer; interval: 1000; repeat: true; running: progressDialog.visible
-        onTriggered: progressDialog.percentComplete = cbm.fileTxfrSize > 0 ? Math.round(cbm.fileTxfrRcvd / cbm.fileTxfrSize * 100) : 0 }
     ShellTimer { id: shutterTimer; interval: 300; onTriggered: screenshotPanel.visible = false }
     ShellTimer { id: wifiMonitorLogTimer; objectName: "wifiMonitorLogTimer"; interval: 3600000; repeat: true
         onTriggered: wifiMon.saveWifiStats() }
 
-    NavigationSm { id: navSm }
-
     Connections {
         target: cabinetManager
-        function onAllHoldingCanceled() {
-            messageDialog.theText = qsTr("All holding timers canceled!") + tro.emptyStr
-            messageDialog.showCloseButton = true
-            messageDialog.visible = true
-        }
+        function onAllHoldingCanceled() { krtDisplay.showMessage(qsTr("All holding timers canceled!") + tro.emptyStr, true) }
         function onHoldRestorationDialogBlockEnabled(on) {
-            holdRestorationDialog.theText = "<b>" + qsTr("Waiting for hold<br>restoration confirmation") + tro.emptyStr + "</b>"
-            holdRestorationDialog.showCloseButton = false
-            holdRestorationDialog.visible = on
+            krtDisplay.withOverlays(function() {
+                holdRestorationDialog.theText = "<b>" + qsTr("Waiting for hold<br>restoration confirmation") + tro.emptyStr + "</b>"
+                holdRestorationDialog.showCloseButton = false
+                holdRestorationDialog.visible = on
+            })
         }
-        function onCleaningStarted() { cleaningPanel.coolDownDone = false; cleaningPanel.visible = true }
-        function onCleaningStopped() { cleaningPanel.visible = false }
-        function onScreenshotTaken() { screenshotPanel.visible = true; shutterTimer.restart() }
+        function onCleaningStarted() {
+            krtDisplay.withOverlays(function() { cleaningPanel.coolDownDone = false; cleaningPanel.visible = true })
+        }
+        function onCleaningStopped() { krtDisplay.withOverlays(function() { cleaningPanel.visible = false }) }
+        function onScreenshotTaken() {
+            krtDisplay.withOverlays(function() { screenshotPanel.visible = true; shutterTimer.restart() })
+        }
         function onScreenCleaningTimeOutChanged() { krtDisplay.confirmScreenCleaningStart() }
-        function onDisplayTestStart() { screenColorTestPanel.visible = true }
-        function onDisplayTestStop() { screenColorTestPanel.visible = false }
+        function onDisplayTestStart() { krtDisplay.showColorTest(true) }
+        function onDisplayTestStop() { krtDisplay.showColorTest(false) }
         function onNfcTestStart() { krtDisplay.hideTestScreens() }
-        function onStopAmbientTempAlarm() { ambientTempAlarmDialog.visible = false }
+        function onStopAmbientTempAlarm() { krtDisplay.withOverlays(function() { ambientTempAlarmDialog.visible = false }) }
     }
     Connections {
         target: eolTest
-        function onDisplayTestStart() { screenColorTestPanel.visible = true }
-        function onSystemInfoTestStart() { screenColorTestPanel.visible = false }
-        function onSoundTestStart() { screenColorTestPanel.visible = false }
-        function onHeatingTestCommand() { screenColorTestPanel.visible = false }
+        function onDisplayTestStart() { krtDisplay.showColorTest(true) }
+        function onSystemInfoTestStart() { krtDisplay.showColorTest(false) }
+        function onSoundTestStart() { krtDisplay.showColorTest(false) }
+        function onHeatingTestCommand() { krtDisplay.showColorTest(false) }
         function onNfcTestStart() { krtDisplay.hideTestScreens() }
         function onEolTestStartedChanged() { krtDisplay.hideTestScreens() }
         function onUdpBroadcastStarted() {
@@ -180,37 +230,39 @@ Window {
     }
     Connections {
         target: configManager
-        function onShowSerialModelNumbersDialog() { serialModelNumbersDialog.visible = true }
-        function onHideSerialModelNumbersDialog() { serialModelNumbersDialog.visible = false }
+        function onShowSerialModelNumbersDialog() { krtDisplay.withOverlays(function() { serialModelNumbersDialog.visible = true }) }
+        function onHideSerialModelNumbersDialog() { krtDisplay.withOverlays(function() { serialModelNumbersDialog.visible = false }) }
         function onInvokeSimpleDialog(msg, showClose) { krtDisplay.showMessage(msg, showClose) }
         function onCopyConfigurationFileCompleted() {
-            configurationCyclePower.theText = qsTr("Unit configuration successful.<br>Reboot the unit.") + tro.emptyStr
-            configurationCyclePower.visible = true
+            krtDisplay.askReboot(qsTr("Unit configuration successful.<br>Reboot the unit.") + tro.emptyStr)
         }
         function onResetConfigurationFileCompleted() {
-            configurationCyclePower.theText = qsTr("Unit configuration reset successful.<br>Reboot the unit.") + tro.emptyStr
-            configurationCyclePower.visible = true
+            krtDisplay.askReboot(qsTr("Unit configuration reset successful.<br>Reboot the unit.") + tro.emptyStr)
         }
         function onLanguageIdChanged() { krtDisplay.languageIdSelect = tro.getLanguageId(configManager.get_languageId()) }
     }
     Connections {
         target: masterIOmanager
         function onAmbientTemperatureAlarm() {
-            ambientTempAlarmDialog.theText = qsTr(Msg.ambientAlarm) + tro.emptyStr
-            ambientTempAlarmDialog.visible = true
+            krtDisplay.withOverlays(function() {
+                ambientTempAlarmDialog.theText = qsTr(Msg.ambientAlarm) + tro.emptyStr
+                ambientTempAlarmDialog.visible = true
+            })
         }
         function onInvokeSimpleDialog(msg, showClose) { krtDisplay.showMessage(msg, showClose) }
     }
     Connections {
         target: syncMgr
         function onSyncStatusChanged(status) {
-            if (syncMgr.syncStatus === "") { messageDialog.visible = false; return }
-            krtDisplay.showMessage(syncMgr.syncStatus, syncMgr.showCloseButton)
+            if (syncMgr.syncStatus === "") krtDisplay.withOverlays(function() { messageDialog.visible = false })
+            else krtDisplay.showMessage(syncMgr.syncStatus, syncMgr.showCloseButton)
         }
         function onDisplayErrorMsg(text, showCloseButtonFlag, showHide) {
-            messageDialog.theText = text
-            messageDialog.showCloseButton = showCloseButtonFlag
-            messageDialog.visible = showHide
+            krtDisplay.withOverlays(function() {
+                messageDialog.theText = text
+                messageDialog.showCloseButton = showCloseButtonFlag
+                messageDialog.visible = showHide
+            })
         }
     }
     Connections {
@@ -232,7 +284,7 @@ Window {
 
     Component.onCompleted: {
         if (!cabinetManager.get_isConfigured() || !cabinetManager.uiidIsValid())
-            startUpOrientationDialog.visible = true
+            withOverlays(function() { startUpOrientationDialog.visible = true })
         uiSkinPanel.initProperties()
         krtDisplay.visible = true
     }
@@ -379,105 +431,29 @@ Window {
                 }
             }
         }
-        HiddenTagsView { id: tagsNotInCabinet; objectName: "tagsNotInCabinet"; anchors.fill: parent }
-        CleaningPanel { id: cleaningPanel; objectName: "cleaningPanel" }
-        ZoneAdvancedOptionsPanel { id: rowManagementPanel; objectName: "rowManagementPanel"; anchors.fill: parent
-            onVisibleChanged: if (!visible) pgMainGrid.visible = navSm.currentState === "pressAndGoState" }
-        HomeScreen { id: homeScreen; objectName: "homeScreen"; onVisibleChanged: settingsPanel.prepareWhile(visible) }
-        ServiceListView { id: settingsPanel; objectName: "settingsPanel" }
-        ProductsListPanel { id: productsListPanel; objectName: "productsListPanel"; anchors.fill: parent }
-        UpdatesListView { id: updatesListView; objectName: "updatesListView"; anchors.fill: parent }
-        WifiSettingsDialog { id: wifiNetworkConfig; objectName: "wifiNetworkConfig"; anchors.fill: parent }
-        Rectangle { anchors.fill: parent; color: "transparent"; visible: alphakb.visible; MouseArea { anchors.fill: parent } }
-        SerialModelNumbersDialog {
-            id: serialModelNumbersDialog; objectName: "serialModelNumbersDialog"
-            onVisibleChanged: if (visible) loadData(configManager.serialNumber, configManager.modelNumber, configManager.storeNumber)
-            onAccepted: function(s, m, st) {
-                configManager.set_serialNumber(s); configManager.set_modelNumber(m); configManager.set_storeNumber(st)
-                configManager.saveCabinetSerialModelNumbers()
-                configManager.initializeVeskWifiConnection()
-                configManager.saveConfigFile()
-                allowSerialModelEditing = false
-            }
-        }
-        ConfigurationDialog { id: configurationDialog; objectName: "configurationDialog" }
-        ConfigurationConfirmDialog {
-            id: configConfirmation; objectName: "configConfirmation"
-            theText: qsTr("Save selected configuration?") + tro.emptyStr
-            onAccepted: {
-                configManager.set_modelNumber(modelNumber); configManager.set_serialNumber(serialNumber)
-                configManager.set_doubleSided(doubleSided); configManager.set_selectedDisplaySide(selectedDisaplySide)
-                configManager.saveCabinetSerialModelNumbers()
-                configManager.setConfigurationFile()
-            }
-        }
-        MessageDialog { id: configurationCyclePower; objectName: "configurationCyclePower"; z: 10002; showCloseButton: false
-                        theText: qsTr("Reboot the unit") + tro.emptyStr }
-        MessageDialog { id: configFileNotExist; objectName: "configFileNotExist"; theText: qsTr("Invalid display selection") + tro.emptyStr }
-        NumericInputPanel {
-            id: numericInputPanel; objectName: "numericInputPanel"
-            onVisibleChanged: if (visible) { alphakb.visible = false; numericKeypad.visible = false }
-        }
-        KeyboardAlphaPanel {
-            id: alphakb; objectName: "alphakb"; anchors.fill: parent
-            onVisibleChanged: if (visible) { numericInputPanel.cancelled(); numericKeypad.visible = false }
-        }
-        Connections {
-            target: numericKeypad
-            function onVisibleChanged() { if (numericKeypad.visible) { numericInputPanel.cancelled(); alphakb.visible = false } }
-        }
-        MessageDialog { id: messageDialog; objectName: "messageDialog" }
-        VscrollMessageDialog { id: vscrollMessageDialog; objectName: "vscrollMessageDialog" }
-        MessageDialog { id: holdRestorationDialog; objectName: "holdRestorationDialog" }
-        MessageDialog { id: menuUpdateDialog; objectName: "menuUpdateDialog" }
-        MessageDialog {
-            id: ambientTempAlarmDialog; objectName: "ambientTempAlarmDialog"; z: 10000
-            showCloseButton: true; showDisableAlarmButton: false
-            onCloseButtonPressed: { cabinetManager.sendClearAmbientTempAlarm(); cabinetManager.stopAmbientTempAlarm() }
-        }
-        OrientationDialog { id: startUpOrientationDialog; objectName: "startUpOrientationDialog" }
-        // The power-cut question: holdRestoreChoice asks, decides and times out; this only shows it.
-        RestoreHoldingDialog {
-            id: restorHoldingDialog; objectName: "restorHoldingDialog"
-            onAccepted: holdRestoreChoice.keepActiveTimers()
-            onCancelled: holdRestoreChoice.clearActiveTimers()
-        }
+        // The power-cut question: holdRestoreChoice asks, decides and times out; the dialog only shows it.
         Connections {
             target: holdRestoreChoice
             function onShowDialog(title, acceptText, cancelText) {
-                restorHoldingDialog.theTitle = title
-                restorHoldingDialog.theAcceptText = acceptText
-                restorHoldingDialog.theCancelText = cancelText
-                restorHoldingDialog.visible = true
+                krtDisplay.withOverlays(function() {
+                    restorHoldingDialog.theTitle = title
+                    restorHoldingDialog.theAcceptText = acceptText
+                    restorHoldingDialog.theCancelText = cancelText
+                    restorHoldingDialog.visible = true
+                })
             }
-            function onHideDialog() { restorHoldingDialog.visible = false }
+            function onHideDialog() { krtDisplay.withOverlays(function() { restorHoldingDialog.visible = false }) }
         }
-        AcceptCancelDialog { id: acceptCancelDialog; objectName: "acceptCancelDialog" }
-        LockScreen { id: lockScreen; objectName: "lockScreen" }
-        ScreenColorTestPanel { id: screenColorTestPanel; objectName: "screenColorTestPanel"; anchors.fill: parent }
-        ProgressNotificationDialog {
-            id: progressDialog; objectName: "progressDialog"
-            visible: cbm.fileTxfrActive
-            theText: (String(cbm.fileTxfrName).indexOf("krtlfb") >= 0 ? qsTr("Firmware update in progress...")
-                                                                       : qsTr("Menu update in progress...")) + tro.emptyStr
-            onVisibleChanged: if (visible) percentComplete = 50
-        }
-        ProgressNotificationDialog {
-            id: systemBackupProgressDialog; objectName: "systemBackupProgressDialog"
-            visible: krtIot.systemBackupActive && !krtIot.forcedPackageActive
-            theText: qsTr("System backup in progress.<br>DO NOT unplug USB or power off the unit") + tro.emptyStr
-            percentComplete: krtIot.systemBackupProgress
-        }
-        BusyWaitIndicator { id: bwi; objectName: "bwi" }
-        Rectangle {
-            id: screenshotPanel
-            objectName: "screenshotPanel"
-            anchors.fill: parent; z: 30001; color: "white"; visible: false
-            LazyBody {
-                Item {
-                    Image { anchors.centerIn: parent; source: "images/shutter.svg"; sourceSize.height: 128 }
-                    MouseArea { anchors.fill: parent }
-                }
+        Loader {
+            id: overlayLoader
+            objectName: "overlayLoader"
+            anchors.fill: parent
+            active: false
+            source: "ShellOverlays.qml"
+            onStatusChanged: if (status === Loader.Error) {
+                console.warn("qrc:/qml/ShellOverlays.qml failed to load; the holding screen goes on without its menus and dialogs")
+                krtDisplay.overlaysBroken = true
+                krtDisplay.overlaysWaiting = []
             }
         }
         MouseArea2 {

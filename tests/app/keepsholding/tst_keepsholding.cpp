@@ -123,7 +123,8 @@ void TstKeepsHolding::holdRunsItsCourse(TrayBarSc *t)
     QVERIFY(m_app.runUntil([&] { return t->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 70000, 1000));
 }
 
-// No screen: the managers, the board's poll and the holding timers go on.
+// No menus or dialogs: the holding screen, the managers, the board's poll and
+// the holding timers go on, and nothing waits for the missing part.
 void TstKeepsHolding::shellThatFailsToLoad()
 {
     QTemporaryDir imports;
@@ -132,9 +133,15 @@ void TstKeepsHolding::shellThatFailsToLoad()
     qputenv("QML2_IMPORT_PATH", imports.path().toLocal8Bit()); // Qt 5's name of it
     KrtTest::LogCapture log;
     start();
-    QVERIFY(!m_app.cabinet->qmlLoaded());
-    QVERIFY(log.lines().filter("failed to load; no user interface").size() == 1);
+    QVERIFY(m_app.cabinet->qmlLoaded());
+    QObject *shell = m_app.window();
+    QVERIFY(shell);
+    QVERIFY(m_app.runUntil([shell] { return shell->property("overlaysBroken").toBool(); }, 10000));
+    QCOMPARE(log.lines().filter("ShellOverlays.qml failed to load; the holding screen goes on without its menus and dialogs").size(), 1);
+    QVERIFY(m_app.window()->findChild<QObject *>("pgMainGrid"));
     QVERIFY(synced());
+    // The start-up's messages for the missing part were dropped, not kept.
+    QCOMPARE(shell->property("overlaysWaiting").value<QJSValue>().property("length").toInt(), 0);
     // The simulated board is polled: its requests keep coming.
     auto *board = m_app.cabinet->findChild<MasterIOSimuilator *>();
     QVERIFY(board);

@@ -248,9 +248,10 @@ void TstRoles::shellThatFailsToLoadKeepsTheCabinet()
     p.setProcessEnvironment(env);
     p.start(KRTLFB_PATH, {"-simulation", "-logmodbus"});
     QVERIFY(p.waitForStarted(10000));
-    // Logged, and the cabinet goes on without a screen: the board's poll runs.
-    QByteArray out = readUntil(p, "failed to load; no user interface");
-    QVERIFY2(out.contains("qrc:///qml/main.qml failed to load; no user interface"), out.right(3000).constData());
+    // Logged, and the cabinet goes on without its menus: the board's poll runs.
+    QByteArray out = readUntil(p, "the holding screen goes on without its menus and dialogs");
+    QVERIFY2(out.contains("qrc:/qml/ShellOverlays.qml failed to load; the holding screen goes on without its menus and dialogs"),
+             out.right(3000).constData());
     const int at = out.size();
     out = readUntil(p, "machines started:", out);
     QVERIFY(out.contains("machines started:"));

@@ -759,9 +759,11 @@ void TstCabinetShell::everyFileOnTheRealObjects_data()
     const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
     // A screen's body file ("...Body.qml") needs its screen around it: it is
-    // made, and so checked, when its screen is shown here.
+    // made, and so checked, when its screen is shown here; the shell's late
+    // part is made with the shell.
     for (const QString &f : std::as_const(files))
-        if (!f.endsWith("/main.qml") && !f.contains("/simulation/") && !f.endsWith("Body.qml"))
+        if (!f.endsWith("/main.qml") && !f.endsWith("/ShellOverlays.qml") && !f.contains("/simulation/")
+            && !f.endsWith("Body.qml"))
             QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
 }
 
@@ -772,8 +774,11 @@ void TstCabinetShell::everyFileOnTheRealObjects()
     QVERIFY(panel);
     g_qmlReports.clear();
     g_collecting = true;
+    // In the context of the shell's late part, which sees every name of the shell.
+    QObject *late = m_app.shellObject("homeScreen");
+    QVERIFY(late);
     QQmlComponent c(m_app.cabinet->engine(), QUrl(url));
-    QObject *obj = c.beginCreate(qmlContext(panel));
+    QObject *obj = c.beginCreate(qmlContext(late));
     QVERIFY2(obj, qPrintable(c.errorString()));
     if (auto *item = qobject_cast<QQuickItem *>(obj))
         item->setParentItem(panel);

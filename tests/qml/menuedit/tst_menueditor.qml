@@ -39,6 +39,7 @@ TestCase {
         verify(c.status === Component.Ready, c.errorString())
         shell = c.createObject(null)
         verify(shell !== null)
+        shell.makeOverlays() // as the program does after the first frame
     }
     function cleanup() {
         numericInputPanel().visible = false

@@ -37,11 +37,13 @@ TestCase {
                     eolTest, wifiMon, masterIOmanager, krtErrorController, haccpController, krtIot]
         for (var i = 0; i < logs.length; ++i) logs[i].reset()
     }
-    function createShell() {
+    // withoutLatePart: the menus and dialogs not made yet, as before the program's first frame.
+    function createShell(withoutLatePart) {
         var c = Qt.createComponent(shellQmlRoot + "main.qml")
         verify(c.status === Component.Ready, c.errorString())
         var s = c.createObject(null)
         verify(s !== null)
+        if (!withoutLatePart) s.makeOverlays() // as the program does after the first frame
         return s
     }
     function destroyShell() {

@@ -6,6 +6,7 @@
 
 #include <QMetaProperty>
 #include <QMutex>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -162,6 +163,15 @@ void ShellFixture::useSettingsDir(const QString &dir)
     QCoreApplication::setApplicationName(QStringLiteral("shell"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+}
+
+QObject *ShellFixture::loadShell(QQmlApplicationEngine *engine)
+{
+    engine->load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+    QObject *root = engine->rootObjects().value(0);
+    if (root)
+        QMetaObject::invokeMethod(root, "makeOverlays");
+    return root;
 }
 
 void ShellFixture::installMocks(QQmlEngine *engine, TestClock *clock)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
 
 namespace ShellFixture {
@@ -18,6 +19,9 @@ void registerTypes();
 void useSettingsDir(const QString &dir);
 // Creates the mocks (children of the engine) and publishes them.
 void installMocks(QQmlEngine *engine, TestClock *clock);
+// Loads the shell and makes its hidden screens, as the program does after
+// the first frame; the shell's window, or null.
+QObject *loadShell(QQmlApplicationEngine *engine);
 
 } // namespace ShellFixture
 

@@ -71,6 +71,37 @@ ShellTestCase {
         compare(cabinetManager.count("cancelAllHolding"), data.cleared, "timer stopped with the answer")
     }
 
+    // Raised before the menus and dialogs exist (between the holding screen's
+    // load and the first frame): each waits and is shown, in the order raised.
+    function test_eventsBeforeTheLatePart() {
+        destroyShell()
+        shell = createShell(true)
+        verify(!shell.overlaysMade)
+        compare(findChild(shell, "restorHoldingDialog"), null)
+        cabinetManager.restoreHoldingFlag = true
+        masterIOmanager.ambientTemperatureAlarm()
+        syncMgr.displayErrorMsg("No partner display", false, true)
+        syncMgr.displayErrorMsg("", true, false)
+        configManager.invokeSimpleDialog("Saved.", true)
+        shell.makeOverlays()
+        verify(shell.overlaysMade)
+        var d = part("restorHoldingDialog")
+        verify(d.visible)
+        compare(d.theTitle, "Power Interrupted")
+        compare(d.theAcceptText, "Keep active timers")
+        verify(part("ambientTempAlarmDialog").visible)
+        var m = part("messageDialog")
+        verify(m.visible)
+        compare(m.theText, "Saved.")
+        compare(m.showCloseButton, true)
+        findChild(d, "restoreKeepButton").clicked()
+        verify(!d.visible)
+        compare(cabinetManager.count("cancelAllHolding"), 0)
+        // From now on straight to the screens.
+        configManager.invokeSimpleDialog("Board reset.", false)
+        compare(m.theText, "Board reset.")
+    }
+
     function test_otherDisplayWaitsForRestoration() {
         cabinetManager.iAmMaster = false
         cabinetManager.restoreHoldingFlag = true

@@ -63,8 +63,7 @@ void TestShellScreens::cleanupTestCase()
 QObject *TestShellScreens::loadShell(QQmlApplicationEngine &engine)
 {
     ShellFixture::installMocks(&engine, m_clock.clock());
-    engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-    return engine.rootObjects().value(0);
+    return ShellFixture::loadShell(&engine);
 }
 
 // The overlays and screens of the main view, each shown in turn.
@@ -168,9 +167,10 @@ void TestShellScreens::everyFileLoadsClean_data()
     const QStringList files = KrtTest::qmlResourceFiles();
     QVERIFY(files.size() > 30);
     // A screen's body file ("...Body.qml") needs its screen around it: it is
-    // made, and so checked, when its screen is shown here.
+    // made, and so checked, when its screen is shown here; the shell's late
+    // part is made with the shell.
     for (const QString &f : files)
-        if (!f.endsWith("/main.qml") && !f.endsWith("Body.qml"))
+        if (!f.endsWith("/main.qml") && !f.endsWith("/ShellOverlays.qml") && !f.endsWith("Body.qml"))
             QTest::newRow(qPrintable(f.mid(6))) << QString("qrc" + f);
 }
 
@@ -183,8 +183,11 @@ void TestShellScreens::everyFileLoadsClean()
     QVERIFY(root);
     QQuickItem *panel = root->findChild<QQuickItem *>("mainPanel");
     QVERIFY(panel);
+    // In the context of the shell's late part, which sees every name of the shell.
+    QObject *late = root->findChild<QObject *>("homeScreen");
+    QVERIFY(late);
     QQmlComponent c(&engine, QUrl(url));
-    QObject *obj = c.beginCreate(qmlContext(panel));
+    QObject *obj = c.beginCreate(qmlContext(late));
     QVERIFY2(obj, qPrintable(c.errorString()));
     if (auto *item = qobject_cast<QQuickItem *>(obj))
         item->setParentItem(panel);
@@ -223,8 +226,7 @@ void TestShellScreens::scaleFollowsOrientation()
     engine.rootContext()->setContextProperty(QStringLiteral("uiscalingY"), 0.8);
     QObject *cm = engine.rootContext()->contextProperty("cabinetManager").value<QObject *>();
     cm->setProperty("orientationPortrait", portrait);
-    engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-    QObject *root = engine.rootObjects().value(0);
+    QObject *root = ShellFixture::loadShell(&engine);
     QVERIFY(root);
     QQuickItem *panel = root->findChild<QQuickItem *>("mainPanel");
     QVERIFY(panel);

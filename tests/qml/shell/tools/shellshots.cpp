@@ -91,8 +91,7 @@ static int languageShots(const QString &out, TestClock *clock)
             engine.rootContext()->contextProperty("tro").value<QObject *>()->setProperty("languageId", lang);
             engine.rootContext()->contextProperty("cabinetManager").value<QObject *>()->setProperty("orientationPortrait",
                                                                                                   portrait);
-            engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-            auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+            auto *win = qobject_cast<QQuickWindow *>(ShellFixture::loadShell(&engine));
             if (!win) {
                 ++failures;
                 continue;
@@ -243,8 +242,7 @@ int main(int argc, char **argv)
             cm->setProperty("coolingDone", true);
             cm->setProperty("coolingTemp", 118);
         }
-        engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-        auto *win = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        auto *win = qobject_cast<QQuickWindow *>(ShellFixture::loadShell(&engine));
         if (!win) {
             ++failures;
             continue;
