@@ -120,9 +120,9 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     KrtUi::registerQmlTypes();
     m_engine = new QQmlApplicationEngine(this);
     KrtUi::dropFileSelector(m_engine);
-    // The state-machine module's plugin is set up first (see ShellPreload).
-    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kMainQml)},
-                                      {QStringLiteral("QtQml.StateMachine 1.0")}, this);
+    // The state-machine module is imported only by the shell's late part,
+    // after the first frame: nothing to set up ahead here.
+    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kMainQml)}, {}, this);
 
     // The cabinet set-up.
     configureCabinet(m_idConnectorValue, arguments);
