@@ -120,9 +120,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     KrtUi::registerQmlTypes();
     m_engine = new QQmlApplicationEngine(this);
     KrtUi::dropFileSelector(m_engine);
-    // The state-machine module is imported only by the shell's late part,
-    // after the first frame: nothing to set up ahead here.
-    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kMainQml)}, {}, this);
+    m_shellPreload = new ShellPreload(m_engine, {QString::fromLatin1(kMainQml)}, this);
 
     // The cabinet set-up.
     configureCabinet(m_idConnectorValue, arguments);

@@ -3,22 +3,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
-#include <QtDebug>
 
-ShellPreload::ShellPreload(QQmlEngine *engine, const QStringList &urls, const QStringList &setUpFirst,
-                           QObject *parent)
+ShellPreload::ShellPreload(QQmlEngine *engine, const QStringList &urls, QObject *parent)
     : QObject(parent), m_engine(engine), m_urls(urls)
 {
-    if (!setUpFirst.isEmpty()) {
-        QByteArray text("import QtQml 2.15\n");
-        for (const QString &module : setUpFirst)
-            text += "import " + module.toUtf8() + '\n';
-        text += "QtObject {}\n";
-        QQmlComponent setUp(engine);
-        setUp.setData(text, QUrl(QStringLiteral("qrc:/shellpreload-imports.qml")));
-        if (setUp.isError())
-            qWarning().noquote() << "shell preload: imports not set up:" << setUp.errorString().trimmed();
-    }
     for (const QString &u : urls)
         m_components << new QQmlComponent(engine, QUrl(u), QQmlComponent::Asynchronous, this);
 }

@@ -13,12 +13,11 @@ class QQmlEngine;
 class ShellPreload : public QObject
 {
 public:
-    // `setUpFirst` lists module imports ("QtQml.StateMachine 1.0") made here,
-    // synchronously, before the files: a module whose plugin needs the main
-    // thread for its engine set-up would otherwise hold the loader thread
-    // until the main thread's loop runs.
-    ShellPreload(QQmlEngine *engine, const QStringList &urls, const QStringList &setUpFirst = {},
-                 QObject *parent = nullptr);
+    // A module whose plugin needs the main thread for its engine set-up
+    // (QtQml.StateMachine) would hold the loader thread until the main
+    // thread's loop runs: the shell's first load imports none (its late part
+    // does, after the first frame).
+    ShellPreload(QQmlEngine *engine, const QStringList &urls, QObject *parent = nullptr);
     ~ShellPreload() override;
 
     // Ends the preload (waiting for what is still compiling). The compiled

@@ -16,8 +16,6 @@ class TstShellPreload : public QObject
 private slots:
     void lateImport_data();
     void lateImport();
-    void importsSetUpFirst_data();
-    void importsSetUpFirst();
 };
 
 static bool writeFile(const QString &path, const QByteArray &text)
@@ -65,32 +63,6 @@ void TstShellPreload::lateImport()
     QVERIFY2(c.isReady(), qPrintable(c.errorString()));
     std::unique_ptr<QObject> o(c.create());
     QVERIFY(o);
-}
-
-void TstShellPreload::importsSetUpFirst_data()
-{
-    QTest::addColumn<QString>("module");
-    QTest::addColumn<bool>("known");
-    QTest::newRow("module with a plugin") << QStringLiteral("QtQml.StateMachine 1.0") << true;
-    QTest::newRow("no such module") << QStringLiteral("NoSuchPreloadModule 1.0") << false;
-}
-
-void TstShellPreload::importsSetUpFirst()
-{
-    // An import that cannot be set up is logged; the files still compile.
-    QFETCH(QString, module);
-    QFETCH(bool, known);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(writeFile(dir.filePath("Screen.qml"), "import QtQuick 2.15\nItem {}\n"));
-    const QString url = QUrl::fromLocalFile(dir.filePath("Screen.qml")).toString();
-    if (!known)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^shell preload: imports not set up: .*NoSuchPreloadModule"));
-    QQmlEngine engine;
-    ShellPreload preload(&engine, {url}, {module});
-    QCOMPARE(preload.finish(), QStringList());
-    QQmlComponent c(&engine, QUrl(url));
-    QVERIFY2(c.isReady(), qPrintable(c.errorString()));
 }
 
 QTEST_MAIN(TstShellPreload)
