@@ -202,7 +202,7 @@ const QVector<Row> &rows()
         {13, G::Can, "cbm", "receivedSinglePacket(QByteArray*)", "cabinetManager", "processSinglePacket(QByteArray*)", M, D, C::Always},
         {13, G::Can, "cabinetManager", "cvUpdateReloadFiles()", "menuManager", "menuLoadJsonDocFile()", M, D, C::Always},
         {13, G::Can, "cabinetManager", "cvUpdateReloadFiles()", "daypartManager", "dayPartsLoadJsonDocFile()", M, D, C::Always},
-        {13, G::Can, "cabinetManager", "cvUpdateReloadFiles()", "configManager", "readConfigFile()", M, D, C::Always},
+        {13, G::Can, "cabinetManager", "cvUpdateReloadFiles()", "configManager", "reloadConfigFile()", M, D, C::Always},
         {13, G::Can, "daypartManager", "sendDayPartsFileViaCanbus(QString,int)", "cabinetManager", "sendFileViaCanbus(QString,int)", M, D, C::Always},
         {13, G::Can, "menuManager", "sendProductsFileViaCanbus(QString,int)", "cabinetManager", "sendFileViaCanbus(QString,int)", M, D, C::Always},
         {13, G::Can, "remainingTimesTimer", "timeout()", "cabinetManager", "sendRemainingTimesToRemoteDisplay()", M, A, C::Role1Mirror},

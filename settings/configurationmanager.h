@@ -311,6 +311,10 @@ public Q_SLOTS:
     bool changeManagerPasscode(const QString &typed); // new level-1 code, saved
     // More than 10 taps on the logo, each within 500 ms, arm the level-1
     // reset; it then needs a service passcode (level 2 or 3).
+    // The other display or an import says the files were replaced: read
+    // "config.txt" again only when it is not the one this program last read
+    // or wrote, so a setting changed here and not yet saved is not undone.
+    void reloadConfigFile();
     void logoTapped();
     bool resetManagerPasscode(const QString &servicePasscode);
     int menuToolUpdateLockLevel() const;
@@ -551,3 +555,5 @@ private:
     bool m_managerResetArmed = false;
     bool m_firmwareVersionSent = false;
 };
+    QByteArray m_configFileKnown; // "config.txt" as last read or handed to the saver
+    bool m_reloadAfterSave = false;

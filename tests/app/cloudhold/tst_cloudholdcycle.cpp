@@ -401,10 +401,21 @@ void TstCloudHoldCycle::wholeCycle()
     for (QString &e : expected)
         e.chop(5);
     QCOMPARE(names, expected);
+    // The periodic holding list leaves at a moment of its own timer, which the
+    // slices before the first read shift by some milliseconds: its send time is
+    // checked against the hold's start below, not against the stored copy.
+    static const QRegularExpression sentAt(QStringLiteral("\"timestamp\": [0-9]+"));
     for (int i = 0; i < docs.size(); ++i) {
         QFile f(goldenPath(names.at(i)));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(docs.at(i), QString::fromUtf8(f.readAll()));
+        const QString golden = QString::fromUtf8(f.readAll());
+        QString doc = docs.at(i);
+        if (eventOf(doc) == QLatin1String("holdingList")) {
+            const QRegularExpressionMatch stored = sentAt.match(golden);
+            QVERIFY(stored.hasMatch() && sentAt.match(doc).hasMatch());
+            doc.replace(sentAt, stored.captured(0));
+        }
+        QCOMPARE(doc, golden);
     }
     // The times against each other: one cycle id from the start second, a 360 s hold.
     const bool vesk = prefix == QLatin1String("vesk");

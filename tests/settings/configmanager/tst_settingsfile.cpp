@@ -197,6 +197,50 @@ private slots:
 
     void saveLeavesTheMainThreadFree()
     {
+    // The other display's files came in: "config.txt" is read again only when
+    // it was replaced, so a zone received a moment before its save is kept.
+    void reloadKeepsWhatIsNotYetSaved_data()
+    {
+        QTest::addColumn<bool>("saving");   // the zone's save still held on the file thread
+        QTest::addColumn<bool>("replaced"); // the file on disk replaced by another one
+        QTest::addColumn<int>("zone");      // the zone after the reload
+        QTest::newRow("set, not saved") << false << false << 7;
+        QTest::newRow("set, save on its way") << true << false << 7;
+        QTest::newRow("file replaced") << false << true << 14;
+    }
+    void reloadKeepsWhatIsNotYetSaved()
+    {
+        QFETCH(bool, saving);
+        QFETCH(bool, replaced);
+        QFETCH(int, zone);
+        ConfigurationManager m(nullptr, true, 0, configured());
+        QVERIFY(m_root->write("/root/config.txt", "timeZoneIndex=28\n"));
+        m.readConfigFile();
+        QCOMPARE(m.get_timeZoneIndex(), 28);
+        m.set_timeZoneIndex(7);
+        QSignalSpy saved(&m, &ConfigurationManager::configFileSaved);
+        std::unique_ptr<KrtTest::FileThreadHold> hold;
+        if (saving) {
+            hold.reset(new KrtTest::FileThreadHold);
+            QVERIFY(m.saveConfigFile());
+        }
+        if (replaced)
+            QVERIFY(m_root->write("/root/config.txt", "timeZoneIndex=14\n"));
+        QSignalSpy read(&m, &ConfigurationManager::configFileRead);
+        m.reloadConfigFile();
+        if (hold) {
+            hold->release();
+            QVERIFY(saved.wait(30000));
+            QCoreApplication::processEvents(); // the reload held back until the save was in
+        }
+        QCOMPARE(m.get_timeZoneIndex(), zone);
+        QCOMPARE(read.count(), replaced ? 1 : 0);
+        saved.clear();
+        QVERIFY(m.saveConfigFile());
+        QVERIFY(saved.count() == 1 || saved.wait(30000));
+        QVERIFY(m_root->read("/root/config.txt").contains(QByteArray("timeZoneIndex=") + QByteArray::number(zone) + '\n'));
+    }
+
         // The file thread is held up: the save returns at once, the event loop
         // goes on serving timers, and the file comes when the thread is free.
         ConfigurationManager m(nullptr, true, 0, configured());
