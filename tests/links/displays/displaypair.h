@@ -114,7 +114,9 @@ public:
         proc.waitForFinished(10000);
     }
     // Waits (an upper bound, not a delay) until the log from `from` on matches.
-    static constexpr int kWaitMs = 120000;
+    // Generous: on a loaded two-core machine an ASan start of the program with
+    // its partner alone can take minutes; a passing wait ends at the line.
+    static constexpr int kWaitMs = 300000;
     QRegularExpressionMatch waitFor(const QString &pattern, int ms = kWaitMs, int from = 0)
     {
         const QRegularExpression re(pattern);

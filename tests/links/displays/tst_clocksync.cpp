@@ -122,7 +122,7 @@ void TstClockSync::datePage()
     m_here.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
     m_real.start();
     QVERIFY(m_here.cabinet->qmlLoaded());
-    QTRY_VERIFY_WITH_TIMEOUT(pump() && secondary.out.contains(DisplayPair::secondaryFinished()), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(pump() && secondary.out.contains(DisplayPair::secondaryFinished()), DisplayProgram::kWaitMs);
     auto *c = qobject_cast<ConfigurationManager *>(m_here.contextObject("configManager"));
     QVERIFY(c && c->get_timeZoneIndex() == 7 && c->get_dstEnabled() && !c->get_ntpOn());
 
@@ -204,7 +204,7 @@ void TstClockSync::timeServer()
     QVERIFY(primary.start(hub.path()));
 
     const QString expected = QStringLiteral("060112002027.00");
-    QTRY_COMPARE_WITH_TIMEOUT(primary.tools().calls("date"), QStringList{expected}, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(primary.tools().calls("date"), QStringList{expected}, DisplayProgram::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("date"), QStringList{expected}, DisplayProgram::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(secondary.tools().calls("hwclock").size(), 1, DisplayProgram::kWaitMs);
     QVERIFY(!secondary.out.contains("Date-time message refused"));

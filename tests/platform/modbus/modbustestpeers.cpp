@@ -81,7 +81,7 @@ SocatPair::SocatPair()
     QByteArray err;
     QObject::connect(&m_socat, &QProcess::readyReadStandardError, [&] { err += m_socat.readAllStandardError(); });
     m_socat.start();
-    m_ok = waitFor([&] { return err.contains("starting data transfer loop"); }, 10000);
+    m_ok = waitFor([&] { return err.contains("starting data transfer loop"); }, 60000);
     QObject::disconnect(&m_socat, &QProcess::readyReadStandardError, nullptr, nullptr);
 }
 
@@ -113,7 +113,7 @@ LibmodbusSlave::LibmodbusSlave(const QString &device, int slave, bool verbose)
     });
     m_proc.start();
     m_ok = waitFor([this] { return m_lines.contains(QStringLiteral("ready")) || m_proc.state() == QProcess::NotRunning; },
-                   10000)
+                   60000)
            && m_lines.contains(QStringLiteral("ready"));
     m_lines.removeAll(QStringLiteral("ready"));
 }

@@ -14,7 +14,7 @@ class QSocketNotifier;
 namespace ModbusTest {
 
 // Runs the event loop until pred() holds or timeoutMs pass; no sleeping.
-bool waitFor(const std::function<bool()> &pred, int timeoutMs = 5000);
+bool waitFor(const std::function<bool()> &pred, int timeoutMs = 60000);
 
 // openpty(): the master's serial port opens path(); the test reads and
 // writes the far end.
@@ -27,7 +27,7 @@ public:
     QString path() const { return m_path; }
     QByteArray &received() { return m_rx; } // bytes the master sent, not yet taken
     bool write(const QByteArray &bytes);
-    QByteArray takeFrame(int len, int timeoutMs = 5000); // waits for len bytes
+    QByteArray takeFrame(int len, int timeoutMs = 60000); // waits for len bytes
 private:
     int m_fd = -1;
     int m_slaveFd = -1;
