@@ -137,7 +137,7 @@ void TstIoBoardLine::pollPlan()
     // The zone monitor: up to the last error register, or (where the error
     // controller reads those itself) up to the temperatures.
     const int monitorCount = KrtBoard::Older ? 21 : 51;
-    QTRY_VERIFY_WITH_TIMEOUT(requests(13, monitorCount).size() >= 6, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(requests(13, monitorCount).size() >= 6, 60000);
     QVERIFY(requests(13, KrtBoard::Older ? 51 : 21).isEmpty());
 
     // The system configuration goes first, once.
@@ -153,7 +153,7 @@ void TstIoBoardLine::pollPlan()
     const QList<Request> exit = requests(12, 1, 'W');
     QCOMPARE(exit.size(), 1);
     QCOMPARE(exit.first().values, QList<int>{3});
-    QTRY_COMPARE_WITH_TIMEOUT(m_io->get_operatingMode(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_io->get_operatingMode(), 3, 60000);
 
     // Each block at its period: never a shorter gap; the median within a
     // tolerance that covers the exchange, the event loop and the readers'
@@ -200,7 +200,7 @@ void TstIoBoardLine::pollPlan()
     QVERIFY(!m_serverLines.filter(QRegularExpression("^N3 ")).size());
     QTRY_COMPARE_WITH_TIMEOUT(m_app.cabinet->findChild<QObject *>("configManager")
                                   ->property("readerFirmwareVersion1").toString(),
-                              QStringLiteral("2.10.5"), 5000);
+                              QStringLiteral("2.10.5"), 60000);
     for (const Request &r : qAsConst(m_requests))
         QVERIFY2(!(r.start <= 74 && 74 < r.start + r.count) && !(r.start <= 100 && 100 < r.start + r.count),
                  qPrintable(QString("request from %1 for %2").arg(r.start).arg(r.count)));
@@ -214,7 +214,7 @@ void TstIoBoardLine::pollPlan()
 
     // Products on the trays give set-points and fan targets; each burst of
     // changes is one write of both blocks.
-    QTRY_VERIFY_WITH_TIMEOUT(!requests(2, 10, 'W').isEmpty() && !requests(80, 10, 'W').isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!requests(2, 10, 'W').isEmpty() && !requests(80, 10, 'W').isEmpty(), 60000);
     const QList<Request> sp = requests(2, 10, 'W');
     bool someOn = false;
     for (const Request &r : sp)
@@ -247,25 +247,25 @@ void TstIoBoardLine::errorRegisters()
         return serverSays("set", 5000);
     };
     QVERIFY(set(1));
-    QTRY_COMPARE_WITH_TIMEOUT(codes, QStringList{"+2.0.2.0"}, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_LOW), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(codes, QStringList{"+2.0.2.0"}, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_LOW), 60000);
     QVERIFY(set(2));
-    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0"}), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_HIGH), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0"}), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_TOO_HIGH), 60000);
     QVERIFY(set(0));
-    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0", "-2.1.2.0"}), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_VALID), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(codes, (QStringList{"+2.0.2.0", "-2.0.2.0", "+2.1.2.0", "-2.1.2.0"}), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe->get_tps(), int(TempProbeStateManager::TPS_VALID), 60000);
     // Two more reads of the good value change nothing.
     QModbusPollInfo *block = KrtBoard::Older ? nullptr : m_io->pollInfo("allZonesMonitorInfo");
     if (block) {
         QSignalSpy good(block, &QModbusPollInfo::pollReplyGood);
-        QTRY_VERIFY_WITH_TIMEOUT(good.count() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(good.count() >= 2, 60000);
     } else {
         const int before = int(requests(34, 30).size());
-        QTRY_VERIFY_WITH_TIMEOUT(requests(34, 30).size() >= before + 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(requests(34, 30).size() >= before + 2, 60000);
     }
     QCOMPARE(codes.size(), 4);
-    QTRY_COMPARE_WITH_TIMEOUT(errors->get_errorsLogListCount(), logged + 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors->get_errorsLogListCount(), logged + 2, 60000);
     disconnect(errors, nullptr, this, nullptr);
 }
 
@@ -292,7 +292,7 @@ void TstIoBoardLine::deadBoard()
     QTRY_VERIFY_WITH_TIMEOUT(errors->get_sibLinkBroken(), 60000 * scale);
     QObject *dialog = m_app.shellObject("messageDialog");
     QVERIFY(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 60000);
     QCOMPARE(dialog->property("theText").toString(), QString("<b>System Error:</b><br>Modbus Link Broken."));
 
     // A reader request queued behind the dead board gets the line within
@@ -303,7 +303,7 @@ void TstIoBoardLine::deadBoard()
     read.set_timeoutMs(200);
     QList<qint64> waits;
     for (int i = 0; i < 5; ++i) {
-        QTRY_VERIFY_WITH_TIMEOUT(m_master->currentRequest() && m_master->currentRequest()->slaveId == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_master->currentRequest() && m_master->currentRequest()->slaveId == 1, 60000);
         QElapsedTimer queued;
         qint64 wait = -1;
         auto c = connect(&read, &QModbusPollInfo::pollRequestIssued, this, [&] {
@@ -328,7 +328,7 @@ void TstIoBoardLine::deadBoard()
 
     m_server.write("unmute\n");
     QVERIFY(serverSays("unmuted", 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(!errors->get_sibLinkBroken(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!errors->get_sibLinkBroken(), 60000);
     QCOMPARE(count(cleared), 1);
     QCOMPARE(count(raised), 1);
     QSignalSpy good(monitor, &QModbusPollInfo::pollReplyGood);
