@@ -1,17 +1,31 @@
 #include "systemnetworkmanager.h"
+#include "configfile.h"
 #include "configurationmanager.h"
+#include "krtpaths.h"
+#include "krtsafefile.h"
 #include "krttools.h"
 #include "nmcliparse.h"
 #include "wifiworker.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
 constexpr int kQueryTimeoutMs = 30000;
 constexpr int kDeleteTimeoutMs = 30000;
 constexpr int kApplyTimeoutMs = 120000; // nmcli itself waits up to 90 s for the link
+const char kProfileRecord[] = "/root/wifiProfile.txt";
+constexpr qint64 kMaxRecordSize = 4096;
+
+const QRegularExpression &uuidForm()
+{
+    static const QRegularExpression rx(
+        QStringLiteral("^[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}$"));
+    return rx;
+}
 
 // nmcli's error text for the log, without the SSID or the passphrase.
 QString redacted(const KrtProcessResult &r, const QStringList &secrets)
@@ -71,6 +85,9 @@ SystemNetworkManager::SystemNetworkManager(QObject *parent) : Qz7StateMachine(pa
 
     m_thread.start(QThread::InheritPriority);
 
+    m_profileSaver = new KrtFileSaver(KrtFileSaver::InProcess, KrtSafeFile::DefaultMode, this);
+    loadAppliedProfile();
+
     // Seen before the machine handles it: a request during a sequence is kept.
     connect(this, &SystemNetworkManager::reconfigureNetworkDevicesSignal, this, &SystemNetworkManager::noteRequest);
     buildMachine();
@@ -116,6 +133,71 @@ void SystemNetworkManager::buildMachine()
         newTransition(first, idle, "fact1", "this", this, SIGNAL(findActiveConnectionsProcessFinished()));
 }
 
+void SystemNetworkManager::set_configManager(ConfigurationManager *configManager)
+{
+    disconnect(m_startSsidWatch);
+    m_configManager = configManager;
+    if (!configManager || m_appliedKnown)
+        return;
+    takeStartSsid(configManager->get_wifiSSID());
+    if (!m_appliedKnown)
+        m_startSsidWatch = connect(configManager, &ConfigurationManager::wifiSSIDChanged, this,
+                                   &SystemNetworkManager::takeStartSsid);
+}
+
+// ---- the applied profile across a start ----
+
+void SystemNetworkManager::loadAppliedProfile()
+{
+    const QString path = KrtPaths::path(QLatin1String(kProfileRecord));
+    if (!QFile::exists(path))
+        return;
+    QByteArray content;
+    QString error;
+    if (!KrtSafeFile::readLimited(path, kMaxRecordSize, &content, &error)) {
+        qWarning().noquote() << "Wi-Fi profile record not read:" << error;
+        return;
+    }
+    QString uuid, ssid;
+    for (const KrtConfigFile::Line &l : KrtConfigFile::parse(content, QStringLiteral("wifiProfile.txt"))) {
+        if (l.key == QLatin1String("uuid"))
+            uuid = l.value;
+        else if (l.key == QLatin1String("ssid"))
+            ssid = l.value;
+    }
+    const bool ssidOk = ssid.size() <= 64
+        && std::none_of(ssid.begin(), ssid.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if ((!uuid.isEmpty() && !uuidForm().match(uuid).hasMatch()) || !ssidOk) {
+        qWarning() << "Wi-Fi profile record refused: not a profile of this program";
+        return;
+    }
+    m_appliedUuid = uuid;
+    m_appliedSsid = ssid;
+    m_appliedKnown = true;
+}
+
+void SystemNetworkManager::saveAppliedProfile()
+{
+    QByteArray content;
+    KrtConfigFile::appendLine(&content, QStringLiteral("uuid"), m_appliedUuid);
+    if (!KrtConfigFile::appendLine(&content, QStringLiteral("ssid"), m_appliedSsid))
+        KrtConfigFile::appendLine(&content, QStringLiteral("ssid"), QString()); // the UUID alone then
+    m_profileSaver->save(KrtPaths::path(QLatin1String(kProfileRecord)), content, [](bool ok, const QString &err) {
+        if (!ok)
+            qWarning().noquote() << "Wi-Fi profile record not saved:" << err;
+    });
+}
+
+void SystemNetworkManager::takeStartSsid(const QString &ssid)
+{
+    if (m_appliedKnown || ssid.isEmpty())
+        return;
+    // Applied before this start, it is named after its SSID.
+    m_appliedSsid = ssid;
+    m_appliedKnown = true;
+    disconnect(m_startSsidWatch);
+}
+
 // ---- one sequence at a time, one request kept ----
 
 void SystemNetworkManager::noteRequest()
@@ -154,13 +236,15 @@ void SystemNetworkManager::removeAllNetworkConnections()
     m_previousUuid.clear();
     m_previousSsid.clear();
     m_sameNameUuids.clear();
+    // From here on this run knows what it applied; the settings may already
+    // name the next network.
+    m_appliedKnown = true;
+    disconnect(m_startSsidWatch);
     if (mayApply()) {
         if (!m_appliedUuid.isEmpty())
             m_previousUuid = m_appliedUuid;
         else if (!m_appliedSsid.isEmpty())
             m_previousSsid = m_appliedSsid;
-        else if (!m_configManager->get_wifiSSID().isEmpty()) // applied before this start: named after its SSID
-            m_previousSsid = m_configManager->get_wifiSSID();
     }
     // A new profile is tried first: the one in use goes only once it is up.
     if (willApply()) {
@@ -213,8 +297,15 @@ void SystemNetworkManager::deletePrevious(const QString &newUuid, const QString 
         return;
     }
     const bool applied = !newSsid.isNull();
+    QStringList what; // for the log: UUIDs, never a network's name
+    for (int i = 2; i + 1 < args.size(); i += 2)
+        what << (args.at(i) == QLatin1String("uuid") ? args.at(i + 1) : QStringLiteral("(by its name)"));
     KrtProcess::run(kNmcli, args, this,
-                    [this, applied](const KrtProcessResult &r) { removeAllNetworkConnectionsProcessWrapUp(r, applied); },
+                    [this, applied, what](const KrtProcessResult &r) {
+                        if (r.ok())
+                            qInfo().noquote() << "previous Wi-Fi profile deleted:" << what.join(QLatin1Char(' '));
+                        removeAllNetworkConnectionsProcessWrapUp(r, applied);
+                    },
                     kDeleteTimeoutMs);
 }
 
@@ -226,6 +317,7 @@ void SystemNetworkManager::removeAllNetworkConnectionsProcessWrapUp(const KrtPro
     if (!afterApply) {
         m_appliedUuid.clear();
         m_appliedSsid.clear();
+        saveAppliedProfile();
         emit nextStep();
         return;
     }
@@ -317,6 +409,9 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
             QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"));
         m_appliedUuid = uuid.match(QString::fromUtf8(r.out)).captured(0);
         m_appliedSsid = ssid;
+        saveAppliedProfile();
+        qInfo().noquote() << "Wi-Fi settings applied: profile"
+                          << (m_appliedUuid.isEmpty() ? QStringLiteral("(no UUID reported)") : m_appliedUuid);
         emit wifiSettingsApplied(true);
         deletePrevious(m_appliedUuid, ssid); // the new one is up: the old one goes
         return;
@@ -333,7 +428,7 @@ void SystemNetworkManager::reconfNetworkProcessWrapUp(const KrtProcessResult &r,
 
 void SystemNetworkManager::checkWifiReconnectNeeded()
 {
-    if (m_configManager && m_configManager->get_wifiEnabled())
+    if (m_configManager && m_configManager->get_wifiEnabled() && !m_configManager->get_wifiSSID().isEmpty())
         emit reconfigureNetworkDevicesSignal();
 }
 

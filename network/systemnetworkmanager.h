@@ -8,6 +8,7 @@
 #include <QThread>
 
 class ConfigurationManager;
+class KrtFileSaver;
 struct KrtProcessResult;
 
 // Applies the Wi-Fi settings through nmcli (main thread, every process
@@ -29,7 +30,7 @@ public:
     QThread *workerThread() { return &m_thread; }
 
 public slots:
-    void set_configManager(ConfigurationManager *configManager) { m_configManager = configManager; }
+    void set_configManager(ConfigurationManager *configManager);
     void scanWifi();
     void removeAllNetworkConnections();
     void reconfigureNetworkDevices();
@@ -97,6 +98,12 @@ private:
     void startIdlePolling();
     QStringList dhcpConnectArguments(const QString &ssid, const QString &pass, QByteArray *stdinData) const;
     void takeWifiConnectionName(const QString &name); // the worker's Wi-Fi connection name
+    // The applied profile across a start: read at construction, written on
+    // each change. Without a record (a build before it), the network the
+    // settings named first is taken as the one applied.
+    void loadAppliedProfile();
+    void saveAppliedProfile();
+    void takeStartSsid(const QString &ssid);
 
     QThread m_thread;
     KrtTimer m_findActiveConnectionsTimer; // runs while idle on the older board only
@@ -105,6 +112,9 @@ private:
     // The profile this program applied last: the only one it ever deletes.
     QString m_appliedUuid;
     QString m_appliedSsid;
+    bool m_appliedKnown = false; // from the record, or a sequence has run
+    QMetaObject::Connection m_startSsidWatch;
+    KrtFileSaver *m_profileSaver = nullptr;
     // The profile in use when a sequence began, deleted once the new one is up.
     QString m_previousUuid;
     QString m_previousSsid;

@@ -536,6 +536,12 @@ private:
     // doubled after each restart; without a cap a cabinet far from its access
     // point would stop trying (48 checks of 20 s: one at least every 16 minutes).
     KrtBackoff m_restartChecks{6, 48};
+#else
+    // The periodic check's request to apply the stored profile again.
+    void judgeWifiAddress();
+    // Between two such requests: 1 minute, doubled after each up to 16.
+    KrtBackoff m_reapplyBackoff{60000, 960000};
+    qint64 m_reapplyAllowedAt = -1; // monotonic ms; -1: at once
 #endif
     QString m_endedRestartStep;
     QString m_endedStartup;

@@ -180,23 +180,27 @@ private slots:
         QCOMPARE(m.get_macAddress(), QString("00:11:22:33:44:01"));
     }
 
-    // Checks at start-up and every 20 s only read back: a check without a
-    // Wi-Fi address never applies the profile again (on the new board the
-    // Wi-Fi supervisor repairs the link, tst_wifimonitor; the older board
-    // restarts Wi-Fi itself, tst_ifupdownnetwork).
+    // Checks at start-up and every 20 s: on the new board the third one in a
+    // row without a Wi-Fi address asks for the stored network to be applied
+    // again (the back-off's waits: tst_wifirecovery); without a network or
+    // with Wi-Fi off nothing is asked. The older board restarts Wi-Fi itself
+    // (tst_ifupdownnetwork).
     void periodicCheck_data()
     {
         QTest::addColumn<QString>("board");
         QTest::addColumn<bool>("wifiEnabled");
+        QTest::addColumn<QString>("ssid");
         QTest::addColumn<QList<int>>("requests"); // after each of checks 1..6
-        QTest::newRow("new: wifi on") << "new" << true << QList<int>{0, 0, 0, 0, 0, 0};
-        QTest::newRow("new: wifi off") << "new" << false << QList<int>{0, 0, 0, 0, 0, 0};
-        QTest::newRow("older: wifi on") << "older" << true << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("new: wifi on") << "new" << true << "Shop" << QList<int>{0, 0, 1, 1, 1, 1};
+        QTest::newRow("new: no network configured") << "new" << true << "" << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("new: wifi off") << "new" << false << "Shop" << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("older: wifi on") << "older" << true << "Shop" << QList<int>{0, 0, 0, 0, 0, 0};
     }
     void periodicCheck()
     {
         QFETCH(QString, board);
         QFETCH(bool, wifiEnabled);
+        QFETCH(QString, ssid);
         QFETCH(QList<int>, requests);
         if (board != kBoard)
             QSKIP("a row of the other board");
@@ -204,6 +208,7 @@ private slots:
         m_ifaces = {iface("wlan0", "00:11:22:33:44:02")};
         ConfigurationManager m(nullptr, true, 0, configured());
         m.set_wifiEnabled(wifiEnabled);
+        m.set_wifiSSID(ssid);
         QSignalSpy asked(&m, &ConfigurationManager::requestReconfigureNetworkDevices);
         QSignalSpy done(&m, &ConfigurationManager::networkInfoRefreshed);
         for (int check = 0; check < requests.size(); ++check) {

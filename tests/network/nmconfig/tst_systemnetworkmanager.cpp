@@ -377,16 +377,80 @@ private slots:
         }
     }
 
-    void reconnectOnlyWithWifiEnabled()
+    void reconnectOnlyWithANetwork_data()
     {
+        QTest::addColumn<bool>("wifiEnabled");
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("wifi off") << false << "Shop" << 0;
+        QTest::newRow("no network configured") << true << "" << 0;
+        QTest::newRow("a network") << true << "Shop" << 1;
+    }
+    void reconnectOnlyWithANetwork()
+    {
+        QFETCH(bool, wifiEnabled);
+        QFETCH(QString, ssid);
+        QFETCH(int, asked);
         Rig rig(true);
-        QSignalSpy asked(&rig.snm, &SystemNetworkManager::reconfigureNetworkDevicesSignal);
-        rig.settings.set_wifiEnabled(false);
+        QSignalSpy requests(&rig.snm, &SystemNetworkManager::reconfigureNetworkDevicesSignal);
+        rig.settings.set_wifiEnabled(wifiEnabled);
+        rig.settings.set_wifiSSID(ssid);
         rig.snm.checkWifiReconnectNeeded();
-        QCOMPARE(asked.count(), 0);
-        rig.settings.set_wifiEnabled(true);
-        rig.snm.checkWifiReconnectNeeded();
-        QCOMPARE(asked.count(), 1);
+        QCOMPARE(requests.count(), asked);
+    }
+
+    // The first change after a start deletes the profile applied in the
+    // earlier run, and only that one: by the UUID recorded then, or, from a
+    // build that kept no record, by the name of the network the settings
+    // held at the start.
+    void firstChangeAfterStartDeletesTheOldProfile_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QString>("logged");
+        const QString oldUuid = "11111111-2222-4333-8444-555555555555";
+        QTest::newRow("recorded in the earlier run") << true << QStringList{"con", "delete", "uuid", oldUuid}
+                                                     << "previous Wi-Fi profile deleted: " + oldUuid;
+        QTest::newRow("no record from before") << false << deleteId("OldNet")
+                                               << QString("previous Wi-Fi profile deleted: (by its name)");
+    }
+    void firstChangeAfterStartDeletesTheOldProfile()
+    {
+        QFETCH(bool, recorded);
+        QFETCH(QStringList, deleted);
+        QFETCH(QString, logged);
+        const QByteArray oldUuid = "11111111-2222-4333-8444-555555555555";
+        m_nmcli->reply(wifiConnect("OldNet", "old-pass"), "Device 'wlan0' successfully activated with '" + oldUuid + "'.\n",
+                       0, {}, wifiSecret("old-pass"));
+        m_nmcli->reply(wifiConnect("NewNet", "new-pass"), "Device 'wlan0' successfully activated with '" + kUuid.toUtf8() + "'.\n",
+                       0, {}, wifiSecret("new-pass"));
+        m_nmcli->reply(kProfiles, oldUuid + ":OldNet\n22222222-3333-4444-8555-666666666666:Guest\n"
+                                  "33333333-4444-4555-8666-777777777777:Wired connection 1\n");
+        if (recorded) { // the earlier run
+            Rig earlier(true);
+            earlier.settings.set_wifiSSID("OldNet");
+            earlier.settings.set_wifiPassword("old-pass");
+            QTRY_VERIFY(earlier.idle());
+            QVERIFY(earlier.sequence());
+            QVERIFY(KrtTest::finishFileJobs());
+            QTRY_VERIFY(m_root->read("/root/wifiProfile.txt").contains(oldUuid));
+        }
+        const int before = nmcliCalls().size();
+        KrtTest::LogCapture log;
+        Rig rig(true);
+        rig.settings.set_wifiSSID("OldNet"); // as the settings file had it at the start
+        rig.settings.set_wifiPassword("old-pass");
+        QTRY_VERIFY(rig.idle());
+        rig.settings.set_wifiSSID("NewNet"); // the screen's Accept
+        rig.settings.set_wifiPassword("new-pass");
+        QVERIFY(rig.sequence());
+        QCOMPARE(nmcliCalls().mid(before), (Argvs{wifiConnect("NewNet", "new-pass"), deleted}));
+        const QStringList lines = log.lines();
+        QVERIFY2(lines.contains("Wi-Fi settings applied: profile " + kUuid), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(logged), qPrintable(lines.join('\n')));
+        QCOMPARE(lines.filter("deleted").size(), 1);
+        QVERIFY(KrtTest::finishFileJobs());
+        QTRY_COMPARE(m_root->read("/root/wifiProfile.txt"), "uuid=" + kUuid.toUtf8() + "\nssid=NewNet\n");
     }
 
     // After an apply only the profile it made is deleted, by its UUID, and
