@@ -615,7 +615,7 @@ QObject *CabinetManager::wiringObject(const QString &key) const
                               "userInteractionTimer", "linkRecoveryTimer", "holdingBroadcastTimer",
                               "remainingTimesTimer", "performanceDataTimer", "snm", "menuManager",
                               "daypartManager", "syncMgr", "nfcManager", "krtnm", "wifiMon", "masterIoManager",
-                              "cvp", "krtdbus", "krtVesk"};
+                              "cvp", "krtdbus", "krtVesk", "haccpController"};
         for (int i = 0; i < int(sizeof keys / sizeof *keys); ++i)
             h.insert(QString::fromLatin1(keys[i]), i);
         return h;
@@ -627,7 +627,7 @@ QObject *CabinetManager::wiringObject(const QString &key) const
                              m_linkRecoveryTimer, m_holdingBroadcastTimer, m_remainingTimesTimer,
                              m_performanceDataTimer, m_networkManager, m_menuManager, m_dayPartManager,
                              m_syncManager, m_nfcManager, m_krtNetwork, m_wifiMonitor, m_masterIoManager,
-                             m_cartevaProxy, m_dbusAdapter, m_vesk};
+                             m_cartevaProxy, m_dbusAdapter, m_vesk, m_haccpController};
     const int i = index.value(key, -1);
     return i < 0 ? nullptr : objs[i];
 }

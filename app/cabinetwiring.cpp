@@ -259,6 +259,9 @@ const QVector<Row> &rows()
         {18, G::Haccp, "tray", "holdingStarted(QString,QString,QString,int,QString)", "cabinetManager", "logHaccpTimerStartInfo(QString,QString,QString,int,QString)", M, Q, C::PrimaryHaccp},
         {18, G::Haccp, "tray", "holdingStopped(QString,QString,QString,int,QString,int)", "cabinetManager", "sendHaccpLogToRemoteDisplay(QString,QString,QString,int,QString,int)", M, Q, C::PrimaryHaccpMirror},
         {18, G::Haccp, "tray", "holdingStarted(QString,QString,QString,int,QString)", "cabinetManager", "sendHaccpLogToRemoteDisplay(QString,QString,QString,int,QString)", M, Q, C::PrimaryHaccpMirror},
+        // the log's failures on the service error list (a mirror keeps a log too)
+        {18, G::Haccp, "haccpController", "serviceNotice(QString,QString)", "krtErrorController", "showServiceNotice(QString,QString)", M, Q, C::Always},
+        {18, G::Haccp, "haccpController", "serviceNoticeCleared(QString)", "krtErrorController", "clearServiceNotice(QString)", M, Q, C::Always},
     };
     return table;
 }

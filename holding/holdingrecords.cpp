@@ -1,4 +1,5 @@
 #include "holdingrecords.h"
+#include "krtclock.h"
 #include "krtpaths.h"
 #include "krttools.h"
 
@@ -15,6 +16,7 @@ HoldingRecords::HoldingRecords(const HoldingLayout &layout, QObject *parent)
     qRegisterMetaType<HoldingRestoreResult>("HoldingRestoreResult");
     const int bins = qBound(0, layout.traysPerCabinet, int(HoldingLayout::MaxBins));
     m_records.resize(bins);
+    m_wallMinusMonoAtStart = KrtClock::instance()->wallMs() - KrtClock::instance()->monotonicMs();
     for (int b = 0; b < bins; ++b)
         m_records[b].binNumber = quint8(b);
     m_saveTimer.setSingleShot(true);
@@ -295,8 +297,10 @@ void HoldingRecords::runRestore(const HoldingStateData *data, bool legacy)
     bool dayPartApplied = false;
     HoldingRestoreResult r;
     if (data) {
-        r = HoldingRestore::apply(data, KrtClock::instance()->wallMs(), m_layout.numberOfZones, &m_records,
-                                  m_access.holdTimeOf);
+        KrtClock *clock = KrtClock::instance();
+        const qint64 shift = clock->wallMs() - clock->monotonicMs() - m_wallMinusMonoAtStart;
+        r = HoldingRestore::apply(data, clock->wallMs(), m_layout.numberOfZones, &m_records, m_access.holdTimeOf,
+                                  shift);
         for (int z = 0; z < r.zoneNextDayPart.size() && z < m_zoneNextRestore.size(); ++z)
             m_zoneNextRestore[z] = r.zoneNextDayPart.at(z);
         setActivelyHolding(r.holdingFound);

@@ -125,6 +125,10 @@ private:
     KrtTimer m_saveTimer;
     KrtTimer m_periodicTimer;
     KrtFileSaver m_saver;
+    // Wall clock minus monotonic clock when this object was made: how far the
+    // wall clock has jumped since the start tells a restore whether the
+    // saved state's age can be read from the clock.
+    qint64 m_wallMinusMonoAtStart = 0;
 };
 
 Q_DECLARE_METATYPE(HoldingRestoreResult)

@@ -218,12 +218,27 @@ bool HoldingStateFile::isStale(const HoldingStateData &data, qint64 nowMs)
 }
 
 HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,
-                                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf)
+                                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf,
+                                           qint64 clockShiftMs)
 {
     HoldingRestoreResult r;
     r.fileRead = data != nullptr;
     r.stale = !data || HoldingStateFile::isStale(*data, nowMs);
     r.ageUnknown = !r.stale && data->timeStamp - nowMs > HoldingStateFile::SavePeriodMs;
+    // Which of the two clocks was right is not known: stale on one of them
+    // only is the crew's question, never a silent clear.
+    bool jumped = false;
+    if (data && qAbs(clockShiftMs) > HoldingStateFile::SavePeriodMs
+        && HoldingStateFile::isSaneTimeMs(nowMs - clockShiftMs)) {
+        const bool staleBefore = HoldingStateFile::isStale(*data, nowMs - clockShiftMs);
+        if (r.stale != staleBefore) {
+            jumped = true;
+            r.stale = false;
+            r.ageUnknown = true;
+            qInfo().noquote() << "holding restore: the clock jumped by" << clockShiftMs / 1000
+                              << "s since the start; the time without power is unknown";
+        }
+    }
     if (data) {
         for (const trayInfo &t : data->records) {
             if (t.binNumber >= records->size())
@@ -247,17 +262,18 @@ HoldingRestoreResult HoldingRestore::apply(const HoldingStateData *data, qint64 
     }
     for (const trayInfo &t : *records)
         r.holdingFound = r.holdingFound || isActive(t.holdActivity);
-    if (r.ageUnknown)
+    if (r.ageUnknown && !jumped)
         qInfo().noquote() << "holding restore: the file's time stamp lies" << (data->timeStamp - nowMs) / 1000
                           << "s ahead of the clock; the time without power is unknown";
     calculateRemainingTimeForHoldingRestore(records, r.stale, nowMs,
                                             data && data->hasTimeStamp ? data->timeStamp : -1,
-                                            r.ageUnknown ? holdTimeOf : HoldTimeOf());
+                                            r.ageUnknown ? holdTimeOf : HoldTimeOf(), jumped);
     return r;
 }
 
 void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *records, bool expire, qint64 nowMs,
-                                                             qint64 savedStampMs, const HoldTimeOf &holdTimeOf)
+                                                             qint64 savedStampMs, const HoldTimeOf &holdTimeOf,
+                                                             bool fromTheSave)
 {
     for (trayInfo &t : *records) {
         if (t.holdActivity == 0)
@@ -268,7 +284,10 @@ void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *
             continue;
         }
         qint64 left = t.expectedTime / 1000 - nowMs / 1000;
-        if (savedStampMs >= 0 && savedStampMs > nowMs) {
+        if (fromTheSave && savedStampMs >= 0) {
+            left = t.expectedTime / 1000 - savedStampMs / 1000;
+            t.expectedTime = nowMs + left * 1000;
+        } else if (savedStampMs >= 0 && savedStampMs > nowMs) {
             // The clock went back while the power was off: the time without
             // power is unknown, so at best the hold goes on from the save.
             const qint64 atSave = t.expectedTime / 1000 - savedStampMs / 1000;

@@ -67,8 +67,9 @@ struct HoldingRestoreResult
 {
     bool fileRead = false;
     bool stale = true;
-    // Stamped ahead of the clock by more than a save period: the clock went
-    // back during the cut, so how long the power was off is not known.
+    // Stamped ahead of the clock by more than a save period (the clock went
+    // back during the cut), or stale by a clock that jumped since the start
+    // and not by the clock as it was: how long the power was off is not known.
     bool ageUnknown = false;
     bool holdingFound = false;
     int nextDayPart = 0;
@@ -84,13 +85,20 @@ using HoldTimeOf = std::function<int(const trayInfo &)>;
 
 // Puts the file's active records into `records` (only when not stale), fills
 // the zone day parts and recomputes the remaining times against `nowMs`.
+// `clockShiftMs`: how far the wall clock jumped since the program started
+// (a date from the other display, a wrong year typed); the file is stale
+// only when it is so on the clock both before and after the jump.
 HoldingRestoreResult apply(const HoldingStateData *data, qint64 nowMs, int numberOfZones,
-                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf = {});
+                           QVector<trayInfo> *records, const HoldTimeOf &holdTimeOf = {},
+                           qint64 clockShiftMs = 0);
 
 // Every record with an activity: expire (a day ago) or remaining = expected - now
 // in whole seconds. `savedStampMs` (the file's time stamp, or -1) caps the result:
 // a clock set back during the cut never gives more time than was left at the save,
 // and when the file's age is unknown never more than the product's hold time.
+// `fromTheSave`: the clock cannot tell the time since the save, so each hold
+// goes on with what it had left at the save.
 void calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *records, bool expire, qint64 nowMs,
-                                             qint64 savedStampMs = -1, const HoldTimeOf &holdTimeOf = {});
+                                             qint64 savedStampMs = -1, const HoldTimeOf &holdTimeOf = {},
+                                             bool fromTheSave = false);
 } // namespace HoldingRestore

@@ -307,10 +307,29 @@ bool KrtSafeFile::readLimited(const QString &path, qint64 maxSize, QByteArray *d
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return setErr(error, QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    // Read one byte past the limit: the size of a special file says nothing.
-    const QByteArray d = f.read(maxSize + 1);
-    if (d.size() > maxSize)
+    const auto tooLarge = [&] {
         return setErr(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    };
+    // A plain file's size is checked first and is the buffer: no reservation
+    // of the whole limit. The size of a special file says nothing, so the
+    // reading stops one chunk past the limit at most.
+    QByteArray d;
+    if (!f.isSequential() && f.size() > 0) {
+        if (f.size() > maxSize)
+            return tooLarge();
+        d.reserve(int(f.size()));
+    }
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 n = f.read(chunk, qint64(sizeof chunk));
+        if (n < 0)
+            return setErr(error, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+        if (n == 0)
+            break;
+        d.append(chunk, int(n));
+        if (d.size() > maxSize)
+            return tooLarge();
+    }
     *data = d;
     return true;
 }

@@ -364,14 +364,22 @@ bool FileLogWorker::ensureLoaded()
 {
     if (m_loaded)
         return m_usable;
-    m_loaded = true;
     const QString dir = QFileInfo(logPath()).absolutePath();
     if (!QDir().mkpath(dir)) {
+        // Tried again at the next request: a folder that can be made later
+        // (space freed, a file in its way removed) takes the log from then on.
         m_usable = false;
         m_loadError = QStringLiteral("cannot create %1").arg(dir);
-        qWarning().noquote() << "Holding log:" << m_loadError;
+        if (!std::exchange(m_retryLoad, true))
+            qWarning().noquote() << "Holding log:" << m_loadError;
         return false;
     }
+    m_loaded = true;
+    m_usable = true;
+    if (std::exchange(m_retryLoad, false))
+        qInfo().noquote() << "Holding log:" << dir << "can be used again";
+    // Entries made while the log could not be read are newer than the file's.
+    const QVector<Entry> memory = std::exchange(m_entries, {});
     if (QFile::exists(logPath())) {
         m_fileExists = true;
         QByteArray data;
@@ -394,16 +402,22 @@ bool FileLogWorker::ensureLoaded()
                 root.remove(QLatin1String("desc"));
                 root.remove(QLatin1String("seq"));
                 m_otherKeys = root;
-                m_entries.reserve(list.size() + 64);
+                m_entries.reserve(list.size() + memory.size() + 64);
                 for (int i = int(list.size()) - 1; i >= 0; --i) // the file is newest first
                     m_entries.append(fromJson(list.at(i).toObject()));
             }
         }
     }
-    if (!m_usable)
+    if (!m_usable) {
+        m_entries = memory;
         return false;
+    }
     m_nextSeq = m_seq + 1;
     loadJournal();
+    if (!memory.isEmpty()) {
+        m_entries += memory;
+        m_rewrite = true;
+    }
     return true;
 }
 
@@ -429,6 +443,7 @@ void FileLogWorker::loadJournal()
         m_nextSeq = qMax(m_nextSeq, s + 1);
         ++replayed;
     }
+    m_replayed = replayed;
     if (replayed)
         qInfo().noquote() << "Holding log:" << replayed << "changes taken from" << journalPath();
 }
@@ -558,13 +573,19 @@ void FileLogWorker::flushNow()
     }
     m_stats.lastWriteNs = t.nsecsElapsed();
     if (ok) {
+        if (!m_writeError.isEmpty())
+            qInfo().noquote() << "Holding log: written again";
+        m_writeError.clear();
         m_rewrite = false;
+        m_replayed = 0;
     } else {
         // Kept in memory: the next request writes the whole file.
         m_rewrite = m_usable;
         m_journalOps.clear();
-        qWarning().noquote() << "Holding log: write failed:" << why;
+        if (m_usable && std::exchange(m_writeError, why) != why)
+            qWarning().noquote() << "Holding log: write failed:" << why;
     }
+    reportState(why);
     const QString result = ok ? QStringLiteral("OK") : QStringLiteral("FAILED: ") + why;
     const QList<Pending> done = std::exchange(m_pending, {});
     for (Pending p : done) {
@@ -572,11 +593,33 @@ void FileLogWorker::flushNow()
         case Added: emit addHaccpDone(result); break;
         case Removed: emit removeHaccpDone(result); break;
         case Purged: emit removeOldDataDone(result); break;
+        case Opened: emit openHaccpLogDone(result); break;
         }
     }
 }
 
+void FileLogWorker::reportState(const QString &why)
+{
+    const LogState state = !m_usable ? Unusable : m_rewrite ? NotStored : Stored;
+    emit logStateChanged(state, state == Stored ? QString() : state == Unusable ? m_loadError : why);
+}
+
 // ---- requests ----
+
+void FileLogWorker::doOpenHaccpLog()
+{
+    if (!ensureLoaded()) {
+        reportState(m_loadError);
+        emit openHaccpLogDone(QStringLiteral("FAILED: ") + m_loadError);
+        return;
+    }
+    if (m_replayed > 0) {
+        m_rewrite = true; // the journal's lines go into the file, then the journal goes
+    } else if (m_journalBytes > 0 && QFile::remove(journalPath())) {
+        m_journalBytes = 0; // every line of it is in the file already
+    }
+    schedule(Opened, QByteArray());
+}
 
 void FileLogWorker::doAddHaccpDataLog(QByteArray block)
 {
@@ -637,9 +680,12 @@ void FileLogWorker::retrieveAllHaccpData(QByteArray block)
     s >> traysPerZone >> zonesPerRow >> all;
     emit retrieveHaccpDataStarted();
     if (!ensureLoaded()) {
+        reportState(m_loadError);
         emit retrievAllHaccpDataDone(QStringLiteral("FAILED: ") + m_loadError, 0);
         return;
     }
+    // Rows that a failed write left in memory only are shown, and said so.
+    reportState(m_writeError);
     const int total = int(m_entries.size());
     const int n = all ? total : qMin(total, ScreenRows);
     QList<HaccpData> chunk;

@@ -19,6 +19,8 @@
 // passed a quarter of the file (a few hundred KB at least), or at a change
 // past twice that, so a cycle writes its records and a small share of one
 // rewrite. "seq" in the file says which journal lines it already holds.
+// At start-up the journal is folded in once, so "haccpLog.json" alone holds
+// every record after each restart (for a copy of it, or an earlier release).
 class FileLogWorker : public QObject
 {
     Q_OBJECT
@@ -68,6 +70,8 @@ public:
     static QJsonArray storedEntries();
     // A fixed limit in place of the one from the file's size (0: from the size).
     static void setJournalLimit(qint64 bytes);
+    // What logStateChanged reports.
+    enum LogState { Stored = 0, NotStored = 1, Unusable = 2 };
     // Runs the coalesced write now (tests and the bench call it directly).
     void flushNow();
 
@@ -77,6 +81,9 @@ public slots:
     void doRemoveOldHaccpDataLogs(QByteArray block);
     void retrieveAllHaccpData(QByteArray block);
     void doHaccpFileExport(QByteArray block);
+    // Start-up, and a retry after a failure: loads the log and folds what
+    // the journal or a failed write left into the file.
+    void doOpenHaccpLog();
 
 signals:
     void addHaccpDone(QString result);
@@ -88,6 +95,10 @@ signals:
     void haccpDataRows(QList<HaccpData> rows);
     void retrievAllHaccpDataDone(QString result, int totalCount);
     void fileExportComplete(QString result);
+    void openHaccpLogDone(QString result);
+    // After every request that loads or writes: whether what the log holds is
+    // on the storage (a LogState) and, when not, why.
+    void logStateChanged(int state, QString why);
 
 private:
     struct Entry
@@ -98,7 +109,7 @@ private:
         bool open = false;
         bool complete = false; // has "d", "t" and "b"
     };
-    enum Pending { Added, Removed, Purged };
+    enum Pending { Added, Removed, Purged, Opened };
 
     bool ensureLoaded();
     void moveAside(const QString &why);
@@ -112,12 +123,16 @@ private:
     QByteArray wholeFile() const;
     void schedule(Pending kind, const QByteArray &op);
     QList<HaccpData> newestFirst(int limit) const;
+    void reportState(const QString &why);
 
     QVector<Entry> m_entries; // oldest first: the newest is appended
     QJsonObject m_otherKeys; // root keys besides "desc", "haccpInfo", "seq", kept as they are
     bool m_loaded = false;
     bool m_usable = true;  // false when a bad file could not be moved aside
     QString m_loadError;
+    bool m_retryLoad = false; // the folder could not be made: tried again at the next request
+    int m_replayed = 0;       // journal lines the file does not hold yet
+    QString m_writeError;     // of the last failed write, logged once
     qint64 m_seq = 0;      // the last journal line the file holds
     qint64 m_nextSeq = 1;
     QByteArray m_journalOps; // operations not yet on storage, comma-separated

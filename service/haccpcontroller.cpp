@@ -9,11 +9,16 @@
 namespace {
 const int FirstPurgeMs = 10000;
 const int PurgeCheckMs = 3600000;
+const qint64 DayMs = 86400000;
+// A log that cannot be written is tried again this often, so the notice
+// goes once the storage takes it again.
+const int RetryMs = 60000;
 QDateTime now() { return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()); }
 } // namespace
 
 HaccpController::HaccpController(QObject *parent)
-    : Qz7StateMachine(parent), m_workerThread(new QThread), m_purgeTimer(new KrtTimer(this))
+    : Qz7StateMachine(parent), m_workerThread(new QThread), m_purgeTimer(new KrtTimer(this)),
+      m_retryTimer(new KrtTimer(this))
 {
     qRegisterMetaType<HaccpData>("HaccpData");
     qRegisterMetaType<QList<HaccpData>>("QList<HaccpData>");
@@ -38,6 +43,9 @@ HaccpController::HaccpController(QObject *parent)
     connect(m_worker, &FileLogWorker::retrieveHaccpDataStarted, this, &HaccpController::loadStarted, Q);
     connect(m_worker, &FileLogWorker::haccpDataRows, this, &HaccpController::rowsArrived, Q);
     connect(m_worker, &FileLogWorker::retrievAllHaccpDataDone, this, &HaccpController::retrievAllHaccpDataComplete, Q);
+    connect(this, &HaccpController::openHaccpLog, m_worker, &FileLogWorker::doOpenHaccpLog, Q);
+    connect(m_worker, &FileLogWorker::openHaccpLogDone, this, &HaccpController::testFunction, Q);
+    connect(m_worker, &FileLogWorker::logStateChanged, this, &HaccpController::logStateArrived, Q);
     // Big rewrites and parses must not compete with the screen.
     m_workerThread->start(QThread::LowPriority);
 
@@ -45,6 +53,14 @@ HaccpController::HaccpController(QObject *parent)
     connect(m_purgeTimer, &KrtTimer::timeout, this, &HaccpController::removeOldHaccpData, Q);
     m_purgeTimer->start();
     m_lastPurge = now().addDays(-2); // so that the first check purges
+    KrtClock *clock = KrtClock::instance();
+    m_lastPurgeMono = clock->monotonicMs() - 2 * DayMs;
+    m_wallMinusMono = clock->wallMs() - clock->monotonicMs();
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(RetryMs);
+    connect(m_retryTimer, &KrtTimer::timeout, this, &HaccpController::openHaccpLog);
+    // Loaded, and the journal folded in, once per start, before any request.
+    emit openHaccpLog();
 }
 
 HaccpController::~HaccpController()
@@ -118,20 +134,58 @@ void HaccpController::exportHaccpLog()
 
 void HaccpController::exportHaccpLogComplete(QString result) { emit exportHaccpLogDone(result); }
 
+bool HaccpController::clockJumped(qint64 wallMs, qint64 monoMs)
+{
+    const qint64 shift = (wallMs - monoMs) - m_wallMinusMono;
+    m_wallMinusMono = wallMs - monoMs;
+    if (qAbs(shift) > ClockJumpMs) {
+        qInfo().noquote() << "Holding log: the clock moved by" << shift / 1000
+                          << "s; no entry is purged before a day has passed";
+        m_jumpSeen = true;
+        m_lastJumpMono = monoMs;
+    }
+    return m_jumpSeen && monoMs - m_lastJumpMono < DayMs;
+}
+
 void HaccpController::removeOldHaccpData()
 {
-    const QDateTime t = now();
-    if (t.addDays(-1) <= m_lastPurge)
+    KrtClock *clock = KrtClock::instance();
+    const qint64 mono = clock->monotonicMs();
+    const bool jumped = clockJumped(clock->wallMs(), mono);
+    if (mono - DayMs <= m_lastPurgeMono)
         return;
     if (m_purgeTimer->interval() != PurgeCheckMs)
         m_purgeTimer->setInterval(PurgeCheckMs);
+    // The cut-off comes from the wall clock: never from one that just jumped.
+    if (jumped)
+        return;
+    const QDateTime t = now();
     m_lastPurge = t;
+    m_lastPurgeMono = mono;
     const QDateTime local = m_toLocal ? m_toLocal(t) : t;
     emit removeOldDataSignal(FileLogWorker::cutOffBlock(local.addYears(-1).toString(QStringLiteral("yyyy/MM/dd"))));
 }
 
 void HaccpController::testFunction(QString result)
 {
-    if (!result.startsWith(QLatin1String("OK")))
-        qWarning().noquote() << "Holding log:" << result;
+    Q_UNUSED(result) // failures arrive as the log's state
+}
+
+void HaccpController::logStateArrived(int state, const QString &why)
+{
+    if (state == FileLogWorker::Stored)
+        m_retryTimer->stop();
+    else if (!m_retryTimer->isActive())
+        m_retryTimer->start();
+    if (state == m_logState && why == m_logProblem)
+        return;
+    m_logState = state;
+    m_logProblem = why;
+    emit haccpLogStateChanged(state);
+    if (state == FileLogWorker::Stored)
+        emit serviceNoticeCleared(noticeKey());
+    else if (state == FileLogWorker::NotStored)
+        emit serviceNotice(noticeKey(), tr("Holding log not written: %1").arg(why));
+    else
+        emit serviceNotice(noticeKey(), tr("Holding log cannot be used: %1").arg(why));
 }

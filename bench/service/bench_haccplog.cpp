@@ -146,6 +146,20 @@ int main(int argc, char **argv)
         if (!out.open(QIODevice::WriteOnly) || out.write(j) != j.size())
             return 1;
         std::printf("first load with a journal at its limit (%.2f MB): %.0f ms\n", j.size() / 1e6, firstLoadMs());
+        // The start-up: the same load, then the journal folded into the file.
+        FileLogWorker start;
+        QElapsedTimer s;
+        s.start();
+        start.doOpenHaccpLog();
+        start.flushNow();
+        std::printf("start-up with that journal: load and fold (one rewrite of %.1f MB, fsync, rename): %.0f ms\n",
+                    QFileInfo(FileLogWorker::logPath()).size() / 1e6, s.nsecsElapsed() / 1e6);
+        FileLogWorker again;
+        s.restart();
+        again.doOpenHaccpLog();
+        again.flushNow();
+        std::printf("start-up with no journal (load only): %.0f ms, %d rewrites\n", s.nsecsElapsed() / 1e6,
+                    again.stats().fileWrites);
         QFile::remove(FileLogWorker::journalPath());
     }
 

@@ -752,7 +752,26 @@ Date and time are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>لم تتم كتابة سجل الحفظ: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>لا يمكن استخدام سجل الحفظ: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>تعذر حفظ السجلات: قد تُفقد السجلات المعروضة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>لا يمكن قراءة سجل الحفظ أو الكتابة فيه: لا يتم حفظ السجلات الجديدة.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>اسم المنتج</translation>

@@ -752,7 +752,26 @@ Datum und Uhrzeit sind unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Warmhalteprotokoll nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Warmhalteprotokoll nicht verwendbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Einträge konnten nicht gespeichert werden: die angezeigten können beim nächsten Start verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Das Warmhalteprotokoll kann weder gelesen noch geschrieben werden: neue Einträge werden nicht gespeichert.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Produktname</translation>

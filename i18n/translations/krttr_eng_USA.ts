@@ -752,7 +752,26 @@ Date and time are unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Holding log not written: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Holding log cannot be used: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Records could not be stored: those shown may be lost at the next start.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>The holding log cannot be read or written: new records are not stored.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Product Name</translation>

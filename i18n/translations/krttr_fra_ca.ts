@@ -752,7 +752,26 @@ La date et l'heure n'ont pas changé.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Journal de maintien non écrit : %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Journal de maintien inutilisable : %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Les entrées n&apos;ont pas pu être enregistrées : celles affichées peuvent être perdues au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Le journal de maintien ne peut être ni lu ni écrit : les nouvelles entrées ne sont pas enregistrées.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Nom du produit</translation>

@@ -752,7 +752,26 @@ Data e ora invariate.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Registro di mantenimento non scritto: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Registro di mantenimento non utilizzabile: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Impossibile salvare le registrazioni: quelle mostrate potrebbero andare perse al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Il registro di mantenimento non può essere letto né scritto: le nuove registrazioni non vengono salvate.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Nome prodotto</translation>

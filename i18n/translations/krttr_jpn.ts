@@ -752,7 +752,26 @@ Date and time are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>保温ログを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>保温ログを使用できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>記録を保存できませんでした: 表示中の記録は次回起動時に失われる可能性があります。</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>保温ログを読み書きできません: 新しい記録は保存されません。</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>商品名</translation>

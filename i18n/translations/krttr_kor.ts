@@ -752,7 +752,26 @@ Date and time are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>보관 로그를 기록하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>보관 로그를 사용할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>기록을 저장하지 못했습니다: 표시된 기록은 다음 시작 시 사라질 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>보관 로그를 읽거나 쓸 수 없습니다: 새 기록이 저장되지 않습니다.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>제품 이름</translation>

@@ -752,7 +752,26 @@ Datum en tijd zijn ongewijzigd.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Warmhoudlogboek niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Warmhoudlogboek niet bruikbaar: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Gegevens konden niet worden opgeslagen: de getoonde kunnen bij de volgende start verloren gaan.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Het warmhoudlogboek kan niet worden gelezen of geschreven: nieuwe gegevens worden niet opgeslagen.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Productnaam</translation>

@@ -752,7 +752,26 @@ Data i godzina nie zostały zmienione.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Dziennik przechowywania nie zapisany: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Dziennika przechowywania nie można użyć: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Nie udało się zapisać wpisów: widoczne wpisy mogą zostać utracone przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Dziennika przechowywania nie można odczytać ani zapisać: nowe wpisy nie są zapisywane.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Nazwa produktu</translation>

@@ -752,7 +752,26 @@ A data e a hora não foram alteradas.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Registro de conservação não gravado: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Registro de conservação não utilizável: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Não foi possível gravar os registros: os exibidos podem ser perdidos na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>O registro de conservação não pode ser lido nem gravado: novos registros não são gravados.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Nome do produto</translation>

@@ -752,7 +752,26 @@ Date and time are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Журнал хранения не записан: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Журнал хранения недоступен: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>Записи не удалось сохранить: показанные записи могут быть утеряны при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>Журнал хранения нельзя прочитать или записать: новые записи не сохраняются.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Название продукта</translation>

@@ -752,7 +752,26 @@ La fecha y la hora no cambiaron.</translation>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>Registro de conservación no escrito: %1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>Registro de conservación no utilizable: %1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>No se pudieron guardar los registros: los mostrados pueden perderse en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>El registro de conservación no se puede leer ni escribir: los registros nuevos no se guardan.</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>Nombre del producto</translation>

@@ -752,7 +752,26 @@ Date and time are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>HaccpController</name>
+    <message>
+        <source>Holding log not written: %1</source>
+        <translation>保温日志未写入：%1</translation>
+    </message>
+    <message>
+        <source>Holding log cannot be used: %1</source>
+        <translation>保温日志无法使用：%1</translation>
+    </message>
+</context>
+<context>
     <name>HaccpLogPanel</name>
+    <message>
+        <source>Records could not be stored: those shown may be lost at the next start.</source>
+        <translation>记录无法保存：显示的记录可能在下次启动时丢失。</translation>
+    </message>
+    <message>
+        <source>The holding log cannot be read or written: new records are not stored.</source>
+        <translation>保温日志无法读取或写入：新记录不会被保存。</translation>
+    </message>
     <message>
         <source>Product Name</source>
         <translation>产品名称</translation>

@@ -3,7 +3,8 @@ import ".."
 import "../widgets"
 
 // The service panel "Holding Log": the holding cycles newest first. Rows show
-// as they arrive from the log; an empty log says so.
+// as they arrive from the log; an empty log says so, and so does a log whose
+// records could not be stored or loaded.
 GenericSettingsItem {
     id: panel
     LayoutMirroring.enabled: krtDisplay.isLanguageRightToLeft()
@@ -54,7 +55,7 @@ GenericSettingsItem {
         id: haccpList
         objectName: "haccpList"
         anchors { top: header.bottom; topMargin: 4; left: header.left; right: header.right; rightMargin: 18
-                  bottom: footer.top; bottomMargin: 6 }
+                  bottom: storeWarning.top; bottomMargin: 6 }
         clip: true
         maximumFlickVelocity: 5000
         boundsBehavior: Flickable.StopAtBounds
@@ -108,6 +109,26 @@ GenericSettingsItem {
                                 + (handle.y / span) * Math.max(0, haccpList.contentHeight - haccpList.height)
                 }
             }
+        }
+    }
+
+    // What the list shows is not all on the storage, or the log cannot be read.
+    Item {
+        id: storeWarning
+        objectName: "haccpStoreWarning"
+        property alias text: warningText.text
+        anchors { left: header.left; right: header.right; bottom: footer.top }
+        visible: haccpController.haccpLogState !== 0
+        height: visible ? warningText.implicitHeight : 0
+        Text {
+            id: warningText
+            width: parent.width
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 18; font.bold: true; color: "#c00000"
+            text: (haccpController.haccpLogState === 1
+                   ? qsTr("Records could not be stored: those shown may be lost at the next start.")
+                   : qsTr("The holding log cannot be read or written: new records are not stored.")) + tro.emptyStr
         }
     }
 

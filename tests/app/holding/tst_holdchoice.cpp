@@ -6,6 +6,7 @@
 #include "appfixture.h"
 #include "inprocess.h"
 #include "cabinetmanager.h"
+#include "filelogworker.h"
 #include "haccpcontroller.h"
 #include "krtclock.h"
 #include "krtsafefile.h"
@@ -46,6 +47,8 @@ private slots:
     void clockSetThenPowerCut();
     void futureStamp_data();
     void futureStamp();
+    void clockJumpKeepsLogAndHolds_data();
+    void clockJumpKeepsLogAndHolds();
     void cleanup();
 
 private:
@@ -435,6 +438,98 @@ void TstHoldChoice::futureStamp()
     QObject *keep = m_app.shellObject("restoreKeepButton");
     QVERIFY(keep && QMetaObject::invokeMethod(keep, "clicked"));
     QVERIFY(!m_app.runUntil([&]() { return !holding(); }, 3000, 500));
+}
+
+void TstHoldChoice::clockJumpKeepsLogAndHolds_data()
+{
+    QTest::addColumn<int>("days"); // of holding-log entries, one a day up to yesterday
+    QTest::addColumn<bool>("jump");
+    QTest::newRow("a year ahead, set back the next hour") << 60 << true;
+    QTest::newRow("no jump, a year and more of entries") << 400 << false;
+}
+
+// Two pans held until a minute ago, 60 days of holding log: the other
+// display's date moves the clock a year ahead at the start, two more holds
+// run, the clock is set back the next hour. No entry is purged and the
+// restored holds run on (the crew is asked, the time without power being
+// unknown). Without a jump the day's purge still drops what is over a year old.
+void TstHoldChoice::clockJumpKeepsLogAndHolds()
+{
+    QFETCH(int, days);
+    QFETCH(bool, jump);
+    const qint64 now = m_app.clock->wallMs();
+    const qint64 year = 365LL * 86400000;
+    const qint64 leftAtSave = 7000000;
+    QJsonArray recs;
+    for (int b : HeldBins)
+        recs.append(QJsonObject{{"binNumber", b}, {"holdActivity", 2}, {"dayPart", 0}, {"isGroup", 0},
+                                {"groupId", Product}, {"groupIndex", 0}, {"remainingTime", int(leftAtSave / 1000)},
+                                {"expectedTime", now - 60000 + leftAtSave}});
+    writeFiles(recs, now - 60000);
+    QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({0, 1, 2, 3}, Product)));
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now, Qt::UTC).date();
+    QJsonArray old;
+    for (int i = 1; i <= days; ++i)
+        old.append(QJsonObject{{"b", 5}, {"d", today.addDays(-i).toString("yyyy/MM/dd")}, {"e", false},
+                               {"h", "00:10:00"}, {"p", "Old"}, {"t", "12:00:00"}});
+    QVERIFY(m_app.root->write("/root/haccpLogs/haccpLog.json",
+                              QJsonDocument(QJsonObject{{"desc", "HACCP Data Log"}, {"haccpInfo", old}})
+                                  .toJson(QJsonDocument::Compact)));
+    QFile::remove(m_app.root->path("/root/haccpLogs/haccpLog.journal"));
+    auto oldEntries = []() {
+        int n = 0;
+        for (const QJsonValue &e : FileLogWorker::storedEntries())
+            n += e.toObject().value("p").toString() == QLatin1String("Old");
+        return n;
+    };
+
+    m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
+    QVERIFY(m_app.cabinet->qmlLoaded());
+    if (jump)
+        m_app.clock->setWallMs(now + year); // as the other display's date leaves it, before the restore
+    auto holding = [this](int b) {
+        TrayBarSc *t = m_app.cabinet->trays().value(b);
+        return t && t->get_trayState() >= TrayBarSc::TRAY_STATE_HOLDING
+               && t->get_trayState() <= TrayBarSc::TRAY_STATE_DISCARD;
+    };
+    QVERIFY(m_app.runUntil([&]() { return m_app.cabinet->get_restoreHoldingFlag() && holding(0) && holding(3); },
+                           30000));
+    QObject *dialog = m_app.shellObject("restorHoldingDialog");
+    QVERIFY(dialog && dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("theTitle").toString().contains("Time without power unknown"), jump);
+    // Resumed from the save when the clock cannot tell the time since it.
+    const int expected = int(leftAtSave / 1000) - (jump ? 0 : 60);
+    for (int b : HeldBins)
+        QVERIFY2(qAbs(m_app.cabinet->trays().at(b)->get_remainingTime() - expected) <= 3,
+                 qPrintable(QString::number(m_app.cabinet->trays().at(b)->get_remainingTime())));
+    QObject *keep = m_app.shellObject("restoreKeepButton");
+    QVERIFY(keep && QMetaObject::invokeMethod(keep, "clicked"));
+
+    if (!jump) {
+        QDateTime utc = QDateTime::fromMSecsSinceEpoch(now, Qt::UTC);
+        const QDate cutOff = m_app.cabinet->adjustToLocalDateTime(utc).date().addYears(-1);
+        const int kept = int(today.addDays(-1).toJulianDay() - cutOff.toJulianDay()) + 1;
+        QVERIFY(kept < days);
+        QVERIFY2(m_app.runUntil([&]() { return oldEntries() == kept; }, 60000, 1000),
+                 qPrintable(QStringLiteral("%1 of %2 kept, %3 expected").arg(oldEntries()).arg(days).arg(kept)));
+        return;
+    }
+    // Two more holds run in the wrong year.
+    for (int b : {1, 2})
+        m_app.cabinet->startBinTimer(quint8(b), m_app.cabinet->trays().at(b)->get_holdTime(), 0);
+    QVERIFY(m_app.runUntil([&]() { return holding(1) && holding(2); }, 10000));
+    m_app.runFor(3600000 - (m_app.clock->wallMs() - now - year), 1000);
+    QCOMPARE(oldEntries(), days);
+    // Set right the next hour.
+    const qint64 back = m_app.clock->wallMs() - year;
+    m_app.cabinet->setSystemDateTime(QDateTime::fromMSecsSinceEpoch(back, Qt::UTC));
+    m_app.clock->setWallMs(back);
+    m_app.runFor(120000, 1000); // past the hourly purge check
+    QCOMPARE(oldEntries(), days);
+    for (int b : {0, 1, 2, 3})
+        QVERIFY2(holding(b), qPrintable(QStringLiteral("bin %1 dropped").arg(b)));
+    const int left = m_app.cabinet->trays().at(0)->get_remainingTime();
+    QVERIFY2(left > expected - 3600 - 200 && left < expected - 3600 + 10, qPrintable(QString::number(left)));
 }
 
 int main(int argc, char **argv)

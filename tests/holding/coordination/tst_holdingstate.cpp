@@ -112,18 +112,30 @@ private slots:
         QTest::addColumn<qint64>("restoreAt");
         QTest::addColumn<bool>("restored");
         QTest::addColumn<int>("remaining");
-        QTest::newRow("60 s later: 30 s left") << T0 << true << 2 << T0 + 60000 << true << 30;
-        QTest::newRow("past its end by 1 s") << T0 << true << 3 << T0 + 91000 << true << -1;
-        QTest::newRow("exactly an hour: not stale") << T0 << true << 4 << T0 + 3600000 << true << 90 - 3600;
-        QTest::newRow("an hour and 1 ms: stale") << T0 << true << 2 << T0 + 3600001 << false << 0;
-        QTest::newRow("no time stamp") << T0 << false << 2 << T0 + 1000 << false << 0;
-        QTest::newRow("activity 0 not restored") << T0 << true << 0 << T0 + 1000 << false << 0;
-        QTest::newRow("activity 1 not restored") << T0 << true << 1 << T0 + 1000 << false << 0;
-        QTest::newRow("activity 6 not restored") << T0 << true << 6 << T0 + 1000 << false << 0;
-        QTest::newRow("discarding resumes") << T0 << true << 5 << T0 + 1000 << true << 89;
+        QTest::addColumn<qint64>("jump");       // the clock's jump after the start, before the restore
+        QTest::addColumn<bool>("ageUnknown");   // the crew is asked how long the power was off
+        const qint64 year = 365LL * 86400000;
+        QTest::newRow("60 s later: 30 s left") << T0 << true << 2 << T0 + 60000 << true << 30 << 0LL << false;
+        QTest::newRow("past its end by 1 s") << T0 << true << 3 << T0 + 91000 << true << -1 << 0LL << false;
+        QTest::newRow("exactly an hour: not stale") << T0 << true << 4 << T0 + 3600000 << true << 90 - 3600 << 0LL
+                                                    << false;
+        QTest::newRow("an hour and 1 ms: stale") << T0 << true << 2 << T0 + 3600001 << false << 0 << 0LL << false;
+        QTest::newRow("no time stamp") << T0 << false << 2 << T0 + 1000 << false << 0 << 0LL << false;
+        QTest::newRow("activity 0 not restored") << T0 << true << 0 << T0 + 1000 << false << 0 << 0LL << false;
+        QTest::newRow("activity 1 not restored") << T0 << true << 1 << T0 + 1000 << false << 0 << 0LL << false;
+        QTest::newRow("activity 6 not restored") << T0 << true << 6 << T0 + 1000 << false << 0 << 0LL << false;
+        QTest::newRow("discarding resumes") << T0 << true << 5 << T0 + 1000 << true << 89 << 0LL << false;
         // The clock went back 2 h during the cut: never more than the 90 s left at the save.
-        QTest::newRow("stamp in the future") << T0 << true << 2 << T0 - 7200000 << true << 90;
-        QTest::newRow("stamp 1 s in the future") << T0 << true << 2 << T0 - 1000 << true << 90;
+        QTest::newRow("stamp in the future") << T0 << true << 2 << T0 - 7200000 << true << 90 << 0LL << true;
+        QTest::newRow("stamp 1 s in the future") << T0 << true << 2 << T0 - 1000 << true << 90 << 0LL << false;
+        // A date from the other display (or a year typed wrong) since the start:
+        // stale on one of the two clocks only, so the hold goes on from the save.
+        QTest::newRow("a year ahead since the start") << T0 << true << 2 << T0 + 60000 << true << 90 << year << true;
+        QTest::newRow("set right since the start, 2 h back") << T0 << true << 3 << T0 + 7200000 << true << 90
+                                                             << -7200000LL << true;
+        QTest::newRow("stale on both clocks") << T0 << true << 2 << T0 + 7200000 << false << 0 << year << false;
+        QTest::newRow("a jump of a minute changes nothing") << T0 << true << 2 << T0 + 60000 << true << -30
+                                                            << 60000LL << false;
     }
     void restoreRemainingTime()
     {
@@ -133,6 +145,8 @@ private slots:
         QFETCH(qint64, restoreAt);
         QFETCH(bool, restored);
         QFETCH(int, remaining);
+        QFETCH(qint64, jump);
+        QFETCH(bool, ageUnknown);
         KrtTest::TempRoot root;
         QByteArray json = stateFile(stamp, {rec(3, activity, 11, T0 + 90000, 90)});
         if (!withStamp) {
@@ -148,18 +162,21 @@ private slots:
         QSignalSpy local(&records, &HoldingRecords::restoreTrayInfoSignal);
         QSignalSpy flag(&records, &HoldingRecords::restoreHoldingFlagRequested);
         QSignalSpy invalid(&records, &HoldingRecords::setAllTagExpirationsToInvalid);
+        clock->setWallMs(restoreAt + jump);
         records.readTrayBarHoldingInfo();
         QCOMPARE(local.count(), restored ? 1 : 0);
         QCOMPARE(flag.count(), restored ? 1 : 0);
+        if (restored)
+            QCOMPARE(flag.at(0).at(0).toBool(), ageUnknown);
         QCOMPARE(records.get_activelyHolding(), restored);
-        const bool stale = !withStamp || restoreAt - stamp > 3600000;
+        const bool stale = !withStamp || (restoreAt - stamp > 3600000 && restoreAt + jump - stamp > 3600000);
         QCOMPARE(invalid.count(), stale ? 1 : 0);
         if (restored) {
             const trayInfo t = local.at(0).at(0).value<trayInfo>();
             QCOMPARE(int(t.binNumber), 3);
             QCOMPARE(t.remainingTime, remaining);
             QCOMPARE(records.getTrayInfo(3).remainingTime, remaining);
-            QVERIFY(t.expectedTime / 1000 - restoreAt / 1000 <= remaining);
+            QVERIFY(t.expectedTime / 1000 - (restoreAt + jump) / 1000 <= remaining);
         }
         QVERIFY(QFile::exists(root.path("/root/trayBarInfo.json"))); // kept for the next save
     }

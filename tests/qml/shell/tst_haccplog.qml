@@ -120,6 +120,29 @@ ShellTestCase {
         verify(!part("bwi").visible)
     }
 
+    // The log's rows not all on the storage, or no log at all: the panel says so.
+    function test_storeWarning_data() {
+        return [ { tag: "stored", state: 0, shown: false, text: "" },
+                 { tag: "a write failed", state: 1, shown: true, text: "Records could not be stored" },
+                 { tag: "cannot be used", state: 2, shown: true, text: "The holding log cannot be read or written" } ]
+    }
+    function test_storeWarning(data) {
+        var slv = part("settingsPanel")
+        slv.visible = true
+        slv.showPage(slv.pageIndex("HaccpLogPanel"))
+        var p = panel()
+        haccpController.haccpLogState = data.state
+        var w = findChild(p, "haccpStoreWarning")
+        compare(w.visible, data.shown)
+        if (data.shown) {
+            verify(w.text.indexOf(data.text) === 0, w.text)
+            var l = list(p)
+            verify(l.y + l.height <= w.y, "the list ends above the warning")
+        }
+        haccpController.haccpLogState = 0
+        verify(!w.visible)
+    }
+
     function test_exportMessage_data() {
         return [ { tag: "ok", result: "OK", text: "Holding Log files exported!" },
                  { tag: "failed", result: "FAILED: no drive", text: "Holding Log export failed!" } ]

@@ -440,6 +440,72 @@ private slots:
         QVERIFY(!QFile::exists(root.path("/root/haccpLogs/haccpLog.json")));
     }
 
+    // Killed with changes in its journal and started again: the start folds
+    // the journal in once, so the file alone holds every record, in the
+    // form a reader of the plain file (Python's json here) expects.
+    void journalFoldedAtStart()
+    {
+        KrtTest::TempRoot root;
+        QList<QByteArray> prefill;
+        for (int i = 0; i < 100; ++i)
+            prefill << jsonEntry(i % 20, "2024/02/01", "00:30:00", "prefill");
+        QVERIFY(root.write("/root/haccpLogs/haccpLog.json", fileOf(prefill)));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KRT_ROOT"), root.root());
+        const QString problem = KrtTest::killAfterLines(QStringLiteral(KRT_HACCPLOGCHILD), {}, env, 7,
+                                                        [](const QByteArray &l) { return l.startsWith("st"); });
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(QFileInfo(FileLogWorker::journalPath()).size() > 0);
+        const QJsonArray stored = FileLogWorker::storedEntries();
+        QVERIFY(stored.size() > 100);
+        {
+            FileLogWorker w;
+            QSignalSpy opened(&w, &FileLogWorker::openHaccpLogDone);
+            w.doOpenHaccpLog();
+            QCoreApplication::processEvents();
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("OK"));
+            QCOMPARE(w.stats().fileWrites, 1);
+        }
+        QVERIFY(!QFile::exists(FileLogWorker::journalPath()));
+        const QByteArray file = logFile(root);
+        const QJsonObject doc = QJsonDocument::fromJson(file).object();
+        QCOMPARE(doc.value("haccpInfo").toArray(), stored);
+        QCOMPARE(QJsonDocument(doc).toJson(QJsonDocument::Compact), file); // as Qt's own writer writes it
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json,sys\n"
+                                 "log = json.load(open(sys.argv[1], encoding='utf-8'))\n"
+                                 "keys = {','.join(sorted(e)) for e in log['haccpInfo']}\n"
+                                 "print(log['desc'], len(log['haccpInfo']), *keys, sep='|')\n"),
+                  FileLogWorker::logPath()});
+        QVERIFY(py.waitForFinished(60000));
+        QCOMPARE(py.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(py.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("HACCP Data Log|%1|b,d,e,h,p,t").arg(stored.size()));
+        // Nothing left to fold: the next start writes nothing.
+        FileLogWorker again;
+        again.doOpenHaccpLog();
+        QCoreApplication::processEvents();
+        QCOMPARE(again.stats().fileWrites, 0);
+        QCOMPARE(QJsonDocument::fromJson(logFile(root)).object().value("haccpInfo").toArray(), stored);
+    }
+
+    // The cap is checked against the file's size before anything is read.
+    void oversizedLogRefusedBySize()
+    {
+        KrtTest::TempRoot root;
+        QVERIFY(root.write("/root/haccpLogs/haccpLog.json", "{}"));
+        QFile f(FileLogWorker::logPath());
+        QVERIFY(f.resize(257LL * 1024 * 1024)); // sparse: no disk taken
+        KrtTest::LogCapture log;
+        QCOMPARE(reload().size(), 0);
+        log.stop();
+        QVERIFY2(!log.lines().filter(QStringLiteral("is larger than")).isEmpty(), qPrintable(log.lines().join('\n')));
+        QCOMPARE(QDir(root.path("/root/haccpLogs")).entryList({QStringLiteral("haccpLog.json.bad-*")}).size(), 1);
+    }
+
     // A child runs holding cycles on a log of 4000 entries and is killed
     // at random moments, its journal folded into the file at every change,
     // now and then, or never: what is left loads, holds at least every step

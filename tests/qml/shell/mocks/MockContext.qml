@@ -523,6 +523,7 @@ QtObject {
         signal exportHaccpLogDone(string result)
         signal retrieveHaccpDataDone(string result)
         property bool haccpLoading: false
+        property int haccpLogState: 0
         property int haccpLogListCount: 0
         property int totalHaccpLogListCount: 0
         // Rows as the controller's model holds them after a load, newest first.
