@@ -45,6 +45,7 @@ void KrtVesk::adoptSource(std::unique_ptr<KrtVeskSource> source)
 {
     m_ownedSource = std::move(source);
     m_source = m_ownedSource.get();
+    watchUpdateArrivals();
 }
 
 QString KrtVesk::cloudBridgeBusName()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class KrtFileSaver;
+class QFileSystemWatcher;
 class KrtVeskSource;
 class NfcTagItem2;
 
@@ -74,6 +75,11 @@ public:
 
     bool powerOnSent() const { return m_powerOnSent; }
     const QStringList &pendingEvents() const { return m_pendingEvents; }
+
+    // Notes the sum of an announced update file in its info file as soon as
+    // the file is in its update folder (now, and whenever the folder changes),
+    // before an import can consume it. Started with the source.
+    void watchUpdateArrivals();
 
 public slots:
     void checkModelSerialUpdates();
@@ -165,6 +171,7 @@ private:
     void sendAfterSave(const QString &text);
     void releaseHeldForSave();
     // Update reporting (cloud/krtveskupdates.cpp).
+    void noteUpdateArrivals();
     void writeUpdateInfo(const QJsonObject &veskObject, const char *folder, const char *file);
     void sendUpdateStatus(const QHash<QString, QString> &values, const char *updateType, const QString &status,
                           const QString &detail, bool numericTime);
@@ -186,13 +193,14 @@ private:
     void binMismatch(bool set, const QString &timeStamp, int binIndex);
     void panEvent(PanEvent event, qint64 timeStamp, int whichBin, quint64 panID, int timeRemaining);
     // Hold-cycle commands (cloud/krtveskholdcycle.cpp).
-    // False when the rule for stops from outside keeps the hold.
-    bool stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command);
+    // Ends the record's hold (its bin's timer, or the tag), logged with the cloud as sender.
+    void stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command);
     // Logs the refusal and answers it with "commandError".
     void commandRefused(const QString &command, qlonglong cmdTimeStamp, const QString &batchId,
                         const QString &description);
 
     KrtVeskSource *m_source = nullptr;
+    QFileSystemWatcher *m_updateWatcher = nullptr;
     // The pending identity files: one write in flight each, the newest value wins.
     KrtFileSaver *m_pendingSaver = nullptr;
     std::unique_ptr<KrtVeskSource> m_ownedSource;

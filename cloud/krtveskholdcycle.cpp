@@ -60,21 +60,24 @@ quint32 crcOf(const QJsonValue &v)
 }
 } // namespace
 
-bool KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command)
+void KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &command)
 {
     const quint64 uid = rec->getUid();
     const int bin = rec->getPosition();
     const int product = int((uid >> 40) & 0xff);
     const qint64 now = KrtClock::instance()->wallMs();
-    // Food still in its bin keeps its timer, whatever the cloud asks.
-    if (!m_source->outsideStopAllowed(bin, QStringLiteral("the cloud"), QStringLiteral("cloud %1").arg(command)))
-        return false;
-    if (m_source->tagUidInBin(bin) == uid) {
+    const QString sender = QStringLiteral("cloud %1").arg(command);
+    // These commands exist to end or restart a hold, pan in its bin or not
+    // (the take-over rule for pans still read is for holding lists only).
+    if (bin < NumBins && m_source->tagUidInBin(bin) == uid) {
         m_source->stopBinTimer(bin);
-        m_source->stoppedFromOutside(bin, QStringLiteral("cloud %1").arg(command));
+        m_source->stoppedFromOutside(bin, sender);
         rec->setHoldStatus(HoldReleased);
         rec->setActivationTimeStamp(now);
     } else {
+        qInfo().noquote() << QStringLiteral("%1: pan %2 (bin %3) released, no longer the bin's pan")
+                                 .arg(sender, QString::number(uid, 16))
+                                 .arg(bin);
         m_source->releaseTag(uid);
     }
     m_source->holdStopped(QString::number(now / 1000), m_source->productNameNow(product), QString::number(uid, 16),
@@ -83,7 +86,6 @@ bool KrtVesk::stopHoldRecord(NfcTagItem2 *rec, bool restart, const QString &comm
     if (restart)
         if (NfcTagItem2 *r = m_source->tagRecord(uid))
             r->setRestartRequested(true);
-    return true;
 }
 
 void KrtVesk::handle_event_resetHoldCycle(QJsonObject veskObject)
@@ -104,10 +106,10 @@ void KrtVesk::handle_event_resetHoldCycle(QJsonObject veskObject)
         const quint64 uid = hexUid(veskObject.value(QLatin1String("panId")).toString(), &ok);
         NfcTagItem2 *rec = m_source->tagRecord(uid);
         // A batch id never set names no hold.
-        if (!rec || batchId.isEmpty() || rec->getBatchId() != batchId || rec->getPosition() >= NumBins)
+        if (!rec || batchId.isEmpty() || rec->getBatchId() != batchId)
             error = QStringLiteral("Hold record not found");
-        else if (!stopHoldRecord(rec, event == QLatin1String("restart"), event))
-            error = QStringLiteral("Pan still in its bin");
+        else
+            stopHoldRecord(rec, event == QLatin1String("restart"), event);
     }
     if (!error.isEmpty())
         commandRefused(event, cmdTs, batchId, error);
@@ -131,9 +133,10 @@ bool KrtVesk::handle_event_resetZorHoldCycle(QString eventUuid, bool startNewCyc
     bool ok = false;
     const quint64 uid = parts.size() == 2 ? hexUid(parts.at(0), &ok) : 0;
     NfcTagItem2 *rec = m_source->tagRecord(uid);
-    if (!rec || rec->getBatchId() != eventUuid || rec->getPosition() >= NumBins)
+    if (!rec || rec->getBatchId() != eventUuid)
         return false;
-    return stopHoldRecord(rec, startNewCycle, startNewCycle ? QStringLiteral("restartCycle") : QStringLiteral("resetCycle"));
+    stopHoldRecord(rec, startNewCycle, startNewCycle ? QStringLiteral("restartCycle") : QStringLiteral("resetCycle"));
+    return true;
 }
 
 void KrtVesk::handle_event_holdingListReceived(QJsonObject veskObject)

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonValue>
 #include <functional>
 #include <memory>
@@ -87,6 +88,35 @@ const QStringList &infoKeys()
     return keys;
 }
 
+// The info file's keys with the sum of the file as it arrived, kept beside them.
+const QStringList &storedInfoKeys()
+{
+    static const QStringList keys = infoKeys() + QStringList{QStringLiteral("checksumCalculated")};
+    return keys;
+}
+
+// Adds the sum of the announced file to its info file while the file is
+// there: an import consumes the file before the report is sent. A sum once
+// noted is kept; a new announcement writes the info file anew.
+void noteArrivedFile(const QString &infoPath, const QString &folder)
+{
+    QByteArray data;
+    if (!KrtSafeFile::readLimited(infoPath, MaxUpdateFileBytes, &data))
+        return;
+    const QHash<QString, QString> info = readValues(data, storedInfoKeys());
+    if (!info.value(QStringLiteral("checksumCalculated")).isEmpty())
+        return;
+    const QString sum = checksumOf(folder, info.value(QStringLiteral("fileName")));
+    if (sum.isEmpty())
+        return;
+    if (!data.isEmpty() && !data.endsWith('\n'))
+        data += '\n';
+    data += "checksumCalculated=" + sum.toLatin1() + '\n';
+    QString error;
+    if (!KrtSafeFile::writeAtomic(infoPath, data, &error))
+        qWarning().noquote() << "Unable to write" << infoPath << error;
+}
+
 // Reads the info file and the second file, removes both, sums the named file.
 void readReport(UpdateReport *r, const QStringList &secondKeys, const QString &folder)
 {
@@ -94,7 +124,7 @@ void readReport(UpdateReport *r, const QStringList &secondKeys, const QString &f
     if (!KrtSafeFile::readLimited(r->infoPath, MaxUpdateFileBytes, &data))
         return;
     r->infoRead = true;
-    r->info = readValues(data, infoKeys());
+    r->info = readValues(data, storedInfoKeys());
     QFile::remove(r->infoPath);
     if (KrtSafeFile::readLimited(r->secondPath, MaxUpdateFileBytes, &data)) {
         r->secondRead = true;
@@ -102,8 +132,10 @@ void readReport(UpdateReport *r, const QStringList &secondKeys, const QString &f
     }
     QFile::remove(r->secondPath);
     KrtSafeFile::syncDir(QFileInfo(r->infoPath).absolutePath());
-    r->info.insert(QStringLiteral("checksumCalculated"),
-                   checksumOf(folder, r->info.value(QStringLiteral("fileName"))));
+    // Noted when the file arrived, else the file as it is now.
+    if (r->info.value(QStringLiteral("checksumCalculated")).isEmpty())
+        r->info.insert(QStringLiteral("checksumCalculated"),
+                       checksumOf(folder, r->info.value(QStringLiteral("fileName"))));
 }
 
 // The firmware and the menu report: the files read and removed on the file
@@ -130,6 +162,35 @@ void readUpdateReport(QObject *context, const char *infoFile, const char *second
     });
 }
 } // namespace
+
+void KrtVesk::watchUpdateArrivals()
+{
+    if (!m_updateWatcher) {
+        m_updateWatcher = new QFileSystemWatcher(this);
+        connect(m_updateWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { noteUpdateArrivals(); });
+    }
+    for (const char *folder : {FirmwareFolder, MenuFolder}) {
+        const QString dir = KrtPaths::path(QLatin1String(folder));
+        if (QFileInfo(dir).isDir() && !m_updateWatcher->directories().contains(dir))
+            m_updateWatcher->addPath(dir);
+    }
+    noteUpdateArrivals();
+}
+
+void KrtVesk::noteUpdateArrivals()
+{
+    const QString firmwareInfo = KrtPaths::path(QLatin1String(FirmwareInfoFile));
+    const QString firmwareDir = KrtPaths::path(QLatin1String(FirmwareFolder));
+    const QString menuInfo = KrtPaths::path(QLatin1String(MenuInfoFile));
+    const QString menuDir = KrtPaths::path(QLatin1String(MenuFolder));
+    KrtFileJobs::post(this, [=] {
+        noteArrivedFile(firmwareInfo, firmwareDir);
+        noteArrivedFile(menuInfo, menuDir);
+        KrtFileResult r;
+        r.ok = true;
+        return r;
+    });
+}
 
 void KrtVesk::handle_event_firmwareUpdateInfo(QJsonObject veskObject)
 {
@@ -174,6 +235,8 @@ void KrtVesk::writeUpdateInfo(const QJsonObject &veskObject, const char *folder,
             qWarning().noquote() << "Unable to write" << path << r.error;
         KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     });
+    // The file may be there already, or arrive later in a folder just made.
+    watchUpdateArrivals();
 }
 
 void KrtVesk::handle_event_menuUpdated(QString timeStamp, int method, bool result)

@@ -655,34 +655,29 @@ void TstCloudHoldCycle::holdCommands_data()
     silent("holdingList, pan id as number",
            listDoc("SIM0009", "{store}", "{nowMs}", "[" + QString(laterRecord()).replace("\"{pan1}\"", "{pan1decimal}") + "]"));
 
-    // A pan still read in its bin keeps its hold, whatever the cloud asks.
-    refused("reset, pan still in its bin", resetDoc("reset", serial, uuid, batch0, pan0),
-            commandError("reset", "1800000100", "{batch0}", "Pan still in its bin"),
-            "cloud reset from the cloud refused: pan {pan0} is still read in bin 0");
-    refused("restartCycle, pan still in its bin", cycleCmd("restartCycle", "\"{batch3}\""),
-            commandStatus("restartCycle", "\"{batch3}\"", "failure", noCycle),
-            "cloud restartCycle from the cloud refused: pan {pan3} is still read in bin 3");
+    // Another cabinet's claim stops no hold whose pan is still read here.
     silent("holdingList, pan still in its bin", listDoc("SIM0009", "{store}", "{nowMs}", "[" + laterRecord() + "]"),
            "take-over of pan {pan1} of bin 1 by cloud list of SIM0009 refused: the pan is still read in this cabinet");
 
-    // The commands that act, once the pan is out of its bin; each on a pan of its own.
+    // The cloud's own hold commands act with the pan still in its bin; each on a pan of its own.
     QTest::newRow("reset") << resetDoc("reset", serial, uuid, batch0, pan0) << true << QStringList{} << "suuu"
-                           << "bin 0: hold stopped from outside by cloud reset" << "0";
+                           << "bin 0: hold stopped from outside by cloud reset" << "";
     QTest::newRow("restart") << resetDoc("restart", serial, uuid, "\"{batch1}\"", "\"{pan1}\"") << true
-                             << QStringList{} << "uruu" << "" << "1";
+                             << QStringList{} << "uruu" << "bin 1: hold stopped from outside by cloud restart" << "";
     QTest::newRow("restart, the ended cycle's id") << resetDoc("restart", serial, uuid, "\"{oldBatch1}\"", "\"{pan1}\"")
                                                    << true
                                                    << QStringList{commandError("restart", "1800000100", "{oldBatch1}", notFound)}
                                                    << "uuuu" << "" << "";
     QTest::newRow("resetCycle") << cycleCmd("resetCycle", "\"{batch2}\"") << true
                                 << QStringList{commandStatus("resetCycle", "\"{batch2}\"", "success", "Command executed")}
-                                << "uusu" << "" << "2";
+                                << "uusu" << "bin 2: hold stopped from outside by cloud resetCycle" << "";
     QTest::newRow("restartCycle") << cycleCmd("restartCycle", "\"{batch3}\"") << true
                                   << QStringList{commandStatus("restartCycle", "\"{batch3}\"", "success", "Command executed")}
-                                  << "uuur" << "" << "3";
+                                  << "uuur" << "bin 3: hold stopped from outside by cloud restartCycle" << "";
+    // Once its pan is out of the readers, the newer claim takes it.
     QTest::newRow("holdingList, a pan taken over")
         << listDoc("SIM0009", "{store}", "{nowMs}", "[" + laterRecord() + "]") << true << QStringList{} << "uxuu"
-        << "pan {pan1} of bin 1 taken over by cloud list of SIM0009" << "";
+        << "pan {pan1} of bin 1 taken over by cloud list of SIM0009" << "1";
 }
 
 void TstCloudHoldCycle::holdCommands()
@@ -735,6 +730,7 @@ void TstCloudHoldCycle::holdCommands()
         int holdStatus;
         int state;
         int remaining;
+        bool movedOut;
     };
     const auto snapshot = [&] {
         QVector<Tray> out;
@@ -743,7 +739,7 @@ void TstCloudHoldCycle::holdCommands()
             const NfcTagItem2 *rec = nfc->viewTagInfo2(uid);
             TrayBarSc *tray = c->getTrayPtr(bin);
             out.append({uid, rec != nullptr, rec ? rec->getBatchId() : QString(), rec ? int(rec->getHoldStatus()) : -1,
-                        tray->get_trayState(), tray->get_remainingTime()});
+                        tray->get_trayState(), tray->get_remainingTime(), tray->get_movedOut()});
         }
         return out;
     };
@@ -828,6 +824,10 @@ void TstCloudHoldCycle::holdCommands()
         const Tray &b = before.at(bin), &a = after.at(bin);
         const QString pan = QString::number(b.uid, 16);
         const QByteArray where = "bin " + QByteArray::number(bin);
+        // A command acts on a pan its reader still reads.
+        if ((effects.at(bin) == QLatin1Char('s') || effects.at(bin) == QLatin1Char('r'))
+            && !out.contains(QChar('0' + bin)))
+            QVERIFY2(c->getTagUidAtBin(quint8(bin)) == b.uid, where.constData());
         switch (effects.at(bin).toLatin1()) {
         case 'u':
             QVERIFY2(a.owned == b.owned && a.batch == b.batch && a.holdStatus == b.holdStatus && a.state == b.state,
@@ -842,6 +842,7 @@ void TstCloudHoldCycle::holdCommands()
             QVERIFY2(a.owned && a.batch == b.batch && a.holdStatus == 4, where.constData());
             QVERIFY2(a.state != TrayBarSc::TRAY_STATE_STANDARD && a.state != TrayBarSc::TRAY_STATE_WARNING,
                      where.constData());
+            QVERIFY2(a.movedOut, where.constData()); // the tray says the hold was ended from outside
             QTRY_VERIFY_WITH_TIMEOUT(docOf("holdStop", b.batch), 30000);
             break;
         case 'r': {

@@ -10,6 +10,7 @@
 #include "krtveskcabinetsource.h"
 #include "testsupport.h"
 
+#include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDir>
@@ -331,6 +332,58 @@ private slots:
             const QString want = row.value(QStringLiteral("log")).toString();
             QVERIFY2(!log.lines().filter(want).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
         }
+    }
+
+    // A successful update reported after the import or install consumed its
+    // file: the sum is the one of the file as it arrived, before or after its
+    // announcement, and matches the announced one.
+    void updateReportAfterConsume_data()
+    {
+        QTest::addColumn<QString>("kind"); // "menu" or "firmware"
+        QTest::addColumn<bool>("fileFirst"); // the file is there before the announcement
+        QTest::newRow("menu, file before the announcement") << "menu" << true;
+        QTest::newRow("menu, file after the announcement") << "menu" << false;
+        QTest::newRow("firmware, file before the announcement") << "firmware" << true;
+        QTest::newRow("firmware, file after the announcement") << "firmware" << false;
+    }
+    void updateReportAfterConsume()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, fileFirst);
+        const bool menu = kind == QLatin1String("menu");
+        const QString dir = menu ? QStringLiteral("/root/updates/menu") : QStringLiteral("/root/updates/firmware");
+        const QString name = menu ? QStringLiteral("menu_12.json") : QStringLiteral("krtlfb_9.tar");
+        const QString info = menu ? QStringLiteral("/root/updates/menuUpdateInfo.txt")
+                                  : QStringLiteral("/root/updates/firmwareUpdateInfo.txt");
+        const QByteArray content("abc");
+        const QString sum = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        QVERIFY(QDir().mkpath(m_root->path(dir)));
+        startCabinet(QStringLiteral("ZOR_VESK"));
+        if (fileFirst)
+            QVERIFY(m_root->write(dir + "/" + name, content));
+        const QJsonObject announce{{"event", menu ? "menuUpdateAvailable" : "firmwareUpdateAvailable"},
+                                   {"fileName", name}, {"version", menu ? "12" : "9"}, {"noEarlierThan", "1712"},
+                                   {"checksum", sum}};
+        QVERIFY(exchange(QString::fromUtf8(QJsonDocument(announce).toJson()), true).isEmpty());
+        if (!fileFirst)
+            QVERIFY(m_root->write(dir + "/" + name, content));
+        // Noted once the file is there; the import (or install) then takes it away.
+        QTRY_VERIFY_WITH_TIMEOUT(m_root->read(info).contains("checksumCalculated=" + sum.toLatin1()), 10000);
+        QVERIFY(QFile::remove(m_root->path(dir + "/" + name)));
+        if (menu)
+            QVERIFY(m_root->write("/root/updates/menuUpdateStatus.txt", "status=updated\nstatusDetail=updated\n"));
+        else
+            QVERIFY(m_root->write("/root/updates/firmwareUpdateResult.txt",
+                                  KrtTest::readFile(QStringLiteral(KRT_FIXTURE_DIR "/firmwareUpdateResult_successful.txt"))));
+        const QStringList replies = exchange(
+            QStringLiteral("{\"event\": \"veskConnectionStatus\", \"settings\": \"connected\"}"), true);
+        QCOMPARE(replies.size(), 1);
+        QFile golden(QStringLiteral(KRT_FIXTURE_DIR "/updateStatus_%1.json").arg(kind));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QJsonObject want = completed(QJsonDocument::fromJson(golden.readAll()).object(), true);
+        QCOMPARE(replies.at(0), KrtVesk::serialise(want));
+        QCOMPARE(want.value("checksumCalculated"), want.value("checksumExpected"));
+        QVERIFY(!QFile::exists(m_root->path(info)));
     }
 
     // The older updater's result files are the ones read above.
