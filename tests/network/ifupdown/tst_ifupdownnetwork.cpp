@@ -374,8 +374,9 @@ private slots:
     }
 
     // With Wi-Fi on and no Wi-Fi address: the older board restarts Wi-Fi
-    // itself from the 6th check and backs off; the new board's checks never
-    // ask NetworkManager again (its Wi-Fi supervisor repairs the link).
+    // itself from the 6th check and backs off; the new board's third check
+    // asks NetworkManager to apply the stored network again, the next one
+    // a minute later (tst_wifirecovery).
     void automaticRestart_data()
     {
         QTest::addColumn<QString>("board");
@@ -394,7 +395,7 @@ private slots:
             << "older" << "ZOR_VESK" << false << true << 0 << 12 << QList<int>{};
         QTest::newRow("older: cloud agent route in the factory test")
             << "older" << "ZOR_VESK" << true << true << 0 << 7 << QList<int>{6};
-        QTest::newRow("new: wifi on") << "new" << "ZOR_DRSAWS" << false << true << 0 << 5 << QList<int>{};
+        QTest::newRow("new: wifi on") << "new" << "ZOR_DRSAWS" << false << true << 0 << 5 << QList<int>{3};
         QTest::newRow("new: wifi off") << "new" << "ZOR_DRSAWS" << false << false << 0 << 5 << QList<int>{};
     }
     void automaticRestart()
