@@ -50,6 +50,7 @@
 #include "zonemanager.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QWidget>
 #include "fakemodbuswidget.h"
@@ -278,6 +279,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
             // Beside the cabinet's screen, below the NFC window, never over the trays.
             if (QWidget *v = m_mioSimulator->registerView())
                 v->setGeometry(simulatorColumnX(), 370, 520, 430);
+            keepScreenActive();
         });
     }
 
@@ -311,7 +313,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Day parts.
     m_dayPartManager = new DayPartManager(m_numberOfZones, m_traysPerZone, m_menuManager, this);
     m_dayPartManager->setObjectName(QStringLiteral("daypartManager"));
-    m_dayPartManager->setConfigurationManager(m_configManager);
+    m_dayPartManager->setCurrentLanguage(m_translator->getLanguage());
     m_dayPartManager->set_singleCol(m_singleColumnUnit);
     m_dayPartManager->set_numOfTrays(m_traysPerCabinet);
     if (productLocationMap)
@@ -884,7 +886,19 @@ void CabinetManager::showNfcSimulatorView()
     m_nfcSimView->setSource(QUrl(QStringLiteral("qrc:///qml/simulation/KrtNfcSim.qml")));
     m_nfcSimView->setPosition(simulatorColumnX(), 0);
     m_nfcSimView->show();
+    keepScreenActive();
     wire(CabinetWiring::Group::NfcSimView);
+}
+
+// Where no window manager decides (VNC, offscreen), a window shown last takes
+// the keyboard: a simulator window shown after the cabinet's screen would get
+// every key, the on-screen keypad's too, and the focused field none.
+void CabinetManager::keepScreenActive()
+{
+    if (!m_qmlLoaded)
+        return;
+    if (auto *screen = qobject_cast<QWindow *>(m_engine->rootObjects().value(0)))
+        screen->requestActivate();
 }
 
 void CabinetManager::afterFirstFrame(const std::function<void()> &step)
@@ -913,6 +927,11 @@ bool CabinetManager::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: // a touch panel delivers touches, not mouse presses
+        // A touched window takes the keyboard, as a window manager would give it.
+        if (auto *window = qobject_cast<QWindow *>(watched); window && event->type() != QEvent::KeyPress) {
+            if (window != QGuiApplication::focusWindow() && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+                window->requestActivate();
+        }
         if (m_userInteractionTimer) {
             m_userInteractionTimer->stop();
             m_userInteractionTimer->start();

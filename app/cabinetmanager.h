@@ -581,6 +581,7 @@ private:
     void afterFirstFrame(const std::function<void()> &step);
     void runAfterFirstFrame();
     void showNfcSimulatorView();
+    void keepScreenActive();
     int binOfSender() const;
 
     KRT_CABINET_PROPERTIES(KRT_CM_MEMBER)

@@ -51,6 +51,7 @@ const QVector<Row> &rows()
         {4, G::Settings, "cabinetManager", "dateTimeUpdated()", "configManager", "saveConfigFile()", M, Q, C::Always},
         {4, G::Settings, "menuManager", "productsMD5(QString)", "configManager", "set_productsHashCode(QString)", M, Q, C::Always},
         {4, G::Settings, "translator", "languageIdChanged(int)", "menuManager", "set_currentLanguage(int)", M, D, C::Always},
+        {4, G::Settings, "translator", "languageIdChanged(int)", "daypartManager", "setCurrentLanguage(int)", M, D, C::Always},
         {4, G::Settings, "configManager", "productsHashCodeChanged(QString)", "configManager", "saveProductsHashCodeTs(QString)", M, D, C::Always},
         {4, G::Settings, "cabinetManager", "timeFormatAMPM(bool)", "configManager", "set_timeFormatAMPM(bool)", M, Q, C::Always},
         {4, G::Settings, "cabinetManager", "dstEnabled(bool)", "configManager", "set_dstEnabled(bool)", M, Q, C::Always},

@@ -156,8 +156,6 @@ bool DayPartManager::checkJsonMenuLayoutDocument(const QJsonObject &root, QStrin
 
 int DayPartManager::currentLanguage() const
 {
-    if (m_config)
-        return languageIndex(m_config->get_languageId());
     return m_language;
 }
 

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <functional>
 
-class ConfigurationManager;
 class KrtFileSaver;
 class MenuManager;
 
@@ -58,9 +57,9 @@ public:
     bool checkJsonMenuLayouts(const QJsonObject &menuDoc, QString *why = nullptr) const;
     MenuManager *menuManager() const { return m_menu; }
 
-    // Where getDayPartName and the change notice take the language from.
-    void setConfigurationManager(ConfigurationManager *cm) { m_config = cm; }
-    void setCurrentLanguage(int language) { m_language = language; }
+    // The language of getDayPartName and the change notice: the translator's,
+    // set before its change notice reaches the screens that ask for names.
+    Q_INVOKABLE void setCurrentLanguage(int language) { m_language = language; }
     int currentLanguage() const;
 
     // Structure check of a "dayParts.json" image (version, layout array, count).
@@ -169,7 +168,6 @@ private:
     int m_numberOfZones;
     int m_language = 0;
     MenuManager *m_menu;
-    ConfigurationManager *m_config = nullptr;
     KrtFileSaver *m_saver;
     int m_importResultsDue = 0; // import saves just finished, reported after the save notice
 };

@@ -67,6 +67,7 @@ Rectangle {
     }
 
     Text {
+        objectName: "assignTitle"
         x: 20; y: 8; width: parent.width - 40; height: 44
         verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
         font.pixelSize: 24; font.bold: true; color: uiSkin.servicePageTitleFontColor
