@@ -235,6 +235,10 @@ void CabinetManager::buildHolding()
         m_holdingNetLink->setTransferHandler([this](const QByteArray &request, const QHostAddress &sender) {
             return m_productTransfer->handleTimerResetRequest(request, sender);
         });
+        // Lists count only from a cabinet whose presence comes from the same address.
+        m_useFirst->setHeardRule([this](const QString &mac, const QHostAddress &sender) {
+            return m_krtNetwork && m_krtNetwork->heardAt(mac, sender);
+        });
         m_holdingNetLink->setHoldingListHandler([this](const QByteArray &datagram, const QHostAddress &sender) {
             return m_useFirst->processReceivedHoldingInfo(datagram, sender);
         });

@@ -16,6 +16,7 @@
 #include "krtclock.h"
 #include "krterrorcontrollert.h"
 #include "krtpaths.h"
+#include "krtrefusallog.h"
 #include "krtsafefile.h"
 #include "masteriomanager.h"
 #include "menumanager.h"
@@ -136,9 +137,17 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
     auto b = [&m](int i) { return i < m.size() ? int(quint8(m.at(i))) : 0; };
     switch (id) {
     case CM::KRTMSGSINGLE_FILE_RECORD_SUCCESS:
-        // The transport's sender goes on with its next record.
-        if (m_canbusManager)
-            emit m_canbusManager->canFileRecordSuccess();
+        // The transport's sender goes on with its next record, but only on
+        // the word of the display its messages go to.
+        if (m_canbusManager) {
+            const int from = m_canbusManager->get_receivedFrameSenderId();
+            const int partner = m_iAmMaster ? int(CanLinkRules::OtherNode) : int(CanLinkRules::PrimaryNode);
+            if (from >= 0 && from != partner)
+                KrtRefusalLog::warn("can-record-ack", QStringLiteral("record acknowledgement of node %1 ignored: "
+                                                                     "records go to node %2").arg(from).arg(partner));
+            else
+                emit m_canbusManager->canFileRecordSuccess();
+        }
         return true;
     case CM::KRTMSGSINGLE_ROLLCALL_REQUEST:
         // The updater (node 3) is answered by either display once it runs, and

@@ -80,7 +80,9 @@ NFCmanager::CabinetAccess CabinetManager::nfcCabinetAccess()
     a.holdStarted = [this](int bin, quint64 uid, const QString &m) { sendHoldStartedEventToDbus(quint8(bin), uid, m); };
     a.productNameOfBin = [this](int bin) { return productNameOfBin(bin); };
     a.haccpTimerNfcTransfer = [this](int bin) { handleHaccpTimerNfcTransfer(bin); };
-    a.knownCabinet = [this](const QString &mac) { return m_krtNetwork && m_krtNetwork->hasCabinet(mac); };
+    a.knownCabinet = [this](const QString &mac, const QHostAddress &sender) {
+        return m_krtNetwork && m_krtNetwork->heardAt(mac, sender);
+    };
     return a;
 }
 

@@ -33,7 +33,8 @@ QString HoldingLogText::durationText(qint64 seconds)
 HoldingLogRecord HoldingLogText::startRecord(const QString &productType, int bin, int holdTime, int trayRemaining,
                                              qint64 nowSecs, const LocalTime &toLocal)
 {
-    const qint64 used = qint64(holdTime) - trayRemaining;
+    // A hold never starts in the future, whatever time the pan came with.
+    const qint64 used = qMax<qint64>(0, qint64(holdTime) - trayRemaining);
     return make(productType, nowSecs - used, QStringLiteral("----"), false, bin, toLocal);
 }
 
@@ -41,7 +42,7 @@ HoldingLogRecord HoldingLogText::stopRecord(const QString &productType, int bin,
                                             qint64 nowSecs, const LocalTime &toLocal)
 {
     const qint64 duration = qint64(holdTime) - timeRemaining;
-    return make(productType, nowSecs - duration, durationText(duration), timeRemaining < 0, bin, toLocal);
+    return make(productType, nowSecs - qMax<qint64>(0, duration), durationText(duration), timeRemaining < 0, bin, toLocal);
 }
 
 HoldingLogRecord HoldingLogText::openRecordOf(const QString &productName, int bin, int holdTime, qint64 expectedTimeMs,

@@ -1,6 +1,7 @@
 #include "holdingnetlink.h"
 #include "producttransfer.h"
 #include "usefirst.h"
+#include "krtrefusallog.h"
 
 #include <QDebug>
 #include <QNetworkDatagram>
@@ -90,41 +91,74 @@ bool HoldingNetLink::heardRecently(const QHostAddress &host) const
     return it != m_heard.cend() && KrtClock::instance()->monotonicMs() - it.value() <= HeardWithinMs;
 }
 
+// The host with the most connections still waiting for a whole request
+// gives its oldest one up for a host that has fewer: a few hosts that never
+// send a request cannot keep a heard cabinet's request out.
+bool HoldingNetLink::makeRoomFor(const QHostAddress &peer)
+{
+    const int mine = m_perPeer.value(peer);
+    QHostAddress busiest;
+    int most = mine + 1;
+    for (auto it = m_perPeer.cbegin(); it != m_perPeer.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            busiest = it.key();
+        }
+    if (busiest.isNull())
+        return false;
+    for (const QPointer<QTcpSocket> &c : qAsConst(m_connections)) {
+        if (!c || !m_counted.contains(c.data()) || c->property("krtWhole").toBool()
+            || c->property("krtPeer").toString() != busiest.toString())
+            continue;
+        KrtRefusalLog::warn("link-evicted", QStringLiteral("holding link: idle connection from %1 closed for one from %2")
+                                                .arg(busiest.toString(), peer.toString()));
+        connectionGone(c, busiest);
+        c->abort();
+        c->deleteLater();
+        return true;
+    }
+    return false;
+}
+
 void HoldingNetLink::acceptConnection()
 {
     while (QTcpSocket *sock = m_server->nextPendingConnection()) {
-        const QHostAddress peer = sock->peerAddress();
+        const QHostAddress peer = plainIPv4(sock->peerAddress());
+        auto refuse = [sock](const char *kind, const QString &line) {
+            KrtRefusalLog::warn(kind, line);
+            sock->abort();
+            sock->deleteLater();
+        };
         if (!heardRecently(peer)) {
-            qWarning().noquote() << "holding link: connection from" << plainIPv4(peer).toString()
-                                 << "refused: no holding list accepted from it";
-            sock->abort();
-            sock->deleteLater();
+            refuse("link-unheard", QStringLiteral("holding link: connection from %1 refused: no holding list accepted from it")
+                                       .arg(peer.toString()));
             continue;
         }
-        int &fromPeer = m_perPeer[peer];
-        if (fromPeer >= MaxConnectionsPerPeer || m_open >= MaxConnections) {
-            if (fromPeer == MaxConnectionsPerPeer || m_open == MaxConnections)
-                qWarning().noquote() << "holding link: connection from" << peer.toString() << "refused:"
-                                     << (m_open >= MaxConnections ? "too many connections" : "too many from that host");
-            if (fromPeer == 0)
-                m_perPeer.remove(peer);
-            sock->abort();
-            sock->deleteLater();
+        if (m_perPeer.value(peer) >= MaxConnectionsPerPeer) {
+            refuse("link-per-host",
+                   QStringLiteral("holding link: connection from %1 refused: too many from that host").arg(peer.toString()));
             continue;
         }
-        ++fromPeer;
+        if (m_open >= MaxConnections && !makeRoomFor(peer)) {
+            refuse("link-full",
+                   QStringLiteral("holding link: connection from %1 refused: too many connections").arg(peer.toString()));
+            continue;
+        }
+        ++m_perPeer[peer];
         ++m_open;
-        // The rest wait in the kernel's queue, holding no descriptor of ours.
-        if (m_open >= MaxConnections)
-            m_server->pauseAccepting();
-        connect(sock, &QObject::destroyed, this, [this, peer]() { connectionGone(peer); });
+        m_counted.insert(sock);
+        sock->setProperty("krtPeer", peer.toString());
+        for (auto it = m_connections.begin(); it != m_connections.end();)
+            it = it->isNull() ? m_connections.erase(it) : std::next(it);
+        m_connections.append(QPointer<QTcpSocket>(sock));
+        connect(sock, &QObject::destroyed, this, [this, peer](QObject *o) { connectionGone(o, peer); });
         connect(sock, &QTcpSocket::disconnected, sock, &QObject::deleteLater);
         connect(sock, &QTcpSocket::readyRead, this, [this, sock]() { readRequest(sock); });
         auto *deadline = new KrtTimer(sock);
         deadline->setSingleShot(true);
         connect(deadline, &KrtTimer::timeout, sock, [sock, peer]() {
-            qWarning().noquote() << "holding link: no whole request from" << peer.toString() << "in"
-                                 << RequestTimeoutMs << "ms; closed";
+            KrtRefusalLog::warn("link-timeout", QStringLiteral("holding link: no whole request from %1 in %2 ms; closed")
+                                                    .arg(peer.toString()).arg(int(RequestTimeoutMs)));
             sock->abort();
             sock->deleteLater();
         });
@@ -132,14 +166,15 @@ void HoldingNetLink::acceptConnection()
     }
 }
 
-void HoldingNetLink::connectionGone(const QHostAddress &peer)
+void HoldingNetLink::connectionGone(QObject *sock, const QHostAddress &peer)
 {
+    // Once per connection: a closed idle one goes from the count at once.
+    if (!m_counted.remove(sock))
+        return;
     --m_open;
     auto it = m_perPeer.find(peer);
     if (it != m_perPeer.end() && --it.value() <= 0)
         m_perPeer.erase(it);
-    if (m_server && m_open < MaxConnections)
-        m_server->resumeAccepting();
 }
 
 void HoldingNetLink::readRequest(QTcpSocket *sock)
@@ -147,7 +182,8 @@ void HoldingNetLink::readRequest(QTcpSocket *sock)
     QByteArray buf = sock->property("krtBuf").toByteArray() + sock->readAll();
     const int need = TransferRequest::expectedSize(buf);
     if (need < 0 || buf.size() > MaxRequestBytes) {
-        qWarning() << "holding link: unknown or malformed request from" << sock->peerAddress().toString();
+        KrtRefusalLog::warn("link-malformed", QStringLiteral("holding link: unknown or malformed request from %1")
+                                                  .arg(plainIPv4(sock->peerAddress()).toString()));
         sock->abort();
         return;
     }
@@ -156,6 +192,7 @@ void HoldingNetLink::readRequest(QTcpSocket *sock)
         return;
     }
     sock->setProperty("krtBuf", QByteArray());
+    sock->setProperty("krtWhole", true);
     const bool done = m_handler && m_handler(buf.left(need), sock->peerAddress());
     if (!done) {
         sock->disconnectFromHost();

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -24,7 +26,8 @@ public:
     // The request server: a peer gets this long for its whole request, and
     // only so many connections are open at once (from one host, and in all),
     // so idle or half-sent connections never take the descriptors the
-    // program needs for its own files.
+    // program needs for its own files. When all are taken, the host with the
+    // most idle ones gives one up to a host with fewer.
     enum { RequestTimeoutMs = 5000, MaxConnectionsPerPeer = 4, MaxConnections = 16 };
     // Transfer requests come only from a host whose well-formed holding list
     // was accepted this recently (a peer's list ages out after as long).
@@ -75,7 +78,8 @@ private:
     void noteHeard(const QHostAddress &sender);
     void acceptConnection();
     void readRequest(QTcpSocket *sock);
-    void connectionGone(const QHostAddress &peer);
+    void connectionGone(QObject *sock, const QHostAddress &peer);
+    bool makeRoomFor(const QHostAddress &peer);
     void readAnswer();
     void endClient(bool confirmed, const char *why);
 
@@ -91,6 +95,8 @@ private:
     ConfirmGate m_confirmGate;
     KrtTimer m_answerTimer;
     QHash<QHostAddress, int> m_perPeer;
+    QList<QPointer<QTcpSocket>> m_connections; // accepted, oldest first
+    QSet<QObject *> m_counted;                 // those in m_open
     QHash<QHostAddress, qint64> m_heard; // sender -> monotonic ms of its last accepted list
     int m_open = 0;
 };

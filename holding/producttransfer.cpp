@@ -1,6 +1,7 @@
 #include "producttransfer.h"
 #include "holdingrecords.h"
 #include "usefirst.h"
+#include "krtrefusallog.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -93,11 +94,16 @@ void ProductTransfer::showProductTransferWindow(int binNumber, int groupIndex, i
             continue;
         m_list.append({own, t.binNumber, pid, int(t.expectedTime / 1000 - nowSecs), t.expectedTime});
     }
+    const qint64 mono = KrtClock::instance()->monotonicMs();
+    for (TimerTransferInfo &t : m_list)
+        t.listedMs = mono;
     const auto &peers = m_useFirst->peerHoldingLists();
     for (auto it = peers.begin(); it != peers.end(); ++it)
         for (const binUsageInfo_struct &e : it.value())
-            if (e.productId == productId)
-                m_list.append({it.key(), e.bin, e.productId, int(e.expectedTime / 1000 - nowSecs), e.expectedTime});
+            if (e.productId == productId) {
+                const qint64 left = boundedRemaining(e.expectedTime / 1000 - nowSecs, e.remainingTime, e.productId);
+                m_list.append({it.key(), e.bin, e.productId, int(left), e.expectedTime, mono});
+            }
     if (m_list.isEmpty())
         return;
     std::stable_sort(m_list.begin(), m_list.end(), &ProductTransfer::transferTimersLessThan);
@@ -161,6 +167,15 @@ void ProductTransfer::dropPending(const char *why)
     m_pendingTimer.stop();
 }
 
+qint64 ProductTransfer::boundedRemaining(qint64 byEnd, qint64 listed, int productId) const
+{
+    qint64 left = qMin(byEnd, listed);
+    const int hold = m_info.holdTime ? m_info.holdTime(productId) : 0;
+    if (hold > 0)
+        left = qMin(left, qint64(hold));
+    return left;
+}
+
 void ProductTransfer::productTransferConfirmed()
 {
     if (!m_hasPending) {
@@ -168,7 +183,16 @@ void ProductTransfer::productTransferConfirmed()
         return;
     }
     const int target = m_pendingTargetBin;
-    const qint64 remaining = m_pending.expectedTime / 1000 - KrtClock::instance()->wallMs() / 1000;
+    const TimerTransferInfo t = m_pending;
+    const qint64 byEnd = t.expectedTime / 1000 - KrtClock::instance()->wallMs() / 1000;
+    // What the list gave, aged on our own clock since: the other cabinet
+    // counted it on its clock, so it holds whatever that clock says.
+    const qint64 listed = t.remaining - (KrtClock::instance()->monotonicMs() - t.listedMs) / 1000;
+    const qint64 remaining = boundedRemaining(byEnd, listed, t.productId);
+    if (byEnd > listed + SkewSecs)
+        qWarning().noquote() << QStringLiteral("product transfer from %1: its expected end leaves %2 s, more than "
+                                               "the %3 s it listed (its clock is off); bin %4 gets %5 s")
+                                    .arg(t.MAC.left(32)).arg(byEnd).arg(listed).arg(target).arg(remaining);
     m_hasPending = false;
     m_pendingTargetBin = -1;
     m_pendingTimer.stop();
@@ -180,38 +204,28 @@ void ProductTransfer::productTransferNotConfirmed() { dropPending("not confirmed
 bool ProductTransfer::handleTimerResetRequest(const QByteArray &requestMsg, const QHostAddress &sender)
 {
     const QString host = plainIPv4(sender).toString();
+    auto refuse = [&host](const char *kind, const QString &why) {
+        KrtRefusalLog::warn(kind, QStringLiteral("transfer request from %1 refused: %2").arg(host, why));
+        return false;
+    };
     TimerTransferInfo t;
     QString err;
-    if (!TransferRequest::decode(requestMsg, &t, &err)) {
-        qWarning().noquote() << "transfer request from" << host << "refused:" << err;
-        return false;
-    }
-    if (t.MAC != m_useFirst->macAddress() || m_useFirst->macAddress().isEmpty()) {
-        qInfo().noquote() << "transfer request from" << host << "for cabinet" << t.MAC.left(32)
-                          << "is not for this cabinet";
-        return false;
-    }
+    if (!TransferRequest::decode(requestMsg, &t, &err))
+        return refuse("transfer-malformed", err);
+    if (t.MAC != m_useFirst->macAddress() || m_useFirst->macAddress().isEmpty())
+        return refuse("transfer-other-cabinet", QStringLiteral("it is for cabinet %1").arg(t.MAC.left(32)));
     const QString peer = m_useFirst->peerAt(sender);
-    if (peer.isEmpty()) {
-        qWarning().noquote() << "transfer request from" << host << "refused: no holding list of that host accepted";
-        return false;
-    }
-    if (!m_records->layout().validBin(t.bin)) {
-        qWarning() << "transfer request from" << host << "refused: bin" << t.bin << "out of range";
-        return false;
-    }
+    if (peer.isEmpty())
+        return refuse("transfer-unheard", QStringLiteral("no holding list of that host accepted"));
+    if (!m_records->layout().validBin(t.bin))
+        return refuse("transfer-bin", QStringLiteral("bin %1 out of range").arg(t.bin));
     const trayInfo rec = m_records->getTrayInfo(t.bin);
-    if (rec.holdActivity < 2 || rec.holdActivity > 4 || productOf(t.bin) != t.productId) {
-        qWarning().noquote() << "transfer request from" << host << "refused: bin" << t.bin << "does not hold product"
-                             << t.productId;
-        return false;
-    }
+    if (rec.holdActivity < 2 || rec.holdActivity > 4 || productOf(t.bin) != t.productId)
+        return refuse("transfer-product", QStringLiteral("bin %1 does not hold product %2").arg(t.bin).arg(t.productId));
     // The time left as this cabinet counts it: the requester had it from our list.
-    if (qAbs(t.expectedTime - rec.expectedTime) > MatchToleranceMs) {
-        qWarning().noquote() << "transfer request from" << host << "refused: bin" << t.bin << "ends at"
-                             << rec.expectedTime << "not" << t.expectedTime;
-        return false;
-    }
+    if (qAbs(t.expectedTime - rec.expectedTime) > MatchToleranceMs)
+        return refuse("transfer-end",
+                      QStringLiteral("bin %1 ends at %2 not %3").arg(t.bin).arg(rec.expectedTime).arg(t.expectedTime));
     const QString from = QStringLiteral("%1 (%2)").arg(host, peer.left(32));
     if (m_outsideStopAllowed && !m_outsideStopAllowed(t.bin, from, QStringLiteral("transfer request")))
         return false;

@@ -20,6 +20,7 @@ struct TimerTransferInfo
     int productId = 0;
     int remaining = 0;       // s, when the list was built
     qint64 expectedTime = 0; // ms since the epoch
+    qint64 listedMs = 0;     // monotonic ms when the list was built (not sent)
 };
 Q_DECLARE_METATYPE(TimerTransferInfo)
 
@@ -43,6 +44,9 @@ public:
     // A request names the pan's expected end from our own list; it must be
     // ours within this much (the list is at most one broadcast old).
     enum { MatchToleranceMs = 5000 };
+    // How far another cabinet's clock may differ from ours before its
+    // expected ends are no longer believed.
+    enum { SkewSecs = 5 };
     struct ProductInfo
     {
         std::function<QString(int)> name;     // getProductName in the current language
@@ -102,6 +106,10 @@ signals:
 private:
     int productOf(int bin) const { return m_productOfBin ? m_productOfBin(bin) : 0; }
     void dropPending(const char *why);
+    // Seconds a pan from another cabinet may be given: what its expected end
+    // leaves on our clock, never more than it listed, nor than the product's
+    // hold time here.
+    qint64 boundedRemaining(qint64 byEnd, qint64 listed, int productId) const;
 
     const HoldingRecords *m_records;
     const UseFirst *m_useFirst;

@@ -1,5 +1,7 @@
 #include "usefirst.h"
 #include "holdingrecords.h"
+#include "krtrefusallog.h"
+#include "menulimits.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -206,29 +208,55 @@ void UseFirst::broadCastHodlingInfo()
 
 bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHostAddress &ipAddress)
 {
+    const QString host = plainIPv4(ipAddress).toString();
     HoldingInfoDatagram d;
     QString err;
     if (!HoldingInfoDatagram::decode(datagram, &d, &err)) {
-        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused:" << err;
+        KrtRefusalLog::warn("holding-list-malformed", QStringLiteral("holding list from %1 refused: %2").arg(host, err));
         return false;
     }
     if (m_mac.isEmpty() || d.mac == m_mac || (!m_linkedUseFirst && !m_touchBasedTransfer))
         return false;
     if (d.mac.isEmpty()) {
-        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: no MAC address";
+        KrtRefusalLog::warn("holding-list-nomac", QStringLiteral("holding list from %1 refused: no MAC address").arg(host));
+        return false;
+    }
+    // Only a cabinet whose presence comes from this address: a forged or
+    // replayed list changes no mark, no transfer list and no peer's address.
+    if (!m_heard || !m_heard(d.mac, ipAddress)) {
+        KrtRefusalLog::warn("holding-list-unheard",
+                            QStringLiteral("holding list of cabinet %1 from %2 refused: sender not heard on the network")
+                                .arg(d.mac.left(32), host));
         return false;
     }
     if (!m_peerLists.contains(d.mac) && m_peerLists.size() >= MaxPeers) {
-        qWarning().noquote() << "holding list from" << ipAddress.toString() << "refused: too many cabinets";
+        KrtRefusalLog::warn("holding-list-full", QStringLiteral("holding list from %1 refused: too many cabinets").arg(host));
         return false;
     }
+    // Pans no product could hold: already over, or ending beyond the longest hold.
+    const qint64 now = KrtClock::instance()->wallMs();
+    const qint64 latest = now + MenuLimits::MaxSeconds * 1000 + SkewMs;
+    int dropped = 0;
+    for (auto it = d.entries.begin(); it != d.entries.end();) {
+        const qint64 end = it->expectedTime;
+        const qint32 left = it->remainingTime;
+        if (end < now - SkewMs || end > latest || left < 0 || left > MenuLimits::MaxSeconds) {
+            it = d.entries.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped)
+        KrtRefusalLog::warn("holding-list-times",
+                            QStringLiteral("holding list of cabinet %1 from %2: %3 pans with ends no product can have dropped")
+                                .arg(d.mac.left(32), host).arg(dropped));
     const auto before = m_peerLists.constFind(d.mac);
     if (before == m_peerLists.cend() || before->size() != d.entries.size())
-        qInfo().noquote() << "holding list of cabinet" << d.mac << "from" << ipAddress.toString() << ":"
-                          << d.entries.size() << "pans";
+        qInfo().noquote() << "holding list of cabinet" << d.mac << "from" << host << ":" << d.entries.size() << "pans";
     m_peerLists.insert(d.mac, d.entries);
     scheduleUpdate();
-    m_peerLastSeen.insert(d.mac, KrtClock::instance()->wallMs() / 1000);
+    m_peerLastSeen.insert(d.mac, now / 1000);
     // Addresses outlive their lists, but not without bound.
     if (!m_peerAddresses.contains(d.mac) && m_peerAddresses.size() >= 4 * MaxPeers)
         for (auto it = m_peerAddresses.begin(); it != m_peerAddresses.end();)

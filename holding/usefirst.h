@@ -51,11 +51,17 @@ class UseFirst : public QObject
     Q_OBJECT
 public:
     enum { UpdateDelayMs = 30, BroadcastPeriodMs = 5000, PeerSilenceSecs = 21, MaxPeers = 64 };
+    // How far another cabinet's clock may be trusted to differ from ours.
+    enum { SkewMs = 5000 };
 
     UseFirst(const HoldingRecords *records, QObject *parent = nullptr);
 
     // getProductIDfromBinNumber of the cabinet.
     void setProductOfBin(std::function<int(int)> f) { m_productOfBin = std::move(f); }
+    // Whether a cabinet of this MAC text is heard on the network by its
+    // presence from this address; lists of anyone else are refused. Unset:
+    // every list is refused.
+    void setHeardRule(std::function<bool(const QString &, const QHostAddress &)> f) { m_heard = std::move(f); }
 
     void set_useFirstEnabled(bool on) { m_useFirstEnabled = on; }
     void set_linkedUseFirst(bool on) { m_linkedUseFirst = on; }
@@ -100,6 +106,7 @@ private:
 
     const HoldingRecords *m_records;
     std::function<int(int)> m_productOfBin;
+    std::function<bool(const QString &, const QHostAddress &)> m_heard;
     bool m_useFirstEnabled = true;
     bool m_linkedUseFirst = false;
     bool m_touchBasedTransfer = false;

@@ -235,7 +235,7 @@ bool MasterIoManager::tagArrived(int bin, quint64 cur, qint64 now, QMap<int, qui
         own->setHoldStatus(Released);
         own->setActivationTimeStamp(now);
     } else if (source == Peer) {
-        if (!menuManager || menuManager->getProductCrc32(p) != peer->getCrc32()) {
+        if (!menuManager || !menuManager->productDigestAccepted(p, peer->getCrc32())) {
             call(m_cab.setMisMatchedPanId, bin, cur);
             call(m_cab.showProductMismatch, bin, true, 2);
             return false;
@@ -246,8 +246,15 @@ bool MasterIoManager::tagArrived(int bin, quint64 cur, qint64 now, QMap<int, qui
         rec->setPosition(quint8(bin));
         rec->setHoldStatus(peer->getHoldStatus());
         rec->setHoldExpired(peer->getHoldStatus() == Expired);
-        rec->setExpTime(peer->getExpTime());
-        rec->setCrc32(peer->getCrc32());
+        // Another cabinet's expiry gives at most the product's hold time here.
+        const int hold = p > 0 ? call(m_cab.productHoldTime, p) : 0;
+        rec->setExpTime(qMin(peer->getExpTime(), now + qint64(qMax(hold, 0)) * 1000));
+        if (rec->getExpTime() < peer->getExpTime())
+            qWarning().noquote() << QStringLiteral("bin %1: pan %2 of another cabinet has %3 s left, more than the %4 s "
+                                                   "its product holds; it gets %4 s")
+                                        .arg(bin).arg(cur, 16, 16, QLatin1Char('0'))
+                                        .arg(remainingSecs(peer->getExpTime(), now)).arg(hold);
+        rec->setCrc32(menuManager->getProductCrc32(p));
         rec->setBatchId(peer->getBatchId());
         rec->setProductId(peer->getProductId());
         rec->setActivationTimeStamp(now);

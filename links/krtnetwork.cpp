@@ -3,6 +3,7 @@
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtrefusallog.h"
 #include "networkinterfaces.h"
 #include "roleitemmodel.h"
 
@@ -25,6 +26,13 @@ QString fieldText(const char *field)
         if (c.isPrint())
             out.append(c);
     return out;
+}
+
+QHostAddress plainAddress(const QHostAddress &a)
+{
+    bool ok = false;
+    const quint32 v4 = a.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : a;
 }
 
 // UTF-8 cut to 31 bytes (possibly inside a character), zero-padded.
@@ -139,48 +147,79 @@ void KRTnetwork::broadcastName()
 
 void KRTnetwork::processUDPdatagram(const QByteArray &datagram, const QHostAddress &sender)
 {
-    Q_UNUSED(sender)
     if (!m_namesModel || datagram.size() != int(sizeof(CabinetInfo)) || uchar(datagram.at(0)) != 0xBE
         || uchar(datagram.at(1)) != 0xAD)
         return;
     CabinetInfo info;
     std::memcpy(&info, datagram.constData(), sizeof info);
-    processNameMessages(&info);
+    processNameMessages(&info, sender);
 }
 
-void KRTnetwork::processNameMessages(const CabinetInfo *info)
+bool KRTnetwork::secondFromSameAddress(const QString &mac, const QHostAddress &from, qint64 nowMs)
+{
+    auto it = m_candidates.find(mac);
+    if (it != m_candidates.end() && it->address == from && nowMs - it->firstMs <= HeardWindowMs && nowMs >= it->firstMs) {
+        m_candidates.erase(it);
+        return true;
+    }
+    if (it == m_candidates.end() && m_candidates.size() >= MaxCandidates) {
+        // The oldest newcomer makes room: a flood cannot keep a real one out for long.
+        auto oldest = m_candidates.begin();
+        for (auto c = m_candidates.begin(); c != m_candidates.end(); ++c)
+            if (c->firstMs < oldest->firstMs)
+                oldest = c;
+        m_candidates.erase(oldest);
+    }
+    m_candidates.insert(mac, Candidate{from, nowMs});
+    return false;
+}
+
+void KRTnetwork::processNameMessages(const CabinetInfo *info, const QHostAddress &sender)
 {
     // The fields are used as zero-terminated texts: the last byte is always 0.
     CabinetInfo in = *info;
     in.name[31] = 0;
     in.mac[31] = 0;
-    if (!m_isConnected && std::memcmp(in.mac, m_macAddress, sizeof m_macAddress) == 0) {
+    const bool own = std::memcmp(in.mac, m_macAddress, sizeof m_macAddress) == 0;
+    if (!m_isConnected && own) {
         m_isConnected = true;
         emit networkConnectionChanged(true);
     }
     const QString key = QString::fromLatin1(in.mac, int(strnlen(in.mac, 31)));
+    const QHostAddress from = plainAddress(sender);
+    const qint64 mono = KrtClock::instance()->monotonicMs();
     bool changed = false;
     CabinetTracker *t = m_peers.value(key, nullptr);
     if (t) {
+        // A cabinet heard at one address moves only by its own presence
+        // from the new one, heard the same way; until then the datagrams
+        // from elsewhere do not keep it alive.
+        if (!own && t->address != from) {
+            if (!secondFromSameAddress(key, from, mono))
+                return;
+            qInfo().noquote() << "cabinet" << key << "now heard from" << from.toString() << "(was"
+                              << t->address.toString() + ")";
+            t->address = from;
+        }
         if (std::memcmp(t->info.name, in.name, sizeof in.name) != 0) {
             std::memcpy(t->info.name, in.name, sizeof in.name);
             changed = true;
         }
     } else {
-        // The own entry always finds a place: it tells whether the link works.
-        if (m_peers.size() >= MaxCabinets && std::memcmp(in.mac, m_macAddress, sizeof m_macAddress) != 0) {
-            const qint64 now = KrtClock::instance()->monotonicMs();
-            if (now - m_lastFullLogMs >= 1000) {
-                qWarning().noquote() << "cabinet list full:" << MaxCabinets << "cabinets; presence of" << key.left(31)
-                                     << "ignored";
-                m_lastFullLogMs = now;
-            }
+        // The own entry is listed at once: it only tells whether the link works.
+        if (!own && !secondFromSameAddress(key, from, mono))
+            return;
+        // Cabinets already heard keep their places over newcomers.
+        if (m_peers.size() >= MaxCabinets && !own) {
+            KrtRefusalLog::warn("presence-full", QStringLiteral("cabinet list full: %1 cabinets; presence of %2 from %3 ignored")
+                                                     .arg(MaxCabinets).arg(key.left(31), from.toString()));
             return;
         }
         t = new CabinetTracker;
         std::memset(&t->info, 0, sizeof t->info);
         std::memcpy(t->info.name, in.name, sizeof in.name);
         std::memcpy(t->info.mac, in.mac, sizeof in.mac);
+        t->address = from;
         m_peers.insert(key, t);
         emit numCabinetsOnNetworkChanged(uchar(m_peers.size()));
         changed = true;
@@ -258,16 +297,24 @@ void KRTnetwork::set_broadcastAddr(QString value)
     emit broadcastAddrChanged(value);
 }
 
-bool KRTnetwork::hasCabinet(const QString &mac) const
+const KRTnetwork::CabinetTracker *KRTnetwork::findPeer(const QString &mac) const
 {
     if (mac.isEmpty())
-        return false;
-    if (m_peers.contains(mac))
-        return true;
+        return nullptr;
+    if (const CabinetTracker *t = m_peers.value(mac, nullptr))
+        return t;
     for (auto it = m_peers.cbegin(); it != m_peers.cend(); ++it)
         if (it.key().compare(mac, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+            return it.value();
+    return nullptr;
+}
+
+bool KRTnetwork::hasCabinet(const QString &mac) const { return findPeer(mac) != nullptr; }
+
+bool KRTnetwork::heardAt(const QString &mac, const QHostAddress &address) const
+{
+    const CabinetTracker *t = findPeer(mac);
+    return t && !address.isNull() && t->address == plainAddress(address);
 }
 
 // The tag exchange names its sender by the MAC text of its holding list,

@@ -27,6 +27,12 @@ public:
     static constexpr int DropAfterMs = 6000;
     // Cabinets listed at most; one store has far fewer, a flood of made-up ones no more.
     static constexpr int MaxCabinets = 64;
+    // A cabinet counts as heard from its second presence datagram from one
+    // address within this window (a real one sends every 500 ms); a single
+    // datagram, forged or not, lists nothing. Newcomers waiting for their
+    // second datagram are kept at most this many.
+    static constexpr int HeardWindowMs = 3000;
+    static constexpr int MaxCandidates = 256;
 
     // The presence datagram: 0xBE 0xAD, a zero-padded UTF-8 name and a
     // zero-padded MAC text, 66 bytes.
@@ -45,6 +51,7 @@ public:
         qint64 lastSeenMs = 0;
         qint32 ageMs = 0;
         bool warn = false;
+        QHostAddress address; // where its presence comes from
     };
 
     KRTnetwork(ConfigurationManager *configManager, QObject *parent = nullptr);
@@ -61,6 +68,9 @@ public:
     QString macAddressText() const { return QString::fromLatin1(m_macAddress); }
     // A cabinet of this MAC text (any letter case) is listed: heard within the last 6 s.
     bool hasCabinet(const QString &mac) const;
+    // The cabinet of this MAC text is listed and its presence comes from
+    // `address`: only such a cabinet's lists are taken.
+    bool heardAt(const QString &mac, const QHostAddress &address) const;
 
 public slots:
     int get_wifiLevel() const { return m_wifiLevel; }
@@ -103,7 +113,10 @@ signals:
     void broadcastMessage(const QByteArray &datagram);
 
 private:
-    void processNameMessages(const CabinetInfo *info);
+    void processNameMessages(const CabinetInfo *info, const QHostAddress &sender = QHostAddress());
+    // True on the second datagram of `mac` from `from` within the window.
+    bool secondFromSameAddress(const QString &mac, const QHostAddress &from, qint64 nowMs);
+    const CabinetTracker *findPeer(const QString &mac) const;
     void logCabinetAddRemove(bool add, const QString &macAddr, const QString &cabName);
     QString interfaceWithPresence() const;
 
@@ -121,5 +134,10 @@ private:
     char m_macAddress[32] = {};
     bool m_macAddressValid = false;
     bool m_isConnected = false;
-    qint64 m_lastFullLogMs = -1000000;
+    struct Candidate
+    {
+        QHostAddress address;
+        qint64 firstMs = 0; // monotonic
+    };
+    QHash<QString, Candidate> m_candidates;
 };

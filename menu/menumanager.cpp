@@ -335,12 +335,13 @@ QString MenuManager::getProductTimerForeColor(const QString &backColor) const
 }
 
 // The digest's bytes are what tags and peer cabinets compare, so they keep
-// the established form: hex id, name in the current language, hex hold time,
-// hex pan size, as Latin-1.
-QByteArray MenuManager::productDigestInput(int productId) const
+// the established form: hex id, name, hex hold time, hex pan size, as
+// Latin-1. The name is the row's own, not the screen language's, so two
+// cabinets showing different languages agree on the same product.
+QByteArray MenuManager::productDigestInput(int productId, bool inCurrentLanguage) const
 {
     const int r = getProductIndex(productId);
-    const QString name = getProductName(productId).toString();
+    const QString name = inCurrentLanguage ? getProductName(productId).toString() : roleAt(r, NameRole).toString();
     const qint64 holdTime = roleAt(r, HoldTimeRole).toInt();
     const qint64 panSize = roleAt(r, PanSizeRole).toInt();
     QByteArray b;
@@ -349,6 +350,12 @@ QByteArray MenuManager::productDigestInput(int productId) const
     b += hex(holdTime).toLatin1();
     b += hex(panSize).toLatin1();
     return b;
+}
+
+bool MenuManager::productDigestAccepted(int productId, quint32 crc) const
+{
+    return crc == getProductCrc32(productId)
+           || crc == Crc32().calculateFromByteArray(productDigestInput(productId, true));
 }
 
 QByteArray MenuManager::getProductMd5(int productId) const

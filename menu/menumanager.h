@@ -109,8 +109,14 @@ public:
 
     // True while a save of "menu.json" is written or queued.
     bool isSaving() const;
-    // The bytes the product digests are taken over (see getProductMd5).
-    QByteArray productDigestInput(int productId) const;
+    // The bytes the product digests are taken over (see getProductMd5): the
+    // product's own `name`, so the digest is the same whatever language the
+    // screen shows. With `inCurrentLanguage` the name the screen shows now,
+    // which is what cabinets of the older release digest.
+    QByteArray productDigestInput(int productId, bool inCurrentLanguage = false) const;
+    // A digest another cabinet or a tag gives for the product is taken when it
+    // is either form.
+    bool productDigestAccepted(int productId, quint32 crc) const;
     // Structure and version check of a JSON menu document, for whoever has to
     // tell the user before the (queued) import runs.
     // Also refuses products and groups whose numbers cannot be right;

@@ -58,7 +58,8 @@ public:
         std::function<void(int, quint64, QString)> holdStarted;   // sendHoldStartedEventToDbus
         std::function<QString(int)> productNameOfBin;
         std::function<void(int)> haccpTimerNfcTransfer;            // handleHaccpTimerNfcTransfer
-        std::function<bool(QString)> knownCabinet;                // MAC text heard on the network lately
+        // A cabinet of this MAC text is heard on the network by its presence from this address.
+        std::function<bool(QString, QHostAddress)> knownCabinet;
     };
     void set_cabinetAccess(const CabinetAccess &access) { m_access = access; }
 

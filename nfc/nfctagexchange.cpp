@@ -2,6 +2,8 @@
 // cabinets on UDP port 55555, and the release of a pan another cabinet took.
 #include "configurationmanager.h"
 #include "krtclock.h"
+#include "krtrefusallog.h"
+#include "menulimits.h"
 #include "nfcholdinglist.h"
 #include "nfcmanager.h"
 #include "nfctagitem2.h"
@@ -11,22 +13,6 @@
 #include <QUdpSocket>
 
 namespace {
-// Refused datagrams are logged, but a flood of them is not: one line a second
-// at most, with the count of those not logged.
-void logRefused(const QString &line)
-{
-    static qint64 lastMs = -1000000;
-    static int quiet = 0;
-    const qint64 now = KrtClock::instance()->monotonicMs();
-    if (now - lastMs < 1000) {
-        ++quiet;
-        return;
-    }
-    qWarning().noquote() << line << (quiet ? QStringLiteral("(%1 more not logged)").arg(quiet) : QString());
-    lastMs = now;
-    quiet = 0;
-}
-
 QString hostText(const QHostAddress &a)
 {
     bool ok = false;
@@ -98,7 +84,8 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     NfcHoldingList::List l;
     QString err;
     if (!NfcHoldingList::decode(datagram, &l, &err)) {
-        logRefused(QStringLiteral("tag exchange: holding list from %1 refused: %2").arg(hostText(sender), err));
+        KrtRefusalLog::warn("tag-list-malformed",
+                            QStringLiteral("tag exchange: holding list from %1 refused: %2").arg(hostText(sender), err));
         return;
     }
     const qint64 offset = l.sendTimeMs - KrtClock::instance()->wallMs();
@@ -106,17 +93,42 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     const quint8 ownOrientation = quint8(configManager ? configManager->orientationId() : 0);
     if (l.mac == ownMac && l.orientationId == ownOrientation)
         return; // our own broadcast
+    const QString key = QStringLiteral("%1.%2").arg(hostText(sender)).arg(l.orientationId);
+    const QString from = QStringLiteral("%1 (%2)").arg(key, l.mac.left(32));
+    // Only a cabinet whose presence comes from this very address is listened
+    // to: one datagram of anyone else neither stores pans nor takes ours.
+    if (!m_access.knownCabinet || !m_access.knownCabinet(l.mac, sender)) {
+        KrtRefusalLog::warn("tag-list-unheard",
+                            QStringLiteral("tag exchange: holding list of %1 refused: sender not heard on the network")
+                                .arg(from));
+        return;
+    }
     // The presence list is keyed by MAC text, so the MAC refreshes the sender there.
     emit notifyHoldListUpdateReceived(l.mac);
-    const QString key = QStringLiteral("%1.%2").arg(hostText(sender)).arg(l.orientationId);
     QList<NfcTagItem2 *> list;
     list.reserve(l.records.size());
+    int ahead = 0, beyond = 0;
     for (const NfcTagItem2 &r : qAsConst(l.records)) {
+        // On the sender's own clock: nothing is activated after the list was
+        // sent, and no pan holds longer than any product can.
+        if (r.getActivationTimeStamp() > l.sendTimeMs + MaxClaimAheadMs) {
+            ++ahead;
+            continue;
+        }
+        if (r.getExpTime() > l.sendTimeMs + MenuLimits::MaxSeconds * 1000 + MaxClaimAheadMs) {
+            ++beyond;
+            continue;
+        }
         auto *t = new NfcTagItem2(r);
         t->setActivationTimeStamp(r.getActivationTimeStamp() - offset);
         t->setExpTime(r.getExpTime() - offset);
         list.append(t);
     }
+    if (ahead || beyond)
+        KrtRefusalLog::warn("tag-list-times",
+                            QStringLiteral("tag exchange: %1 of %2 records of %3 refused: %4 activated after the list "
+                                           "was sent, %5 ending beyond any product's hold time")
+                                .arg(ahead + beyond).arg(l.records.size()).arg(from).arg(ahead).arg(beyond));
     QList<QPair<quint64, qint64>> claims;
     for (const NfcTagItem2 *r : qAsConst(list))
         if (r->getUid() && m_tagRegistry.contains(r->getUid()))
@@ -124,17 +136,15 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     if (!storePeerList(key, list))
         return;
     // A pan the other cabinet activated more than 500 ms after us may have gone there.
-    const bool known = m_access.knownCabinet && m_access.knownCabinet(l.mac);
-    const QString from = QStringLiteral("%1 (%2)").arg(key, l.mac.left(32));
     for (const auto &c : qAsConst(claims))
-        takeOverClaim(c.first, c.second, from, known);
+        takeOverClaim(c.first, c.second, from, true);
 }
 
 bool NFCmanager::storePeerList(const QString &key, const QList<NfcTagItem2 *> &list)
 {
     agePeerHoldingLists();
     if (!m_peerHoldingLists.contains(key) && m_peerHoldingLists.size() >= MaxPeerLists) {
-        logRefused(QStringLiteral("tag exchange: holding list of %1 refused: already %2 cabinets' lists")
+        KrtRefusalLog::warn("tag-list-full", QStringLiteral("tag exchange: holding list of %1 refused: already %2 cabinets' lists")
                        .arg(key.left(64)).arg(int(MaxPeerLists)));
         qDeleteAll(list);
         return false;

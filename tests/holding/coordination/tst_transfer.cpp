@@ -44,6 +44,8 @@ struct Cabinet
         transfer.setProductInfo(info);
         useFirst.set_macAddress(mac);
         useFirst.set_touchBasedTransfer(true);
+        // The presence list's answer: every cabinet is heard where it sends from.
+        useFirst.setHeardRule([](const QString &, const QHostAddress &) { return true; });
         QObject::connect(&transfer, &ProductTransfer::tcpConnectToOtherCabinet, &link,
                          &HoldingNetLink::tcpConnectToOtherCabinet);
         QObject::connect(&link, &HoldingNetLink::transferConfirmed, &transfer,
@@ -80,7 +82,7 @@ private slots:
         c.records.updateTrayBarHoldingInfo(rec(2, 5, 11, T0 + 100000)); // discarding: not
         c.records.updateTrayBarHoldingInfo(rec(3, 2, 11, T0 + 50000));  // the pressed bin itself: not
         c.records.updateTrayBarHoldingInfo(rec(4, 2, 12, T0 + 50000));  // another product
-        c.hears(QStringLiteral("bb"), {{6, 11, 0, T0 + 610000}, {7, 12, 0, T0 + 1000}});
+        c.hears(QStringLiteral("bb"), {{6, 11, 610, T0 + 610000}, {7, 12, 1, T0 + 1000}});
         QSignalSpy shown(&c.transfer, &ProductTransfer::showProductTransferList);
         c.transfer.showProductTransferWindow(3, 0, 11);
         QCOMPARE(shown.count(), 1);
@@ -158,6 +160,7 @@ private slots:
     }
 
     // A takes a pan of B over loopback TCP.
+    // A takes a pan of B over loopback TCP.
     void fromAnotherCabinet_data()
     {
         QTest::addColumn<QString>("namedMac"); // the cabinet A believes holds the pan
@@ -165,14 +168,25 @@ private slots:
         QTest::addColumn<int>("heldProduct");
         QTest::addColumn<int>("endOffMs");     // B's bin 6 ends this much later than A's list says
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("held and stopped") << "bb" << 2 << 11 << 0 << true;
-        QTest::newRow("in warning") << "bb" << 4 << 11 << 0 << true;
-        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << 0 << false;
-        QTest::newRow("other product now") << "bb" << 2 << 12 << 0 << false;
-        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << 0 << false;
-        QTest::newRow("end 5 s off") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) << true;
+        QTest::addColumn<int>("clockOffSecs"); // B's clock runs this much ahead of A's
+        QTest::addColumn<int>("listed");       // seconds left in B's list
+        QTest::addColumn<int>("startSecs");    // A's bin 3 starts with; -1: nothing offered
+        QTest::newRow("held and stopped") << "bb" << 2 << 11 << 0 << true << 0 << 300 << 290;
+        QTest::newRow("in warning") << "bb" << 4 << 11 << 0 << true << 0 << 300 << 290;
+        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << 0 << false << 0 << 300 << 290;
+        QTest::newRow("other product now") << "bb" << 2 << 12 << 0 << false << 0 << 300 << 290;
+        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << 0 << false << 0 << 300 << 290;
+        QTest::newRow("end 5 s off") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) << true << 0 << 300
+                                     << 290;
         QTest::newRow("end 5.001 s off: another hold") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) + 1
-                                                       << false;
+                                                       << false << 0 << 300 << 290;
+        QTest::newRow("B's clock 5 h ahead: the time it listed")
+            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 300 << 290;
+        // The list offers at most the hold time; 10 s pass before the answer.
+        QTest::newRow("B's clock 5 h ahead, 10 h listed of a 30 min product: its hold time")
+            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 36000 << 1790;
+        QTest::newRow("B's clock 5 h behind: its pans are over here, none offered")
+            << "bb" << 2 << 11 << 0 << true << -5 * 3600 << 300 << -1;
     }
     void fromAnotherCabinet()
     {
@@ -181,6 +195,9 @@ private slots:
         QFETCH(int, heldProduct);
         QFETCH(int, endOffMs);
         QFETCH(bool, confirmed);
+        QFETCH(int, clockOffSecs);
+        QFETCH(int, listed);
+        QFETCH(int, startSecs);
         KrtTest::ClockScope clock(T0);
         Cabinet a(QStringLiteral("aa"));
         Cabinet b(QStringLiteral("bb"));
@@ -188,11 +205,15 @@ private slots:
         QVERIFY(b.link.open(QHostAddress::LocalHost, 0, 0));
         QVERIFY(hearFrom(b.link));
         a.link.setPeerTransferPort(b.link.tcpPort());
-        b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, T0 + 300000 + endOffMs));
-        a.hears(namedMac, {{6, 11, 300, T0 + 300000}});
+        // B's end as B's clock has it; A compares it with its own clock.
+        const qint64 end = T0 + clockOffSecs * 1000LL + 300000;
+        b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, end + endOffMs));
+        a.hears(namedMac, {{6, 11, listed, end}});
 
         a.transfer.showProductTransferWindow(3, 0, 11);
-        QCOMPARE(a.transfer.getTransferTimersCount(), 1);
+        QCOMPARE(a.transfer.getTransferTimersCount(), startSecs < 0 ? 0 : 1);
+        if (startSecs < 0)
+            return;
         QSignalSpy startA(&a.transfer, &ProductTransfer::startBinTimer);
         QSignalSpy stopA(&a.transfer, &ProductTransfer::stopBinTimer);
         QSignalSpy stopB(&b.transfer, &ProductTransfer::stopBinTimer);
@@ -204,7 +225,7 @@ private slots:
         QCOMPARE(stopA.count(), 0);
         // A new press elsewhere meanwhile does not redirect the pending pan.
         a.transfer.showProductTransferWindow(8, 0, 11);
-        clock->setWallMs(T0 + 10000);
+        clock->stall(10000);
         QTRY_VERIFY_WITH_TIMEOUT(yes.count() + no.count() == 1, 10000);
         QCOMPARE(yes.count(), confirmed ? 1 : 0);
         QCOMPARE(stopB.count(), confirmed ? 1 : 0);
@@ -212,7 +233,7 @@ private slots:
         QVERIFY(!a.transfer.hasPendingTransfer());
         if (confirmed) {
             QCOMPARE(stopB.at(0).at(0).toInt(), 6);
-            QCOMPARE(startA.at(0), (QVariantList{3, 290, qulonglong(0)}));
+            QCOMPARE(startA.at(0), (QVariantList{3, startSecs, qulonglong(0)}));
         }
         // A late or repeated confirmation starts nothing.
         a.transfer.productTransferConfirmed();

@@ -148,24 +148,44 @@ private slots:
         QCOMPARE(handled, served ? 1 : 0);
     }
 
-    void goodRequestServedWhileAHostHoldsItsShare()
+    // Hosts that never send a request hold idle connections, up to all the
+    // server takes: a heard cabinet's request is still served, since the host
+    // with the most idle ones gives one up.
+    void goodRequestServedWhileHostsHoldTheirShare_data()
     {
+        QTest::addColumn<int>("idleHosts");
+        QTest::addColumn<int>("perHost");
+        QTest::newRow("one host, twice its share") << 1 << 2 * int(HoldingNetLink::MaxConnectionsPerPeer);
+        QTest::newRow("four hosts, every connection") << 4 << int(HoldingNetLink::MaxConnectionsPerPeer);
+    }
+    void goodRequestServedWhileHostsHoldTheirShare()
+    {
+        QFETCH(int, idleHosts);
+        QFETCH(int, perHost);
         KrtTest::ClockScope clock;
         HoldingNetLink link;
         QVERIFY(link.open(QHostAddress::LocalHost, 0, 0));
         acceptWellFormedLists(link);
         link.setTransferHandler([](const QByteArray &, const QHostAddress &) { return true; });
-        QVERIFY(hearFrom(link, "127.0.0.1"));
-        QVERIFY(hearFrom(link, "127.0.0.2"));
+        const QByteArray cabinet = "127.0.0.20";
+        QVERIFY(hearFrom(link, cabinet.constData()));
         std::vector<std::unique_ptr<QTcpSocket>> idle;
-        for (int i = 0; i < 2 * HoldingNetLink::MaxConnectionsPerPeer; ++i)
-            idle.push_back(connectFrom("127.0.0.1", link.tcpPort()));
-        QTRY_COMPARE(link.openConnections(), int(HoldingNetLink::MaxConnectionsPerPeer));
-        auto good = connectFrom("127.0.0.2", link.tcpPort());
-        QVERIFY(good->waitForConnected(5000));
-        good->write(goodRequest());
-        QTRY_COMPARE(good->bytesAvailable(), qint64(2));
-        QCOMPARE(good->readAll(), TransferRequest::confirmation());
+        for (int host = 1; host <= idleHosts; ++host) {
+            const QByteArray from = "127.0.0." + QByteArray::number(host);
+            QVERIFY(hearFrom(link, from.constData()));
+            for (int i = 0; i < perHost; ++i)
+                idle.push_back(connectFrom(from.constData(), link.tcpPort()));
+        }
+        QTRY_COMPARE(link.openConnections(),
+                     qMin(int(HoldingNetLink::MaxConnections), idleHosts * qMin(perHost, int(HoldingNetLink::MaxConnectionsPerPeer))));
+        for (int round = 0; round < 3; ++round) {
+            auto good = connectFrom(cabinet.constData(), link.tcpPort());
+            QVERIFY(good->waitForConnected(5000));
+            good->write(goodRequest());
+            QTRY_COMPARE(good->bytesAvailable(), qint64(2));
+            QCOMPARE(good->readAll(), TransferRequest::confirmation());
+        }
+        QVERIFY(link.openConnections() <= int(HoldingNetLink::MaxConnections));
     }
 };
 

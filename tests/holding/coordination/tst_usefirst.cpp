@@ -29,11 +29,14 @@ struct Cabinet
     HoldingRecords records;
     UseFirst useFirst;
     QVector<bool> marks = QVector<bool>(20, false);
+    QStringList unheard;
     explicit Cabinet(const QString &mac, int bins = 10, bool mirror = false)
         : records(layoutOf(bins, mirror)), useFirst(&records)
     {
         useFirst.setProductOfBin([this](int bin) { return int(records.getTrayInfo(bin).groupId); });
         useFirst.set_macAddress(mac);
+        // The presence list's answer: every cabinet but those in `unheard`.
+        useFirst.setHeardRule([this](const QString &m, const QHostAddress &) { return !unheard.contains(m); });
         QObject::connect(&useFirst, &UseFirst::useBinMark, [this](int bin, bool m) { marks[bin] = m; });
         QObject::connect(&records, &HoldingRecords::useFirstUpdateNeeded, &useFirst, &UseFirst::scheduleUpdate);
     }
@@ -199,6 +202,7 @@ private slots:
         QTest::newRow("no MAC of its own yet") << "" << "bb" << true << false;
         QTest::newRow("neither linked nor transfer") << "aa" << "bb" << false << false;
         QTest::newRow("another cabinet") << "aa" << "bb" << true << true;
+        QTest::newRow("a cabinet not heard by its presence") << "aa" << "cc" << true << false;
     }
     void listsThatAreIgnored()
     {
@@ -208,6 +212,7 @@ private slots:
         QFETCH(bool, stored);
         KrtTest::ClockScope clock(T0);
         Cabinet c(ownMac);
+        c.unheard = QStringList{"cc"};
         c.useFirst.set_linkedUseFirst(linked);
         HoldingInfoDatagram d;
         d.mac = senderMac;

@@ -3,6 +3,7 @@
 // operations recorded. Each case is a script of pans placed, taken and
 // waited for, and the holding actions it must (or must not) cause.
 #include "configurationmanager.h"
+#include "crc32.h"
 #include "etcCrc.h"
 #include "masteriomanager.h"
 #include "nfcholdinglist.h"
@@ -31,9 +32,9 @@ quint64 tag(int product, int serial)
 }
 QString tagText(quint64 uid) { return QStringLiteral("%1:%2").arg((uid >> 40) & 0xff).arg(uid & 0xffffffffffULL); }
 
-QJsonObject product(int id, const char *name, int hold, int reset, bool flex, int panSize = 1)
+QJsonObject product(int id, const char *name, int hold, int reset, bool flex, int panSize = 1, const char *russian = "")
 {
-    return QJsonObject{{"productId", id},        {"productName", QJsonObject{{"eng_USA", name}}},
+    return QJsonObject{{"productId", id},        {"productName", QJsonObject{{"eng_USA", name}, {"rus", QString::fromUtf8(russian)}}},
                        {"holdingTime", hold},    {"warningTime", 60},
                        {"lowerTemp", 150},       {"upperTemp", 180},
                        {"resetTime", reset},     {"flexEligible", flex},
@@ -54,7 +55,7 @@ public:
                                   product(2, "Chicken", 2400, 600, true),
                                   product(3, "Fries", 3600, 0, true),
                                   product(4, "Bacon", 3600, 300, false),
-                                  product(7, "Nuggets", 1200, 600, true),
+                                  product(7, "Nuggets", 1200, 600, true, 1, "Наггетсы"),
                                   product(9, "Big Pan", 900, 300, true, 2)};
         root.write("/root/menu.json",
                    QJsonDocument(QJsonObject{{"menuVersion", 1}, {"products", products}, {"productGroups", QJsonArray()}})
@@ -65,6 +66,10 @@ public:
         NFCmanager::CabinetAccess a;
         a.productIdOfBin = [this](int b) { return productOf(b); };
         a.panSizeOfBin = [this](int b) { return panSizeOf(b); };
+        // Heard on the network by its presence: the other cabinet, from 127.0.0.2.
+        a.knownCabinet = [](const QString &mac, const QHostAddress &from) {
+            return mac == QLatin1String(PeerMac) && from == QHostAddress(QStringLiteral("127.0.0.2"));
+        };
         nfc->set_cabinetAccess(a);
         io.reset(new MasterIoManager(nfc.get(), nullptr, nullptr, 33, {}, {}, 0));
         io->menuManager = &menu;
@@ -159,9 +164,12 @@ public:
         io->configManager = config.get();
     }
 
-    // Another cabinet's holding list with one pan (sent now by its clock,
-    // which runs with ours), read by this cabinet's exchange socket.
-    bool peerList(quint64 uid, int productId, int secondsLeft, quint32 crc)
+    // Another cabinet's holding list with one pan, activated `activatedAgo`
+    // seconds before the list was sent (its clock runs with ours), read by
+    // this cabinet's exchange socket. `mac` empty: the cabinet heard on the
+    // network. An empty list of that cabinet follows, so that once it is
+    // heard the first was handled too.
+    bool peerList(quint64 uid, int productId, int secondsLeft, quint32 crc, const QString &mac, int activatedAgo)
     {
         if (!exchangeOpen && !(exchangeOpen = nfc->openTagExchange(QHostAddress::LocalHost, 0)))
             return false;
@@ -169,22 +177,28 @@ public:
         NfcTagItem2 r;
         r.setUid(uid);
         r.setPosition(9);
-        r.setActivationTimeStamp(now - 1000);
+        r.setActivationTimeStamp(now - activatedAgo * 1000LL);
         r.setExpTime(now + secondsLeft * 1000LL);
         r.setHoldStatus(0);
         r.setProductId(quint8(productId));
         r.setCrc32(crc);
         NfcHoldingList::List l;
-        l.mac = QStringLiteral("02:00:00:00:00:0c");
+        l.mac = mac.isEmpty() ? QString::fromLatin1(PeerMac) : mac;
         l.orientationId = 1;
         l.sendTimeMs = now;
         l.records = {r};
+        NfcHoldingList::List after;
+        after.mac = QString::fromLatin1(PeerMac);
+        after.orientationId = 2;
+        after.sendTimeMs = now;
         QSignalSpy heard(nfc.get(), &NFCmanager::notifyHoldListUpdateReceived);
         QUdpSocket s;
         return s.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0)
                && s.writeDatagram(NfcHoldingList::encode(l), QHostAddress::LocalHost, nfc->tagExchangePort()) > 0
-               && heard.wait(5000);
+               && s.writeDatagram(NfcHoldingList::encode(after), QHostAddress::LocalHost, nfc->tagExchangePort()) > 0
+               && QTest::qWaitFor([&]() { return heard.count() >= (mac.isEmpty() ? 2 : 1); }, 5000);
     }
+    static constexpr const char *PeerMac = "02:00:00:00:00:0c";
 
     KrtTest::ClockScope clock;
     KrtTest::TempRoot root;
@@ -215,8 +229,12 @@ private slots:
 //   wait N      N seconds pass
 //   zor         the cabinet's customer id is 3
 //   iot T       the cabinet's cloud route is T
-//   peer P:S N C  another cabinet holds pan P:S with N s left, its product digest C
-//               ("same": this menu's digest of product P, else a number)
+//   peer P:S N C [F]  another cabinet holds pan P:S with N s left, its product digest C
+//               ("same": this menu's digest of product P; "older": the digest of the
+//               name this screen shows, as the older release makes it; else a number);
+//               F "stranger": its MAC was never heard on the network; "ahead": the
+//               pan's activation lies a minute after the list was sent
+//   lang L      this screen shows language L
 //   peertag T X the look-up of T among other cabinets' pans finds one (X = 1) or none (X = 0)
 //   clear       forget what was recorded so far
 //   has TEXT    something recorded since the last clear starts with TEXT, after the last "has"
@@ -281,6 +299,22 @@ void TstTagDetection::cases_data()
         << false
         << "peer 7:1 500 same; peertag 7:1 1; put 3 7:1; scan; has start 3 500 7:1; has transfered 3 7:1 500; "
            "has chime; not holdStarted; not mismatch; status 7:1 0; bintag 3 7:1; peertag 7:1 0";
+    QTest::newRow("pan from another cabinet with 10 h left of a 20 min product: the product's hold time")
+        << false
+        << "peer 7:1 36000 same; put 3 7:1; scan; has start 3 1200 7:1; has transfered 3 7:1 1200; not holdStarted; "
+           "status 7:1 0";
+    QTest::newRow("pan of a cabinet never heard on the network: a new hold here")
+        << false
+        << "peer 7:1 500 same stranger; peertag 7:1 0; put 3 7:1; scan; has start 3 1200 7:1; "
+           "has holdStarted 3 7:1 auto; not transfered";
+    QTest::newRow("pan activated after its list was sent: a new hold here")
+        << false
+        << "peer 7:1 500 same ahead; peertag 7:1 0; put 3 7:1; scan; has start 3 1200 7:1; "
+           "has holdStarted 3 7:1 auto; not transfered";
+    QTest::newRow("an English screen's pan on a Russian screen: no mismatch")
+        << false << "peer 7:1 500 same; lang 10; put 3 7:1; scan; has start 3 500 7:1; not mismatch";
+    QTest::newRow("an older cabinet's digest of the name both screens show: no mismatch")
+        << false << "lang 10; peer 7:1 500 older; put 3 7:1; scan; has start 3 500 7:1; not mismatch";
     QTest::newRow("pan from another cabinet whose product differs: mismatch reason 2")
         << false
         << "peer 7:1 500 12345; put 3 7:1; scan; has mismatched pan 3 7:1; has mismatch 3 on 2; not start; "
@@ -337,9 +371,16 @@ void TstTagDetection::cases()
             const quint64 uid = uidOf(rest.section(' ', 0, 0));
             const int pid = int((uid >> 40) & 0xff);
             const QString crc = rest.section(' ', 2, 2);
-            QVERIFY2(bench.peerList(uid, pid, rest.section(' ', 1, 1).toInt(),
-                                    crc == "same" ? bench.menu.getProductCrc32(pid) : crc.toUInt()),
+            const QString flag = rest.section(' ', 3, 3);
+            const quint32 digest = crc == "same"    ? bench.menu.getProductCrc32(pid)
+                                   : crc == "older" ? Crc32().calculateFromByteArray(bench.menu.productDigestInput(pid, true))
+                                                    : crc.toUInt();
+            QVERIFY2(bench.peerList(uid, pid, rest.section(' ', 1, 1).toInt(), digest,
+                                    flag == "stranger" ? QStringLiteral("02:66:66:66:66:66") : QString(),
+                                    flag == "ahead" ? -60 : 1),
                      qPrintable(where));
+        } else if (verb == "lang") {
+            bench.menu.set_currentLanguage(rest.toInt());
         } else if (verb == "peertag") {
             QCOMPARE(bench.nfc->getTagFromOthers(uidOf(rest.section(' ', 0, 0))) != nullptr,
                      rest.section(' ', 1) == "1");

@@ -98,6 +98,7 @@ public:
         return true;
     }
     QString ns(int i) const { return m_names.at(i); }
+    QString hub() const { return m_hub; }
     static QString address(int i) { return QStringLiteral("10.231.0.%1").arg(i + 1); }
     static QString broadcast() { return QStringLiteral("10.231.0.255"); }
 

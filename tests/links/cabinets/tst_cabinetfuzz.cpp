@@ -137,8 +137,10 @@ void TstCabinetFuzz::initTestCase()
         60000));
     QVERIFY(QTest::qWaitFor([this]() { return !m_app.cabinet->useFirst()->macAddress().isEmpty(); }, 20000));
     QVERIFY(m_udp.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    // The fuzzer is a cabinet whose holding list the link accepted, so its
-    // requests reach the decoder.
+    // The fuzzer is a cabinet heard on the network (twice its presence) whose
+    // holding list the link accepted, so its requests reach the decoder.
+    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram("fuzzer", FuzzMac));
+    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram("fuzzer", FuzzMac));
     HoldingInfoDatagram hello;
     hello.mac = QString::fromLatin1(FuzzMac);
     hello.productsHash = QStringLiteral("hash");
@@ -202,6 +204,8 @@ bool TstCabinetFuzz::drained(const QByteArray &sentinelName, KrtTest::LogCapture
 {
     const QString name = QStringLiteral("sentinel ") + QString::fromLatin1(sentinelName);
     const QByteArray mac = QByteArray("02:00:00:00:01:") + QByteArray::number(++m_sentinels, 16).rightJustified(2, '0');
+    // Twice: a cabinet is listed from its second presence datagram.
+    sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram(name.toLatin1(), mac));
     sendUdp(HoldingNetLink::Port, KRTnetwork::presenceDatagram(name.toLatin1(), mac));
     const int from = logs.lines().size();
     sendUdp(NFCmanager::Port, QByteArray("\xff\xff\xff\xff", 4));

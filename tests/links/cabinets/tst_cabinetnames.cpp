@@ -44,10 +44,15 @@ void TstCabinetNames::namesPage()
     auto *net = m_app.cabinet->findChild<KRTnetwork *>();
     auto *config = qobject_cast<ConfigurationManager *>(m_app.contextObject("configManager"));
     QVERIFY(net && config);
+    // A cabinet is listed from its second presence datagram.
     net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("<b>Fryer</b> <img src=x>", "02:00:00:00:00:03"), QHostAddress());
     net->processUDPdatagram(KRTnetwork::presenceDatagram("<b>Fryer</b> <img src=x>", "02:00:00:00:00:03"), QHostAddress());
     m_app.runUntil([]() { return false; }, 3500); // both silent: shown in red
     net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Point-of-Use Cabinet #2", "02:00:00:00:00:02"), QHostAddress());
+    net->processUDPdatagram(KRTnetwork::presenceDatagram("Reserve Cabinet #4", "02:00:00:00:00:04"), QHostAddress());
     net->processUDPdatagram(KRTnetwork::presenceDatagram("Reserve Cabinet #4", "02:00:00:00:00:04"), QHostAddress());
 
     QObject *slv = m_app.shellObject("settingsPanel");

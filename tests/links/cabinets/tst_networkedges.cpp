@@ -59,11 +59,25 @@ void TstNetworkEdges::strangerStopsNothing()
     QVERIFY(a.waitFor(QStringLiteral("holding link: connection from %1 refused: no holding list accepted from it")
                           .arg(esc(stranger)))
                 .hasMatch());
-    // Its tag list claims the pan taken out of bin 1: a cabinet never heard of.
+    // Its tag list claims the pan taken out of bin 1: a cabinet never heard
+    // of, so the list is not even kept.
     QVERIFY(peer(net.ns(2), {"claim", hostA, "02:66:66:66:66:66", hex(ThirdTagUid), "4"}).contains("claim sent"));
-    QVERIFY(a.waitFor(QStringLiteral("take-over of pan %1 of bin 1 by %2\\.1 \\(02:66:66:66:66:66\\) refused: "
+    QVERIFY(a.waitFor(QStringLiteral("tag exchange: holding list of %1\\.1 \\(02:66:66:66:66:66\\) refused: "
                                      "sender not heard on the network")
-                          .arg(hex(ThirdTagUid), esc(stranger)))
+                          .arg(esc(stranger)))
+                .hasMatch());
+    // A well-formed list of A's product ending earlier than A's pan, under a
+    // MAC that sent no presence: it would clear A's use-first mark and offer
+    // its pan for transfer, were it kept.
+    QVERIFY(peer(net.ns(2), {"list", hostA, "02:77:77:77:77:77"}).contains("list sent"));
+    QVERIFY(a.waitFor(QStringLiteral("holding list of cabinet 02:77:77:77:77:77 from %1 refused: sender not heard on "
+                                     "the network")
+                          .arg(esc(stranger)))
+                .hasMatch());
+    // Nor does a replay of B's own list from the stranger's address move B there.
+    QVERIFY(peer(net.ns(2), {"list", hostA, macB}).contains("list sent"));
+    QVERIFY(a.waitFor(QStringLiteral("holding list of cabinet %1 from %2 refused: sender not heard on the network")
+                          .arg(esc(macB), esc(stranger)))
                 .hasMatch());
 
     // B's claims: the pan A still reads stays; the moved one goes, and its
@@ -88,6 +102,8 @@ void TstNetworkEdges::strangerStopsNothing()
     QVERIFY2(!log.contains(QStringLiteral("stopped from outside by transfer request from %1").arg(stranger)),
              qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("taken over by %1").arg(stranger)));
+    QVERIFY(!log.contains(QStringLiteral("from %1 : ").arg(stranger))); // no list of the stranger's kept
+    QVERIFY(!log.contains(QStringLiteral("take-over of pan %1").arg(hex(ThirdTagUid))));
     QVERIFY(!log.contains("bin 1: hold stopped") && !log.contains("bin 2: hold stopped"));
     QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
 }

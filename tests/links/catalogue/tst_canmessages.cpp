@@ -803,8 +803,10 @@ void TstCanMessages::recordAcknowledgement()
     QSignalSpy ack(m_app.can, &CanbusManager::canFileRecordSuccess);
     QVERIFY(m_app.canBus.send(2, QByteArray(1, char(44))));
     QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), ack.count() == 1), 10000);
-    // From a node that is no display or updater, it is no acknowledgement.
+    // From a node that is no display or updater, it is no acknowledgement;
+    // nor from the updater, to which this display sends no records.
     QVERIFY(m_app.canBus.send(7, QByteArray(1, char(44))));
+    QVERIFY(m_app.canBus.send(3, QByteArray(1, char(44))));
     QVERIFY(m_app.canBus.send(2, QByteArray(1, char(44))));
     QTRY_VERIFY_WITH_TIMEOUT((m_app.clock->advance(10), ack.count() == 2), 10000);
     // Let anything late arrive, without answering the board manager's own records.

@@ -56,9 +56,11 @@ struct Primary
         }
         return {};
     }
-    void hear(const QByteArray &name, const QByteArray &mac)
+    // Twice, as a real cabinet is heard: listed from its second datagram.
+    void hear(const QByteArray &name, const QByteArray &mac, const QHostAddress &from = QHostAddress())
     {
-        net->processUDPdatagram(KRTnetwork::presenceDatagram(name, mac), QHostAddress());
+        net->processUDPdatagram(KRTnetwork::presenceDatagram(name, mac), from);
+        net->processUDPdatagram(KRTnetwork::presenceDatagram(name, mac), from);
     }
 
     QObject cabinet;
@@ -209,6 +211,7 @@ private slots:
         KrtTest::ClockScope clock;
         Primary p;
         p.net->processUDPdatagram(datagram, QHostAddress());
+        p.net->processUDPdatagram(datagram, QHostAddress());
         QCOMPARE(p.names(), names);
     }
 
@@ -232,6 +235,43 @@ private slots:
         QCOMPARE(p.names(), QStringList{"Reserve Cabinet #1"});
         p.hear("Reserve Cabinet #2", "02:00:00:00:00:02");
         QCOMPARE(p.net->getNumCabsConnected(), 2);
+    }
+
+    // A cabinet counts as heard from its second presence datagram from one
+    // address within the window; a MAC heard at one address moves to
+    // another only when heard there the same way. Steps: "A" or "B" a
+    // datagram from that address, a number the milliseconds that pass.
+    void heardRule_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("heardAt"); // "": not listed
+        QTest::newRow("one datagram") << QStringList{"A"} << "";
+        QTest::newRow("two from one address") << QStringList{"A", "500", "A"} << "A";
+        QTest::newRow("two from two addresses") << QStringList{"A", "500", "B"} << "";
+        QTest::newRow("the second after the window") << QStringList{"A", "3500", "A"} << "";
+        QTest::newRow("the second after the window, a third in it") << QStringList{"A", "3500", "A", "500", "A"} << "A";
+        QTest::newRow("heard at A, one from B: stays at A") << QStringList{"A", "500", "A", "500", "B"} << "A";
+        QTest::newRow("heard at A, two from B: moves") << QStringList{"A", "500", "A", "500", "B", "500", "B"} << "B";
+        QTest::newRow("heard at A, one from B each 3.5 s: stays at A")
+            << QStringList{"A", "A", "500", "B", "A", "3500", "B", "A"} << "A";
+    }
+    void heardRule()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, heardAt);
+        KrtTest::ClockScope clock;
+        Primary p;
+        const QByteArray mac = "02:00:00:00:00:0b";
+        const QHostAddress a(QStringLiteral("10.1.1.2")), b(QStringLiteral("10.1.1.3"));
+        for (const QString &s : steps) {
+            if (s == "A" || s == "B")
+                p.net->processUDPdatagram(KRTnetwork::presenceDatagram("Reserve Cabinet #2", mac), s == "A" ? a : b);
+            else
+                clock->advance(s.toInt());
+        }
+        QCOMPARE(p.names(), heardAt.isEmpty() ? QStringList() : QStringList{"Reserve Cabinet #2"});
+        QCOMPARE(p.net->heardAt(QString::fromLatin1(mac), a), heardAt == "A");
+        QCOMPARE(p.net->heardAt(QString::fromLatin1(mac).toUpper(), b), heardAt == "B");
     }
 
     void nameChangeKeepsCount()

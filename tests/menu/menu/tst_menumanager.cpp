@@ -177,11 +177,19 @@ void TstMenuManager::digest()
     QCOMPARE(m.getProductMd5(12), QCryptographicHash::hash("cFries2582", QCryptographicHash::Md5));
     QCOMPARE(m.getProductCrc32(12), Crc32::compute("cFries2582", 10));
     const quint32 english = m.getProductCrc32(12);
+    // Whatever the screen shows, the product's own name is digested; the
+    // older release's digest of the shown name is taken as well.
     m.set_currentLanguage(2);
-    QCOMPARE(m.productDigestInput(12), QByteArray("cFrites2582"));
-    QVERIFY(m.getProductCrc32(12) != english);
+    QCOMPARE(m.productDigestInput(12), QByteArray("cFries2582"));
+    QCOMPARE(m.getProductCrc32(12), english);
+    QCOMPARE(m.productDigestInput(12, true), QByteArray("cFrites2582"));
+    QVERIFY(m.productDigestAccepted(12, english));
+    QVERIFY(m.productDigestAccepted(12, Crc32::compute("cFrites2582", 11)));
+    QVERIFY(!m.productDigestAccepted(12, Crc32::compute("cFrites2584", 11)));
     m.set_currentLanguage(13);
-    QCOMPARE(m.productDigestInput(12), QByteArray("c??2582")); // Latin-1 form
+    QCOMPARE(m.getProductCrc32(12), english);
+    QCOMPARE(m.productDigestInput(12, true), QByteArray("c??2582")); // Latin-1 form
+    QVERIFY(!m.productDigestAccepted(12, Crc32::compute("cFrites2582", 11)));
     m.set_currentLanguage(0);
     m.set_traysPerZone(4); // now "1/1" is pan size 4: the digest follows
     QVERIFY(m.menuLoadJsonDocFile());

@@ -62,7 +62,10 @@ struct Receiver
         NFCmanager::CabinetAccess a;
         a.haccpTimerNfcTransfer = [this](int bin) { haccpBins.append(bin); };
         a.tagUidAtBin = [this](int bin) { return reads.value(bin); };
-        a.knownCabinet = [](const QString &mac) { return mac != QLatin1String("02:00:00:00:00:ff"); };
+        // Heard on the network: every MAC but ...:ff, each from the host it sends from.
+        a.knownCabinet = [this](const QString &mac, const QHostAddress &from) {
+            return mac != QLatin1String("02:00:00:00:00:ff") && (!heardAt.contains(mac) || heardAt.value(mac) == from);
+        };
         nfc.set_cabinetAccess(a);
         nfc.setReadsSettled(true);
         nfc.openTagExchange(QHostAddress::LocalHost, 0);
@@ -91,6 +94,7 @@ struct Receiver
     NFCmanager nfc{nullptr, {}, nullptr};
     QList<int> haccpBins;
     QMap<int, quint64> reads; // what this cabinet's readers read now, by bin
+    QMap<QString, QHostAddress> heardAt; // presence heard from these addresses
     QStringList heardLog;     // the log up to the last datagram sent
 };
 } // namespace
@@ -284,30 +288,55 @@ private slots:
         if (taken)
             QVERIFY2(log.contains("taken over by " + sender), qPrintable(log));
         else if (!cloud || (known && !ahead))
-            QVERIFY2(log.contains("by " + sender) && log.contains("refused"), qPrintable(log));
+            QVERIFY2(log.contains(sender) && log.contains("refused"), qPrintable(log));
     }
 
+    // Only lists of cabinets heard on the network count, and only records
+    // that are not ahead of their list's send time nor end beyond any hold.
     void latestPeerRecordWins_data()
     {
-        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("first");  // activations, ms after the lists were sent
         QTest::addColumn<qint64>("second");
+        QTest::addColumn<QString>("secondSender"); // "heard", "elsewhere" (heard at another host), "stranger"
+        QTest::addColumn<qint64>("secondEnd");     // ms after the list was sent
         QTest::addColumn<int>("wantBin");
-        QTest::newRow("later one") << qint64(5) << qint64(7) << 2;
-        QTest::newRow("equal: the first met") << qint64(7) << qint64(7) << 1;
+        QTest::addColumn<int>("lists");
+        const qint64 day = 86400000LL;
+        QTest::newRow("later one") << qint64(-7) << qint64(-5) << "heard" << qint64(600000) << 2 << 2;
+        QTest::newRow("equal: the first met") << qint64(-5) << qint64(-5) << "heard" << qint64(600000) << 1 << 2;
+        QTest::newRow("later one of a cabinet never heard") << qint64(-7) << qint64(-5) << "stranger" << qint64(600000)
+                                                            << 1 << 1;
+        QTest::newRow("later one from a host its presence is not from")
+            << qint64(-7) << qint64(-5) << "elsewhere" << qint64(600000) << 1 << 1;
+        QTest::newRow("later one activated 5 s after its list: kept")
+            << qint64(-7) << qint64(NFCmanager::MaxClaimAheadMs) << "heard" << qint64(600000) << 2 << 2;
+        QTest::newRow("later one activated 5.001 s after its list: dropped")
+            << qint64(-7) << qint64(NFCmanager::MaxClaimAheadMs + 1) << "heard" << qint64(600000) << 1 << 2;
+        QTest::newRow("later one ending a day after its list: kept") << qint64(-7) << qint64(-5) << "heard" << day << 2 << 2;
+        QTest::newRow("later one ending 10 h past a day: dropped")
+            << qint64(-7) << qint64(-5) << "heard" << day + 36000000LL << 1 << 2;
     }
     void latestPeerRecordWins()
     {
         QFETCH(qint64, first);
         QFETCH(qint64, second);
+        QFETCH(QString, secondSender);
+        QFETCH(qint64, secondEnd);
         QFETCH(int, wantBin);
+        QFETCH(int, lists);
         Receiver r;
         const qint64 now = r.clock->wallMs();
-        QVERIFY(r.send(list(QStringLiteral("aa"), 1, now, {record(0x77, 1, first)}), 2));
-        QVERIFY(r.send(list(QStringLiteral("bb"), 1, now, {record(0x77, 2, second)}), 3));
+        const QString bb = secondSender == "stranger" ? QStringLiteral("02:00:00:00:00:ff") : QStringLiteral("bb");
+        if (secondSender == "elsewhere")
+            r.heardAt.insert(bb, QHostAddress(QStringLiteral("127.0.0.4")));
+        NfcTagItem2 later = record(0x77, 2, now + second);
+        later.setExpTime(now + secondEnd);
+        QVERIFY(r.send(list(QStringLiteral("aa"), 1, now, {record(0x77, 1, now + first)}), 2));
+        QVERIFY(r.send(list(bb, 1, now, {later}), 3));
         QCOMPARE(int(r.nfc.getTagFromOthers(0x77)->getPosition()), wantBin);
+        QCOMPARE(r.nfc.peerListCount(), lists);
         r.nfc.removeTagFromOthers(0x77);
         QVERIFY(!r.nfc.getTagFromOthers(0x77));
-        QCOMPARE(r.nfc.peerListCount(), 2);
     }
 
     // Nothing but a whole list changes anything.

@@ -1,0 +1,46 @@
+#include "krtrefusallog.h"
+#include "krtclock.h"
+
+#include <QDebug>
+#include <QHash>
+
+namespace {
+struct Kind
+{
+    qint64 lastMs = 0;
+    int quiet = 0;
+    bool logged = false;
+    const KrtClock *clock = nullptr; // the clock lastMs is on
+};
+QHash<QByteArray, Kind> &kinds()
+{
+    static QHash<QByteArray, Kind> k;
+    return k;
+}
+} // namespace
+
+bool KrtRefusalLog::warn(const char *kind, const QString &line)
+{
+    // The kinds are fixed texts of the code: the table stays small.
+    Kind &k = kinds()[QByteArray(kind)];
+    const KrtClock *clock = KrtClock::instance();
+    const qint64 now = clock->monotonicMs();
+    if (k.logged && k.clock == clock && now - k.lastMs < 1000 && now >= k.lastMs) {
+        ++k.quiet;
+        return false;
+    }
+    if (k.quiet)
+        qWarning().noquote() << line << QStringLiteral("(%1 more not logged)").arg(k.quiet);
+    else
+        qWarning().noquote() << line;
+    k.lastMs = now;
+    k.clock = clock;
+    k.quiet = 0;
+    k.logged = true;
+    return true;
+}
+
+int KrtRefusalLog::leftOut(const char *kind)
+{
+    return kinds().value(QByteArray(kind)).quiet;
+}
