@@ -325,10 +325,27 @@ void ConfigurationManager::readConfigFile()
         qInfo().noquote() << "Unable to Open File !!!" << path;
         return;
     }
+    m_configFileKnown = content;
     const auto lines = KrtConfigFile::parse(content, QStringLiteral("config.txt"));
     for (const KrtConfigFile::Line &l : lines)
         applySetting(l.key, l.value, QStringLiteral("config.txt"));
     emit configFileRead();
+}
+
+void ConfigurationManager::reloadConfigFile()
+{
+    const QString path = KrtPaths::path(kConfigFile);
+    if (m_configSaver->isBusy(path)) {
+        // The disk still has an older copy of this program's own: judge it once the save is in.
+        m_reloadAfterSave = true;
+        return;
+    }
+    QByteArray content;
+    if (KrtConfigFile::readAll(path, &content) && content == m_configFileKnown) {
+        qDebug() << "config.txt not replaced: the settings stay as they are";
+        return;
+    }
+    readConfigFile();
 }
 
 QByteArray ConfigurationManager::configFileContent() const
@@ -348,7 +365,6 @@ bool ConfigurationManager::saveConfigFileThen(std::function<void(bool ok)> then)
 {
     QSettings platformSettings;
     if (!m_cabinet.isConfigured)
-    m_configFileKnown = content;
         return false; // no personality accepted: settings run on their defaults
     platformSettings.sync();
     const QString path = KrtPaths::path(kConfigFile);
@@ -356,38 +372,29 @@ bool ConfigurationManager::saveConfigFileThen(std::function<void(bool ok)> then)
     QByteArray onDisk;
     // It holds the Wi-Fi passphrase and is asked for every 20 s: write only a change.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-void ConfigurationManager::reloadConfigFile()
-{
-    const QString path = KrtPaths::path(kConfigFile);
-    if (m_configSaver->isBusy(path)) {
-        // The disk still has an older copy of this program's own: judge it once the save is in.
-        m_reloadAfterSave = true;
-        return;
-    }
-    QByteArray content;
-    if (KrtConfigFile::readAll(path, &content) && content == m_configFileKnown) {
-        qDebug() << "config.txt not replaced: the settings stay as they are";
-        return;
-    }
-    readConfigFile();
-}
-
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     // A save still in flight may write other content: then this one must follow it.
     if (!m_configSaver->isBusy(path) && KrtConfigFile::readAll(path, &onDisk) && onDisk == content
         && !(QFile::permissions(path) & others)) {
+        m_configFileKnown = content;
         emit configFileSaved(true, QString());
         if (then)
             then(true);
         return true;
     }
     // The values of this moment; the fsyncs run on the file thread.
+    m_configFileKnown = content;
     m_configSaver->save(path, content, [this, then](bool ok, const QString &err) {
         if (!ok)
             qWarning().noquote() << "Unable to Open File for writing !!! No config saved." << err;
         emit configFileSaved(ok, err);
         if (then)
             then(ok);
+        if (m_reloadAfterSave) {
+            m_reloadAfterSave = false;
+            // After the saver has let go of the file (a save queued behind runs first).
+            QMetaObject::invokeMethod(this, &ConfigurationManager::reloadConfigFile, Qt::QueuedConnection);
+        }
     });
     return true;
 }
@@ -400,25 +407,18 @@ void ConfigurationManager::readIotConfigFile()
     if (!KrtConfigFile::readAll(path, &content)) {
         qInfo().noquote() << "Unable to Open File !!!" << path;
         return;
-        m_configFileKnown = content;
     }
     for (const KrtConfigFile::Line &l : KrtConfigFile::parse(content, QFileInfo(path).fileName())) {
         const QString v = QString::fromLatin1(l.value.toUtf8());
         if (l.key != QLatin1String("iotSoftwareVersion") && l.key != QLatin1String("veskSdkVersion"))
             continue;
         if (!plainText(v, 64)) {
-    m_configFileKnown = content;
             qInfo().noquote() << "cloud configuration:" << l.key << "ignored: not a version text";
             continue;
         }
         if (l.key == QLatin1String("iotSoftwareVersion"))
             set_iotSoftwareVersion(v);
         else
-        if (m_reloadAfterSave) {
-            m_reloadAfterSave = false;
-            // After the saver has let go of the file (a save queued behind runs first).
-            QMetaObject::invokeMethod(this, &ConfigurationManager::reloadConfigFile, Qt::QueuedConnection);
-        }
             set_iotSdkVersion(v);
     }
 }
