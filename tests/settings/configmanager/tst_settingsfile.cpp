@@ -195,8 +195,6 @@ private slots:
         QCOMPARE(m.get_soundLevel(), 100);
     }
 
-    void saveLeavesTheMainThreadFree()
-    {
     // The other display's files came in: "config.txt" is read again only when
     // it was replaced, so a zone received a moment before its save is kept.
     void reloadKeepsWhatIsNotYetSaved_data()
@@ -241,6 +239,8 @@ private slots:
         QVERIFY(m_root->read("/root/config.txt").contains(QByteArray("timeZoneIndex=") + QByteArray::number(zone) + '\n'));
     }
 
+    void saveLeavesTheMainThreadFree()
+    {
         // The file thread is held up: the save returns at once, the event loop
         // goes on serving timers, and the file comes when the thread is free.
         ConfigurationManager m(nullptr, true, 0, configured());
