@@ -1,13 +1,16 @@
 #include "wifimonitor.h"
 
 #include "configurationmanager.h"
+#include "ifupdownconfig.h"
 #include "krtclock.h"
 #include "krtnetwork.h"
 #include "krtpaths.h"
+#include "krtsafefile.h"
 #include "krtstickexport.h"
 #include "krttools.h"
 #include "roleitemmodel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -15,11 +18,16 @@
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 const QString kIface = QStringLiteral("wlan0");
+const QString kNmcli = QStringLiteral("/usr/bin/nmcli");
 // 30 s to start plus 30 s to finish, as the board's tools were given.
 constexpr int kRestartStepTimeoutMs = 60000;
 // A runaway file must not fill the stick.
@@ -160,9 +168,22 @@ WifiMonitor::WifiMonitor(ConfigurationManager *configManager, QObject *parent)
             emit restartWifiFailed();
         });
 
-    if (m_configManager)
+    if (m_configManager) {
         connect(m_configManager, &ConfigurationManager::wifiEnabledChanged, this,
                 &WifiMonitor::wifiEnabledChangedRelay, Qt::DirectConnection);
+        // A network set or removed while the link waits changes what it waits for.
+        connect(m_configManager, &ConfigurationManager::wifiSSIDChanged, this, [this]() {
+            if (!configuration().contains(m_wifiNetworkingState) || configuration().contains(m_restartWifiState))
+                return;
+            if (!ssidConfigured()) {
+                m_restartWanted = false;
+                restartHoldTimer->stop();
+                setLinkState(waitingState());
+            } else if (m_linkState == QLatin1String("notConfigured")) {
+                setLinkState(waitingState());
+            }
+        });
+    }
 }
 
 WifiMonitor::~WifiMonitor()
@@ -226,17 +247,47 @@ void WifiMonitor::pingWifiGw()
 
 void WifiMonitor::wlan0Ifup()
 {
-    startRestartStep(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
+    if (m_restartByNm)
+        startRestartStep(&m_wlan0IfupProc, kNmcli, {QStringLiteral("device"), QStringLiteral("connect"), kIface});
+    else
+        startRestartStep(&m_wlan0IfupProc, QStringLiteral("/sbin/ifup"), {kIface});
 }
 
 void WifiMonitor::wpaReconfigure()
 {
+    if (m_restartByNm) {
+        // NetworkManager runs the supplicant itself: no file of its own to reload.
+        QMetaObject::invokeMethod(this, "wpaReconfigureOK", Qt::QueuedConnection);
+        return;
+    }
     startRestartStep(&m_wpaReconfigureProc, QStringLiteral("/usr/sbin/wpa_cli"), {QStringLiteral("reconfigure")});
 }
 
 void WifiMonitor::wlan0Ifdown()
 {
-    startRestartStep(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+    if (m_restartByNm)
+        startRestartStep(&m_wlan0IfdownProc, kNmcli, {QStringLiteral("device"), QStringLiteral("disconnect"), kIface});
+    else
+        startRestartStep(&m_wlan0IfdownProc, QStringLiteral("/sbin/ifdown"), {kIface});
+}
+
+bool WifiMonitor::wlan0ByIfupdown()
+{
+    QByteArray text;
+    const QString path = KrtPaths::path(QStringLiteral("/etc/network/interfaces"));
+    if (!QFileInfo::exists(path) || !KrtSafeFile::readLimited(path, 256 * 1024, &text))
+        return false;
+    return KrtIfupdown::declaresInterface(text, kIface);
+}
+
+bool WifiMonitor::ssidConfigured() const
+{
+    return m_configManager && !m_configManager->get_wifiSSID().isEmpty();
+}
+
+QString WifiMonitor::waitingState() const
+{
+    return ssidConfigured() ? QStringLiteral("checking") : QStringLiteral("notConfigured");
 }
 
 void WifiMonitor::startRestartStep(QProcess *p, const QString &tool, const QStringList &args)
@@ -473,6 +524,13 @@ void WifiMonitor::linkCheckFailed(const QString &state)
 {
     if (m_restartRequested || configuration().contains(m_restartWifiState))
         return; // never two restarts at once; the steps' own errors decide
+    if (!ssidConfigured()) {
+        // No network to join: not a broken link, nothing to restart.
+        m_restartWanted = false;
+        restartHoldTimer->stop();
+        setLinkState(waitingState());
+        return;
+    }
     if (state != m_linkState)
         qInfo().noquote() << "wifi link:" << state;
     setLinkState(state);
@@ -489,9 +547,8 @@ void WifiMonitor::linkCheckFailed(const QString &state)
 void WifiMonitor::requestRestart()
 {
     m_restartWanted = false;
-    if (!configuration().contains(m_wifiNetworkingState))
+    if (!configuration().contains(m_wifiNetworkingState) || !ssidConfigured())
         return;
-    qInfo() << "wifi link: restarting wlan0";
     m_restartRequested = true;
     emit restartWifiRequested();
 }
@@ -555,12 +612,15 @@ void WifiMonitor::ipAcquiredState_onExit()
 
 void WifiMonitor::wifiEnabledState_onEntry()
 {
-    setLinkState(QStringLiteral("checking"));
+    setLinkState(waitingState());
 }
 
 void WifiMonitor::restartWifiState_onEntry()
 {
     m_restartRequested = false;
+    m_restartByNm = !wlan0ByIfupdown();
+    qInfo().noquote() << "wifi link: restarting wlan0 through"
+                      << (m_restartByNm ? QStringLiteral("NetworkManager") : QStringLiteral("ifupdown"));
     setLinkState(QStringLiteral("restarting"));
 }
 
@@ -570,7 +630,7 @@ void WifiMonitor::restartWifiState_onExit()
     restartStepTimeoutTimer->stop();
     m_restartAllowedAt = now() + m_restartBackoff.wait();
     m_restartBackoff.grow();
-    setLinkState(QStringLiteral("checking"));
+    setLinkState(waitingState());
 }
 
 void WifiMonitor::wlan0ifdownState_onEntry()
@@ -635,55 +695,117 @@ void WifiMonitor::saveWifiStats()
         if (busy)
             return;
     }
+    if (m_saveRunning) {
+        m_savePending = true; // one more once this one ends, with the table as it is then
+        return;
+    }
+    m_saveRunning = true;
     const QString name = QStringLiteral("wifiStatsLog_%1.txt")
                              .arg(QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs())
                                       .toString(QStringLiteral("yyMMdd-HHmmss")));
-    const QString archive = name + QStringLiteral(".tgz");
     const QString textPath = logDir() + name;
-    QFile f(textPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug().noquote() << "Unable to Open File !!!" << textPath;
-        finishSave(QString(), false);
-        return;
-    }
-    QByteArray text;
-    for (int row = 0; row < m_wifiStatsDataLog.rowCount(); ++row) {
-        const QStringList fields{
-            m_wifiStatsDataLog.getApConnectionFlag(row).toBool() ? QStringLiteral("true") : QStringLiteral("false"),
-            m_wifiStatsDataLog.getApEssid(row).toString(),
-            m_wifiStatsDataLog.getApMacAddress(row).toString(),
-            QString::number(m_wifiStatsDataLog.getApLinkQuality(row).toDouble(), 'g', QLocale::FloatingPointShortest),
-            QString::number(m_wifiStatsDataLog.getApSignalLevel(row).toDouble(), 'g', QLocale::FloatingPointShortest),
-            m_wifiStatsDataLog.getDateTimeStamp(row).toString()};
-        text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
-    }
-    const bool written = f.write(text) == text.size() && f.flush();
-    f.close();
-    if (!written) {
-        qWarning().noquote() << "wifi stats: writing" << textPath << "failed";
-        finishSave(QString(), false);
-        return;
-    }
-    // Packed off the GUI thread; the text file goes only once its archive exists.
+    // The table belongs to this thread: a copy of its rows goes to the file
+    // thread, which makes the text and writes it power-safely.
+    struct Row
+    {
+        bool flag;
+        QString essid, mac;
+        double quality, level;
+        QString stamp;
+    };
+    QVector<Row> rows;
+    rows.reserve(m_wifiStatsDataLog.rowCount());
+    for (int row = 0; row < m_wifiStatsDataLog.rowCount(); ++row)
+        rows.append({m_wifiStatsDataLog.getApConnectionFlag(row).toBool(), m_wifiStatsDataLog.getApEssid(row).toString(),
+                     m_wifiStatsDataLog.getApMacAddress(row).toString(),
+                     m_wifiStatsDataLog.getApLinkQuality(row).toDouble(),
+                     m_wifiStatsDataLog.getApSignalLevel(row).toDouble(), m_wifiStatsDataLog.getDateTimeStamp(row).toString()});
+    KrtFileJobs::post(
+        this,
+        [rows, textPath]() {
+            QByteArray text;
+            for (const Row &r : rows) {
+                const QStringList fields{r.flag ? QStringLiteral("true") : QStringLiteral("false"), r.essid, r.mac,
+                                         QString::number(r.quality, 'g', QLocale::FloatingPointShortest),
+                                         QString::number(r.level, 'g', QLocale::FloatingPointShortest), r.stamp};
+                text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+            }
+            KrtFileResult result;
+            result.ok = KrtSafeFile::writeAtomic(textPath, text, &result.error);
+            return result;
+        },
+        [this, name, textPath](const KrtFileResult &r) {
+            if (!r.ok) {
+                qDebug().noquote() << "Unable to Open File !!!" << textPath << r.error;
+                finishSave(false);
+                return;
+            }
+            packStats(name);
+        });
+}
+
+void WifiMonitor::packStats(const QString &name)
+{
+    // Packed into a hidden name (no log counts it), synced, then renamed into
+    // place: a cut leaves the old archive or the new one, and the text stays
+    // until its archive is on the storage.
+    const QString textPath = logDir() + name;
+    const QString archive = logDir() + name + QStringLiteral(".tgz");
+    // A packer left running by an earlier process that died keeps its own
+    // file, which goes here; this process's name is its own.
+    for (const QString &old : QDir(logDir()).entryList({QStringLiteral(".wifiStatsLog*.part")}, QDir::Files | QDir::Hidden))
+        QFile::remove(logDir() + old);
+    const QString part = logDir() + QStringLiteral(".%1.tgz.%2.part").arg(name).arg(QCoreApplication::applicationPid());
     KrtProcess::run(
-        QStringLiteral("/bin/tar"),
-        {QStringLiteral("-cvzf"), logDir() + archive, QStringLiteral("-C"), logDir(), name}, this,
-        [this, textPath, archive](const KrtProcessResult &r) {
-            const bool packed = r.ok() && QFileInfo::exists(logDir() + archive);
-            if (!packed)
-                qWarning().noquote() << "wifi stats: packing" << archive << r.describe() << "; text file kept";
-            finishSave(textPath, packed);
+        QStringLiteral("/bin/tar"), {QStringLiteral("-cvzf"), part, QStringLiteral("-C"), logDir(), name}, this,
+        [this, textPath, archive, part](const KrtProcessResult &r) {
+            if (!r.ok() || !QFileInfo::exists(part)) {
+                qWarning().noquote() << "wifi stats: packing" << QFileInfo(archive).fileName() << r.describe()
+                                     << "; text file kept";
+                QFile::remove(part);
+                finishSave(false);
+                return;
+            }
+            KrtFileJobs::post(
+                this,
+                [textPath, archive, part, dir = logDir()]() {
+                    KrtFileResult result;
+                    QFile f(part);
+                    if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0) {
+                        result.error = QStringLiteral("archive not synced");
+                    } else if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(archive).constData())
+                               != 0) {
+                        result.error = QStringLiteral("archive not renamed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                    } else {
+                        KrtSafeFile::syncDir(dir);
+                        result.ok = true;
+                        QFile::remove(textPath);
+                        KrtSafeFile::syncDir(dir);
+                    }
+                    f.close();
+                    if (!result.ok)
+                        QFile::remove(part);
+                    return result;
+                },
+                [this](const KrtFileResult &r) {
+                    if (!r.ok)
+                        qWarning().noquote() << "wifi stats:" << r.error << "; text file kept";
+                    finishSave(r.ok);
+                });
         },
         60000);
 }
 
-void WifiMonitor::finishSave(const QString &textPath, bool packed)
+void WifiMonitor::finishSave(bool packed)
 {
-    if (packed)
-        QFile::remove(textPath);
     KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     limitNumberOfWifiLogs(48);
+    m_saveRunning = false;
     emit wifiStatsSaved(packed);
+    if (m_savePending) {
+        m_savePending = false;
+        saveWifiStats();
+    }
 }
 
 void WifiMonitor::wifiStatsLogClear()

@@ -33,8 +33,8 @@ class WifiMonitor : public Qz7StateMachine
     Q_PROPERTY(int wpaCheckPeriodSecs READ get_wpaCheckPeriodSecs WRITE set_wpaCheckPeriodSecs NOTIFY
                    wpaCheckPeriodSecsChanged)
     // What the supervision makes of the link, for the network screen: "off",
-    // "checking", "good", "noAccessPoint", "noAddress", "noGatewayReply",
-    // "restarting".
+    // "notConfigured" (no SSID), "checking", "good", "noAccessPoint",
+    // "noAddress", "noGatewayReply", "restarting".
     Q_PROPERTY(QString linkState READ get_linkState NOTIFY linkStateChanged)
 public:
     WifiMonitor(ConfigurationManager *configManager, QObject *parent = nullptr);
@@ -158,7 +158,13 @@ private:
     void setLinkState(const QString &state);
     // Whether this board's supervisor runs the restart steps itself.
     static bool repairsLink();
-    void finishSave(const QString &textPath, bool packed);
+    // Whether "/etc/network/interfaces" hands wlan0 to ifupdown; otherwise
+    // NetworkManager manages it and the restart goes through nmcli.
+    static bool wlan0ByIfupdown();
+    bool ssidConfigured() const;
+    QString waitingState() const; // "checking", or "notConfigured" without an SSID
+    void packStats(const QString &name);
+    void finishSave(bool packed);
     qint64 now() const;
 
     WifiStatsDataLog m_wifiStatsDataLog;
@@ -198,5 +204,8 @@ private:
     bool m_restartWanted = false;    // waiting for the back-off
     bool m_restartRequested = false; // asked for, not yet entered
     bool m_pingStopped = false;
+    bool m_restartByNm = false; // the restart under way: nmcli's steps
     bool m_exportRunning = false; // from the copies until the stick is synced
+    bool m_saveRunning = false; // from the text's write until its archive is in place
+    bool m_savePending = false;
 };

@@ -48,6 +48,10 @@ bool changesHost(const QString &boardTool, const QStringList &args)
         return std::any_of(args.begin(), args.end(), [](const QString &a) { return !a.startsWith(QLatin1Char('+')); });
     if (boardTool == QLatin1String("/bin/mount") || boardTool == QLatin1String("/bin/umount"))
         return !args.isEmpty();
+    // The Wi-Fi supervisor's restart of a device NetworkManager manages.
+    if (boardTool == QLatin1String("/usr/bin/nmcli"))
+        return args.size() == 3 && args.at(0) == QLatin1String("device")
+            && (args.at(1) == QLatin1String("disconnect") || args.at(1) == QLatin1String("connect"));
     return false;
 }
 

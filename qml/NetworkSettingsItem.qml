@@ -72,6 +72,7 @@ GenericSettingsItem {
         case "noAddress": return qsTr("No IP address")
         case "noGatewayReply": return qsTr("Gateway not answering")
         case "restarting": return qsTr("Restarting Wi-Fi")
+        case "notConfigured": return qsTr("No network configured")
         }
         return ""
     }

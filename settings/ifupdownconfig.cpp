@@ -258,4 +258,22 @@ bool isInterfaceName(const QString &name)
     return re.match(name).hasMatch();
 }
 
+bool declaresInterface(const QByteArray &interfacesText, const QString &iface)
+{
+    // ifupdown owns an interface that has a stanza or is brought up by it;
+    // NetworkManager then leaves it alone. A commented line names nothing.
+    static const QStringList keywords{QStringLiteral("auto"), QStringLiteral("mapping")};
+    for (const QByteArray &raw : interfacesText.split('\n')) {
+        const QStringList words = QString::fromUtf8(raw).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2 || words.first().startsWith(QLatin1Char('#')))
+            continue;
+        const QString &key = words.first();
+        if (key == QLatin1String("iface") ? words.at(1) == iface
+                                          : (keywords.contains(key) || key.startsWith(QLatin1String("allow-")))
+                                                && words.mid(1).contains(iface))
+            return true;
+    }
+    return false;
+}
+
 } // namespace KrtIfupdown

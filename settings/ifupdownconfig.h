@@ -54,4 +54,8 @@ qint64 parsePidFile(const QByteArray &content);
 // An interface name that may stand in a file name and an argument list.
 bool isInterfaceName(const QString &name);
 
+// Whether the interfaces file (its text) hands `iface` to ifupdown: an
+// "iface", "auto", "allow-..." or "mapping" line naming it.
+bool declaresInterface(const QByteArray &interfacesText, const QString &iface);
+
 } // namespace KrtIfupdown

@@ -1394,6 +1394,10 @@ Holding</source>
         <source>Restarting Wi-Fi</source>
         <translation>إعادة تشغيل Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>لم يتم تكوين أي شبكة</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ abbrechen</translation>
         <source>Restarting Wi-Fi</source>
         <translation>WLAN wird neu gestartet</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Kein Netzwerk eingerichtet</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

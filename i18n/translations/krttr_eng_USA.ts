@@ -1394,6 +1394,10 @@ Holding</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Restarting Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>No network configured</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

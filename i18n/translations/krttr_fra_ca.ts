@@ -1394,6 +1394,10 @@ le maintien</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Redémarrage du Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Aucun réseau configuré</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ il mantenimento</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Riavvio del Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Nessuna rete configurata</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ Holding</source>
         <source>Restarting Wi-Fi</source>
         <translation>Wi-Fiを再起動中</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>ネットワーク未設定</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ Holding</source>
         <source>Restarting Wi-Fi</source>
         <translation>Wi-Fi 다시 시작 중</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>설정된 네트워크 없음</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

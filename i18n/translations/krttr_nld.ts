@@ -1394,6 +1394,10 @@ annuleren</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Wi-Fi wordt herstart</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Geen netwerk ingesteld</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ utrzymywanie</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Ponowne uruchamianie Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Brak skonfigurowanej sieci</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ a conservação</translation>
         <source>Restarting Wi-Fi</source>
         <translation>A reiniciar o Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Nenhuma rede configurada</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

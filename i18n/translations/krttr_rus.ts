@@ -1394,6 +1394,10 @@ Holding</source>
         <source>Restarting Wi-Fi</source>
         <translation>Перезапуск Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Сеть не настроена</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ la conservación</translation>
         <source>Restarting Wi-Fi</source>
         <translation>Reiniciando el Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>Ninguna red configurada</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -1394,6 +1394,10 @@ Holding</source>
         <source>Restarting Wi-Fi</source>
         <translation>正在重启 Wi-Fi</translation>
     </message>
+    <message>
+        <source>No network configured</source>
+        <translation>未配置网络</translation>
+    </message>
 </context>
 <context>
     <name>NumericInputEdit</name>

@@ -76,6 +76,9 @@ void TstSeams::hostChangingToolsNeedStandIns_data()
     QTest::newRow("mount a stick") << "/bin/mount" << QStringList{"/dev/sda1", "/media/sda1"} << false;
     QTest::newRow("mount lists") << "/bin/mount" << QStringList{} << true;
     QTest::newRow("ifdown") << "/sbin/ifdown" << QStringList{"wlan0"} << false;
+    QTest::newRow("nmcli takes a device down") << "/usr/bin/nmcli" << QStringList{"device", "disconnect", "wlan0"} << false;
+    QTest::newRow("nmcli brings a device up") << "/usr/bin/nmcli" << QStringList{"device", "connect", "wlan0"} << false;
+    QTest::newRow("nmcli lists") << "/usr/bin/nmcli" << QStringList{"-t", "device", "status"} << true;
     QTest::newRow("route reads") << "/sbin/route" << QStringList{"-n"} << true;
     QTest::newRow("sync") << "/bin/sync" << QStringList{} << true;
 }

@@ -1,4 +1,5 @@
 #include "childkill.h"
+#include "groupprocess.h"
 
 #include <QProcess>
 
@@ -7,9 +8,11 @@
 namespace KrtTest {
 
 QString killAfterLines(const QString &program, const QStringList &args, const QProcessEnvironment &env, int lines,
-                       const std::function<bool(const QByteArray &)> &lineOk)
+                       const std::function<bool(const QByteArray &)> &lineOk, bool wholeGroup)
 {
-    QProcess child;
+    GroupProcess grouped;
+    QProcess plain;
+    QProcess &child = wholeGroup ? static_cast<QProcess &>(grouped) : plain;
     child.setProcessEnvironment(env);
     // Unread, its log would fill the pipe and stop the child.
     child.setStandardErrorFile(QProcess::nullDevice());
@@ -34,7 +37,7 @@ QString killAfterLines(const QString &program, const QStringList &args, const QP
             }
         }
     }
-    ::kill(pid_t(child.processId()), SIGKILL);
+    ::kill(wholeGroup ? -pid_t(child.processId()) : pid_t(child.processId()), SIGKILL);
     child.waitForFinished(10000);
     return problem;
 }

@@ -1,10 +1,13 @@
 // The Wi-Fi statistics log files: the text format, packing with the real
-// tar, the 48-archive limit, export to the stick that keeps what it could
-// not copy, list and clear.
+// tar, a save killed at any moment, the 48-archive limit, export to the
+// stick that keeps what it could not copy, list and clear.
+#include "childkill.h"
 #include "roleitemmodel.h"
 #include "testsupport.h"
 #include "wifimonitor.h"
+#include "wifisavefill.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class TstWifiLogs : public QObject
@@ -83,6 +86,59 @@ private slots:
         QCOMPARE(logs().last(), QString("wifiStatsLog_260703-140510.txt.tgz"));
     }
 
+    // Killed at any moment while saving (the statistics of a full table), the
+    // program leaves the old or the new version of each log file, whole:
+    // the text written power-safely, the archive packed under a hidden name
+    // and renamed into place once synced, the text removed only after that.
+    void killedWhileSaving()
+    {
+        WifiStatsDataLog scratch;
+        const QByteArray texts[2] = {fillWifiStats(&scratch, 0), fillWifiStats(&scratch, 1)};
+        const QString name = "wifiStatsLog_260703-140509.txt";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KRT_ROOT", m_root->root());
+        env.insert("KRT_TOOL_DIR", m_tools->dir());
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo() << "kill points from seed" << seed;
+        QRandomGenerator rnd(seed);
+        int seenArchives = 0, seenTexts = 0;
+        bool hadLogs = false;
+        for (int round = 0; round < 20; ++round) {
+            bool saved = false; // at least one save has ended before the kill
+            const QString problem = KrtTest::killAfterLines(
+                QStringLiteral(KRT_WIFISAVECHILD), {}, env, 1 + int(rnd.bounded(400)),
+                [&saved](const QByteArray &l) {
+                    saved = saved || l.endsWith(" ok\n");
+                    return l == "tick\n" || l.endsWith(" ok\n");
+                },
+                true);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            const QString where = QStringLiteral("round %1: ").arg(round);
+            // Once a save has ended there is always a log: the old one stays until the new one is in place.
+            hadLogs = hadLogs || saved;
+            QVERIFY2(!hadLogs || !logs().isEmpty(), qPrintable(where + "no log at all"));
+            for (const QString &log : logs()) {
+                QByteArray content;
+                if (log == name) {
+                    content = m_root->read("/var/log/" + name);
+                    ++seenTexts;
+                } else {
+                    QCOMPARE(log, name + ".tgz");
+                    QProcess tar;
+                    tar.start("tar", {"-xzOf", m_root->path("/var/log/" + log), name});
+                    QVERIFY(tar.waitForFinished(30000));
+                    QVERIFY2(tar.exitStatus() == QProcess::NormalExit && tar.exitCode() == 0,
+                             qPrintable(where + "archive cut: " + tar.readAllStandardError()));
+                    content = tar.readAllStandardOutput();
+                    ++seenArchives;
+                }
+                QVERIFY2(content == texts[0] || content == texts[1], qPrintable(where + log + " mixed or short"));
+            }
+        }
+        qInfo() << "archives seen:" << seenArchives << "texts seen:" << seenTexts;
+        QVERIFY(seenArchives > 0);
+    }
+
     // A failed packing keeps the text file, which then counts as a log.
     void failedTarKeepsTheText()
     {
@@ -94,9 +150,10 @@ private slots:
         QVERIFY(saved.wait(30000));
         QCOMPARE(saved.at(0).at(0).toBool(), false);
         QCOMPARE(logs(), QStringList{"wifiStatsLog_260703-140509.txt"});
-        QCOMPARE(m_tools->argv("tar").value(0),
-                 (QStringList{"-cvzf", m_root->path("/var/log/") + "wifiStatsLog_260703-140509.txt.tgz", "-C",
-                              m_root->path("/var/log/"), "wifiStatsLog_260703-140509.txt"}));
+        const QString part = QString(".wifiStatsLog_260703-140509.txt.tgz.%1.part").arg(QCoreApplication::applicationPid());
+        QCOMPARE(m_tools->argv("tar").value(0), (QStringList{"-cvzf", m_root->path("/var/log/") + part, "-C",
+                                                             m_root->path("/var/log/"), "wifiStatsLog_260703-140509.txt"}));
+        QVERIFY(!QFile::exists(m_root->path("/var/log/") + part));
     }
 
     void unwritableFolder()
@@ -106,7 +163,8 @@ private slots:
         QSignalSpy saved(&m, &WifiMonitor::wifiStatsSaved);
         KrtTest::LogCapture cap;
         m.saveWifiStats();
-        QCOMPARE(saved.count(), 1);
+        QVERIFY(saved.wait(30000));
+        QCOMPARE(saved.at(0).at(0).toBool(), false);
         QVERIFY(cap.lines().filter("Unable to Open File !!!").size() == 1);
     }
 

@@ -24,6 +24,11 @@ const QByteArray kIfconfigUp = "wlan0: flags=4163<UP,BROADCAST,RUNNING,MULTICAST
                                "        ether 00:11:22:33:44:02  txqueuelen 1000  (Ethernet)\n";
 const QByteArray kIfconfigNoAddr = "wlan0: flags=4099<UP,BROADCAST,MULTICAST>  mtu 1500\n"
                                    "        ether 00:11:22:33:44:02  txqueuelen 1000  (Ethernet)\n";
+// What manages wlan0: an ifupdown stanza, or nothing there (NetworkManager).
+const QByteArray kIfupdownWlan = "auto lo\niface lo inet loopback\n\nallow-hotplug wlan0\niface wlan0 inet dhcp\n";
+const QByteArray kNmWlan = "auto lo\niface lo inet loopback\n#iface wlan0 inet dhcp\n";
+const QStringList kNmDown{"device", "disconnect", "wlan0"};
+const QStringList kNmUp{"device", "connect", "wlan0"};
 
 CabinetProfile configured()
 {
@@ -61,6 +66,23 @@ private:
             m_root->write("/fix/" + name + "." + mode, "1");
     }
     int runs(const QString &tool) const { return m_tools->argv(tool).size(); }
+    // wlan0 handed to ifupdown ("ifupdown") or left to NetworkManager ("nm").
+    void manageBy(const QString &kind)
+    {
+        QVERIFY(m_root->write("/etc/network/interfaces", kind == "ifupdown" ? kIfupdownWlan : kNmWlan));
+    }
+    // The restart's steps as run: "down", "reconfigure", "up" of either kind.
+    QStringList restartSteps() const
+    {
+        QStringList steps;
+        for (const QStringList &a : m_tools->argv("nmcli"))
+            steps << (a == kNmDown ? "nm down" : a == kNmUp ? "nm up" : "nm " + a.join(' '));
+        for (const QString &t : {"ifdown", "wpa_cli", "ifup"})
+            for (const QStringList &a : m_tools->argv(t))
+                steps << t + " " + a.join(' ');
+        return steps;
+    }
+    int restarts() const { return m_tools->argv("nmcli").count(kNmDown) + runs("ifdown"); }
     // Every run of the supervisor has ended and been handled.
     static bool settled(WifiMonitor &m, const QString &hung = QString())
     {
@@ -120,6 +142,13 @@ private slots:
         KrtNetInterfaces::setSource([]() { return QVector<KrtNetInterface>{}; });
         for (const char *t : {"iwconfig", "ifconfig", "ping", "ifdown", "ifup", "wpa_cli"})
             addReplay(t);
+        // nmcli's fixtures by its step: fix/nmcli-disconnect, fix/nmcli-connect.
+        const QString f = m_root->path("/fix/") + "nmcli-";
+        m_tools->addTool("nmcli", QStringLiteral("f=\"%1$2\"\n[ -f \"$f.crash\" ] && kill -9 $$\n"
+                                                 "[ -f \"$f.hang\" ] && exec sleep 60\n"
+                                                 "cat \"$f.out\" 2>/dev/null\nexit $(cat \"$f.rc\" 2>/dev/null || echo 0)")
+                                      .arg(f));
+        manageBy("nm");
         fixture("iwconfig", kAssociated);
         fixture("ifconfig", kIfconfigUp);
         fixture("ping", "8 packets transmitted, 8 received\n");
@@ -369,7 +398,7 @@ private slots:
         m_clock->clock()->advance(10000);
         QVERIFY(settle(m));
         QCOMPARE(err.count(), errors);
-        QCOMPARE(runs("ifdown"), restarts);
+        QCOMPARE(this->restarts(), restarts);
     }
 
     void disabledAtStartRunsNothing()
@@ -461,12 +490,29 @@ private slots:
 
     // The restart steps, when something drives the machine into them: each
     // advances on a normal end (whatever its exit code), a crashed step is
-    // retried every 3 s for 30 s, then its error.
+    // retried every 3 s for 30 s, then its error. They act on what manages
+    // wlan0: nmcli's disconnect and connect, or ifdown, wpa_cli and ifup.
+    void restartSequence_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("down"); // fixture names of the first and last step
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QStringList>("steps"); // as run up to the last step's first run
+        QTest::newRow("NetworkManager") << "nm" << "nmcli-disconnect" << "nmcli-connect"
+                                        << QStringList{"nm down", "nm up"};
+        QTest::newRow("ifupdown") << "ifupdown" << "ifdown" << "ifup"
+                                  << QStringList{"ifdown wlan0", "wpa_cli reconfigure", "ifup wlan0"};
+    }
     void restartSequence()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, down);
+        QFETCH(QString, up);
+        QFETCH(QStringList, steps);
+        manageBy(kind);
         fixture("iwconfig", kNotAssociated);
-        fixture("ifdown", "", 1);
-        fixture("ifup", "", 0, "crash");
+        fixture(down, "", 1);
+        fixture(up, "", 0, "crash");
         WifiMonitor m(m_cm);
         m.set_wpaCheckPeriodSecs(1000);
         auto *from = m.findChild<QState *>("netWpaNotConnectedState");
@@ -478,35 +524,37 @@ private slots:
         QTRY_VERIFY(active(m, "netWpaNotConnectedState"));
         emit driveIntoRestart();
         QTRY_VERIFY(active(m, "wlan0ifupState"));
-        QCOMPARE(m_tools->argv("ifdown").value(0), QStringList{"wlan0"});
-        QCOMPARE(m_tools->argv("wpa_cli").value(0), QStringList{"reconfigure"});
-        QTRY_COMPARE(runs("ifup"), 1);
+        QTRY_COMPARE(restartSteps().size(), steps.size());
         QTRY_VERIFY(settled(m));
+        QCOMPARE(restartSteps(), steps);
         for (int i = 2; i <= 11; ++i) { // retries at 3 .. 30 s
             m_clock->clock()->advance(3000);
-            QTRY_COMPARE(runs("ifup"), i);
+            QTRY_COMPARE(restartSteps().size(), steps.size() - 1 + i);
             QTRY_VERIFY(settled(m));
         }
         QTRY_COMPARE(ifupErr.count(), 0);
         m_clock->clock()->advance(3000);
-        QTRY_COMPARE(runs("ifup"), 12);
+        QTRY_COMPARE(restartSteps().size(), steps.size() + 11);
         QTRY_VERIFY(settled(m));
         QTRY_COMPARE(ifupErr.count(), 1); // 33 s: no more retries
+        QCOMPARE(restartSteps().filter(steps.last()).size(), 12);
         // The restart is given up: back to waiting for the association.
         QTRY_VERIFY(active(m, "netWpaNotConnectedState"));
         m_clock->clock()->advance(10000);
         QVERIFY(settle(m));
-        QCOMPARE(runs("ifup"), 12);
+        QCOMPARE(restartSteps().size(), steps.size() + 11);
         QCOMPARE(done.count(), 0);
     }
 
     // The supervision on the new board: a failed check runs the restart
-    // steps, each restart waits longer after the last one (1, 2, 4 .. 16 min
-    // at most), a good link stops them and resets the wait. The older board's settings
-    // object restarts the link itself: its supervisor only reports.
+    // steps of what manages wlan0, each restart waits longer after the last
+    // one (1, 2, 4 .. 16 min at most), a good link stops them and resets the
+    // wait. The older board's settings object restarts the link itself: its
+    // supervisor only reports.
     void supervision_data()
     {
         QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("iwconfig");
         QTest::addColumn<QByteArray>("ifconfig");
         QTest::addColumn<int>("pingRc");
@@ -517,19 +565,23 @@ private slots:
         for (const QString board : {"new", "older"}) {
             const bool repairs = board == "new";
             QTest::addRow("%s: no address", qPrintable(board))
-                << board << kAssociated << kIfconfigNoAddr << 0 << "noAddress" << 540 << (repairs ? 4 : 0);
+                << board << "nm" << kAssociated << kIfconfigNoAddr << 0 << "noAddress" << 540 << (repairs ? 4 : 0);
             QTest::addRow("%s: lost access point", qPrintable(board))
-                << board << kNotAssociated << up << 0 << "noAccessPoint" << 540 << (repairs ? 4 : 0);
+                << board << "nm" << kNotAssociated << up << 0 << "noAccessPoint" << 540 << (repairs ? 4 : 0);
             QTest::addRow("%s: failing ping", qPrintable(board))
-                << board << kAssociated << up << 1 << "noGatewayReply" << 540 << (repairs ? 4 : 0);
+                << board << "nm" << kAssociated << up << 1 << "noGatewayReply" << 540 << (repairs ? 4 : 0);
             QTest::addRow("%s: failing ping for 48 minutes", qPrintable(board))
-                << board << kAssociated << up << 1 << "noGatewayReply" << 2900 << (repairs ? 7 : 0);
-            QTest::addRow("%s: good link", qPrintable(board)) << board << kAssociated << up << 0 << "good" << 540 << 0;
+                << board << "nm" << kAssociated << up << 1 << "noGatewayReply" << 2900 << (repairs ? 7 : 0);
+            QTest::addRow("%s: good link", qPrintable(board))
+                << board << "nm" << kAssociated << up << 0 << "good" << 540 << 0;
         }
+        QTest::newRow("new: ifupdown's wlan0, lost access point")
+            << "new" << "ifupdown" << kNotAssociated << up << 0 << "noAccessPoint" << 540 << 4;
     }
     void supervision()
     {
         QFETCH(QString, board);
+        QFETCH(QString, kind);
         QFETCH(QByteArray, iwconfig);
         QFETCH(QByteArray, ifconfig);
         QFETCH(int, pingRc);
@@ -538,6 +590,7 @@ private slots:
         QFETCH(int, restarts);
         if (!KrtTest::rowForThisBoard(board))
             QSKIP("a row of the other board");
+        manageBy(kind);
         auto breakLink = [&]() {
             fixture("iwconfig", iwconfig);
             fixture("ifconfig", ifconfig);
@@ -572,12 +625,17 @@ private slots:
         for (int i = 0; i < restarts; ++i)
             order << "wlan0ifdownState" << "wpaReconfigureState" << "wlan0ifupState";
         QCOMPARE(steps, order);
-        QCOMPARE(runs("ifdown"), restarts);
-        if (restarts) {
-            QCOMPARE(m_tools->argv("ifdown").value(0), QStringList{"wlan0"});
-            QCOMPARE(m_tools->argv("wpa_cli").value(0), QStringList{"reconfigure"});
-            QCOMPARE(m_tools->argv("ifup").value(0), QStringList{"wlan0"});
-        }
+        QStringList ran; // restartSteps() lists by tool
+        const QStringList each = kind == "nm" ? QStringList{"nm down", "nm up"}
+                                              : QStringList{"ifdown wlan0", "wpa_cli reconfigure", "ifup wlan0"};
+        if (kind == "nm")
+            for (int i = 0; i < restarts; ++i)
+                ran << each;
+        else
+            for (const QString &step : each)
+                for (int i = 0; i < restarts; ++i)
+                    ran << step;
+        QCOMPARE(restartSteps(), ran);
         QVERIFY(states.contains(QVariantList{failure}));
         QCOMPARE(states.contains(QVariantList{QString("restarting")}), restarts > 0);
 
@@ -599,13 +657,25 @@ private slots:
         QCOMPARE(overlaps, 0);
     }
 
-    // Without a stand-in the host's own ifdown never runs: the step cannot
+    // Without a stand-in the host's own tool never runs: the step cannot
     // start, is retried as a failed run, and the restart is given up.
+    void noHostToolOffTheBoard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("next"); // the next step's stand-in, never run
+        QTest::newRow("NetworkManager") << "nm" << "nmcli" << "";
+        QTest::newRow("ifupdown") << "ifupdown" << "ifdown" << "wpa_cli";
+    }
     void noHostToolOffTheBoard()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, tool);
+        QFETCH(QString, next);
         if (!KrtTest::rowForThisBoard("new"))
             QSKIP("the older board's supervisor runs no restart steps");
-        QVERIFY(QFile::remove(m_tools->dir() + "/ifdown"));
+        manageBy(kind);
+        QVERIFY(QFile::remove(m_tools->dir() + "/" + tool));
         fixture("iwconfig", kNotAssociated);
         KrtTest::LogCapture log;
         WifiMonitor m(m_cm);
@@ -615,30 +685,42 @@ private slots:
         QVERIFY(runFor(m, 110000));
         QCOMPARE(err.count(), 1);
         QVERIFY(active(m, "netWpaNotConnectedState"));
-        QCOMPARE(runs("wpa_cli"), 0);
+        if (!next.isEmpty())
+            QCOMPARE(runs(next), 0);
         log.stop();
-        QVERIFY(log.lines().contains("tool /sbin/ifdown not run off the board (no stand-in)"));
+        const QString board = kind == "nm" ? "/usr/bin/nmcli" : "/sbin/ifdown";
+        QVERIFY(log.lines().contains("tool " + board + " not run off the board (no stand-in)"));
     }
 
     // A step that never ends is ended at its time-out; still failing after
     // its retries, the restart is given up and the next failed check asks again.
+    void hungStepIsEnded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("down"); // the first step's fixture
+        QTest::newRow("NetworkManager") << "nm" << "nmcli-disconnect";
+        QTest::newRow("ifupdown") << "ifupdown" << "ifdown";
+    }
     void hungStepIsEnded()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, down);
         if (!KrtTest::rowForThisBoard("new"))
             QSKIP("the older board's supervisor runs no restart steps");
+        manageBy(kind);
         fixture("iwconfig", kNotAssociated);
-        fixture("ifdown", "", 0, "hang");
+        fixture(down, "", 0, "hang");
         WifiMonitor m(m_cm);
         QSignalSpy err(&m, &WifiMonitor::wlan0IfdownErr);
         m.start();
         QVERIFY(settle(m));
         QVERIFY(runFor(m, 70000, "wlan0Ifdown")); // no access point for more than 61 s
         QVERIFY(active(m, "wlan0ifdownState"));
-        QTRY_COMPARE(runs("ifdown"), 1);
+        QTRY_COMPARE(restarts(), 1);
         QVERIFY(runFor(m, 60000, "wlan0Ifdown"));
         QCOMPARE(err.count(), 1);
         QVERIFY(active(m, "netWpaNotConnectedState"));
-        QCOMPARE(runs("wpa_cli"), 0);
+        QCOMPARE(restartSteps().size(), 1); // nothing after the first step
     }
 };
 

@@ -185,7 +185,8 @@ ShellTestCase {
                  { tag: "no access point", state: "noAccessPoint", text: "No access point" },
                  { tag: "no address", state: "noAddress", text: "No IP address" },
                  { tag: "no gateway", state: "noGatewayReply", text: "Gateway not answering" },
-                 { tag: "restarting", state: "restarting", text: "Restarting Wi-Fi" } ]
+                 { tag: "restarting", state: "restarting", text: "Restarting Wi-Fi" },
+                 { tag: "no network configured", state: "notConfigured", text: "No network configured" } ]
     }
     function test_linkState(data) {
         var p = panel(false)
