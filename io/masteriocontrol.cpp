@@ -30,12 +30,19 @@ void MasterIoManager::processAmbientTempertureInfo()
     if (m <= OverTempLimit) {
         m_overTempCountdown = OverTempReadings;
     } else {
+        const bool onset = m_overTempCountdown == 1;
         if (m_overTempCountdown > 0)
             --m_overTempCountdown;
-        if (!m_ambientAlarm && m_overTempCountdown == 0 && nowSecs() - m_lastAlarmResetSecs > OverTempRearmSecs) {
-            emit ambientTemperatureAlarm();
+        // Each sustained over-temperature cuts the heaters, however soon
+        // after a reset; only the alarm's repeat while the cabinet stays hot
+        // waits for the re-arm time.
+        if (m_overTempCountdown == 0 && !m_ambientAlarm
+            && (onset || nowSecs() - m_lastAlarmResetSecs > OverTempRearmSecs)) {
+            emit ambientTemperatureAlarm(); // cuts the heaters (direct connection)
             raise(2, 6, 0, 0);
             m_ambientAlarm = true;
+        } else if (onset) {
+            turnAllHeatersOff(); // the alarm of an earlier one is still open
         }
     }
     releaseOverTempLatchIfDue();

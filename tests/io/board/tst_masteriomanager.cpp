@@ -3,6 +3,7 @@
 #include "masteriomanager.h"
 #include "ioboarderrors.h"
 #include "krtboard.h"
+#include "masteriosimuilator.h"
 #include "mbhrinfo.h"
 #include "fakemodbuswidget.h"
 #include "modbusfakeslave.h"
@@ -38,12 +39,15 @@ struct Rig
 {
     KrtTest::ClockScope clock;
     QModbusMaster master{nullptr};
-    ModbusFakeSlave board{1, 131};
+    std::unique_ptr<ModbusFakeSlave> slave;
+    ModbusFakeSlave &board;
     std::unique_ptr<MasterIoManager> io;
     QStringList codes; // "+2.0.3.0" raised, "-2.0.3.0" cleared, in order
     int setPointWrites = 0;
 
-    explicit Rig(const MasterIoCabinet &c = cabinet(), int orientation = 33)
+    // `simulated`: the simulated I/O board of the program, else a bare slave.
+    explicit Rig(const MasterIoCabinet &c = cabinet(), int orientation = 33, bool simulated = false)
+        : slave(simulated ? new MasterIOSimuilator(1, 131) : new ModbusFakeSlave(1, 131)), board(*slave)
     {
         master.set_fakeModeOn(true);
         master.slaveStatusDataInit(1, true);
@@ -129,6 +133,7 @@ private slots:
     void debounce();
     void controlTemperature();
     void overTemperatureCutOff();
+    void overTemperatureAgainWithinTheHour();
     void payloads();
     void rawRegisterText_data();
     void rawRegisterText();
@@ -436,16 +441,84 @@ void TstMasterIoManager::overTemperatureCutOff()
     rig.io->sendAllSetpointsRequest();
     QCOMPARE(rig.image().at(0), 170);
 
-    // Cooling alone does not let go: the reset is needed too.
-    readings(900, 170);
-    QCOMPARE(alarm.count(), 1); // within the hour after the reset
-    rig.clock->setWallMs(rig.clock->wallMs() + 3601000);
+    // Hot again within the hour of the reset: cut and alarmed again.
+    readings(899, 170);
+    QCOMPARE(alarm.count(), 1);
+    QVERIFY(!rig.io->heatersLatchedOff());
     readings(1, 170);
     QCOMPARE(alarm.count(), 2);
+    QVERIFY(rig.io->heatersLatchedOff());
+    // Reset while it stays hot: the alarm comes back after the re-arm time only.
+    rig.io->resetAmbientTempAlarm();
+    readings(100, 170);
+    QCOMPARE(alarm.count(), 2);
+    QVERIFY(rig.io->heatersLatchedOff());
+    rig.clock->setWallMs(rig.clock->wallMs() + 3601000);
+    readings(1, 170);
+    QCOMPARE(alarm.count(), 3);
+    // Cooling alone does not let go: the reset is needed too.
     readings(3, 150);
     QVERIFY(rig.io->heatersLatchedOff());
+    // Hot again before anyone closed the alarm: cut again, the open alarm stands.
+    readings(900, 170);
+    QCOMPARE(alarm.count(), 3);
+    QCOMPARE(rig.codes.count("+2.6.0.0"), 3);
+    readings(1, 150);
     rig.io->resetAmbientTempAlarm();
     QVERIFY(!rig.io->heatersLatchedOff());
+}
+
+// The whole path on the test clock: the simulated board's control
+// temperature read every second, the set-points it is sent. A cabinet that
+// overheats, is cut off, cools, is reset and overheats again within the hour
+// is cut off again.
+void TstMasterIoManager::overTemperatureAgainWithinTheHour()
+{
+    Rig rig(cabinet(), 33, true);
+    rig.startLine();
+    QSignalSpy alarm(rig.io.get(), &MasterIoManager::ambientTemperatureAlarm);
+    QSignalSpy read(rig.io->pollInfo("m_ambientTemperatureInfo"), &QModbusPollInfo::pollReplyGood);
+    const auto readings = [&](int n) {
+        const int until = read.count() + n;
+        for (int i = 0; read.count() < until && i < n * 1000; ++i) {
+            rig.clock->advance(5);
+            for (int k = 0; k < 4; ++k)
+                QCoreApplication::processEvents();
+        }
+        return read.count() >= until;
+    };
+    // What the board was last told for bin 0's heater, and for every heater.
+    const auto boardSetPoints = [&] {
+        Values v;
+        for (int r = 2; r < 12; ++r)
+            v << rig.board.getHoldingRegister(r);
+        for (int r = 102; r < 112; ++r)
+            v << rig.board.getHoldingRegister(r);
+        return v;
+    };
+    const Values off = QVector<int>(20, 0).toList();
+    rig.bin(0)->set_targetTemp(170);
+    rig.io->sendAllSetpointsRequest();
+    QVERIFY(readings(2));
+    QCOMPARE(rig.board.getHoldingRegister(2), uint16_t(170));
+
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        rig.board.setHoldingRegister(112, 175);
+        QVERIFY(readings(MasterIoManager::OverTempReadings - 1));
+        QCOMPARE(alarm.count(), cycle - 1);
+        QCOMPARE(rig.board.getHoldingRegister(2), uint16_t(170));
+        QVERIFY(readings(2));
+        QCOMPARE(alarm.count(), cycle);
+        QCOMPARE(boardSetPoints(), off);
+        // Cooled down and the alarm closed: the products' heat comes back.
+        rig.board.setHoldingRegister(112, 150);
+        QVERIFY(readings(2));
+        QCOMPARE(boardSetPoints(), off);
+        rig.io->resetAmbientTempAlarm();
+        QVERIFY(readings(2));
+        QCOMPARE(rig.board.getHoldingRegister(2), uint16_t(170));
+    }
+    QCOMPARE(rig.codes.count("+2.6.0.0"), 2);
 }
 
 void TstMasterIoManager::payloads()
