@@ -61,16 +61,16 @@ EolTesting::EolTesting(EolCabinet *cabinet, QObject *parent)
     : Qz7StateMachine(parent), m_cab(cabinet), m_udpSocket(new QUdpSocket(this)), m_tcpServer(new QTcpServer(this)),
       m_timerUdpBroadcast(new KrtTimer(this)), m_timerTcpReqTimeout(new KrtTimer(this)),
       m_timerNfcTest(new KrtTimer(this)), m_timerErrorStatus(new KrtTimer(this)),
-      m_timerAnnounceWindow(new KrtTimer(this)), m_timerStationSilence(new KrtTimer(this))
+      m_timerAnnounceWindow(new KrtTimer(this)), m_timerStationRequest(new KrtTimer(this))
 {
     setObjectName(QStringLiteral("eolTest"));
     m_timerNfcTest->setInterval(1000);
     m_timerErrorStatus->setInterval(1000);
     m_timerAnnounceWindow->setSingleShot(true);
     m_timerAnnounceWindow->setInterval(AnnounceWindowMs);
-    m_timerStationSilence->setSingleShot(true);
-    m_timerStationSilence->setInterval(StationSilenceMs);
-    connect(m_timerStationSilence, &KrtTimer::timeout, this, &EolTesting::stationSilent);
+    m_timerStationRequest->setSingleShot(true);
+    m_timerStationRequest->setInterval(StationRequestMs);
+    connect(m_timerStationRequest, &KrtTimer::timeout, this, &EolTesting::stationOverdue);
 
     connect(m_tcpServer, &QTcpServer::newConnection, this, &EolTesting::acceptIncomingConnection);
     connect(m_tcpServer, &QTcpServer::acceptError, this, &EolTesting::networkErrorHandler);
@@ -187,7 +187,7 @@ void EolTesting::tcpClientConnected_onEntry()
 {
     m_timerTcpReqTimeout->setSingleShot(true);
     m_timerTcpReqTimeout->setInterval(2500);
-    m_timerStationSilence->start(StationSilenceMs);
+    m_timerStationRequest->start(StationRequestMs);
     // Bytes that came in before the machine got here are not lost.
     if (m_tcpClient && m_tcpClient->bytesAvailable() > 0)
         emit tcpClientDataReceived();
@@ -197,15 +197,15 @@ void EolTesting::tcpClientConnected_onExit()
 {
     if (m_timerTcpReqTimeout->isActive())
         m_timerTcpReqTimeout->stop();
-    m_timerStationSilence->stop();
+    m_timerStationRequest->stop();
 }
 
-void EolTesting::stationSilent()
+void EolTesting::stationOverdue()
 {
     if (!m_tcpClient)
         return;
-    qInfo().noquote() << "EOL test: station" << m_tcpClient->peerAddress().toString() << "sent nothing for"
-                      << StationSilenceMs / 1000 << "s; dropped";
+    qInfo().noquote() << "EOL test: station" << m_tcpClient->peerAddress().toString()
+                      << "completed no request for" << StationRequestMs / 1000 << "s; dropped";
     m_tcpClient->abort();
 }
 
@@ -329,7 +329,6 @@ void EolTesting::getRceivedData()
         return;
     if (m_timerTcpReqTimeout->isActive())
         m_timerTcpReqTimeout->stop();
-    m_timerStationSilence->start(StationSilenceMs);
     m_rxData.append(m_tcpClient->readAll());
     if (m_rxData.size() > MaxRequestBytes) {
         qDebug().noquote() << "EOL request over" << MaxRequestBytes << "bytes dropped";
@@ -340,6 +339,8 @@ void EolTesting::getRceivedData()
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(m_rxData, &err);
     if (err.error == QJsonParseError::NoError && doc.isObject()) {
+        // Only a whole request restarts the count: bytes alone do not.
+        m_timerStationRequest->start(StationRequestMs);
         emit eolClientRequestReceived();
         return;
     }

@@ -76,11 +76,11 @@ public:
     enum : int { MaxRequestBytes = 16384, MaxNumberLength = 64 };
     // The window the gesture opens closes by itself when no station comes.
     enum : int { AnnounceWindowMs = 3 * 60 * 1000 };
-    // A station that sends nothing this long is dropped, so that a silent
-    // client cannot keep the only session: longer than any exchange of a test
-    // run (a heater's warm-up is watched through the status reports, which
-    // ask nothing of the station).
-    enum : int { StationSilenceMs = 5 * 60 * 1000 };
+    // A station that completes no request for this long is dropped, so that
+    // neither a silent client nor one trickling bytes can keep the only
+    // session: longer than any exchange of a test run (a heater's warm-up is
+    // watched through the status reports, which ask nothing of the station).
+    enum : int { StationRequestMs = 5 * 60 * 1000 };
 
     // Takes `cabinet`; without one nothing is driven (the server still frames).
     explicit EolTesting(EolCabinet *cabinet = nullptr, QObject *parent = nullptr);
@@ -106,7 +106,7 @@ public slots:
     void getRceivedData();
     void tcpRequestIsIncomplete();
     void tcpClientProcessRequest();
-    void stationSilent();
+    void stationOverdue();
 
     void eolClientProcessRequest();
     QString getSoftwareVersions();
@@ -161,7 +161,7 @@ private:
     KrtTimer *m_timerNfcTest = nullptr;
     KrtTimer *m_timerErrorStatus = nullptr;
     KrtTimer *m_timerAnnounceWindow = nullptr;
-    KrtTimer *m_timerStationSilence = nullptr;
+    KrtTimer *m_timerStationRequest = nullptr;
     bool m_clientConnected = false;
     bool m_eolTestStarted = false;
     bool m_eolTestActive = false;

@@ -372,21 +372,44 @@ void TstEolServer::windowClosesByItself()
 void TstEolServer::silentStationIsDropped_data()
 {
     QTest::addColumn<bool>("inRun");
-    QTest::newRow("before the test run") << false;
-    QTest::newRow("during the test run") << true;
+    QTest::addColumn<bool>("trickle");
+    QTest::newRow("before the test run") << false << false;
+    QTest::newRow("during the test run") << true << false;
+    // One byte every 2 s never makes a request: dropped like a silent one.
+    QTest::newRow("trickling, before the test run") << false << true;
+    QTest::newRow("trickling, during the test run") << true << true;
 }
 
 void TstEolServer::silentStationIsDropped()
 {
     QFETCH(bool, inRun);
+    QFETCH(bool, trickle);
     open(inRun);
     QSignalSpy gone(&m_station->socket, &QTcpSocket::disconnected);
+    QSignalSpy arrived(m_eol.get(), &EolTesting::tcpClientDataReceived);
     // Each request restarts the count.
-    m_clock->clock()->advance(EolTesting::StationSilenceMs - 1);
+    m_clock->clock()->advance(EolTesting::StationRequestMs - 1);
     pump();
     m_station->send(R"({"event": "Nothing"})");
     QCOMPARE(m_station->waitOne(), eolResponse("fail"));
-    m_clock->clock()->advance(EolTesting::StationSilenceMs - 1);
+    const int step = 2000;
+    int waited = 0;
+    if (trickle) {
+        // Each byte is in before the clock moves on, so the incomplete-request
+        // time-out (2500 ms after the last byte) never comes.
+        m_station->send("{");
+        QTRY_COMPARE(arrived.count(), 2);
+        pump(); // the machine takes the bytes in
+        for (; waited + step < EolTesting::StationRequestMs; waited += step) {
+            m_clock->clock()->advance(step);
+            pump();
+            m_station->send(" ");
+            QTRY_COMPARE(arrived.count(), 3 + waited / step);
+            pump();
+        }
+        QVERIFY(m_station->take().isEmpty());
+    }
+    m_clock->clock()->advance(EolTesting::StationRequestMs - 1 - waited);
     pump();
     QCOMPARE(gone.count(), 0);
     m_clock->clock()->advance(1);
