@@ -1,4 +1,5 @@
 #include "qextserialport.h"
+#include "krtclock.h"
 
 #include <QDebug>
 #include <QSocketNotifier>
@@ -47,8 +48,10 @@ QextSerialPort::BaudRateType rateOf(speed_t s)
 } // namespace
 
 QextSerialPort::QextSerialPort(const QString &name, QueryMode mode, QObject *parent)
-    : QIODevice(parent), m_name(name), m_mode(mode)
+    : QIODevice(parent), m_name(name), m_mode(mode), m_reopenTimer(new KrtTimer(this))
 {
+    m_reopenTimer->setSingleShot(true);
+    connect(m_reopenTimer, &KrtTimer::timeout, this, &QextSerialPort::reopen);
 }
 
 QextSerialPort::~QextSerialPort() { close(); }
@@ -57,6 +60,14 @@ bool QextSerialPort::open(OpenMode mode)
 {
     if (isOpen())
         return true;
+    if (!openDescriptor(mode))
+        return false;
+    QIODevice::open(mode | Unbuffered);
+    return true;
+}
+
+bool QextSerialPort::openDescriptor(OpenMode mode)
+{
     int flags = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     if ((mode & ReadWrite) == ReadWrite)
         flags |= O_RDWR;
@@ -83,7 +94,6 @@ bool QextSerialPort::open(OpenMode mode)
         applyModemLine(TIOCM_DTR, m_dtr);
     m_in.clear();
     m_out.clear();
-    QIODevice::open(mode | Unbuffered);
     if (m_mode == EventDriven && (mode & ReadOnly)) {
         m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
         connect(m_readNotifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
@@ -96,10 +106,18 @@ bool QextSerialPort::open(OpenMode mode)
 
 void QextSerialPort::close()
 {
-    if (m_fd < 0)
-        return;
+    m_reopenTimer->stop();
     if (isOpen())
         QIODevice::close(); // aboutToClose() while the line is still there
+    dropDescriptor();
+    m_in.clear();
+    m_out.clear();
+}
+
+void QextSerialPort::dropDescriptor()
+{
+    if (m_fd < 0)
+        return;
     // Possibly inside a notifier's own signal: disabled now, deleted later.
     for (QSocketNotifier *n : {m_readNotifier, m_writeNotifier}) {
         if (n) {
@@ -111,8 +129,27 @@ void QextSerialPort::close()
     m_writeNotifier = nullptr;
     ::close(m_fd);
     m_fd = -1;
-    m_in.clear();
-    m_out.clear();
+}
+
+// The device comes back by its name (a new tty, a peer's new pty behind the
+// same link); each failure doubles the wait up to the cap.
+void QextSerialPort::reopen()
+{
+    if (!isOpen() || m_fd >= 0)
+        return;
+    ++m_reopenTries;
+    if (openDescriptor(openMode() & ~Unbuffered)) {
+        qInfo().noquote() << "serial port" << m_name << "open again, attempt" << m_reopenTries;
+        m_reopenWait.reset();
+        m_reopenTries = 0;
+        emit lineRestored();
+        return;
+    }
+    m_reopenWait.grow();
+    if (m_reopenTries == 1) // one line per loss, not one per attempt
+        qInfo().noquote() << "serial port" << m_name << "not back yet (" + errorString() + "); trying again, at most every"
+                          << ReopenCapMs << "ms";
+    m_reopenTimer->start(int(m_reopenWait.wait()));
 }
 
 // Raw 8-bit line: no echo, no line editing, no translation of CR/NL, no
@@ -267,11 +304,16 @@ void QextSerialPort::onReadable()
 
 void QextSerialPort::peerGone(const QString &why)
 {
-    qWarning().noquote() << "serial port" << m_name << "closed: the peer is gone (" + why + ")";
     setErrorString(why);
     const QByteArray keep = m_in; // what arrived before the end can still be read
-    close();
+    dropDescriptor();
+    m_out.clear();
     m_in = keep;
+    m_reopenWait.reset();
+    m_reopenTries = 0;
+    qWarning().noquote() << "serial port" << m_name << "lost its line (" + why + "); opening it again in"
+                         << m_reopenWait.wait() << "ms";
+    m_reopenTimer->start(int(m_reopenWait.wait()));
 }
 
 qint64 QextSerialPort::readData(char *data, qint64 maxSize)

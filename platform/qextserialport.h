@@ -1,8 +1,11 @@
 #pragma once
+#include "krtbackoff.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
+class KrtTimer;
 class QSocketNotifier;
 
 // The older board's serial port: a tty opened non-blocking and set raw with
@@ -10,8 +13,10 @@ class QSocketNotifier;
 // settings made while open apply at once; until set, the line is 115200 8N1
 // without flow control. In the event-driven mode input is
 // read as soon as the main loop sees it and announced by readyRead().
-// A peer that goes away (the read ends or fails) closes the port: one log
-// line, readChannelFinished(), and no busy loop on a dead descriptor.
+// A line that goes away (the read ends or fails) loses its descriptor, not
+// the port: readChannelFinished(), one log line, and the device is opened
+// again by its name after a back-off (doubling up to ReopenCapMs) until it
+// is back; meanwhile nothing is written and no dead descriptor wakes the loop.
 class QextSerialPort : public QIODevice
 {
     Q_OBJECT
@@ -33,6 +38,8 @@ public:
     enum StopBitsType { STOP_1, STOP_2 };
     enum FlowType { FLOW_OFF, FLOW_HARDWARE, FLOW_XONXOFF };
 
+    enum : int { ReopenFirstMs = 250, ReopenCapMs = 8000 };
+
     explicit QextSerialPort(const QString &name = QString(), QueryMode mode = EventDriven, QObject *parent = nullptr);
     ~QextSerialPort() override;
 
@@ -48,6 +55,8 @@ public:
     bool waitForReadyRead(int msecs) override;
     bool waitForBytesWritten(int msecs) override;
     int handle() const { return m_fd; }
+    // Open, but the descriptor was lost and the reopen is pending.
+    bool lineLost() const { return isOpen() && m_fd < 0; }
     // Hands every waiting output byte to the line now; false if some wait.
     bool flush();
     // Drops input received and not yet read, here and in the tty.
@@ -77,11 +86,17 @@ public:
     bool lineSettings(BaudRateType &rate, DataBitsType &bits, ParityType &parity, StopBitsType &stop,
                       FlowType &flow) const;
 
+signals:
+    void lineRestored(); // the device is open again after a loss
+
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    bool openDescriptor(OpenMode mode);
+    void dropDescriptor();
+    void reopen();
     bool applyLine();
     bool applyModemLine(int bit, bool on);
     void onReadable();
@@ -95,6 +110,9 @@ private:
     int m_fd = -1;
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
+    KrtTimer *m_reopenTimer = nullptr;
+    KrtBackoff m_reopenWait{ReopenFirstMs, ReopenCapMs};
+    int m_reopenTries = 0;
     QByteArray m_in;
     QByteArray m_out;
     BaudRateType m_baud = BAUD115200; // the board's line until told otherwise

@@ -1,5 +1,6 @@
 // QextSerialPort on a pty: the test holds the pty's master end as the peer.
 #include "qextserialport.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QSocketNotifier>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <memory>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,7 +86,7 @@ private slots:
     void bytesBothWays();
     void modemLines();
     void openFailure();
-    void peerHangsUp();
+    void lineLostAndBack();
 };
 
 void TstQextSerialPort::settingsBeforeAndAfterOpen()
@@ -182,34 +184,76 @@ void TstQextSerialPort::openFailure()
     QCOMPARE(port.write("x"), qint64(-1));
 }
 
-// The peer goes: the port closes with one log line and no descriptor is left
-// to wake the event loop.
-void TstQextSerialPort::peerHangsUp()
+// The line goes: the descriptor is dropped (nothing left to wake the event
+// loop, nothing written), the port stays open for its owner and takes the
+// device again by its name once it is back, waiting twice as long after each
+// failed attempt. One log line each: the loss, the first failure, the return.
+void TstQextSerialPort::lineLostAndBack()
 {
-    Peer peer;
-    QextSerialPort port(peer.path);
+    KrtTest::ClockScope clock;
+    QTemporaryDir dir;
+    const QString link = dir.filePath("ttyLine");
+    auto peer = std::make_unique<Peer>();
+    QVERIFY(!peer->path.isEmpty());
+    QVERIFY(QFile::link(peer->path, link));
+    QextSerialPort port(link);
     QVERIFY(port.open(QIODevice::ReadWrite));
     QSignalSpy finished(&port, &QIODevice::readChannelFinished);
     QSignalSpy ready(&port, &QIODevice::readyRead);
-    QVERIFY(peer.write("last"));
+    QSignalSpy restored(&port, &QextSerialPort::lineRestored);
+    QVERIFY(peer->write("last"));
     QVERIFY(ready.wait());
     QCOMPARE(port.readAll(), QByteArray("last"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("serial port .* closed: the peer is gone"));
-    peer.hangUp();
+
+    KrtTest::LogCapture log;
+    peer->hangUp();
     QVERIFY(finished.wait());
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!port.isOpen());
+    QVERIFY(port.isOpen());
+    QVERIFY(port.lineLost());
     QCOMPARE(port.handle(), -1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(port.findChildren<QSocketNotifier *>().isEmpty());
-    // Nothing more arrives however often the loop turns.
     const int readies = ready.count();
     for (int i = 0; i < 100; ++i)
         QCoreApplication::processEvents();
     QCOMPARE(ready.count(), readies);
     QCOMPARE(finished.count(), 1);
-    QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QextSerialPort): device not open");
     QCOMPARE(port.write("x"), qint64(-1));
+
+    // The device is not there: the first attempt fails, the next waits longer.
+    clock->advance(QextSerialPort::ReopenFirstMs - 1);
+    QVERIFY(port.lineLost());
+    clock->advance(1);
+    QVERIFY(port.lineLost());
+    // The peer's new end behind the same name.
+    Peer again;
+    QVERIFY(!again.path.isEmpty());
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(again.path, link));
+    clock->advance(2 * QextSerialPort::ReopenFirstMs - 1);
+    QCOMPARE(restored.count(), 0);
+    clock->advance(1);
+    QCOMPARE(restored.count(), 1);
+    QVERIFY(!port.lineLost());
+    QVERIFY(port.handle() >= 0);
+    QCOMPARE(line(port), QStringLiteral("115200 8N1 flow0"));
+    QCOMPARE(port.write("ping"), qint64(4));
+    QCOMPARE(again.read(4), QByteArray("ping"));
+    QVERIFY(again.write("pong"));
+    QVERIFY(ready.wait());
+    QCOMPARE(port.readAll(), QByteArray("pong"));
+
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.filter(QRegularExpression("serial port .* lost its line \\(.*\\); opening it again in 250 ms")).size(), 1);
+    QCOMPARE(lines.filter("not back yet").size(), 1);
+    QCOMPARE(lines.filter(QRegularExpression("serial port .* open again, attempt 2$")).size(), 1);
+
+    // Closed by its owner: no attempt follows.
+    port.close();
+    clock->advance(QextSerialPort::ReopenCapMs);
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.handle(), -1);
 }
 
 QTEST_GUILESS_MAIN(TstQextSerialPort)
