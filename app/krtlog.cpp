@@ -1,4 +1,5 @@
 #include "krtlog.h"
+#include "krtboard.h"
 #include "statetracer.h"
 
 #include <QAbstractEventDispatcher>
@@ -273,6 +274,10 @@ void KrtLog::messageHandler(QtMsgType type, const QMessageLogContext &ctx, const
     }
     if (severe) {
         g_critical = true;
+        // The older board logs a critical record and goes on (a fatal one
+        // still ends it, in the framework).
+        if (type == QtCriticalMsg && !KrtBoard::CriticalEndsProgram)
+            return;
         // Queued: safe from any thread, and still acted on when the loop has not started yet.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, []() { QCoreApplication::exit(criticalExitCode); },

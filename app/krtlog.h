@@ -5,7 +5,8 @@
 
 // The system's log: every record on standard output as
 // "<seconds since epoch> - <text>"; critical and fatal records carry the
-// source position and end the program with a non-zero exit code. Records of
+// source position and end the program with a non-zero exit code (on the
+// older board a critical record only is logged). Records of
 // the main thread's event loop wait up to holdMs, so that many go out in one
 // write; while the loop sleeps, up to idleHoldMs (the log alone wakes a
 // sleeping program at most once a second).

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -49,6 +50,13 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { KrtFileSaver::finishAll(10000); });
     CabinetManager cabinet(options.simulationMask, orientationId, args);
     app.installEventFilter(&cabinet);
+    // A test's seam: a critical record as the framework logs one, once the
+    // loop runs (the program's own code never logs one).
+    const QString critical = qEnvironmentVariable("KRT_PROVOKE_CRITICAL");
+    if (!critical.isEmpty())
+        QTimer::singleShot(0, &app, [critical] {
+            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).critical().noquote() << critical;
+        });
 
     const int rc = app.exec();
     StartupWarmUp::finish();

@@ -68,19 +68,12 @@ public slots:
 
     void notifyTrayInfo();
     void processActivelyHolding(bool value);
-#if KRT_BOARD_OLDER
-    // Not offered on the bus: a holding record has no D-Bus form.
-    void processHoldingStartedSignal(trayInfo ti);
-    void processHoldingStoppedSignal(trayInfo ti);
-#endif
     void processZoneEnterPreheatSignal();
     void processZoneExitPreheatSignal();
 #if KRT_BOARD_OLDER
     // Root only. A named error for a missing object or property, a secret,
     // or a value the bus cannot carry.
     QDBusVariant getObjectPropertyValue(QString objName, QString propName);
-    // Not offered on the bus: a plain QVariant has no D-Bus form.
-    void setObjectPropertyValue(QString objName, QString propName, QVariant propVal);
 #endif
     void flashDriveMounted();
     void flashDriveNotMounted();
@@ -143,6 +136,17 @@ signals:
     void holdingStoppedSignal(int binNum, int prodId);
     void objectPropertyChange(QString objName, QString propName, QString value);
     void canSend2Dbus(int nodeid, uint id, QByteArray data);
+
+#if KRT_BOARD_OLDER
+    // Not offered on the bus: a holding record and a plain QVariant have no
+    // D-Bus form. Qt D-Bus looks at every public slot of an adaptor and warns
+    // at each one it cannot take, so these are not public; a connection or a
+    // call by name through the meta-object reaches them.
+protected slots:
+    void processHoldingStartedSignal(trayInfo ti);
+    void processHoldingStoppedSignal(trayInfo ti);
+    void setObjectPropertyValue(QString objName, QString propName, QVariant propVal);
+#endif
 
 private:
     bool senderBin(const char *who, int *bin) const;

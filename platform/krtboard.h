@@ -41,6 +41,8 @@ constexpr int NtpSlotSecs = 10;
 constexpr bool NtpGiveUpLogged = false;
 // A tray record from the other display is also announced by signal.
 constexpr bool LinkHoldingSignals = true;
+// A critical record of the framework is logged and the program goes on.
+constexpr bool CriticalEndsProgram = false;
 #else
 constexpr bool Older = false;
 constexpr const char *SerialDevice = "/dev/ttySTM2";
@@ -58,6 +60,7 @@ constexpr bool TagReadFitsTrays = false;
 constexpr int NtpSlotSecs = 30;
 constexpr bool NtpGiveUpLogged = true;
 constexpr bool LinkHoldingSignals = false;
+constexpr bool CriticalEndsProgram = true;
 #endif
 } // namespace KrtBoard
 

@@ -141,16 +141,24 @@ void TstProgramEntry::logFormat()
     QCOMPARE(KrtLog::format(QtDebugMsg, empty, "x", 5), QByteArray("5 - x\n"));
 }
 
+// The new board ends on a critical record; the older one logs it and goes on.
 void TstProgramEntry::criticalEndsLoopNonZero_data()
 {
     QTest::addColumn<bool>("fromWorker");
-    QTest::newRow("main thread") << false;
-    QTest::newRow("two worker threads") << true;
+    QTest::addColumn<int>("exitCode");
+    for (const char *board : {"new", "older"}) {
+        if (!KrtTest::rowForThisBoard(board))
+            continue;
+        const int rc = QByteArray(board) == "new" ? KrtLog::criticalExitCode : 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 board, main thread").arg(board))) << false << rc;
+        QTest::newRow(qPrintable(QStringLiteral("%1 board, two worker threads").arg(board))) << true << rc;
+    }
 }
 
 void TstProgramEntry::criticalEndsLoopNonZero()
 {
     QFETCH(bool, fromWorker);
+    QFETCH(int, exitCode);
     LogPipe log;
     QVERIFY(log.ok);
     QThread *worker = nullptr;
@@ -169,9 +177,16 @@ void TstProgramEntry::criticalEndsLoopNonZero()
             delete other;
             qCritical("worker failed");
         });
+        // A loop that goes on is ended here, after the record.
+        if (exitCode == 0)
+            connect(worker, &QThread::finished, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         worker->start();
     } else {
-        QTimer::singleShot(0, []() { qCritical("main failed"); });
+        QTimer::singleShot(0, [exitCode]() {
+            qCritical("main failed");
+            if (exitCode == 0)
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
     }
     const int rc = QCoreApplication::exec();
     if (worker) {
@@ -179,7 +194,7 @@ void TstProgramEntry::criticalEndsLoopNonZero()
         delete worker;
     }
     const QByteArray all = log.take();
-    QCOMPARE(rc, KrtLog::criticalExitCode);
+    QCOMPARE(rc, exitCode);
     QVERIFY(KrtLog::criticalSeen());
     const QStringList lines = QString::fromUtf8(all).split('\n', Qt::SkipEmptyParts);
     // Every line whole, and each thread's lines complete and in order.
