@@ -536,7 +536,7 @@ signals:
     // to the stick and how many stayed here (0 and 0: nothing to export).
     void screenShotsExportFinished(int moved, int kept);
     // What a log export of the files screen wrote: ok, and the files it copied.
-    void kernelLogExportFinished(bool ok);
+    void kernelLogExportFinished(bool ok, int files);
     void iotLogExportFinished(bool ok, int files);
     // The USB screen shows what really happened, once the file thread is done.
     void menuFilesExportFinished(bool ok);

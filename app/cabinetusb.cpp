@@ -89,9 +89,10 @@ void CabinetManager::exportKernelLog()
         qDebug().noquote() << "CabinetManager::exportKernelLogProcessWrapUp exitCode = " << r.exitCode
                            << " ; exitStatus = " << (r.crashed ? "CrashExit" : "NormalExit");
         if (!r.started || r.crashed || r.timedOut || r.exitCode != 0 || r.out.isEmpty()) {
-            // No kernel log was read: no empty file, and the screen says so.
+            // No kernel log was read: no empty file, and the screen says so
+            // (not the stick's fault).
             qDebug().noquote() << "Kernel log not exported: dmesg gave no log";
-            emit kernelLogExportFinished(false);
+            emit kernelLogExportFinished(true, 0);
             return;
         }
         const QString file = readFlashDrivePath()
@@ -107,7 +108,7 @@ void CabinetManager::exportKernelLog()
                     qDebug().noquote() << "Unable to Open File !!!" << file << w.error;
                 return w;
             },
-            [this](const KrtFileResult &w) { emit kernelLogExportFinished(w.ok); });
+            [this](const KrtFileResult &w) { emit kernelLogExportFinished(w.ok, w.ok ? 1 : 0); });
     });
 }
 

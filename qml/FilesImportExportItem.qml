@@ -17,6 +17,15 @@ Item {
         else if (files === 0) done(qsTr(noneText) + tro.emptyStr)
         else done((doneText.indexOf("%1") >= 0 ? qsTr(doneText).arg(files) : qsTr(doneText)) + tro.emptyStr)
     }
+    property bool errorLogExporting: false
+    Connections {
+        target: krtErrorController
+        function onErrorLogExported(ok, path) {
+            if (!fie.errorLogExporting) return
+            fie.errorLogExporting = false; bwi.stop()
+            fie.done((ok ? qsTr("Error log exported!") : qsTr("Export failed.<br>Check the flash drive.")) + tro.emptyStr)
+        }
+    }
     Connections {
         target: haccpController
         function onExportHaccpLogDone(result) {
@@ -65,7 +74,9 @@ Item {
                         : qsTr("No menu file imported.<br>The cabinet's menu is unchanged.") + tro.emptyStr)
         }
         // The other exports end with what they wrote, or that they could not.
-        function onKernelLogExportFinished(ok) { fie.exportDone(ok, 1, QT_TR_NOOP("Kernel log exported!"), "") }
+        function onKernelLogExportFinished(ok, files) {
+            fie.exportDone(ok, files, QT_TR_NOOP("Kernel log exported!"), QT_TR_NOOP("The kernel log is empty: nothing to export."))
+        }
         function onIotLogExportFinished(ok, files) {
             fie.exportDone(ok, files, QT_TR_NOOP("IoT logs exported: %1"), QT_TR_NOOP("No IoT log to export."))
         }
@@ -126,7 +137,7 @@ Item {
         case 2: screenShotsExporting = true; bwi.start(120000); cabinetManager.exportScreenShots(); break
         case 3: wifiExporting = true; bwi.start(120000); wifiMon.exportWifiLogs(); break
         case 4: otherExporting = true; bwi.start(120000); cabinetManager.exportKernelLog(); break
-        case 5: bwi.start(3000); krtErrorController.exportErrorLog(); break
+        case 5: errorLogExporting = true; bwi.start(120000); krtErrorController.exportErrorLog(); break
         case 6: bwi.start(120000); haccpController.exportHaccpLog(); break
         case 7: otherExporting = true; bwi.start(120000); cabinetManager.exportIotLog(); break
         }

@@ -648,6 +648,14 @@ Date and time are unchanged.</source>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>فشل التصدير.&lt;br&gt;تحقق من محرك الأقراص المحمول.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>تم تصدير سجل الأخطاء!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>سجل النواة فارغ: لا شيء للتصدير.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ Datum und Uhrzeit sind unverändert.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Export fehlgeschlagen.&lt;br&gt;USB-Stick prüfen.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Fehlerprotokoll exportiert!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Das Kernel-Protokoll ist leer: nichts zu exportieren.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

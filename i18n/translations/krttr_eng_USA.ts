@@ -648,6 +648,14 @@ Date and time are unchanged.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Export failed.&lt;br&gt;Check the flash drive.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Error log exported!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>The kernel log is empty: nothing to export.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

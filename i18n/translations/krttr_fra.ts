@@ -648,6 +648,14 @@ La date et l'heure sont inchangées.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Échec de l'exportation.&lt;br&gt;Vérifiez la clé USB.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Journal des erreurs exporté !</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Le journal du noyau est vide : rien à exporter.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ Data e ora invariate.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Esportazione non riuscita.&lt;br&gt;Controllare la chiavetta USB.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Registro errori esportato!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Il registro del kernel è vuoto: niente da esportare.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ Date and time are unchanged.</source>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>エクスポートに失敗しました。&lt;br&gt;USB メモリを確認してください。</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>エラーログをエクスポートしました!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>カーネルログは空です。エクスポートするものはありません。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ Date and time are unchanged.</source>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>내보내기에 실패했습니다.&lt;br&gt;USB 드라이브를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>오류 로그를 내보냈습니다!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>커널 로그가 비어 있습니다. 내보낼 항목이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

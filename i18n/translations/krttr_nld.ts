@@ -648,6 +648,14 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Exporteren mislukt.&lt;br&gt;Controleer de USB-stick.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Foutenlogboek geëxporteerd!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Het kernellogboek is leeg: niets te exporteren.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

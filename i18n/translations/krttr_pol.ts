@@ -648,6 +648,14 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Eksport nie powiódł się.&lt;br&gt;Sprawdź pamięć USB.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Wyeksportowano dziennik błędów!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Dziennik jądra jest pusty: nie ma czego eksportować.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ A data e a hora não foram alteradas.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Falha na exportação.&lt;br&gt;Verifique a pen USB.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Registro de erros exportado!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>O registro do kernel está vazio: nada para exportar.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -648,6 +648,14 @@ Date and time are unchanged.</source>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Ошибка экспорта.&lt;br&gt;Проверьте USB-накопитель.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>Журнал ошибок экспортирован!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>Журнал ядра пуст: нечего экспортировать.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

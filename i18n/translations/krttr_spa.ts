@@ -648,6 +648,14 @@ La fecha y la hora no han cambiado.</translation>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>Error de exportación.&lt;br&gt;Revise la memoria USB.</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>¡Registro de errores exportado!</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>El registro del kernel está vacío: nada que exportar.</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

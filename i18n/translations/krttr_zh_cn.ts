@@ -648,6 +648,14 @@ Date and time are unchanged.</source>
         <source>Export failed.&lt;br&gt;Check the flash drive.</source>
         <translation>导出失败。&lt;br&gt;请检查 U 盘。</translation>
     </message>
+    <message>
+        <source>Error log exported!</source>
+        <translation>错误日志已导出！</translation>
+    </message>
+    <message>
+        <source>The kernel log is empty: nothing to export.</source>
+        <translation>内核日志为空：没有可导出的内容。</translation>
+    </message>
 </context>
 <context>
     <name>FwVersionsItem</name>

@@ -288,13 +288,19 @@ void TstUsbFiles::logExportsSayWhatTheyWrote()
     QCOMPARE(iotDone.takeFirst(), (QVariantList{true, 2}));
     m_cabinet->exportKernelLog();
     QVERIFY(kernelDone.wait(20000));
-    QCOMPARE(kernelDone.takeFirst(), QVariantList{true});
+    QCOMPARE(kernelDone.takeFirst(), (QVariantList{true, 1}));
     // A dmesg that reads nothing (no permission) leaves no empty file and says so.
     m_tools->addTool("dmesg", "echo 'dmesg: read kernel buffer failed: Operation not permitted' >&2; exit 1");
     const int files = QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size();
     m_cabinet->exportKernelLog();
     QVERIFY(kernelDone.wait(20000));
-    QCOMPARE(kernelDone.takeFirst(), QVariantList{false});
+    QCOMPARE(kernelDone.takeFirst(), (QVariantList{true, 0}));
+    QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
+    // An empty kernel buffer is no fault of the stick either.
+    m_tools->addTool("dmesg", "exit 0");
+    m_cabinet->exportKernelLog();
+    QVERIFY(kernelDone.wait(20000));
+    QCOMPARE(kernelDone.takeFirst(), (QVariantList{true, 0}));
     QCOMPARE(QDir(drive()).entryList({"kernelLog_*.txt"}, QDir::Files).size(), files);
 }
 

@@ -36,9 +36,17 @@ ShellTestCase {
                    signal: "wifiLogsExported", args: [0, 3],
                    text: "Wifi logs: 0 exported, 3 kept on the cabinet.<br>Check the flash drive." },
                  { tag: "kernel log written", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
-                   ok: true, text: "Kernel log exported!" },
-                 { tag: "kernel log not read", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
-                   ok: false, text: "Export failed.<br>Check the flash drive." },
+                   args: [true, 1], text: "Kernel log exported!" },
+                 { tag: "kernel log empty", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
+                   args: [true, 0], text: "The kernel log is empty: nothing to export." },
+                 { tag: "kernel log not written", button: 4, call: "exportKernelLog", signal: "kernelLogExportFinished",
+                   args: [false, 0], text: "Export failed.<br>Check the flash drive." },
+                 { tag: "error log written", button: 5, target: "krtErrorController", call: "exportErrorLog",
+                   signal: "errorLogExported", args: [true, "/media/sda1/errorLog_1_260101-120000.txt"],
+                   text: "Error log exported!" },
+                 { tag: "error log not written", button: 5, target: "krtErrorController", call: "exportErrorLog",
+                   signal: "errorLogExported", args: [false, "/media/sda1/errorLog_1_260101-120000.txt"],
+                   text: "Export failed.<br>Check the flash drive." },
                  { tag: "iot logs copied", button: 7, call: "exportIotLog", signal: "iotLogExportFinished",
                    args: [true, 2], text: "IoT logs exported: 2" },
                  { tag: "no iot log", button: 7, call: "exportIotLog", signal: "iotLogExportFinished",
@@ -48,7 +56,7 @@ ShellTestCase {
         var d = openDialog()
         var msg = part("messageDialog")
         var busy = part("bwi")
-        var target = data.target === "wifiMon" ? wifiMon : cabinetManager
+        var target = data.target === "wifiMon" ? wifiMon : data.target === "krtErrorController" ? krtErrorController : cabinetManager
         findChild(d, "filesButton" + data.button).clicked()
         compare(target.calls.map(function(c) { return c.name }).indexOf(data.call) >= 0, true)
         verify(!msg.visible, "no message before the file thread answers")

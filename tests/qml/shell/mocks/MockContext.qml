@@ -97,7 +97,7 @@ QtObject {
         signal screenShotsExportFinished(int moved, int kept)
         signal menuFilesImportFinished(bool ok)
         signal flashDriveChecked(bool mounted)
-        signal kernelLogExportFinished(bool ok)
+        signal kernelLogExportFinished(bool ok, int files)
         signal iotLogExportFinished(bool ok, int files)
         signal screenCleaningTimeOutChanged()
         signal holdRestorationDialogBlockEnabled(bool on)
@@ -518,6 +518,7 @@ QtObject {
         function clearErrorLogList() { record("clearErrorLogList", arguments) }
         function retrieveAllErrorLogs() { record("retrieveAllErrorLogs", arguments) }
         function exportErrorLog() { record("exportErrorLog", arguments) }
+        signal errorLogExported(bool ok, string path)
     }
     property QtObject haccpController: CallLog {
         signal exportHaccpLogDone(string result)
