@@ -167,9 +167,11 @@ void MasterIoManager::buildMachine()
     t = newTransition(mphu, nullptr, "t_monitorZonesTO", "m_allZonesMonitorInfo", m_allZonesMonitorInfo,
                       SIGNAL(pollReplyTimedOut()));
     addSlotAction(t, "m_allZonesMonitorTimer", m_allZonesMonitorTimer, SLOT(start()));
+    addSlotAction(t, "this", this, SLOT(markZoneReadingsStale()));
     t = newTransition(mphu, nullptr, "t_monitorZonesErr", "m_allZonesMonitorInfo", m_allZonesMonitorInfo,
                       SIGNAL(pollReplyError()));
     addSlotAction(t, "m_allZonesMonitorTimer", m_allZonesMonitorTimer, SLOT(start()));
+    addSlotAction(t, "this", this, SLOT(markZoneReadingsStale()));
     newTransition(setCfg, unknown, "t_mphuIoSysCfgOK", "m_ioSysConfigPollInfo", m_ioSysConfigPollInfo,
                   SIGNAL(pollReplyGood()));
     t = newTransition(setCfg, unknown, "t_mphuIoSysCfgTO", "m_ioSysConfigPollInfo", m_ioSysConfigPollInfo,
@@ -277,6 +279,14 @@ void MasterIoManager::set_ambientTemperature(int value)
     emit ambientTemperatureChanged(value);
 }
 
+void MasterIoManager::setZoneReadingsStale(bool value)
+{
+    if (value == m_zoneReadingsStale)
+        return;
+    m_zoneReadingsStale = value;
+    emit zoneReadingsStaleChanged(value);
+}
+
 void MasterIoManager::set_nfcAccsTestEnabled(bool value)
 {
     if (value == m_nfcAccsTestEnabled)
@@ -372,6 +382,7 @@ void MasterIoManager::processAllZonesMonitorInfo()
     const QVector<uint16_t> &buf = m_allZonesMonitorInfo->registers;
     if (buf.size() < KrtBoard::ZoneMonitorRegisters)
         return;
+    setZoneReadingsStale(false);
     for (int i = 0; i < m_mbioRawInfoList.size() && i < buf.size(); ++i)
         static_cast<MbHrInfo *>(m_mbioRawInfoList.at(i))->set_value(buf.at(i));
     set_operatingMode(buf.at(0));

@@ -96,6 +96,10 @@ class MasterIoManager : public Qz7StateMachine
                    ambientTemperatureChanged)
     Q_PROPERTY(bool nfcAccsTestEnabled READ get_nfcAccsTestEnabled WRITE set_nfcAccsTestEnabled NOTIFY
                    nfcAccsTestEnabledChanged)
+    // The zone monitor's last cycle got no good reply: what the bins show is
+    // the board's last reading, not a live one (the link alarm waits for its
+    // own count of failures).
+    Q_PROPERTY(bool zoneReadingsStale READ get_zoneReadingsStale NOTIFY zoneReadingsStaleChanged)
 public:
     // Tray detection: analyses skipped after program start, and the last
     // UID the accessory test showed.
@@ -191,6 +195,8 @@ public slots:
     void set_ambientTemperature(int value);
     bool get_nfcAccsTestEnabled() const { return m_nfcAccsTestEnabled; }
     void set_nfcAccsTestEnabled(bool value);
+    bool get_zoneReadingsStale() const { return m_zoneReadingsStale; }
+    void markZoneReadingsStale() { setZoneReadingsStale(true); }
 
     void invokeSimpleDialogSignalEmiter(QString msg, bool showClose);
     // The actual temperature of bin n (zone-monitor message on other displays).
@@ -327,6 +333,7 @@ signals:
     void binTargetFanSpeedChanged(int bin, int value);
     void ambientTemperatureAlarm();
     void ambientTemperatureChanged(int value);
+    void zoneReadingsStaleChanged(bool value);
     void systemEnteredPreheat(QString timeStamp);
     void invokeSimpleDialog(QString msg, bool showClose);
     // Inputs of the machine, also used as connection targets.
@@ -365,6 +372,7 @@ private:
     void clear(int a, int b, int c, int d) { emit errorClearInfo(a, b, c, d); }
     void setGenStatus(int board, int value);
     void releaseOverTempLatchIfDue();
+    void setZoneReadingsStale(bool value);
     QModbusPollInfo *newPoll(const char *name, int count);
     void buildMachine();
     void buildNfcRegion(QState *s1);
@@ -398,6 +406,7 @@ private:
     int m_overTempCountdown = OverTempReadings;
     qint64 m_lastAlarmResetSecs = 0;
     bool m_heatersLatchedOff = false;
+    bool m_zoneReadingsStale = false;
     bool m_resetSinceCutOff = false;
 
     QModbusPollInfo *m_allZonesMonitorInfo = nullptr;

@@ -182,8 +182,10 @@ Item {
                 objectName: "controlTempText"
                 textFormat: Text.RichText
                 text: qsTr("<b>Control Temperature:</b>") + tro.emptyStr + " " + diag.tempText(masterIOmanager.ambientTemperature)
-                font.pixelSize: 18; color: krtErrorController.sibLinkBroken === true ? "#808080" : "white"
-                font.strikeout: krtErrorController.sibLinkBroken === true
+                readonly property bool stale: krtErrorController.sibLinkBroken === true
+                                              || masterIOmanager.zoneReadingsStale === true
+                font.pixelSize: 18; color: stale ? "#808080" : "white"
+                font.strikeout: stale
             }
         }
         PushButton {

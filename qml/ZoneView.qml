@@ -87,7 +87,11 @@ Rectangle {
                     model: Math.min(2, Math.max(1, zv.traysPerZone))
                     Text {
                         objectName: "zoneTemp" + index
-                        font.pixelSize: 30; font.bold: true; color: "white"
+                        // The board's last reading while it does not answer.
+                        readonly property bool stale: krtErrorController.sibLinkBroken === true
+                                                      || masterIOmanager.zoneReadingsStale === true
+                        font.pixelSize: 30; font.bold: true; color: stale ? "#808080" : "white"
+                        font.strikeout: stale
                         text: zv.tempText(zv.binTemp(index))
                     }
                 }
