@@ -292,16 +292,18 @@ void HoldingRestore::calculateRemainingTimeForHoldingRestore(QVector<trayInfo> *
             // power is unknown, so at best the hold goes on from the save.
             const qint64 atSave = t.expectedTime / 1000 - savedStampMs / 1000;
             if (left > atSave) {
-                qInfo().noquote() << "holding restore: saved time stamp lies in the future; bin" << t.binNumber
-                                  << "keeps" << atSave << "s instead of" << left << "s";
+                if (isActive(t.holdActivity)) // an idle bin's times mean nothing
+                    qInfo().noquote() << "holding restore: saved time stamp lies in the future; bin" << t.binNumber
+                                      << "keeps" << atSave << "s instead of" << left << "s";
                 left = atSave;
                 t.expectedTime = nowMs + atSave * 1000;
             }
         }
         const int hold = holdTimeOf ? holdTimeOf(t) : 0;
         if (hold > 0 && left > hold) {
-            qInfo().noquote() << "holding restore: bin" << t.binNumber << "keeps the product's hold time" << hold
-                              << "s instead of" << left << "s";
+            if (isActive(t.holdActivity))
+                qInfo().noquote() << "holding restore: bin" << t.binNumber << "keeps the product's hold time"
+                                  << hold << "s instead of" << left << "s";
             left = hold;
             t.expectedTime = nowMs + qint64(hold) * 1000;
         }
