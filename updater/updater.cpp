@@ -301,7 +301,7 @@ void Updater::checkUpdateFiles(const QString &path)
         const QString n = firstWhere(list(kOwnAppFolder), beginsKrtlfb);
         if (!n.isEmpty()) {
             uiAppFile = n;
-            set_uiUpdateInfoTxt(tr("<b>UI software</b>") + QStringLiteral("<br>") + n);
+            set_uiUpdateInfoTxt(tr("<b>UI software</b>") + QStringLiteral("<br>") + n.toHtmlEscaped());
         }
         set_applicationUpdateAvailable(!n.isEmpty());
     }
@@ -309,7 +309,7 @@ void Updater::checkUpdateFiles(const QString &path)
         const QString n = firstWhere(list(kOtherAppFolder), beginsKrtlfb);
         if (!n.isEmpty()) {
             mirrorUiAppFile = n;
-            set_uiUpdateInfoTxt(tr("<b>Mirror UI software</b>") + QStringLiteral("<br>") + n);
+            set_uiUpdateInfoTxt(tr("<b>Mirror UI software</b>") + QStringLiteral("<br>") + n.toHtmlEscaped());
         }
         set_applicationUpdateAvailable(!n.isEmpty());
     }
@@ -329,7 +329,7 @@ void Updater::checkUpdateFiles(const QString &path)
             set_sibUpdateAvailable(true);
             nodePartDoneMap[1] = false;
             set_sibFwFilename(sibFirmwareFile);
-            set_sibUpdateInfoTxt(tr("<b>PHU software</b>") + QStringLiteral("<br>") + sibFirmwareFile);
+            set_sibUpdateInfoTxt(tr("<b>PHU software</b>") + QStringLiteral("<br>") + sibFirmwareFile.toHtmlEscaped());
         } else {
             set_sibUpdateAvailable(false);
         }
@@ -338,7 +338,7 @@ void Updater::checkUpdateFiles(const QString &path)
         const QString n = firstWhere(list("nfcapp"), containsBin);
         if (!n.isEmpty()) {
             nfcFirmwareFile = n;
-            set_nfcUpdateInfoTxt(tr("<b>NFC software</b>") + QStringLiteral("<br>") + n);
+            set_nfcUpdateInfoTxt(tr("<b>NFC software</b>") + QStringLiteral("<br>") + n.toHtmlEscaped());
             if (m_nfcBoardCount == 1 || m_nfcBoardCount == 2)
                 nodePartDoneMap[2] = false;
             if (m_nfcBoardCount == 2)
@@ -349,7 +349,7 @@ void Updater::checkUpdateFiles(const QString &path)
     if (has("configuration")) {
         cookbookFiles = list("configuration");
         if (cookbookFiles.size() > 2)
-            set_cbUpdateInfoTxt(QStringLiteral("<b>Carteva file</b><br>") + cookbookFiles.at(2) + QStringLiteral("<br>"));
+            set_cbUpdateInfoTxt(QStringLiteral("<b>Carteva file</b><br>") + cookbookFiles.at(2).toHtmlEscaped() + QStringLiteral("<br>"));
         set_cookbookUpdateAvailable(cookbookFiles.size() > 2);
     }
     if (has("uImage")) {
@@ -437,12 +437,12 @@ void Updater::install_applicationUpdate()
                 qInfo().noquote() << "old application files removed:" << result->removed.join(QLatin1Char(' '));
         } else if (result->copyFailed) {
             qWarning().noquote() << "application copy failed:" << result->error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("\n>\n")
-                         + result->installedPath);
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from.toHtmlEscaped() + QStringLiteral("\n>\n")
+                         + result->installedPath.toHtmlEscaped());
             set_updateFailed(true);
         } else {
             qWarning().noquote() << "application link failed:" << result->error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to link file: ") + result->installedPath);
+            appendDialog(QStringLiteral("<br>") + tr("Failed to link file: ") + result->installedPath.toHtmlEscaped());
             set_updateFailed(true);
         }
         next();
@@ -492,7 +492,7 @@ void Updater::install_startScript()
     }, [this, from, to](const KrtFileResult &r) {
         if (!r.ok) {
             qWarning().noquote() << "start script copy failed:" << r.error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("\n>\n") + to);
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from.toHtmlEscaped() + QStringLiteral("\n>\n") + to.toHtmlEscaped());
             set_updateFailed(true);
         }
     });
@@ -516,7 +516,7 @@ void Updater::installFirmware(const QString &packageFolder, const QString &destF
                 emit fwupdate_copied();
         } else {
             qWarning().noquote() << "firmware copy failed:" << r.error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from.toHtmlEscaped() + QStringLiteral("-><br>") + to.toHtmlEscaped());
             set_updateFailed(true);
         }
         boardImageCopied(nfc, r.ok); // the board region goes on (updaterboards.cpp)
@@ -550,7 +550,7 @@ void Updater::installFolder(const QString &packageFolder, const QString &destDir
                 r.ok = false;
                 *failedNames << n;
             }
-            status += n + QStringLiteral(": ") + (ok ? QStringLiteral("OK") : QStringLiteral("Fail")) + QStringLiteral("<br>");
+            status += n.toHtmlEscaped() + QStringLiteral(": ") + (ok ? QStringLiteral("OK") : QStringLiteral("Fail")) + QStringLiteral("<br>");
         }
         r.data = status.toUtf8();
         return r;
@@ -609,12 +609,12 @@ void Updater::checkIfUiAlreadyInstalled(const QString &rev_string)
 
 // ---- result ----
 
-QByteArray Updater::resultDocument(bool success, qint64 wallMs)
+QByteArray Updater::resultDocument(bool success, qint64 wallMs, const QString &program)
 {
     QJsonObject o;
     o.insert(QStringLiteral("event"), QStringLiteral("firmwareUpdated"));
     o.insert(QStringLiteral("timestamp"), QString::number((wallMs + 500) / 1000));
-    o.insert(QStringLiteral("firmwareVer"), QString());
+    o.insert(QStringLiteral("firmwareVer"), program);
     o.insert(QStringLiteral("status"), success ? QStringLiteral("Success") : QStringLiteral("Failed"));
     o.insert(QStringLiteral("subSystemId"), QStringLiteral("0"));
     return KrtIotProxy::documentText(o);
@@ -623,7 +623,8 @@ QByteArray Updater::resultDocument(bool success, qint64 wallMs)
 void Updater::firmwareUpdateDone(bool result)
 {
     writeDbusMessage(KrtIotProxy::path(), KrtIotProxy::interface(), KrtIotProxy::member(),
-                     QString::fromUtf8(resultDocument(result, KrtClock::instance()->wallMs())));
+                     QString::fromUtf8(resultDocument(result, KrtClock::instance()->wallMs(),
+                                                      result ? QString() : m_runProgram)));
 }
 
 void Updater::writeDbusMessage(QString path, QString serviceName, QString signalName, QString data)

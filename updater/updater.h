@@ -281,7 +281,8 @@ public:
     quint8 currentNode = 1;
 
     // The result document of one run (indented JSON, sorted keys).
-    static QByteArray resultDocument(bool success, qint64 wallMs);
+    // `program`: after a failure, the program both displays were left on (else empty).
+    static QByteArray resultDocument(bool success, qint64 wallMs, const QString &program = QString());
 
     // ==== Board region: bootloader protocol and board flashing (updaterboards.cpp) ====
     QByteArray bootFrameBuffer;  // every request frame is built here (136 bytes)
@@ -592,6 +593,8 @@ public slots:
     void nodeTooManyRetries();
     void sibFileError();
     void nfcFileError();
+    // The current NFC board never answered its start-bootloader frame.
+    void nfcBootloaderUnanswered();
     void sendProgramSlavesCommand();
     void sendGetPhuOperationMode();
     void processPhuOperationMode();
@@ -625,6 +628,8 @@ private:
     void boardImageChecked(bool nfc, int verdict, const QByteArray &image);
     void leaveIoBoardPart();
     void skipNfcNodes(const QString &text);
+    // The main board left programming mode without the last secondary board's status.
+    void secondaryBoardsNotConfirmed();
     void writeFrame(int length);
     void sendSegment(bool nfc);
     void discardPendingInput();
@@ -806,6 +811,15 @@ private:
     void endRun(const QString &text, int exitCode);
     // A run that failed leaves the program link as it found it.
     void restoreProgramLink();
+    // After a failure: both displays on one program, and the end panel says which.
+    void settleProgramsAfterFailure();
+    // Why the other display may not be updated from here; empty when it may.
+    QString otherDisplayRefusal(const QString &personalityProblem) const;
+    void decideOtherDisplay(const QString &personalityProblem);
+    QString m_otherDisplayNote;  // the end panel's line on a skipped other display
+    QString m_programsNote;      // which display runs which program after a failure
+    QString m_otherDisplayInstalled; // the program the other display confirmed
+    QString m_runProgram;        // the program both displays run after a failure, when one
     bool stateActive(const char *name) const;
     bool m_programSwitched = false;
     QString m_programLinkedBefore; // what "krtlfb" named before this run switched it

@@ -193,9 +193,16 @@ void Updater::buildBoardRegion(QState *parallel)
     newTransition(nfcAvail, nfcReqBoot, "t_doNfcUpdate", "this", this, SIGNAL(nfcUpdateProceed()));
     t = newTransition(nfcReqBoot, nfcSendFile, "t_nfc_bootl_confirmed", "this", this, SIGNAL(received_packet_OK()));
     addQueuedLog(t, this);
-    t = newTransition(nfcReqBoot, nfcSendFile, "t_nfc_bootlreq_noAck", ack, sibIoAckTimer, SIGNAL(timeout()));
+    // A board that never answered the start-bootloader frame is not flashed:
+    // its application would take the image frames for its own.
+    t = newTransition(nfcReqBoot, nullptr, "t_nfc_bootlreq_noAck", ack, sibIoAckTimer, SIGNAL(timeout()));
+    addSlotAction(t, "this", this, SLOT(nfcBootloaderUnanswered()));
+    addSlotAction(t, "this", this, SLOT(setNodePartDoneTrue()));
     addQueuedLog(t, this);
-    newTransition(nfcSendFile, nfcReqBoot, "t_nfc_tryUpdateNextBoard", "this", this, SIGNAL(nfcUpdateNextBoard()));
+    // The next board from any step of the one before (its file refused, its
+    // bootloader silent); internal, so the NFC part's entry (first board) is not run again.
+    t = newTransition(nfcUpdate, nfcReqBoot, "t_nfc_tryUpdateNextBoard", "this", this, SIGNAL(nfcUpdateNextBoard()));
+    t->setTransitionType(QAbstractTransition::InternalTransition);
     newTransition(nfcPreWait, nfcPktSent, "t_nfcSendSegPreWaitTimerTO", preTimer, sendSegPreWaitTimer,
                   SIGNAL(timeout()));
     t = newTransition(nfcPreWait, nullptr, "t_nfcFileError", "this", this, SIGNAL(nfcFileIsNotGood()));
@@ -524,9 +531,39 @@ void Updater::processPhuOperationMode()
         emit getFwUpdateDetailsSignal();
         set_retryCount(0);
     } else {
+        // Out of programming mode before its last board's status: a quick
+        // finish and a programming that broke off look the same from here.
+        if (boardStateActive("waitForAllPhus"))
+            secondaryBoardsNotConfirmed();
         emit notProgrammingPhusSignal();
         incRetryCount();
     }
+}
+
+void Updater::secondaryBoardsNotConfirmed()
+{
+    const QString board = m_slavePhuId >= 0 ? QStringLiteral("secondary IO board %1").arg(m_slavePhuId)
+                                            : QStringLiteral("secondary IO boards");
+    const QString last = m_slavePhuId >= 0 ? QStringLiteral(" (last status: board %1 at %2 %)")
+                                                 .arg(m_slavePhuId)
+                                                 .arg(m_slaveUpdateProgress)
+                                           : QStringLiteral(" (no status read)");
+    qWarning().noquote() << "the master IO board left programming mode before the last secondary board's status;"
+                         << board << "not confirmed" << last;
+    appendDialog(QStringLiteral("<br><b>FAILED: the master IO board left programming mode before it reported the "
+                                "last secondary IO board; %1 not confirmed%2.</b><br>")
+                     .arg(board, last));
+    m_boardsNotConfirmed << board + last;
+    set_updateFailed(true);
+}
+
+void Updater::nfcBootloaderUnanswered()
+{
+    const QString board = QStringLiteral("NFC node %1").arg(int(currentNode) - 1);
+    qWarning().noquote() << board << "did not answer the start-bootloader frame; not flashed";
+    appendDialog(QStringLiteral("<br><b>NFC nodes %1 software download FAILED! Start bootloader failed.</b><br>")
+                     .arg(int(currentNode) - 1));
+    set_updateFailed(true);
 }
 
 void Updater::sendGetFwUpdateStatus()

@@ -107,7 +107,7 @@ void Updater::copyFontHere(bool partDoneAfter)
             syncFileSystemForce();
         } else {
             qWarning().noquote() << "font copy failed:" << r.error;
-            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from + QStringLiteral("-><br>") + to);
+            appendDialog(QStringLiteral("<br>") + tr("Failed to copy file: ") + from.toHtmlEscaped() + QStringLiteral("-><br>") + to.toHtmlEscaped());
         }
         if (m_fontDoneAfterCopy)
             setFontDoneTrue();

@@ -1,5 +1,6 @@
 #include "updateroptions.h"
 
+#include "fileid.h"
 #include "krtsafefile.h"
 #include "updaterfiles.h"
 
@@ -115,6 +116,13 @@ bool readFileIdDisplayOrientation(const QString &dir, bool &portrait, bool &vert
     }
     const QString file = dir + QLatin1Char('/') + name;
     qInfo().noquote() << "File name is :" << file;
+    // Read only as the main program would take it: a file it refuses says nothing here either.
+    QString problem;
+    if (!FileID::checkPersonalityFile(file, &problem)) {
+        qWarning().noquote() << "personality file" << file << "refused:" << problem
+                             << "; orientation and other display from the options";
+        return false;
+    }
     QByteArray data;
     QString error;
     // A personality file is a few kilobytes.

@@ -6,6 +6,7 @@
 
 #include "canbusmanager.h"
 #include "cansendrequest.h"
+#include "fileid.h"
 #include "krtclock.h"
 #include "krtlinkfilenames.h"
 #include "krtpaths.h"
@@ -97,6 +98,7 @@ void Updater::buildUiRegion(QState *parallel)
     newTransition(uiSlave, uiConfirm, "t_fileXfrFinished", "this", this, SIGNAL(fileXfrFinished()));
     newTransition(uiSlave, uiConfig, "t_skipAppFileToSlave", "this", this, SIGNAL(skipAppFileToSlave()));
     t = newTransition(uiConfirm, nullptr, "t_slaveUpdateSucceeded", "this", this, SIGNAL(newAppInstallSucceeded()));
+    connect(t, &QAbstractTransition::triggered, this, [this] { m_otherDisplayInstalled = m_appNameSent; });
     addSlotAction(t, "this", this, SLOT(setUiPartDoneTrue()));
     addSignalAction(t, "this", this, SIGNAL(uiAppPartFinished()));
     t = newTransition(uiConfirm, nullptr, "t_slaveUpdateFailed", "this", this, SIGNAL(newAppInstallFailed()));
@@ -143,12 +145,72 @@ bool Updater::stateActive(const char *name) const
 
 void Updater::uiUpdateState_onEntry()
 {
+    // Whether the other display takes the whole set is settled before
+    // anything is installed here or sent there.
+    const QString personality = m_slaveUiNeeded && m_configUpdateAvailable
+                                    ? packagePath + QStringLiteral("/config/") + personalityFile
+                                    : QString();
+    KrtFileJobs::post(this, [personality] {
+        KrtFileResult r;
+        r.ok = personality.isEmpty() || FileID::checkPersonalityFile(personality, &r.error);
+        return r;
+    }, [this](const KrtFileResult &r) {
+        if (m_runEnded || !stateActive("uiUpdateState"))
+            return;
+        decideOtherDisplay(r.ok ? QString() : r.error);
+        if (m_applicationUpdateAvailable) {
+            install_startScript();
+            install_applicationUpdate();
+        } else {
+            emit uiAppPartFinished();
+        }
+    });
+}
+
+QString Updater::otherDisplayRefusal(const QString &personalityProblem) const
+{
+    // The primary takes a program from the updater only as the partner of
+    // the display the updater runs on (and its personality, splash screen and
+    // font belong with that program).
+    if (m_targetDisplaySelection % 2 == 1)
+        return tr("this display is a secondary or mirror display, and the primary display takes no program from it. "
+                  "Run the update on the primary display.");
+    if (!personalityProblem.isEmpty())
+        return tr("the personality file %1 is refused: %2")
+            .arg(personalityFile.toHtmlEscaped(), personalityProblem.toHtmlEscaped());
+    QStringList names;
     if (m_applicationUpdateAvailable) {
-        install_startScript();
-        install_applicationUpdate();
-    } else {
-        emit uiAppPartFinished();
+        if (!uiAppFile.isEmpty())
+            names << m_targetPath + QLatin1Char('/') + uiAppFile;
+        if (!mirrorUiAppFile.isEmpty())
+            names << m_targetPath + QLatin1Char('/') + mirrorUiAppFile;
     }
+    if (m_configUpdateAvailable)
+        names << QStringLiteral("/root/") + personalityFile;
+    for (const QString &n : qAsConst(names)) {
+        if (n.toUtf8().size() >= KrtLinkFileNames::kNameField
+            || !KrtLinkFileNames::isUpdaterFileName(KrtLinkFileNames::lastComponent(n)))
+            return tr("the other display does not take the file name %1").arg(n.toHtmlEscaped());
+    }
+    return QString();
+}
+
+void Updater::decideOtherDisplay(const QString &personalityProblem)
+{
+    if (!m_slaveUiNeeded)
+        return;
+    const QString why = otherDisplayRefusal(personalityProblem);
+    if (why.isEmpty())
+        return;
+    qWarning().noquote() << "the other display is not updated:" << why;
+    appendDialog(QStringLiteral("<br><b>") + tr("The other display is not updated") + QStringLiteral("</b><br>") + why
+                 + QStringLiteral("<br>"));
+    m_otherDisplayNote = tr("The other display is not updated: ") + why;
+    // Nothing at all goes to it; the parts of it are done.
+    set_slaveUiNeeded(false);
+    // Updated alone, this display would run another program than the other one.
+    if (m_applicationUpdateAvailable || m_configUpdateAvailable || m_splashScreenUpdateAvailable || fontUpdateOffered())
+        set_updateFailed(true);
 }
 void Updater::uiUpdateState_onExit() {}
 
@@ -394,8 +456,8 @@ void Updater::sendPartFile(const QString &file, const QString &targetName, const
 void Updater::fileNotSent(const QString &file, const QString &why, const std::function<void()> &partEnd)
 {
     qWarning().noquote() << "not sent to the other display:" << file << "-" << why;
-    appendDialog(QStringLiteral("<br><b>") + tr("Not sent to the other display: ") + QFileInfo(file).fileName()
-                 + QStringLiteral("</b><br>") + why + QStringLiteral("<br>"));
+    appendDialog(QStringLiteral("<br><b>") + tr("Not sent to the other display: ") + QFileInfo(file).fileName().toHtmlEscaped()
+                 + QStringLiteral("</b><br>") + why.toHtmlEscaped() + QStringLiteral("<br>"));
     set_updateFailed(true);
     if (partEnd)
         partEnd();
@@ -486,10 +548,14 @@ void Updater::notifyUserSlaveUpdateConfTimeout()
 void Updater::endRun(const QString &report, int exitCode)
 {
     QString text = report;
+    if (!m_otherDisplayNote.isEmpty())
+        text += QStringLiteral("<br><br>") + m_otherDisplayNote;
+    if (!m_programsNote.isEmpty())
+        text += QStringLiteral("<br><br>") + m_programsNote;
     if (!m_boardsNotConfirmed.isEmpty())
-        text += QStringLiteral("<br><br>Not confirmed: ") + m_boardsNotConfirmed.join(QStringLiteral(", "));
+        text += QStringLiteral("<br><br>Not confirmed: ") + m_boardsNotConfirmed.join(QStringLiteral(", ")).toHtmlEscaped();
     if (!m_filesNotInstalled.isEmpty())
-        text += QStringLiteral("<br><br>Not installed: ") + m_filesNotInstalled.join(QStringLiteral(", "));
+        text += QStringLiteral("<br><br>Not installed: ") + m_filesNotInstalled.join(QStringLiteral(", ")).toHtmlEscaped();
     qInfo().noquote() << "result:" << QString(text).replace(QStringLiteral("<br>"), QStringLiteral(" "));
     m_runEnded = true;
     set_appExitCode(exitCode);
@@ -502,9 +568,9 @@ void Updater::finishRun()
 {
     if (m_runEnded)
         return;
-    firmwareUpdateDone(!m_updateFailed);
     if (m_updateFailed)
-        restoreProgramLink();
+        settleProgramsAfterFailure();
+    firmwareUpdateDone(!m_updateFailed);
     const QString unplug = QStringLiteral("<br><br>Unplug USB and reboot the unit");
     if (m_updateFailed)
         endRun(QStringLiteral("Software update failed.") + unplug, ExitUpdateFailed);
@@ -566,7 +632,37 @@ void Updater::quitFromScreen()
     }
     qWarning() << "update interrupted by the user";
     set_updateFailed(true);
+    settleProgramsAfterFailure();
     firmwareUpdateDone(false);
-    restoreProgramLink();
     endRun(QStringLiteral("Software update interrupted<br><br>Unplug USB and reboot the unit"), ExitUpdateFailed);
+}
+
+void Updater::settleProgramsAfterFailure()
+{
+    // The two displays end on one program: the other display's confirmed
+    // install is not undone, so this display keeps the same new program too;
+    // otherwise this display goes back to the program it ran before.
+    const QString installedHere = QFileInfo(m_newAppFilePath).fileName();
+    if (!m_otherDisplayInstalled.isEmpty() && m_programSwitched) {
+        m_runProgram = installedHere;
+        m_programsNote = m_otherDisplayInstalled == installedHere
+                             ? tr("Both displays run %1.").arg(installedHere.toHtmlEscaped())
+                             : tr("This display runs %1, the other display %2 (its board's program of this package).")
+                                   .arg(installedHere.toHtmlEscaped(), m_otherDisplayInstalled.toHtmlEscaped());
+        qInfo().noquote() << "update failed after the other display installed" << m_otherDisplayInstalled
+                          << ": this display keeps" << installedHere << "too";
+        return;
+    }
+    if (!m_otherDisplayInstalled.isEmpty()) {
+        m_programsNote = tr("The other display runs %1; this display keeps its program.")
+                             .arg(m_otherDisplayInstalled.toHtmlEscaped());
+        return;
+    }
+    if (!m_programSwitched)
+        return;
+    const QString before = QFileInfo(m_programLinkedBefore).fileName();
+    m_programsNote = before.isEmpty() ? tr("This display runs the program it ran before; the other display keeps its program.")
+                                      : tr("This display runs %1 again; the other display keeps its program.")
+                                            .arg(before.toHtmlEscaped());
+    restoreProgramLink();
 }

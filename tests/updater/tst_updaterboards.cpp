@@ -488,7 +488,8 @@ void TestUpdaterBoards::structure()
         "t_nfc_ackToNoRetry:nfcPacketSentState> &sibIoAckTimer::timeout() [noRetryPossible] "
         "{this->nodeTooManyRetries();" + stopAck + "this->setNodePartDoneTrue();}",
         "t_nfc_bootl_confirmed:nfcRequestBootloadState>nfcSendFileState this::received_packet_OK() {" + log + "}",
-        "t_nfc_bootlreq_noAck:nfcRequestBootloadState>nfcSendFileState &sibIoAckTimer::timeout() {" + log + "}",
+        "t_nfc_bootlreq_noAck:nfcRequestBootloadState> &sibIoAckTimer::timeout() "
+        "{this->nfcBootloaderUnanswered();this->setNodePartDoneTrue();" + log + "}",
         // A signal action replaces the trace written before it.
         "t_nfc_finished_noAck:nfcUpdateFinishedState> &sibIoAckTimer::timeout() "
         "{signal, this::nfcUpdateGo2NextStep()this->startAppUnanswered();this->setNodePartDoneTrue();}",
@@ -498,7 +499,7 @@ void TestUpdaterBoards::structure()
         "t_nfc_packetWaitTimerTO:nfcPacketWaitState>nfcPacketSentState &packetWaitTimer::timeout()",
         "t_nfc_pktOK_noMore:nfcPacketSentState>nfcUpdateFinishedState this::received_packet_OK() [nfcNoMoreToSend] "
         "{this->nfcIncFwOffset();}",
-        "t_nfc_tryUpdateNextBoard:nfcSendFileState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
+        "t_nfc_tryUpdateNextBoard:nfcUpdateState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
         "t_nfc_updateNextBoard:nfcUpdateFinishedState>nfcRequestBootloadState this::nfcUpdateNextBoard()",
         "t_nfc_waitToStartAppTO:nfcUpdateFinishedState> &packetWaitTimer::timeout() {this->requestStartApp();}",
         "t_notUpdatingPhusDontWait:secondaryBoardsUpdate> this::notProgrammingPhusSignal() [noRetryPossible] "
@@ -625,8 +626,11 @@ void TestUpdaterBoards::ioBoardThreeSegments()
     QVERIFY(run.flashIo(2, nfcImage));
     QVERIFY(ModbusTest::waitFor([&] { return upd.nodePartDoneMap.value(2); }));
     QVERIFY(run.runEnds());
-    QVERIFY(!upd.get_updateFailed());
-    QCOMPARE(upd.get_appExitCode(), 0);
+    // Programming mode left before the last board's status: that board is not confirmed.
+    QVERIFY(upd.get_updateFailed());
+    QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+    QVERIFY2(upd.get_endReportText().contains("Not confirmed: secondary IO board 2 (last status: board 2 at 50 %)"),
+             qPrintable(upd.get_endReportText()));
     QVERIFY(run.lineQuiet());
 }
 
@@ -777,14 +781,17 @@ void TestUpdaterBoards::badImageNeverStartsBootloader()
 
 void TestUpdaterBoards::nfcBoardsInTurn_data()
 {
-    QTest::addColumn<bool>("firstSilent");
-    QTest::newRow("both answer") << false;
-    QTest::newRow("first board silent") << true;
+    // The first board: flashed, its segments unanswered, or its bootloader never started.
+    QTest::addColumn<QString>("first");
+    QTest::newRow("both answer") << "flashed";
+    QTest::newRow("first board silent") << "segments unanswered";
+    QTest::newRow("first board's bootloader silent") << "start unanswered";
 }
 
 void TestUpdaterBoards::nfcBoardsInTurn()
 {
-    QFETCH(bool, firstSilent);
+    QFETCH(QString, first);
+    const bool firstSilent = first == QLatin1String("segments unanswered");
     const QByteArray image = pattern(200, 6);
     BoardRun run(QByteArray(), imageFile(image), 2);
     Updater &upd = *run.upd;
@@ -792,14 +799,23 @@ void TestUpdaterBoards::nfcBoardsInTurn()
     QVERIFY(run.waitState("nfcRequestBootloadState"));
     QCOMPARE(upd.get_nfcBoardId(), 1);
     QVERIFY(upd.get_nfcProgressDialogVisible());
-    // The first board leaves its start unanswered: the image goes all the same.
     QCOMPARE(run.take(136), command(2, 'V'));
-    run.advance(5999);
-    QVERIFY(run.inState("nfcRequestBootloadState"));
-    run.advance(1);
-    QVERIFY(run.inState("nfcSendSegmentPreWait"));
-    run.advance(3000);
-    if (firstSilent) {
+    if (first == QLatin1String("start unanswered")) {
+        // Not flashed: the line's next frame is the second board's start.
+        run.advance(5999);
+        QVERIFY(run.inState("nfcRequestBootloadState"));
+        QVERIFY(!upd.nodePartDoneMap.value(2));
+        run.advance(1);
+        QVERIFY(upd.get_updaterDialogMsg().contains(
+            QLatin1String("<br><b>NFC nodes 1 software download FAILED! Start bootloader failed.</b><br>")));
+        QVERIFY(upd.get_updateFailed());
+    } else {
+        run.peer.write(ack(2));
+        QVERIFY(run.waitState("nfcSendSegmentPreWait"));
+        run.advance(3000);
+    }
+    if (first == QLatin1String("start unanswered")) {
+    } else if (firstSilent) {
         for (int i = 1; i <= 31; ++i) {
             QCOMPARE(run.take(136), writeFrame(2, 0, image.left(128)));
             run.advance(3000);
@@ -861,16 +877,21 @@ void TestUpdaterBoards::nfcFirmwareWithoutBoards()
 void TestUpdaterBoards::secondaryBoardsEnd_data()
 {
     // Per mode read: the mode answered, "s" a status read answered 0x0500,
-    // empty: the main board answers nothing at all.
+    // "h" one answered 0x0132 (board 1 at 50 %); empty: the main board
+    // answers nothing at all.
     QTest::addColumn<QString>("script");
-    QTest::newRow("thirty other modes") << QString("3").repeated(30);
-    QTest::newRow("all done reported") << "88s";
-    QTest::newRow("no answer") << QString();
+    QTest::addColumn<QString>("notConfirmed"); // the end panel's board; empty: a success
+    QTest::newRow("thirty other modes") << QString("3").repeated(30) << "";
+    QTest::newRow("all done reported") << "88s" << "";
+    QTest::newRow("programming mode left early") << "88h2" << "secondary IO board 1 (last status: board 1 at 50 %)";
+    QTest::newRow("left before any status") << "82" << "secondary IO boards (no status read)";
+    QTest::newRow("no answer") << QString() << "";
 }
 
 void TestUpdaterBoards::secondaryBoardsEnd()
 {
     QFETCH(QString, script);
+    QFETCH(QString, notConfirmed);
     const QByteArray image = pattern(10, 3);
     BoardRun run(imageFile(image), QByteArray(), 0);
     Updater &upd = *run.upd;
@@ -907,8 +928,11 @@ void TestUpdaterBoards::secondaryBoardsEnd()
         for (int i = 0; i < script.size(); ++i) {
             QVERIFY2(!run.inState("nfcUpdateState"), qPrintable(QString("left after %1 reads").arg(reads)));
             const char c = script.at(i).toLatin1();
-            if (c == 's') {
-                QVERIFY(run.serve(modbus("0103004a0001"), modbus("0103020500"), upd.m_phuFwUpdateStatusPollInfo));
+            if (c == 's' || c == 'h') {
+                QVERIFY(run.serve(modbus("0103004a0001"), modbus(c == 's' ? "0103020500" : "0103020132"),
+                                  upd.m_phuFwUpdateStatusPollInfo));
+                if (i + 1 < script.size())
+                    run.advance(960); // the next second's mode read
                 continue;
             }
             QVERIFY(run.serve(readMode, modbus((QByteArray("010302000") + c).constData()),
@@ -916,15 +940,22 @@ void TestUpdaterBoards::secondaryBoardsEnd()
             ++reads;
             if (reads == 1)
                 QVERIFY(run.serve(write12, write12, upd.m_programSlavesPollInfo));
-            if (i + 1 < script.size() && script.at(i + 1) != QLatin1Char('s'))
+            if (i + 1 < script.size() && script.at(i + 1) != QLatin1Char('s') && script.at(i + 1) != QLatin1Char('h'))
                 run.advance(reads == 1 ? 960 : 980); // the next second's read
         }
         QVERIFY(ModbusTest::waitFor([&] { return run.inState("nfcUpdateAvailableState"); }));
         QVERIFY(!upd.get_updaterDialogMsg().contains(QLatin1String("does not answer")));
     }
     QVERIFY(upd.nodePartDoneMap.value(1));
-    QVERIFY(!upd.get_updateFailed());
+    QCOMPARE(upd.get_updateFailed(), !notConfirmed.isEmpty());
     QVERIFY(run.runEnds());
+    if (notConfirmed.isEmpty()) {
+        QCOMPARE(upd.get_appExitCode(), int(Updater::ExitSuccess));
+    } else {
+        QCOMPARE(upd.get_appExitCode(), int(Updater::ExitUpdateFailed));
+        QVERIFY2(upd.get_endReportText().contains("Not confirmed: " + notConfirmed),
+                 qPrintable(upd.get_endReportText()));
+    }
 }
 
 void TestUpdaterBoards::quitWhileFlashing_data()

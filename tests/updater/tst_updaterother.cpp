@@ -277,8 +277,8 @@ private slots:
     // A real display program is found by roll call, receives every part
     // byte for byte, installs the program and runs it from the link after.
     // A primary takes no program from the updater (it goes only to the
-    // display beside the updater's own): it keeps its own, and the run fails
-    // when no confirmation comes.
+    // display beside the updater's own): an updater on the secondary display
+    // sends it nothing at all, and its result says why.
     void realDisplay_data()
     {
         QTest::addColumn<QString>("forBoard");
@@ -305,7 +305,10 @@ private slots:
         // Programs that say which they are and then run what they are given.
         auto script = [](const char *name) { return wholeProgram(QByteArray("new program ") + name + " runs\n"); };
         const QByteArray hcc = AppFixture::personality(edits);
-        const QByteArray splash = bytes(1500, 1);
+        // The display stores a splash screen only when it can show it: a 2x2 PNG.
+        const QByteArray splash = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001149444154789c63f8cfc000440c"
+            "60f23f001bf203fdf3e74bb10000000049454e44ae426082");
         const QByteArray font = bytes(6000, 2);
         QVERIFY(writeFile(run.pkg + "/app_DPBA7/krtlfb_9", script("krtlfb_9")));
         QVERIFY(writeFile(run.pkg + "/app_DPB4/krtlfb_4", script("krtlfb_4")));
@@ -315,23 +318,40 @@ private slots:
         QVERIFY(writeFile(run.pkg + "/fontFile/NotoSansCJKtc-Regular.otf", font));
         run.start();
         QCOMPARE(run.upd->get_applicationUpdateAvailable(), true);
+        if (edits == DisplayPair::primaryEdits()) {
+            const QString droot = display.root.root() + "/root";
+            const QStringList kept{"CFG_4x2.hcc", "splash-screen", "krtlfb", program};
+            QList<QByteArray> before;
+            for (const QString &f : kept)
+                before << readAll(droot + "/" + f);
+            // This display's program before the run.
+            const QString linkedHere = run.root() + "/root/krtlfb_8";
+            QVERIFY(writeFile(linkedHere, script("krtlfb_8")));
+            QVERIFY(QFile::link(linkedHere, run.root() + "/root/krtlfb"));
+            // GO with "Secondary" ticked: the updater runs on the primary's partner.
+            m_documents.clear();
+            run.upd->startFromScreen(3);
+            QVERIFY(run.finish());
+            QCOMPARE(run.upd->get_appExitCode(), 2);
+            QVERIFY2(run.upd->get_endReportText().contains("The other display is not updated: this display is a secondary"),
+                     qPrintable(run.upd->get_endReportText()));
+            QVERIFY(run.upd->get_updaterDialogMsg().contains("Run the update on the primary display."));
+            // Not one frame of a file or of an install request went to it.
+            QCOMPARE(display.out.count("File 10 "), 0);
+            QVERIFY(!display.out.contains("other display stored:"));
+            for (int i = 0; i < kept.size(); ++i)
+                QCOMPARE(readAll(droot + "/" + kept.at(i)), before.at(i));
+            QCOMPARE(QDir(droot).entryList({"*.hcc"}), QStringList{"CFG_4x2.hcc"});
+            // This display ends on the program it ran before, as the other one does.
+            QCOMPARE(QFileInfo(run.root() + "/root/krtlfb").symLinkTarget(), linkedHere);
+            QVERIFY(QTest::qWaitFor([&] { return !m_documents.isEmpty(); }, 10000));
+            QVERIFY(m_documents.last().contains("\"status\": \"Failed\""));
+            return;
+        }
         run.upd->startFromScreen(0);
         // Roll calls until the display answers (it may still be starting).
         QVERIFY(run.drive([&] { return run.upd->get_slaveFound(); }, 1000, 30));
         QCOMPARE(run.upd->slaveUiType, quint16(code));
-        if (edits == DisplayPair::primaryEdits()) {
-            QVERIFY(display.waitFor(QStringLiteral("File 10 %1 from node 3 refused").arg(program)).hasMatch());
-            QVERIFY(display.waitFor("CAN multi 8 dropped").hasMatch());
-            run.clock->clock()->advance(Updater::kInstallConfirmMs);
-            QVERIFY(run.finish());
-            QCOMPARE(run.upd->get_appExitCode(), 2);
-            QVERIFY2(run.upd->get_updaterDialogMsg().contains("Confirmation timeout."),
-                     qPrintable(run.upd->get_updaterDialogMsg()));
-            const QString droot = display.root.root() + "/root";
-            QVERIFY(!QFile::exists(droot + "/" + program));
-            QVERIFY(!QFileInfo(droot + "/krtlfb").isSymLink());
-            return;
-        }
         QVERIFY(run.finish());
         QVERIFY2(!run.upd->get_updateFailed(), qPrintable(run.upd->get_updaterDialogMsg()));
         QCOMPARE(run.upd->get_appExitCode(), 0);
@@ -401,6 +421,12 @@ private slots:
                                         << "App install on secondary UI FAILED!";
         row("never confirms") << a7 << both << "" << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
                                         << "Confirmation timeout.";
+        // The other display installed, then the I/O-board image is refused:
+        // neither display goes back, and the end says which program both run.
+        row("confirmed, then a board failed") << (a7 + QStringList{"--status", "1"})
+                                              << QStringList{"app_DPBA7/krtlfb_9", "sibfirmware/io.bin=40"} << ""
+                                              << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
+                                              << "IO software download FAILED! Bad file CRC.";
         row("position 0 ignored") << QStringList{"--answer", "13004137"} << both << "" << QStringList{}
                                             << "" << 31 << 1 << "";
         row("no answer") << QStringList{} << QStringList{"app_DPBA7/krtlfb_9", "fontFile/NotoSansCJKtc-Regular.otf"}
@@ -424,6 +450,12 @@ private slots:
                                                             << QStringList{"/root/krtlfb_9", "/root/CFG_a.hcc",
                                                                            "/root/splash-screen"}
                                                             << "krtlfb_9" << 1 << 0 << "";
+        // A personality the main program would refuse: the other display gets none of the set.
+        row("personality refused") << (a7 + QStringList{"--status", "1"})
+                                   << QStringList{"app_DPBA7/krtlfb_9", "config/CFG_broken.hcc",
+                                                  "splashScreen/splash-screen=20"}
+                                   << "" << QStringList{} << "" << 0 << 2
+                                   << "The other display is not updated</b><br>the personality file CFG_broken.hcc is refused";
         // The program of the other kind of display comes from its folder of the package.
         boardRow("older", "older: only app_DPBA7, to a new board")
             << (a7 + QStringList{"--status", "1"}) << QStringList{"app_DPBA7/krtlfb_9"} << ""
@@ -432,9 +464,10 @@ private slots:
             << QStringList{"--answer", "13024934", "--status", "1"} << QStringList{"app_DPB4/krtlfb_4"} << ""
             << QStringList{"/root/krtlfb_4"} << "krtlfb_4" << 1 << 0 << "";
         const QString longName = "krtlfb_" + QString(51, 'x'); // "/root/" + it: 64 bytes
+        // Refused before anything is sent: not even a roll call.
         row("name of 64 bytes refused") << QStringList{"--answer", "13024934", "--status", "1"}
                                                   << QStringList{"app_DPB4/" + longName} << "" << QStringList{} << ""
-                                                  << 1 << 2 << "the target name is 64 bytes long";
+                                                  << 0 << 2 << "the other display does not take the file name /root/krtlfb_x";
         row("name of 63 bytes sent") << QStringList{"--answer", "13024934", "--status", "1"}
                                                << QStringList{"app_DPB4/" + longName.left(57)} << ""
                                                << QStringList{"/root/" + longName.left(57)} << longName.left(57) << 1
@@ -477,6 +510,8 @@ private slots:
             QByteArray data = p.contains('=') ? bytes(p.section('=', 1).toInt(), 3) : ("program " + name.toUtf8());
             if (name.startsWith("app_")) // a whole program of this machine
                 data = wholeProgram(data);
+            else if (name.endsWith(".hcc") && !name.contains("broken")) // one the main program takes
+                data = AppFixture::personality({});
             content.insert(QFileInfo(name).fileName(), data);
             QVERIFY(writeFile(run.pkg + "/" + name, data));
         }
@@ -553,6 +588,12 @@ private slots:
         if (content.contains("NotoSansCJKtc-Regular.otf"))
             QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"),
                      kFontPart ? content.value("NotoSansCJKtc-Regular.otf") : QByteArray("<missing>"));
+        if (QByteArray(QTest::currentDataTag()).startsWith("confirmed, then")) {
+            QVERIFY2(run.upd->get_endReportText().contains("Both displays run krtlfb_9."),
+                     qPrintable(run.upd->get_endReportText()));
+            QCOMPARE(QFileInfo(run.root() + "/root/krtlfb").symLinkTarget(), run.root() + "/root/krtlfb_9");
+            QVERIFY(m_documents.first().contains("\"firmwareVer\": \"krtlfb_9\""));
+        }
         // The package's file went to the other display; none was installed here.
         if (QByteArray(QTest::currentDataTag()).startsWith("older: only"))
             QVERIFY(!QFileInfo::exists(run.root() + "/root/krtlfb"));
@@ -727,7 +768,7 @@ private slots:
     {
         QFETCH(bool, afterGo);
         Run run(m_hub.path());
-        QVERIFY(writeFile(run.pkg + "/config/CFG_a.hcc", "{}"));
+        QVERIFY(writeFile(run.pkg + "/config/CFG_a.hcc", AppFixture::personality({})));
         run.start();
         m_documents.clear();
         if (afterGo) {

@@ -1,5 +1,6 @@
 // The updater program end to end: -autoinstall on a pty, the local CAN bus
 // and a private D-Bus, over a table of packages.
+#include "hccfixture.h"
 #include "modbustestpeers.h"
 #include "testsupport.h"
 
@@ -19,6 +20,12 @@
 namespace {
 
 using KrtTest::writeFile;
+
+// A whole personality file as the main program takes it: the 4x2 one with `edits`.
+QByteArray personality(const QStringList &edits)
+{
+    return HccFixture::text(HccFixture::edited(HccFixture::load(QStringLiteral("CFG_4x2_v9.hcc")), edits));
+}
 QByteArray readAll(const QString &path) { return KrtTest::readFile(path, "<missing>"); }
 
 // Waits with the event loop running; an upper bound only.
@@ -166,7 +173,7 @@ private slots:
         if (setup == "nosounds")
             QVERIFY(writeFile(root + "/root/resources", "not a folder"));
         if (setup == "mirror")
-            QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":{"hasMirrorDisplay":true}})"));
+            QVERIFY(writeFile(root + "/root/cab.hcc", personality({"hasMirrorDisplay=true", "orientationPortrait=false"})));
         // An installed application that must go, and the running one.
         if (!bare) {
             QVERIFY(writeFile(root + "/root/krtlfb_1", "old"));
@@ -180,6 +187,8 @@ private slots:
             const QByteArray text = "content of " + f.toUtf8();
             if (f.startsWith("sounds/") && setup != "notwave")
                 return QByteArray("RIFF\x04\0\0\0WAVE", 12) + text;
+            if (f.endsWith(".hcc"))
+                return personality({});
             if (!f.startsWith("app_"))
                 return text;
             if (setup == "truncated")
@@ -303,15 +312,16 @@ private slots:
         QTest::addColumn<QString>("personality"); // empty: no file
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("portrait primary") << R"({"orientationPortrait":true,"uiRole":1})" << QStringList{} << "F_P";
-        QTest::newRow("portrait secondary") << R"({"orientationPortrait":true,"uiRole":2})" << QStringList{} << "B_P";
-        QTest::newRow("landscape primary") << R"({"orientationPortrait":false,"uiRole":0})" << QStringList{} << "F_L";
-        QTest::newRow("landscape mirror") << R"({"orientationPortrait":false,"mirrorDisplay":true})" << QStringList{}
-                                          << "B_L";
+        // Edits of the 4x2 personality, split at ';' (a display without a partner to search for).
+        QTest::newRow("portrait primary") << "orientationPortrait=true;uiRole=1" << QStringList{} << "F_P";
+        QTest::newRow("portrait secondary") << "orientationPortrait=true;uiRole=2;iAmMaster=false" << QStringList{}
+                                            << "B_P";
+        QTest::newRow("landscape primary") << "orientationPortrait=false;uiRole=0" << QStringList{} << "F_L";
+        QTest::newRow("landscape mirror") << "orientationPortrait=false;mirrorDisplay=true" << QStringList{} << "B_L";
         QTest::newRow("connector 2x2 mirror") << "" << QStringList{"-idConnector18"} << "B_P";
         QTest::newRow("connector 5x4 secondary") << "" << QStringList{"-idConnector2"} << "B_L";
         QTest::newRow("connector 3x2 primary, file landscape")
-            << R"({"orientationPortrait":false})" << QStringList{"-idConnector20"} << "F_L";
+            << "orientationPortrait=false" << QStringList{"-idConnector20"} << "F_L";
     }
     void startScript()
     {
@@ -323,7 +333,9 @@ private slots:
         const QString root = dir.filePath("root");
         QVERIFY(QDir().mkpath(root + "/root"));
         if (!personality.isEmpty())
-            QVERIFY(writeFile(root + "/root/cab.hcc", R"({"personality":)" + personality.toUtf8() + "}"));
+            QVERIFY(writeFile(root + "/root/cab.hcc",
+                              ::personality(personality.split(';') + QStringList{"hasMirrorDisplay=false",
+                                                                                 "hasSecondaryDisplay=false"})));
         QVERIFY(writeFile(pkg + "/" + kApp + "/krtlfb_7", readAll(QStringLiteral("/bin/true"))));
         for (const char *f : {"F_P", "B_P", "F_L", "B_L"})
             QVERIFY(writeFile(pkg + "/startScript_" + f + "/krt_script", QByteArray("script ") + f));

@@ -1,4 +1,5 @@
 // Package scan, command line and personality-file keys of the updater.
+#include "hccfixture.h"
 #include "testsupport.h"
 #include "updater.h"
 #include "updaterfiles.h"
@@ -264,17 +265,25 @@ private slots:
     {
         QTest::addColumn<QStringList>("files"); // name=content
         QTest::addColumn<QString>("result");    // portrait,flip,other,nfc
+        // Each file "name=edits" of the 4x2 personality (edits split at ';'), or "name=:text".
         QTest::newRow("none") << QStringList{} << "1,0,0,0";
-        QTest::newRow("keys") << QStringList{
-            R"(b.hcc={"personality":{"orientationPortrait":false,"verticalFlip":true,"hasMirrorDisplay":false,"hasSecondaryDisplay":true,"nfcEnabled":true,"traysPerCabinet":13}})"}
-                              << "0,1,1,2";
+        QTest::newRow("keys")
+            << QStringList{"b.hcc=orientationPortrait=false;verticalFlip=true;hasMirrorDisplay=false;"
+                           "hasSecondaryDisplay=true;nfcEnabled=true;traysPerCabinet=13"}
+            << "0,1,1,2";
         QTest::newRow("sorted first, case-insensitive")
-            << QStringList{R"(b.hcc={"personality":{"nfcEnabled":true,"traysPerCabinet":12}})",
-                           R"(A.HCC={"personality":{"orientationPortrait":false}})"}
+            << QStringList{"b.hcc=nfcEnabled=true;traysPerCabinet=12",
+                           "A.HCC=orientationPortrait=false;hasMirrorDisplay=false;nfcEnabled=false"}
             << "0,0,0,0";
-        QTest::newRow("bad json keeps defaults") << QStringList{"a.hcc={oops"} << "1,0,0,0";
-        QTest::newRow("nfc off") << QStringList{R"(a.hcc={"personality":{"nfcEnabled":false,"traysPerCabinet":20}})"}
+        QTest::newRow("bad json keeps defaults") << QStringList{"a.hcc=:{oops"} << "1,0,0,0";
+        QTest::newRow("nfc off") << QStringList{"a.hcc=nfcEnabled=false;traysPerCabinet=20;hasMirrorDisplay=false"}
                                  << "1,0,0,0";
+        // What the main program refuses says nothing here either.
+        QTest::newRow("refused by the main program's checks")
+            << QStringList{"a.hcc=orientationPortrait=false;traysPerCabinet=99"} << "1,0,0,0";
+        QTest::newRow("keys alone, not a whole personality")
+            << QStringList{R"(a.hcc=:{"personality":{"orientationPortrait":false,"hasMirrorDisplay":true}})"}
+            << "1,0,0,0";
     }
     void personality()
     {
@@ -283,15 +292,20 @@ private slots:
         for (const QString &f : files) {
             QFile out(dir.filePath(f.section(QLatin1Char('='), 0, 0)));
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(f.section(QLatin1Char('='), 1).toUtf8());
+            const QString body = f.section(QLatin1Char('='), 1);
+            out.write(body.startsWith(QLatin1Char(':'))
+                          ? body.mid(1).toUtf8()
+                          : HccFixture::text(HccFixture::edited(HccFixture::load(QStringLiteral("CFG_4x2_v9.hcc")),
+                                                                body.split(QLatin1Char(';')))));
         }
         KrtTest::LogCapture log;
         bool portrait = true, flip = false, other = false;
         int nfc = 0;
         readFileIdDisplayOrientation(dir.path(), portrait, flip, other, nfc);
         QTEST(QString("%1,%2,%3,%4").arg(int(portrait)).arg(int(flip)).arg(int(other)).arg(nfc), "result");
-        if (QByteArray(QTest::currentDataTag()).startsWith("bad"))
-            QVERIFY(log.lines().join('\n').contains(QLatin1String("JSON parse error!!!")));
+        const QByteArray tag(QTest::currentDataTag());
+        if (tag.startsWith("bad") || tag.startsWith("refused") || tag.startsWith("keys alone"))
+            QVERIFY2(log.lines().join('\n').contains(QLatin1String("refused:")), qPrintable(log.lines().join('\n')));
     }
 
     void structure_data()
