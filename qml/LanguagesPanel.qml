@@ -42,6 +42,7 @@ GenericSettingsItem {
             cabinetManager.sendLanguageSettingsData()
     }
     function cancel() {
+        loadState() // the ticks as stored, not the discarded ones
         selectedLanguage = tro.getLanguage()
         list.currentIndex = selectedLanguage
         changes = false

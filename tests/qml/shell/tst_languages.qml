@@ -87,6 +87,19 @@ ShellTestCase {
         verify(checked(page, 13), "its box still works")
     }
 
+    function test_cancelShowsTheStoredTicks() {
+        var page = openPage(1, false)
+        tap(findChild(page, "languageName5"))
+        tap(findChild(page, "languageCheck2"))
+        verify(checked(page, 5)); verify(!checked(page, 2))
+        configManager.reset()
+        tap(findChild(findChild(page, "languagesAcceptCancel"), "cancelButton"))
+        verify(checked(page, 0)); verify(!checked(page, 5)); verify(checked(page, 2))
+        verify(!page.itemModified)
+        compare(configManager.count("setLanguageIsUsed"), 0)
+        compare(configManager.count("saveConfigFile"), 0)
+    }
+
     function test_cancelGoesBackToTheCurrentLanguage() {
         var page = openPage(3, false)
         tap(findChild(page, "languageName2"))
