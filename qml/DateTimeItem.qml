@@ -70,8 +70,13 @@ GenericSettingsItem {
             var t = editedTime !== "" ? editedTime : tt.formatClock(cabinetManager.sysTime, showAmPm)
             cabinetManager.setSysTimeFromString(t, showAmPm ? "AP hh:mm:ss" : "hh:mm:ss",
                                                 tt.dateText(calendar.selectedDate, "ddMMyyyy"), "ddMMyyyy")
-        } else if (calendar.dateModified) {
+        } else if (timeChanged || calendar.dateModified) {
+            // The time server keeps the clock: a typed time or date is not applied.
             calendar.setToCurrentDate()
+            krtDisplay.showMessage((cabinetManager.customerId === KrtDefines.CUSTOMER_ID_ZOR
+                                    ? qsTr("The time server sets the clock.<br>The date and time cannot be set by hand on this cabinet.")
+                                    : qsTr("The time server sets the clock.<br>Untick \"Use NTP\" to set the date and time by hand."))
+                                   + tro.emptyStr, true)
         }
         configManager.saveConfigFile()
         cabinetManager.sendCurrentDateTimeData(showAmPm, showDst, showNtp, showZone)

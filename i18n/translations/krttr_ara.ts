@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>تعذّر ضبط الساعة.
 لم يتغيّر التاريخ والوقت.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>خادم الوقت يضبط الساعة.&lt;br&gt;ألغِ تحديد &quot;استخدام NTP&quot; لضبط التاريخ والوقت يدويًا.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>خادم الوقت يضبط الساعة.&lt;br&gt;لا يمكن ضبط التاريخ والوقت يدويًا في هذه الخزانة.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>Die Uhr konnte nicht gestellt werden.
 Datum und Uhrzeit sind unverändert.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>Der Zeitserver stellt die Uhr.&lt;br&gt;Deaktivieren Sie „NTP verwenden“, um Datum und Uhrzeit von Hand einzustellen.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>Der Zeitserver stellt die Uhr.&lt;br&gt;Datum und Uhrzeit lassen sich an diesem Schrank nicht von Hand einstellen.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>The clock could not be set.
 Date and time are unchanged.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>L'horloge n'a pas pu être réglée.
 La date et l'heure sont inchangées.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>Le serveur de temps règle l&apos;horloge.&lt;br&gt;Décochez « Utiliser NTP » pour régler la date et l&apos;heure à la main.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>Le serveur de temps règle l&apos;horloge.&lt;br&gt;La date et l&apos;heure ne peuvent pas être réglées à la main sur cette armoire.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>Impossibile impostare l'orologio.
 Data e ora invariate.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>Il server dell&apos;ora regola l&apos;orologio.&lt;br&gt;Deseleziona &quot;Usa NTP&quot; per impostare data e ora a mano.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>Il server dell&apos;ora regola l&apos;orologio.&lt;br&gt;Su questo armadio data e ora non si impostano a mano.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

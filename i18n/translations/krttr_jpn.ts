@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>時計を設定できませんでした。
 日付と時刻は変更されていません。</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>時刻サーバーが時計を合わせています。&lt;br&gt;日付と時刻を手動で設定するには「NTP を使用」のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>時刻サーバーが時計を合わせています。&lt;br&gt;このキャビネットでは日付と時刻を手動で設定できません。</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

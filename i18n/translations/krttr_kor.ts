@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>시계를 설정할 수 없습니다.
 날짜와 시간이 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>시간 서버가 시계를 맞춥니다.&lt;br&gt;날짜와 시간을 직접 설정하려면 &quot;NTP 사용&quot;을 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>시간 서버가 시계를 맞춥니다.&lt;br&gt;이 캐비닛에서는 날짜와 시간을 직접 설정할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>De klok kon niet worden ingesteld.
 Datum en tijd zijn ongewijzigd.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>De tijdserver stelt de klok in.&lt;br&gt;Vink &quot;NTP gebruiken&quot; uit om datum en tijd met de hand in te stellen.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>De tijdserver stelt de klok in.&lt;br&gt;Op deze kast zijn datum en tijd niet met de hand in te stellen.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>Nie można ustawić zegara.
 Data i godzina nie zostały zmienione.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>Zegar ustawia serwer czasu.&lt;br&gt;Odznacz „Użyj NTP”, aby ustawić datę i godzinę ręcznie.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>Zegar ustawia serwer czasu.&lt;br&gt;Na tej szafie nie można ręcznie ustawić daty i godziny.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

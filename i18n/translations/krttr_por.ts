@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>Não foi possível acertar o relógio.
 A data e a hora não foram alteradas.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>O servidor de hora acerta o relógio.&lt;br&gt;Desmarque &quot;Usar NTP&quot; para acertar a data e a hora manualmente.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>O servidor de hora acerta o relógio.&lt;br&gt;Neste gabinete a data e a hora não podem ser acertadas manualmente.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>Не удалось установить часы.
 Дата и время не изменены.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>Часы устанавливает сервер времени.&lt;br&gt;Снимите флажок «Использовать NTP», чтобы задать дату и время вручную.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>Часы устанавливает сервер времени.&lt;br&gt;На этом шкафу дату и время нельзя задать вручную.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>No se pudo ajustar el reloj.
 La fecha y la hora no cambiaron.</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>El servidor de hora ajusta el reloj.&lt;br&gt;Desmarque &quot;Usar NTP&quot; para ajustar la fecha y la hora a mano.</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>El servidor de hora ajusta el reloj.&lt;br&gt;En este gabinete la fecha y la hora no se pueden ajustar a mano.</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

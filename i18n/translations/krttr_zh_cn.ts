@@ -314,6 +314,14 @@ Date and time are unchanged.</source>
         <translation>无法设置时钟。
 日期和时间未更改。</translation>
     </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;Untick &quot;Use NTP&quot; to set the date and time by hand.</source>
+        <translation>时间服务器正在设置时钟。&lt;br&gt;取消勾选“使用 NTP”即可手动设置日期和时间。</translation>
+    </message>
+    <message>
+        <source>The time server sets the clock.&lt;br&gt;The date and time cannot be set by hand on this cabinet.</source>
+        <translation>时间服务器正在设置时钟。&lt;br&gt;此柜无法手动设置日期和时间。</translation>
+    </message>
 </context>
 <context>
     <name>DayPartEditAssignItem</name>

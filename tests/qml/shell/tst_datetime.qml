@@ -143,6 +143,47 @@ ShellTestCase {
         compare(cabinetManager.count("setSysTimeFromString"), 0)
         compare(c.selectedDate.getDate(), 15, "calendar back to today")
     }
+    // A time typed while the time server keeps the clock: not applied, and said
+    // why; the box unticks where the customer may set the clock by hand.
+    function test_typedTimeWithTimeServer_data() {
+        return [ { tag: "time server may be switched off", customer: 1, untick: true,
+                   text: "The time server sets the clock.<br>Untick \"Use NTP\" to set the date and time by hand." },
+                 { tag: "ZOR keeps the time server", customer: 3, untick: false,
+                   text: "The time server sets the clock.<br>The date and time cannot be set by hand on this cabinet." } ]
+    }
+    function test_typedTimeWithTimeServer(data) {
+        cabinetManager.customerId = data.customer
+        configManager.ntpOn = true
+        destroyShell(); shell = createShell()
+        var p = openPage()
+        part("settingsPanel").visible = true
+        part("settingsPanel").showPage(part("settingsPanel").pageIndex("DateTimePanel"))
+        waitForItemPolished(p)
+        function tap(item) {
+            verify(item !== null && item.visible, item ? item.objectName + " hidden" : "nothing to tap")
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+        tap(findChild(p, "timeText"))
+        var nip = part("numericInputPanel")
+        verify(nip.visible)
+        nip.input_text = "09:30:00" // typing on the pad is tested with the pad
+        tap(findChild(nip, "numericAccept"))
+        verify(!nip.visible)
+        compare(p.editedTime, "09:30:00")
+        tap(findChild(findChild(p, "dateTimeAcceptCancel"), "acceptButton"))
+        compare(cabinetManager.count("setSysTimeFromString"), 0)
+        var msg = part("messageDialog")
+        verify(msg.visible)
+        compare(msg.theText, data.text)
+        tap(findChild(msg, "messageCloseButton"))
+        verify(!msg.visible)
+        var ntp = findChild(p, "ntpCheck")
+        tap(ntp)
+        compare(p.showNtp, !data.untick)
+        if (!data.untick) return
+        tap(findChild(findChild(p, "dateTimeAcceptCancel"), "acceptButton"))
+        compare(configManager.last("set_ntpOn"), [false])
+    }
     function test_cancelRestoresSettings() {
         var p = openPage()
         p.setFormat(true)
