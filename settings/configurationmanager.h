@@ -553,6 +553,8 @@ private:
     KrtTimer *m_ifupDelayTimer = nullptr;
     QFileSystemWatcher *m_iotWatcher = nullptr;
     KrtFileSaver *m_configSaver = nullptr;
+    QByteArray m_configFileKnown; // "config.txt" as last read or handed to the saver
+    bool m_reloadAfterSave = false;
     KrtFileSaver *m_identitySaver = nullptr;
 
     PasscodeLockout m_lockout;
@@ -561,5 +563,3 @@ private:
     bool m_managerResetArmed = false;
     bool m_firmwareVersionSent = false;
 };
-    QByteArray m_configFileKnown; // "config.txt" as last read or handed to the saver
-    bool m_reloadAfterSave = false;
