@@ -159,7 +159,7 @@ void KrtErrorController::errorCodesDataProcess(int mainCode, int subCode1, int s
                      QStringLiteral(" "));
     if (!written)
         showNotice(QStringLiteral("errorLog:write"),
-                   QStringLiteral("Error log not written: %1").arg(QFileInfo(m_logFilePath).fileName()));
+                   tr("Error log not written: %1").arg(QFileInfo(m_logFilePath).fileName()));
     else
         clearNotice(QStringLiteral("errorLog:write"));
 

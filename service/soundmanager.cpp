@@ -80,7 +80,7 @@ SoundManager::SoundManager(QObject *parent)
 void SoundManager::publishCopyNotice()
 {
     emit serviceNotice(copyNoticeKey(),
-                       QStringLiteral("Sound files not copied to %1 (%2); the alarms play from the program.")
+                       tr("Sound files not copied to %1 (%2); the alarms play from the program.")
                            .arg(QStringLiteral("/root/resources"), m_notCopied.join(QStringLiteral(", "))));
 }
 
@@ -99,7 +99,7 @@ void SoundManager::alarmFailed(const QString &source)
         return;
     m_silentAlarms << file;
     qWarning().noquote() << "sound: alarm" << file << "cannot sound; shown on the error list";
-    emit serviceNotice(alarmNoticeKey(file), QStringLiteral("Alarm sound %1 cannot play.").arg(file));
+    emit serviceNotice(alarmNoticeKey(file), tr("Alarm sound %1 cannot play.").arg(file));
 }
 
 void SoundManager::alarmSounded(const QString &source)

@@ -523,7 +523,7 @@ void ConfigurationManager::processIotSerialModelNumber(const QString &folder)
         qInfo() << "iotSerialNumber copied serialNums file";
         loadCabinetSerialModelNumbers();
         emit hideSerialModelNumbersDialog();
-        emit invokeSimpleDialog(QStringLiteral("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
+        emit invokeSimpleDialog(tr("Serial & Model Numbers configured. \n\nSerial#: %1\nModel#: %2")
                                     .arg(m_serialNumber, m_modelNumber),
                                 true);
     });
@@ -631,10 +631,11 @@ int ConfigurationManager::enterPasscode(const QString &screen, int list, int loc
         KrtPasscode::decide(KrtPasscode::PanelList(list), lockLevel, encryptString(typed), codes());
     if (d.opens) {
         m_lockout.accepted(group);
+        saveLockout();
         emit passcodeEntered(screen, d.level, true);
         if (d.unlocksAll)
-            emit invokeSimpleDialog(list == KrtPasscode::UpdatesList ? QStringLiteral("All update panels unlocked!")
-                                                                     : QStringLiteral("All service panels unlocked!"),
+            emit invokeSimpleDialog(list == KrtPasscode::UpdatesList ? tr("All update panels unlocked!")
+                                                                     : tr("All service panels unlocked!"),
                                     true);
         return d.level;
     }
@@ -706,7 +707,7 @@ bool ConfigurationManager::resetManagerPasscode(const QString &servicePasscode)
     set_passwdL1(encryptString(code));
     saveConfigFile();
     emit passcodeChanged(m_passwd[1]);
-    emit invokeSimpleDialog(QStringLiteral("Manager's PIN# was reset."), true);
+    emit invokeSimpleDialog(tr("Manager's PIN# was reset."), true);
     return true;
 }
 

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>تم ضبط الرقم التسلسلي ورقم الطراز.
+
+الرقم التسلسلي: %1
+رقم الطراز: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>تم فتح جميع لوحات الخدمة!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>تم فتح جميع لوحات التحديث!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>تمت إعادة تعيين رمز PIN الخاص بالمدير.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>خزانة احتياطية رقم %1</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</source>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>لم تتم كتابة سجل الأخطاء: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>فقدان الاتصال بلوحة الإدخال/الإخراج الرئيسية.</translation>
@@ -1967,6 +1993,17 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>لم يتم نسخ ملفات الصوت إلى %1 (%2)؛ تُشغَّل الإنذارات من البرنامج.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>لا يمكن تشغيل صوت الإنذار %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</source>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;خطأ في النظام:&lt;/b&gt;&lt;br&gt;انقطع اتصال Modbus.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;درجة الحرارة المحيطة مرتفعة جدًا!&lt;/b&gt;&lt;br&gt;أبعد الخزانة عن مصادر الحرارة وأبقِ فتحات التهوية فيها مكشوفة.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>شاشتان تستخدمان الدور نفسه على وصلة الخزانة.&lt;br&gt;أعد ضبط إعدادات إحداهما.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>تم اكتشاف شاشتي لمس رئيسيتين. غيّر إعدادات شاشة اللمس الثانوية.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>فشل نقل الملف من الشاشة الأخرى.&lt;br&gt;لم يتم حفظ الملف.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>الدخول في وضع التنظيف؟</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Serien- und Modellnummer eingerichtet.
+
+Seriennr.: %1
+Modellnr.: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Alle Service-Seiten freigeschaltet!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Alle Update-Seiten freigeschaltet!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>Die Manager-PIN wurde zurückgesetzt.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Reserveschrank Nr. %1</translation>
     </message>
@@ -949,6 +971,10 @@ abbrechen</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Fehlerprotokoll nicht geschrieben: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Verbindung zur Haupt-E/A-Platine verloren.</translation>
@@ -1967,6 +1993,17 @@ abbrechen</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Tondateien nicht nach %1 kopiert (%2); die Alarme werden aus dem Programm abgespielt.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Alarmton %1 kann nicht abgespielt werden.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ abbrechen</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Systemfehler:&lt;/b&gt;&lt;br&gt;Modbus-Verbindung unterbrochen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Umgebungstemperatur zu hoch!&lt;/b&gt;&lt;br&gt;Den Schrank von Wärmequellen fernhalten und seine Lüftungsöffnungen frei halten.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Zwei Displays nutzen dieselbe Rolle auf der Schrankverbindung.&lt;br&gt;Die Konfiguration eines der beiden zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Zwei PRIMÄRE Touchscreens erkannt. Konfiguration des SEKUNDÄREN Touchscreens ändern.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Dateiübertragung vom anderen Display fehlgeschlagen.&lt;br&gt;Die Datei wurde nicht gespeichert.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Reinigungsmodus starten?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>All service panels unlocked!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>All update panels unlocked!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>Manager&apos;s PIN# was reset.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Reserve Cabinet #%1</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Error log not written: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Master I/O communication loss.</translation>
@@ -1967,6 +1993,17 @@ Holding</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Sound files not copied to %1 (%2); the alarms play from the program.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Alarm sound %1 cannot play.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>File transfer from the other display failed.&lt;br&gt;The file was not saved.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Enter Cleaning Mode?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Numéros de série et de modèle configurés.
+
+N° de série : %1
+N° de modèle : %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Tous les panneaux de service sont déverrouillés !</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Tous les panneaux de mise à jour sont déverrouillés !</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>Le code PIN du gérant a été réinitialisé.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Armoire de réserve n° %1</translation>
     </message>
@@ -949,6 +971,10 @@ le maintien</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Journal des erreurs non écrit : %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Perte de communication avec la carte E/S maître.</translation>
@@ -1967,6 +1993,17 @@ le maintien</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Fichiers sonores non copiés vers %1 (%2) ; les alarmes sont jouées depuis le programme.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Le son d&apos;alarme %1 ne peut pas être joué.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ le maintien</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Erreur système :&lt;/b&gt;&lt;br&gt;Liaison Modbus interrompue.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Température ambiante trop élevée !&lt;/b&gt;&lt;br&gt;Éloignez l&apos;armoire des sources de chaleur et dégagez ses aérations.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Deux écrans utilisent le même rôle sur la liaison de l&apos;armoire.&lt;br&gt;Réinitialisez la configuration de l&apos;un d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Deux écrans tactiles PRINCIPAUX détectés. Modifiez la configuration de l&apos;écran tactile SECONDAIRE.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Échec du transfert de fichier depuis l&apos;autre écran.&lt;br&gt;Le fichier n&apos;a pas été enregistré.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Passer en mode nettoyage ?</translation>

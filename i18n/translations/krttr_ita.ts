@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Numeri di serie e di modello configurati.
+
+N. di serie: %1
+N. di modello: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Tutti i pannelli di servizio sbloccati!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Tutti i pannelli di aggiornamento sbloccati!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>Il PIN del manager è stato reimpostato.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Armadio di riserva n. %1</translation>
     </message>
@@ -949,6 +971,10 @@ il mantenimento</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Registro errori non scritto: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Perdita di comunicazione con la scheda I/O master.</translation>
@@ -1967,6 +1993,17 @@ il mantenimento</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>File audio non copiati in %1 (%2); gli allarmi vengono riprodotti dal programma.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Impossibile riprodurre il suono di allarme %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ il mantenimento</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Errore di sistema:&lt;/b&gt;&lt;br&gt;Collegamento Modbus interrotto.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Temperatura ambiente troppo alta!&lt;/b&gt;&lt;br&gt;Allontanare l&apos;armadio dalle fonti di calore e lasciarne libere le prese d&apos;aria.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Due display usano lo stesso ruolo sul collegamento dell&apos;armadio.&lt;br&gt;Ripristinare la configurazione di uno dei due.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Rilevati due touchscreen PRIMARI. Modificare la configurazione del touchscreen SECONDARIO.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Trasferimento del file dall&apos;altro display non riuscito.&lt;br&gt;Il file non è stato salvato.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Entrare in modalità pulizia?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>シリアル番号とモデル番号を設定しました。
+
+シリアル番号: %1
+モデル番号: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>すべてのサービスパネルのロックが解除されました！</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>すべての更新パネルのロックが解除されました！</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>マネージャーの PIN がリセットされました。</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>予備キャビネット %1 番</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</source>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>エラーログが書き込まれませんでした: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>マスターI/Oボードとの通信が途絶えました。</translation>
@@ -1967,6 +1993,17 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>サウンドファイルが %1 にコピーされませんでした (%2)。アラームはプログラムから再生されます。</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>アラーム音 %1 を再生できません。</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</source>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;システムエラー：&lt;/b&gt;&lt;br&gt;Modbus リンクが切断されました。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;周囲温度が高すぎます！&lt;/b&gt;&lt;br&gt;キャビネットを熱源から離し、通気口をふさがないでください。</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>2 台のディスプレイがキャビネットのリンク上で同じ役割を使用しています。&lt;br&gt;どちらか一方の設定をリセットしてください。</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>プライマリのタッチスクリーンが 2 台検出されました。セカンダリのタッチスクリーンの設定を変更してください。</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>もう一方のディスプレイからのファイル転送に失敗しました。&lt;br&gt;ファイルは保存されませんでした。</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>清掃モードにしますか？</translation>

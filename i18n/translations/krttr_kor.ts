@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>일련번호와 모델 번호가 구성되었습니다.
+
+일련번호: %1
+모델 번호: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>모든 서비스 패널이 잠금 해제되었습니다!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>모든 업데이트 패널이 잠금 해제되었습니다!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>관리자 PIN이 재설정되었습니다.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>예비 캐비닛 %1번</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</source>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>오류 로그를 기록하지 못했습니다: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>마스터 I/O 보드와 통신이 끊겼습니다.</translation>
@@ -1967,6 +1993,17 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>사운드 파일이 %1에 복사되지 않았습니다(%2). 경보는 프로그램에서 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>경보음 %1을(를) 재생할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</source>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;시스템 오류:&lt;/b&gt;&lt;br&gt;Modbus 링크가 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;주변 온도가 너무 높습니다!&lt;/b&gt;&lt;br&gt;캐비닛을 열원에서 멀리 두고 통풍구를 막지 마십시오.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>두 디스플레이가 캐비닛 링크에서 같은 역할을 사용하고 있습니다.&lt;br&gt;둘 중 하나의 구성을 초기화하십시오.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>기본 터치스크린이 두 대 감지되었습니다. 보조 터치스크린의 구성을 변경하십시오.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>다른 디스플레이에서 파일 전송에 실패했습니다.&lt;br&gt;파일이 저장되지 않았습니다.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>청소 모드로 들어갈까요?</translation>

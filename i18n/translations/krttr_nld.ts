@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Serie- en modelnummer ingesteld.
+
+Serienr.: %1
+Modelnr.: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Alle servicepanelen ontgrendeld!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Alle updatepanelen ontgrendeld!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>De pincode van de manager is teruggezet.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Reservekast nr. %1</translation>
     </message>
@@ -949,6 +971,10 @@ annuleren</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Foutenlogboek niet geschreven: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Communicatie met hoofd-I/O-kaart verloren.</translation>
@@ -1967,6 +1993,17 @@ annuleren</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Geluidsbestanden niet gekopieerd naar %1 (%2); de alarmen worden vanuit het programma afgespeeld.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Alarmgeluid %1 kan niet worden afgespeeld.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ annuleren</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Systeemfout:&lt;/b&gt;&lt;br&gt;Modbus-verbinding verbroken.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Omgevingstemperatuur te hoog!&lt;/b&gt;&lt;br&gt;Plaats de kast uit de buurt van warmtebronnen en houd de ventilatieopeningen vrij.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Twee displays gebruiken dezelfde rol op de kastverbinding.&lt;br&gt;Zet de configuratie van een van beide terug.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Twee PRIMAIRE touchscreens gedetecteerd. Wijzig de configuratie van het SECUNDAIRE touchscreen.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Bestandsoverdracht vanaf het andere display mislukt.&lt;br&gt;Het bestand is niet opgeslagen.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Reinigingsmodus starten?</translation>

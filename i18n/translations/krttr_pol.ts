@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Skonfigurowano numer seryjny i numer modelu.
+
+Nr seryjny: %1
+Nr modelu: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Odblokowano wszystkie panele serwisowe!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Odblokowano wszystkie panele aktualizacji!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>PIN kierownika został zresetowany.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Szafa rezerwowa nr %1</translation>
     </message>
@@ -949,6 +971,10 @@ utrzymywanie</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Nie zapisano dziennika błędów: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Utrata komunikacji z główną płytą we/wy.</translation>
@@ -1967,6 +1993,17 @@ utrzymywanie</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Nie skopiowano plików dźwiękowych do %1 (%2); alarmy są odtwarzane z programu.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Nie można odtworzyć dźwięku alarmu %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ utrzymywanie</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Błąd systemu:&lt;/b&gt;&lt;br&gt;Zerwane połączenie Modbus.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Za wysoka temperatura otoczenia!&lt;/b&gt;&lt;br&gt;Odsuń szafę od źródeł ciepła i nie zasłaniaj jej otworów wentylacyjnych.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Dwa wyświetlacze pełnią tę samą rolę w łączu szafy.&lt;br&gt;Zresetuj konfigurację jednego z nich.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Wykryto dwa GŁÓWNE ekrany dotykowe. Zmień konfigurację DODATKOWEGO ekranu dotykowego.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Przesyłanie pliku z drugiego wyświetlacza nie powiodło się.&lt;br&gt;Plik nie został zapisany.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Przejść w tryb czyszczenia?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Números de série e de modelo configurados.
+
+Nº de série: %1
+Nº do modelo: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Todos os painéis de serviço desbloqueados!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Todos os painéis de atualização desbloqueados!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>O PIN do gerente foi redefinido.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Gabinete de reserva nº %1</translation>
     </message>
@@ -949,6 +971,10 @@ a conservação</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Registro de erros não gravado: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Perda de comunicação com a placa E/S principal.</translation>
@@ -1967,6 +1993,17 @@ a conservação</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Arquivos de som não copiados para %1 (%2); os alarmes tocam a partir do programa.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Não é possível tocar o som de alarme %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ a conservação</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Erro do sistema:&lt;/b&gt;&lt;br&gt;Conexão Modbus interrompida.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Temperatura ambiente muito alta!&lt;/b&gt;&lt;br&gt;Afaste o gabinete de fontes de calor e mantenha as aberturas de ventilação livres.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Duas telas usam a mesma função no link do gabinete.&lt;br&gt;Redefina a configuração de uma delas.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Duas telas sensíveis ao toque PRINCIPAIS detectadas. Altere a configuração da tela sensível ao toque SECUNDÁRIA.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Falha na transferência de arquivo da outra tela.&lt;br&gt;O arquivo não foi salvo.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Entrar no modo de limpeza?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Серийный номер и номер модели заданы.
+
+Серийный №: %1
+Модель №: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>Все сервисные панели разблокированы!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>Все панели обновления разблокированы!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>PIN-код менеджера сброшен.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Резервный шкаф № %1</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</source>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Журнал ошибок не записан: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Потеря связи с главной платой ввода-вывода.</translation>
@@ -1967,6 +1993,17 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Звуковые файлы не скопированы в %1 (%2); сигналы воспроизводятся из программы.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>Невозможно воспроизвести звуковой сигнал %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</source>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Системная ошибка:&lt;/b&gt;&lt;br&gt;Связь Modbus прервана.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;Слишком высокая температура окружающей среды!&lt;/b&gt;&lt;br&gt;Отодвиньте шкаф от источников тепла и не закрывайте его вентиляционные отверстия.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Два дисплея используют одну и ту же роль на линии связи шкафа.&lt;br&gt;Сбросьте конфигурацию одного из них.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Обнаружены два ОСНОВНЫХ сенсорных экрана. Измените конфигурацию ВТОРИЧНОГО сенсорного экрана.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Не удалось передать файл с другого дисплея.&lt;br&gt;Файл не сохранён.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>Перейти в режим очистки?</translation>

@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>Números de serie y de modelo configurados.
+
+N.º de serie: %1
+N.º de modelo: %2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>¡Todos los paneles de servicio desbloqueados!</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>¡Todos los paneles de actualización desbloqueados!</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>Se ha restablecido el PIN del gerente.</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>Gabinete de reserva n.º %1</translation>
     </message>
@@ -949,6 +971,10 @@ la conservación</translation>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>Registro de errores no escrito: %1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>Pérdida de comunicación con la placa E/S maestra.</translation>
@@ -1967,6 +1993,17 @@ la conservación</translation>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>Archivos de sonido no copiados a %1 (%2); las alarmas suenan desde el programa.</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>No se puede reproducir el sonido de alarma %1.</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ la conservación</translation>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;Error del sistema:&lt;/b&gt;&lt;br&gt;Enlace Modbus interrumpido.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;¡Temperatura ambiente demasiado alta!&lt;/b&gt;&lt;br&gt;Aleje el armario de las fuentes de calor y mantenga libres sus rejillas de ventilación.</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>Dos pantallas usan la misma función en el enlace del armario.&lt;br&gt;Restablezca la configuración de una de ellas.</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>Se han detectado dos pantallas táctiles PRINCIPALES. Cambie la configuración de la pantalla táctil SECUNDARIA.</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>Ha fallado la transferencia de archivos desde la otra pantalla.&lt;br&gt;El archivo no se ha guardado.</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>¿Entrar en modo de limpieza?</translation>

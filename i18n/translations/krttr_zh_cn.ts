@@ -274,6 +274,28 @@
 <context>
     <name>ConfigurationManager</name>
     <message>
+        <source>Serial &amp; Model Numbers configured. 
+
+Serial#: %1
+Model#: %2</source>
+        <translation>序列号和型号已配置。
+
+序列号：%1
+型号：%2</translation>
+    </message>
+    <message>
+        <source>All service panels unlocked!</source>
+        <translation>所有维修面板已解锁！</translation>
+    </message>
+    <message>
+        <source>All update panels unlocked!</source>
+        <translation>所有更新面板已解锁！</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s PIN# was reset.</source>
+        <translation>经理 PIN 码已重置。</translation>
+    </message>
+    <message>
         <source>Reserve Cabinet #%1</source>
         <translation>备用保温柜 %1 号</translation>
     </message>
@@ -949,6 +971,10 @@ Holding</source>
 </context>
 <context>
     <name>KrtErrorController</name>
+    <message>
+        <source>Error log not written: %1</source>
+        <translation>错误日志未写入：%1</translation>
+    </message>
     <message>
         <source>Master I/O communication loss.</source>
         <translation>与主 I/O 板的通信中断。</translation>
@@ -1967,6 +1993,17 @@ Holding</source>
     </message>
 </context>
 <context>
+    <name>SoundManager</name>
+    <message>
+        <source>Sound files not copied to %1 (%2); the alarms play from the program.</source>
+        <translation>声音文件未复制到 %1（%2）；警报将由程序播放。</translation>
+    </message>
+    <message>
+        <source>Alarm sound %1 cannot play.</source>
+        <translation>无法播放警报声音 %1。</translation>
+    </message>
+</context>
+<context>
     <name>TrayBar</name>
     <message>
         <source>Waiting</source>
@@ -2242,6 +2279,26 @@ Holding</source>
 </context>
 <context>
     <name>main</name>
+    <message>
+        <source>&lt;b&gt;System Error:&lt;/b&gt;&lt;br&gt;Modbus Link Broken.</source>
+        <translation>&lt;b&gt;系统错误：&lt;/b&gt;&lt;br&gt;Modbus 链路中断。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ambient temperature too high!&lt;/b&gt;&lt;br&gt;Move the cabinet away from heat sources and keep its vents clear.</source>
+        <translation>&lt;b&gt;环境温度过高！&lt;/b&gt;&lt;br&gt;请将保温柜远离热源，并保持通风口畅通。</translation>
+    </message>
+    <message>
+        <source>Two displays use the same role on the cabinet link.&lt;br&gt;Reset the configuration of one of them.</source>
+        <translation>两台显示屏在柜体链路上使用了相同的角色。&lt;br&gt;请重置其中一台的配置。</translation>
+    </message>
+    <message>
+        <source>Two PRIMARY touchscreens detected. Change configuration of the SECONDARY touchscreen.</source>
+        <translation>检测到两台主触摸屏。请更改副触摸屏的配置。</translation>
+    </message>
+    <message>
+        <source>File transfer from the other display failed.&lt;br&gt;The file was not saved.</source>
+        <translation>从另一台显示屏传输文件失败。&lt;br&gt;文件未保存。</translation>
+    </message>
     <message>
         <source>Enter Cleaning Mode?</source>
         <translation>进入清洁模式？</translation>

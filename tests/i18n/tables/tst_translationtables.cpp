@@ -3,7 +3,10 @@
 #include "languagemodel.h"
 #include "translator.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QJSEngine>
+#include <QJSValueIterator>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -54,6 +57,41 @@ QStringList marks(const QString &s)
 }
 
 const QString kTables = QStringLiteral(KRT_SOURCE_DIR "/i18n/translations/");
+const char *const kSourceDirs[] = {"qml", "app", "service", "settings", "menu", "holding", "io", "nfc", "links",
+                                   "network", "cloud", "i18n"};
+
+// The arguments of the call whose opening parenthesis is at `open`, split at
+// the commas of its own level (strings, characters and nested calls skipped).
+QStringList callArguments(const QString &text, int open)
+{
+    QStringList args;
+    QString cur;
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int start = i;
+            for (++i; i < text.size() && text.at(i) != c; ++i)
+                if (text.at(i) == QLatin1Char('\\'))
+                    ++i;
+            cur += text.mid(start, i - start + 1);
+            continue;
+        }
+        if (c == QLatin1Char('(') && depth++ == 0)
+            continue;
+        if (c == QLatin1Char(')') && --depth == 0) {
+            args << cur.trimmed();
+            return args;
+        }
+        if (c == QLatin1Char(',') && depth == 1) {
+            args << cur.trimmed();
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    return args;
+}
 } // namespace
 
 class TstTranslationTables : public QObject
@@ -97,8 +135,7 @@ private slots:
         const QString out = dir.filePath(QStringLiteral("now.ts"));
         QStringList args{QStringLiteral("-recursive"), QStringLiteral("-extensions"), QStringLiteral("qml,js,cpp,h"),
                          QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")};
-        for (const char *d : {"qml", "app", "service", "settings", "menu", "holding", "io", "nfc", "links", "network",
-                              "cloud", "i18n"})
+        for (const char *d : kSourceDirs)
             if (QFile::exists(QStringLiteral(KRT_SOURCE_DIR "/") + d))
                 args << QStringLiteral(KRT_SOURCE_DIR "/") + d;
         args << QStringLiteral("-ts") << out;
@@ -114,6 +151,97 @@ private slots:
                 QVERIFY2(std::binary_search(table.begin(), table.end(), m),
                          qPrintable(base + " lacks " + m.context + ": " + m.source));
             QCOMPARE(table.size(), now.size());
+        }
+    }
+
+    // The texts the program hands to the screen's message box, the service
+    // list or the synchronisation notice are translated where they are made:
+    // a literal there is a text lupdate never sees, so no table has it.
+    void shownTextsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("textArg");
+        QTest::newRow("message box") << "invokeSimpleDialog" << 0;
+        QTest::newRow("service list, sound and holding log") << "serviceNotice" << 1;
+        QTest::newRow("service list, error controller") << "showNotice" << 1;
+        QTest::newRow("service list, from others") << "showServiceNotice" << 1;
+        QTest::newRow("synchronisation notice") << "set_syncStatus" << 0;
+        QTest::newRow("link error message") << "displayErrorMsg" << 0;
+    }
+    void shownTextsAreTranslated()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, textArg);
+        const QRegularExpression at(QStringLiteral("\\b%1\\s*\\(").arg(call));
+        static const QRegularExpression literal(
+            QStringLiteral("^(QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8)\\s*\\(\\s*\"|^\""));
+        QStringList found;
+        int calls = 0;
+        for (const char *d : kSourceDirs) {
+            QDirIterator it(QStringLiteral(KRT_SOURCE_DIR "/") + d, {"*.cpp", "*.h"}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(f.readAll());
+                auto m = at.globalMatch(text);
+                while (m.hasNext()) {
+                    const QRegularExpressionMatch hit = m.next();
+                    const QStringList args = callArguments(text, hit.capturedEnd() - 1);
+                    if (args.size() <= textArg)
+                        continue; // a declaration or a call of another shape
+                    ++calls;
+                    if (literal.match(args.at(textArg)).hasMatch())
+                        found << QStringLiteral("%1:%2: %3")
+                                     .arg(path.mid(int(qstrlen(KRT_SOURCE_DIR)) + 1))
+                                     .arg(text.left(hit.capturedStart()).count(QLatin1Char('\n')) + 1)
+                                     .arg(args.at(textArg));
+                }
+            }
+        }
+        QVERIFY2(calls > 0, qPrintable(call));
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The shell's event messages live in a script of their own, shown as
+    // qsTr(Msg.x): each is marked for main.qml's context and has its row,
+    // translated, in every table.
+    void shellMessagesInEveryTable()
+    {
+        QFile f(QStringLiteral(KRT_SOURCE_DIR "/qml/ShellMessages.js"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString script = QString::fromUtf8(f.readAll());
+        script.remove(QStringLiteral(".pragma library"));
+        QJSEngine js;
+        QVERIFY(js.evaluate(QStringLiteral("var marked = [];"
+                                           "function QT_TRANSLATE_NOOP(c, s) { marked.push(c + '|' + s); return s }"
+                                           "function QT_TR_NOOP(s) { marked.push('?|' + s); return s }"))
+                    .isUndefined());
+        const QJSValue r = js.evaluate(script);
+        QVERIFY2(!r.isError(), qPrintable(r.toString()));
+        const QStringList marked = js.globalObject().property(QStringLiteral("marked")).toVariant().toStringList();
+        QStringList texts;
+        QJSValueIterator it(js.globalObject());
+        while (it.hasNext()) {
+            it.next();
+            if (it.value().isString()) {
+                texts << it.value().toString();
+                QVERIFY2(marked.contains(QStringLiteral("main|") + it.value().toString()),
+                         qPrintable(it.name() + " is not marked for the context main"));
+            }
+        }
+        QVERIFY(texts.size() >= 5);
+        for (int id = 0; id < Translator::NumLanguages; ++id) {
+            QTranslator table;
+            QVERIFY(table.load(Translator().getLanguageFile(id)));
+            for (const QString &s : std::as_const(texts)) {
+                const QString tr = table.translate("main", s.toUtf8());
+                QVERIFY2(!tr.isEmpty(), qPrintable(Translator().getLanguageIdString(id) + " lacks " + s));
+                QCOMPARE(marks(tr), marks(s));
+                if (id != Translator::LANGUAGE_ID_ENG)
+                    QVERIFY2(tr != s, qPrintable(Translator().getLanguageIdString(id) + " leaves " + s));
+            }
         }
     }
 
