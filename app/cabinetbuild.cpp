@@ -273,6 +273,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Simulation.
     if ((m_simulationMask & 3) && primary) {
         m_modbusMaster->set_fakeModeOn(true);
+        // A restart does not make the cabinet cold: the board keeps its heat.
+        const QString temps = KrtPaths::path(QStringLiteral("/root/simulatedIoTemps.txt"));
+        m_mioSimulator->restoreTemps(temps);
+        connect(qApp, &QCoreApplication::aboutToQuit, m_mioSimulator, [this, temps] { m_mioSimulator->saveTemps(temps); });
         // A window of its own, needed by nobody before the cabinet's screen is up.
         afterFirstFrame([this] {
             m_mioSimulator->showView();

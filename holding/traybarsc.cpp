@@ -693,12 +693,10 @@ void TrayBarSc::holding_onEntry()
     startCountdown();
     holdingActivityUpdate(HOLD_ACTIVITY_STARTED);
     sendIot_trayIotInfo();
-    // A hold started in a zone out of its band is warned at once, not only
-    // when the supervision ends it many minutes later.
+    // A hold started in a zone out of its band is warned at once (by the
+    // update), not only when the supervision ends it many minutes later.
     m_inHolding = true;
     updateTempWarning();
-    if (m_tempWarning != 0)
-        emit requestAlarm(1, true);
 }
 
 void TrayBarSc::updateTempWarning()
@@ -722,6 +720,9 @@ void TrayBarSc::updateTempWarning()
         return;
     m_tempWarning = w;
     emit tempWarningChanged(w);
+    // Heard too when a running hold's zone leaves its band, not only seen.
+    if (w != 0)
+        emit requestAlarm(1, true);
 }
 
 void TrayBarSc::holding_onExit()

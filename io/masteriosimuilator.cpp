@@ -2,8 +2,10 @@
 
 #include "fakemodbuswidget.h"
 #include "krtclock.h"
+#include "krtsafefile.h"
 
 #include <QDebug>
+#include <QFile>
 
 MasterIOSimuilator::MasterIOSimuilator(int slaveAddress, int registerCount, QObject *parent)
     : ModbusFakeSlave(slaveAddress, registerCount, parent), m_simTimer(new KrtTimer(this))
@@ -34,6 +36,42 @@ void MasterIOSimuilator::setZoneTopOffset(int zone, int offset)
         return;
     }
     m_topOffset[zone] = offset;
+}
+
+bool MasterIOSimuilator::saveTemps(const QString &path) const
+{
+    QStringList temps;
+    for (int r = RegTemp; r < RegTemp + 2 * NumZones; ++r)
+        temps << QString::number(const_cast<MasterIOSimuilator *>(this)->getHoldingRegister(r));
+    QString why;
+    if (KrtSafeFile::writeAtomic(path, temps.join(QLatin1Char(' ')).toLatin1() + '\n', &why))
+        return true;
+    qWarning().noquote() << QStringLiteral("simulated I/O board: temperatures not kept: %1").arg(why);
+    return false;
+}
+
+bool MasterIOSimuilator::restoreTemps(const QString &path)
+{
+    QByteArray data;
+    if (!QFile::exists(path) || !KrtSafeFile::readLimited(path, 1024, &data))
+        return false;
+    const QList<QByteArray> fields = data.simplified().split(' ');
+    QVector<int> temps;
+    for (const QByteArray &f : fields) {
+        bool ok = false;
+        const int t = f.toInt(&ok);
+        if (!ok || t < MinTemp || t > 600)
+            break;
+        temps << t;
+    }
+    if (temps.size() != 2 * NumZones) {
+        qWarning().noquote() << QStringLiteral("simulated I/O board: %1 ignored (not %2 temperatures)").arg(path).arg(2 * NumZones);
+        return false;
+    }
+    for (int i = 0; i < temps.size(); ++i)
+        setHoldingRegister(RegTemp + i, uint16_t(temps.at(i)));
+    qInfo().noquote() << QStringLiteral("simulated I/O board: zone temperatures as the program left them");
+    return true;
 }
 
 void MasterIOSimuilator::set_perChanelTemps(bool value)

@@ -38,6 +38,11 @@ public slots:
     // bottom one (a product held between a lower and an upper temperature),
     // as the board's two heaters do; 0 keeps the probes together.
     void setZoneTopOffset(int zone, int offset);
+    // The probes' readings kept across a restart, as a real board stays warm
+    // while the program restarts: one line of temperatures. A file that does
+    // not fit (count, range) is ignored and the board starts cold.
+    bool saveTemps(const QString &path) const;
+    bool restoreTemps(const QString &path);
 
 signals:
     void perChanelTempsChanged(bool value);

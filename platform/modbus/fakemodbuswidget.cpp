@@ -1,6 +1,7 @@
 #include "fakemodbuswidget.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,10 +46,13 @@ FakeModbusWidget::FakeModbusWidget(int rows, const QStringList &names, QWidget *
     m_nack = faultButton(QStringLiteral("Nack"), &FakeModbusWidget::requestNack);
     m_wrongNode = faultButton(QStringLiteral("Wrong Node"), &FakeModbusWidget::requestWrongNode);
     m_timeout = faultButton(QStringLiteral("Timeout"), &FakeModbusWidget::requestTimeout);
-    QPushButton *sim = button(QStringLiteral("Simulation toggle"));
-    sim->setCheckable(true);
-    sim->setChecked(true);
-    connect(sim, &QPushButton::clicked, this, &FakeModbusWidget::simulationToggle);
+    m_sim = button(QStringLiteral("Simulation toggle"));
+    m_sim->setCheckable(true);
+    connect(m_sim, &QPushButton::clicked, this, &FakeModbusWidget::simulationToggle);
+    showSimulation(m_simulation);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("faultNote"));
+    layout->addWidget(m_note, 0);
     connect(m_table, &QTableWidget::cellChanged, this, &FakeModbusWidget::processUserInput);
 }
 
@@ -83,6 +87,15 @@ void FakeModbusWidget::showFaults(bool badCrc, bool nack, bool wrongNode, bool t
 
 void FakeModbusWidget::simulationToggle()
 {
-    m_simulation = !m_simulation;
+    showSimulation(!m_simulation);
     emit simulationOnOff(m_simulation);
 }
+
+void FakeModbusWidget::showSimulation(bool on)
+{
+    m_simulation = on;
+    m_sim->setChecked(on);
+    m_sim->setText(QStringLiteral("Simulation toggle: %1").arg(on ? QStringLiteral("on") : QStringLiteral("off")));
+}
+
+void FakeModbusWidget::showNote(const QString &text) { m_note->setText(text); }

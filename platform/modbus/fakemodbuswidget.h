@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QLabel;
 class QTableWidget;
 class QPushButton;
 
@@ -21,6 +22,10 @@ public slots:
     void updateRegister(int reg, uint16_t value);
     void processUserInput(int row, int column);
     void simulationToggle();
+    // The slave's own state: the toggle shows and flips what the slave does.
+    void showSimulation(bool on);
+    // The last thing a fault did, kept on show (a one-shot fault lasts one reply).
+    void showNote(const QString &text);
     // Each fault button stays down while its fault waits for a reply.
     void showFaults(bool badCrc, bool nack, bool wrongNode, bool timeout);
 
@@ -38,5 +43,7 @@ private:
     QPushButton *m_nack = nullptr;
     QPushButton *m_wrongNode = nullptr;
     QPushButton *m_timeout = nullptr;
+    QPushButton *m_sim = nullptr;
+    QLabel *m_note = nullptr;
     bool m_simulation = true;
 };

@@ -167,8 +167,31 @@ void ModbusFakeSlave::setFaults(const ModbusFrames::ReplyFaults &f)
 {
     const ModbusFrames::ReplyFaults old = m_faults;
     m_faults = f;
-    if (old.badCrc != f.badCrc || old.nack != f.nack || old.wrongNode != f.wrongNode || old.timeout != f.timeout)
-        emit faultsChanged(f.badCrc, f.nack, f.wrongNode, f.timeout);
+    if (old.badCrc == f.badCrc && old.nack == f.nack && old.wrongNode == f.wrongNode && old.timeout == f.timeout)
+        return;
+    // Said once per step: a developer arms a fault by hand and wants to see it work.
+    const struct { bool was, is; const char *name, *armed, *used; } rows[] = {
+        {old.badCrc, f.badCrc, "Bad CRC", "armed for the next reply", "one reply sent with a bad CRC"},
+        {old.nack, f.nack, "Nack", "armed for the next reply", "one reply sent as an exception"},
+        {old.wrongNode, f.wrongNode, "Wrong Node", "armed for the next reply", "one reply sent from another address"},
+        {old.timeout, f.timeout, "Timeout", "on: requests go unanswered", "off: requests are answered again"}};
+    for (const auto &r : rows) {
+        if (r.was == r.is)
+            continue;
+        const QString note = QStringLiteral("%1: %2").arg(QLatin1String(r.name), QLatin1String(r.is ? r.armed : r.used));
+        qInfo().noquote() << QStringLiteral("simulated slave %1: %2").arg(m_slaveId).arg(note);
+        emit faultNote(note);
+    }
+    emit faultsChanged(f.badCrc, f.nack, f.wrongNode, f.timeout);
+}
+
+void ModbusFakeSlave::setSimulationOnOff(bool on)
+{
+    if (on == m_simulationOnOff)
+        return;
+    m_simulationOnOff = on;
+    qInfo().noquote() << QStringLiteral("simulated slave %1: simulation %2").arg(m_slaveId).arg(on ? "on" : "off");
+    emit simulationOnOffChanged(on);
 }
 
 void ModbusFakeSlave::fakeCrcErrorSetTrue()
@@ -292,7 +315,10 @@ FakeModbusWidget *ModbusFakeSlave::openView(const QStringList &names)
     connect(view, &FakeModbusWidget::requestTimeout, this, &ModbusFakeSlave::fakeTimeoutErrorSetTrue);
     connect(view, &FakeModbusWidget::simulationOnOff, this, &ModbusFakeSlave::setSimulationOnOff);
     connect(this, &ModbusFakeSlave::faultsChanged, view, &FakeModbusWidget::showFaults);
+    connect(this, &ModbusFakeSlave::faultNote, view, &FakeModbusWidget::showNote);
+    connect(this, &ModbusFakeSlave::simulationOnOffChanged, view, &FakeModbusWidget::showSimulation);
     view->showFaults(m_faults.badCrc, m_faults.nack, m_faults.wrongNode, m_faults.timeout);
+    view->showSimulation(m_simulationOnOff);
     view->show();
     return view;
 }

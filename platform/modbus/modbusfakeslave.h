@@ -45,7 +45,7 @@ public slots:
     void fakeWrongNodeErrorSetTrue();
     void fakeTimeoutErrorSetTrue();
     void fakeTimeoutErrorToggle();
-    void setSimulationOnOff(bool on) { m_simulationOnOff = on; }
+    void setSimulationOnOff(bool on);
     bool get_simulationOnOff() { return m_simulationOnOff; }
     void showView();
 
@@ -74,6 +74,9 @@ signals:
     void holdingRegisterUpdated(int reg, uint16_t value);
     // Which faults wait for the next reply (the time-out until toggled off).
     void faultsChanged(bool badCrc, bool nack, bool wrongNode, bool timeout);
+    // What a fault did, in words for the register view ("Bad CRC: reply spoilt").
+    void faultNote(QString text);
+    void simulationOnOffChanged(bool on);
     void slaveIdChanged(int value);
     void startAddrChanged(int value);
     void numOfRegsChanged(int value);

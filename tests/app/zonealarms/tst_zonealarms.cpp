@@ -31,6 +31,7 @@ private slots:
     void cleanup();
     void cleanupTestCase() { m_app.end(); }
     void coldZoneWarnsAndCancelSounds();
+    void runningHoldWarnedWhenZoneCools();
     void lostBoardSoundsAndGoesStale();
 
 private:
@@ -211,6 +212,47 @@ void TstZoneAlarms::lostBoardSoundsAndGoesStale()
     m_app.runFor(500, 50);
     QVERIFY2(looks().endsWith(" plain") && !looks().startsWith("#808080"), qPrintable(looks()));
     QVERIFY(!item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
+}
+
+// A hold already running when the heater fails: the crew hears the warning
+// as the zone leaves its band, not only the discard many minutes later.
+void TstZoneAlarms::runningHoldWarnedWhenZoneCools()
+{
+    start();
+    QVERIFY(synced());
+    TrayBarSc *t = tray();
+    QVERIFY(t);
+    QVERIFY2(m_app.runUntil([&] { return t->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 1200000, 1000),
+             qPrintable(QString::number(t->get_trayState())));
+    ZoneManager *zone = t->zone();
+    QVERIFY(zone);
+    QCOMPARE(zone->get_tempStatus(), int(ZoneManager::ZONE_TEMP_STATUS_OK));
+    QVERIFY(m_app.runUntil([&] {
+        for (QObject *o : zone->get_traysListProperty())
+            if (qobject_cast<TrayBarSc *>(o)->get_trayState() == TrayBarSc::TRAY_STATE_PREHEATING)
+                return false;
+        return true;
+    }, 1200000, 1000));
+    QQuickItem *view = shellItem("zoneView" + QString::number(zone->get_zoneNumber()));
+    QVERIFY(view);
+    m_app.runFor(5000);
+    played(); // the preheats' ends
+    tap(item(view, "trayTouch"));
+    QVERIFY(m_app.runUntil([&] { return t->get_holding() || t->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; },
+                           20000));
+    m_app.runFor(5000);
+    QVERIFY(!played().contains("warning3.wav")); // a warm zone: nothing to warn of
+    QVERIFY(!item(view, "trayTempWarning")->isVisible());
+
+    board()->setSimulationOnOff(false);
+    for (int r = MasterIOSimuilator::RegTemp; r < MasterIOSimuilator::RegTemp + 2 * MasterIOSimuilator::NumZones; ++r)
+        board()->setHoldingRegister(r, MasterIOSimuilator::MinTemp);
+    QVERIFY(m_app.runUntil([&] { return zone->get_tempStatus() == ZoneManager::ZONE_TEMP_STATUS_TOO_LOW; }, 20000));
+    QVERIFY(m_app.runUntil([&] { return played().contains("warning3.wav"); }, 5000));
+    QCOMPARE(t->get_trayState(), int(TrayBarSc::TRAY_STATE_STANDARD)); // still holding
+    QQuickItem *warning = item(view, "trayTempWarning");
+    QVERIFY(warning && warning->isVisible());
+    shot("zone-cools-under-running-hold");
 }
 
 QTEST_MAIN(TstZoneAlarms)

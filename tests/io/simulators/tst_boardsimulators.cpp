@@ -143,6 +143,39 @@ private slots:
         QCOMPARE(sim.getHoldingRegister(93), uint16_t(0));
     }
 
+    // The temperatures a restart in simulation starts from: kept as they
+    // were; a file that does not fit leaves the board cold.
+    void tempsKeptAcrossRestart_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("zone0");
+        QByteArray twenty;
+        for (int i = 0; i < 20; ++i)
+            twenty += QByteArray::number(150 + i) + ' ';
+        QTest::newRow("as left") << twenty << 150;
+        QTest::newRow("too few") << QByteArray("150 151 152\n") << 60;
+        QTest::newRow("below the board's floor") << QByteArray("12 ") + twenty.mid(4) << 60;
+        QTest::newRow("not numbers") << QByteArray("warm warm\n") << 60;
+    }
+    void tempsKeptAcrossRestart()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, zone0);
+        KrtTest::ClockScope clock;
+        KrtTest::TempRoot root;
+        QVERIFY(root.write("/root/sim.txt", file));
+        MasterIOSimuilator sim(1, 131, nullptr);
+        QCOMPARE(sim.restoreTemps(root.path("/root/sim.txt")), zone0 != 60);
+        QCOMPARE(int(sim.getHoldingRegister(MasterIOSimuilator::RegTemp)), zone0);
+        // What this board saves, the next one starts from.
+        sim.setHoldingRegister(MasterIOSimuilator::RegTemp + 19, 177);
+        QVERIFY(sim.saveTemps(root.path("/root/kept.txt")));
+        MasterIOSimuilator next(1, 131, nullptr);
+        QVERIFY(next.restoreTemps(root.path("/root/kept.txt")));
+        QCOMPARE(int(next.getHoldingRegister(MasterIOSimuilator::RegTemp)), zone0);
+        QCOMPARE(int(next.getHoldingRegister(MasterIOSimuilator::RegTemp + 19)), 177);
+    }
+
     void nfcTagSlots_data()
     {
         QTest::addColumn<int>("position");

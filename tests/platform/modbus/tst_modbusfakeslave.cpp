@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -328,11 +329,13 @@ void TstModbusFakeSlave::panel()
         byText[b.text]->click();
         QCOMPARE(spy.count(), 1);
     }
-    QPushButton *sim = byText.value("Simulation toggle");
+    QPushButton *sim = w.findChild<QPushButton *>("Simulation toggle");
     QVERIFY(sim && sim->isCheckable() && sim->isChecked());
+    QCOMPARE(sim->text(), "Simulation toggle: on");
     QSignalSpy simSpy(&w, &FakeModbusWidget::simulationOnOff);
     sim->click();
     QVERIFY(!sim->isChecked());
+    QCOMPARE(sim->text(), "Simulation toggle: off");
     sim->click();
     QCOMPARE(simSpy.count(), 2);
     QCOMPARE(simSpy.at(0).at(0).toBool(), false);
@@ -380,11 +383,22 @@ void TstModbusFakeSlave::registerView()
     const QByteArray r = rig.exchange(withCrc(hex("01 03 00 00 00 01")));
     QCOMPARE(uint8_t(r.at(0)), uint8_t(0x7E));
     QVERIFY(!button("Wrong Node")->isChecked());
+    // What the fault did stays on show after its reply.
+    QCOMPARE(view->findChild<QLabel *>("faultNote")->text(), "Wrong Node: one reply sent from another address");
     QTest::mouseClick(button("Timeout"), Qt::LeftButton);
     QVERIFY(button("Timeout")->isChecked());
     QVERIFY(rig.exchange(withCrc(hex("01 03 00 00 00 01"))).isEmpty());
     QVERIFY(button("Timeout")->isChecked()); // still silent until switched off
     QCOMPARE(button("Timeout")->text(), "Timeout: on");
+
+    // The toggle shows the slave's state, also when something else switched it.
+    QPushButton *sim = button("Simulation toggle");
+    rig.slave.setSimulationOnOff(false);
+    QVERIFY(!sim->isChecked());
+    QCOMPARE(sim->text(), "Simulation toggle: off");
+    QTest::mouseClick(sim, Qt::LeftButton);
+    QVERIFY(rig.slave.get_simulationOnOff()); // one press brings it back
+    QCOMPARE(sim->text(), "Simulation toggle: on");
 }
 
 QTEST_MAIN(TstModbusFakeSlave)
