@@ -53,8 +53,10 @@ Translator::Translator(QObject *parent) : QObject(parent)
 
 Translator::~Translator()
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(&m_update);
         QCoreApplication::removeTranslator(&m_translator);
+    }
 }
 
 void Translator::loadInstalledTables(const QString &dir)
@@ -85,16 +87,21 @@ void Translator::setLanguage(int languageID)
 {
     if (!validId(languageID) || languageID == m_languageId)
         return;
+    QCoreApplication::removeTranslator(&m_update);
     QCoreApplication::removeTranslator(&m_translator);
     const QString base = QString::fromLatin1(gLanguageFiles[languageID].fileBase);
-    const QByteArray &installed = m_installed[languageID];
-    if (!installed.isEmpty()
-        && m_translator.load(reinterpret_cast<const uchar *>(installed.constData()), int(installed.size())))
-        qInfo().noquote() << "Language table in use:" << m_installedPath[languageID];
-    else if (!m_translator.load(gLanguageFilePath + base))
+    if (!m_translator.load(gLanguageFilePath + base))
         qDebug() << "Failed to load TS file:" << gLanguageFilePath + QStringLiteral("/") + base;
     // A failed load leaves the table empty: the source texts (English) show.
     QCoreApplication::installTranslator(&m_translator);
+    // The application asks the table installed last first: an update's table
+    // goes on top, so the texts it lacks still come from the built-in one.
+    const QByteArray &installed = m_installed[languageID];
+    if (!installed.isEmpty()
+        && m_update.load(reinterpret_cast<const uchar *>(installed.constData()), int(installed.size()))) {
+        QCoreApplication::installTranslator(&m_update);
+        qInfo().noquote() << "Language table in use over the built-in one:" << m_installedPath[languageID];
+    }
     set_languageId(languageID);
     emit languageChanged(languageID);
     emit retranslate();

@@ -36,9 +36,10 @@ public:
     explicit Translator(QObject *parent = nullptr);
     ~Translator() override;
 
-    // Tables an update installed in `dir` (file base + ".qm") take the place
-    // of the built-in ones from the next switch on; a file that is no table
-    // is refused with a log line and the built-in table stays.
+    // Tables an update installed in `dir` (file base + ".qm") are layered
+    // over the built-in ones from the next switch on: a text such a table
+    // lacks still comes from the built-in table. A file that is no table is
+    // refused with a log line.
     void loadInstalledTables(const QString &dir);
 
 public slots:
@@ -65,6 +66,7 @@ signals:
 
 private:
     QTranslator m_translator;
+    QTranslator m_update; // an update's table of the language, searched before m_translator
     QByteArray m_installed[NumLanguages]; // checked tables of an update; QTranslator reads them in place
     QString m_installedPath[NumLanguages];
     int m_languageId = -1;

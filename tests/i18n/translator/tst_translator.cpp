@@ -173,8 +173,9 @@ private slots:
         QCOMPARE(settings.stores, fromSettings ? 2 : 1);
     }
 
-    // A table an update installed is the one a switch loads; anything else in
-    // its place is refused and the built-in table stays.
+    // A table an update installed lies over the built-in one: its texts show,
+    // the texts it lacks come from the built-in table. Anything else in its
+    // place is refused and the built-in table alone shows.
     void installedTables_data()
     {
         QTest::addColumn<QString>("installed"); // "table", "text", "folder", "empty table"
@@ -215,9 +216,15 @@ private slots:
         t.loadInstalledTables(dir.path());
         t.setLanguageByString(QStringLiteral("deu"));
         QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), shown);
-        // Another language keeps its built-in table.
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Products"), QStringLiteral("Produkte"));
+        QCOMPARE(QCoreApplication::translate("MessageDialog", "Close"), QStringLiteral("Schlie\u00dfen"));
+        // Another language keeps its built-in table alone.
         t.setLanguageByString(QStringLiteral("fra"));
         QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), QStringLiteral("Param\u00e8tres"));
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Products"), QStringLiteral("Produits"));
+        t.setLanguageByString(QStringLiteral("deu"));
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Settings"), shown);
+        QCOMPARE(QCoreApplication::translate("HomeScreen", "Products"), QStringLiteral("Produkte"));
     }
 
     void languageModelLists15()
