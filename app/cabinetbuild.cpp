@@ -384,6 +384,9 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     wire(CabinetWiring::Group::ZoneLate);
     wire(CabinetWiring::Group::Can);
     wire(CabinetWiring::Group::Settings);
+    // The menu was loaded before its digest was wired to the settings.
+    if (!m_menuManager->productsHash().isEmpty())
+        m_configManager->set_productsHashCode(m_menuManager->productsHash());
     connect(m_menuManager, &MenuManager::productsReplaced, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::daypartsFileLoadDone, this, &CabinetManager::refreshHoldingMenu);
     connect(m_dayPartManager, &DayPartManager::newDayPartDefinition, this, &CabinetManager::refreshHoldingMenu);

@@ -98,3 +98,9 @@ void CabinetManager::stopAmbientTempAlarmSlot()
     if (m_soundManager)
         emit m_soundManager->prodChangeAlarmStop();
 }
+
+int CabinetManager::nfcReaderCount() const
+{
+    const FileID::NfcPollInfo *plan = m_nfcEnabled && m_fileId ? m_fileId->get_nfcPollingInfo() : nullptr;
+    return plan ? qBound(0, plan->readerCount, int(FileID::kMaxReaders)) : 0;
+}

@@ -299,6 +299,8 @@ public:
     Q_INVOKABLE bool uiidIsValid() const;
     Q_INVOKABLE int convertToCelsius(int valueF) const;
     Q_INVOKABLE int convertToFahrenheit(int valueC) const;
+    // The NFC readers the personality polls (0 without NFC).
+    Q_INVOKABLE int nfcReaderCount() const;
     // What the I/O-board manager needs of the set-up (cabinetio.cpp).
     MasterIoCabinet masterIoCabinet() const;
 

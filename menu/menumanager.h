@@ -273,6 +273,8 @@ public slots:
     // "menu.json"
     bool menuLoadJsonDocFile();
     QByteArray menuDataModelToJson() const;
+    // The digest last announced by productsMD5 (empty before the first load).
+    QString productsHash() const { return m_announcedHash; }
     bool saveProductsMenuJson();
     QStringList readNameTranslationsFromJson(const QJsonObject &names) const;
     QJsonObject setNameListToJson(const QStringList &names) const;

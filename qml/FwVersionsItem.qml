@@ -10,13 +10,13 @@ GenericSettingsItem {
     readonly property var rows: [
         { label: QT_TR_NOOP("UI software"), value: krtDisplay.applicationVersion },
         { label: QT_TR_NOOP("Other UI software"), value: configManager.theOtherUiFwVersion },
-        { label: QT_TR_NOOP("I/O board"), value: configManager.ioBoardFirmwareVersion0 },
-        { label: QT_TR_NOOP("I/O board #1"), value: configManager.ioBoardFirmwareVersion1 },
-        { label: QT_TR_NOOP("I/O board #2"), value: configManager.ioBoardFirmwareVersion2 },
-        { label: QT_TR_NOOP("I/O board #3"), value: configManager.ioBoardFirmwareVersion3 },
-        { label: QT_TR_NOOP("I/O board #4"), value: configManager.ioBoardFirmwareVersion4 },
-        { label: QT_TR_NOOP("NFC reader #1"), value: configManager.readerFirmwareVersion1 },
-        { label: QT_TR_NOOP("NFC reader #2"), value: configManager.readerFirmwareVersion2 },
+        { label: QT_TR_NOOP("I/O board"), value: configManager.ioBoardFirmwareVersion0, board: true },
+        { label: QT_TR_NOOP("I/O board #1"), value: configManager.ioBoardFirmwareVersion1, board: true, io: 1 },
+        { label: QT_TR_NOOP("I/O board #2"), value: configManager.ioBoardFirmwareVersion2, board: true, io: 2 },
+        { label: QT_TR_NOOP("I/O board #3"), value: configManager.ioBoardFirmwareVersion3, board: true, io: 3 },
+        { label: QT_TR_NOOP("I/O board #4"), value: configManager.ioBoardFirmwareVersion4, board: true, io: 4 },
+        { label: QT_TR_NOOP("NFC reader #1"), value: configManager.readerFirmwareVersion1, board: true, reader: 1 },
+        { label: QT_TR_NOOP("NFC reader #2"), value: configManager.readerFirmwareVersion2, board: true, reader: 2 },
         { label: QT_TR_NOOP("IoT software"), value: configManager.iotSoftwareVersion },
         { label: QT_TR_NOOP("IoT SDK"), value: configManager.iotSdkVersion },
         { label: QT_TR_NOOP("IoT route"), value: configManager.iotType },
@@ -25,6 +25,18 @@ GenericSettingsItem {
         { label: QT_TR_NOOP("Model number"), value: configManager.modelNumber, edit: "serial" },
         { label: QT_TR_NOOP("Store number"), value: configManager.storeNumber, edit: "store" } ]
 
+    // Only the boards the personality names; I/O board #n is the n-th board after the first.
+    function hasBoard(row) {
+        if (row.io !== undefined) return row.io < cabinetManager.numIOBoards
+        if (row.reader !== undefined) return cabinetManager.nfcEnabled && row.reader <= cabinetManager.nfcReaderCount()
+        return true
+    }
+    // A board that never answered keeps the settings' start value.
+    function shownValue(row) {
+        var v = row.value !== undefined ? String(row.value) : ""
+        if (row.board && (v === "" || v === "0.0.0" || v === "?.?.?")) return qsTr("not reported") + tro.emptyStr
+        return v
+    }
     function canEdit(kind) {
         if (!unlocked) return false
         var level = unlockedLevel > 0 ? unlockedLevel : (lockLevel <= 0 ? 1 : 0)
@@ -61,7 +73,8 @@ GenericSettingsItem {
                     // The number rows open the identity dialog: tall enough to tap.
                     // A long label or value (Russian names, the products hash in portrait) takes more lines.
                     width: list.width
-                    height: Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8, labelText.implicitHeight + 8)
+                    visible: fwv.hasBoard(row)
+                    height: visible ? Math.max(row.edit !== undefined ? 60 : 36, valueText.implicitHeight + 8, labelText.implicitHeight + 8) : 0
                     color: index % 2 ? "transparent" : "#10000000"
                     Text {
                         id: labelText
@@ -77,7 +90,7 @@ GenericSettingsItem {
                         horizontalAlignment: Text.AlignRight; wrapMode: Text.WrapAnywhere; maximumLineCount: 3
                         elide: Text.ElideRight
                         font.pixelSize: 20; font.underline: parent.editableRow; color: uiSkin.generalFontColor
-                        text: parent.row.value !== undefined ? String(parent.row.value) : ""
+                        text: fwv.shownValue(parent.row)
                     }
                     MouseArea2 {
                         anchors.fill: parent

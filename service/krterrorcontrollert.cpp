@@ -36,6 +36,14 @@ KrtErrorControllerT::KrtErrorControllerT(QObject *cabinet, QObject *parent)
 
     connect(m_worker, &KrtErrorController::notifyError, this, &KrtErrorControllerT::notifyError, Q);
     connect(m_worker, &KrtErrorController::notifyErrorClear, this, &KrtErrorControllerT::notifyErrorClear, Q);
+    // Every raise and clear in the program's log too, where a technician looks first.
+    connect(
+        m_worker, &KrtErrorController::notifyError, this,
+        [](QString, QString code, QString desc, QString) { qInfo().noquote() << QStringLiteral("error %1: %2").arg(code, desc); }, Q);
+    connect(
+        m_worker, &KrtErrorController::notifyErrorClear, this,
+        [](QString, QString code, QString desc, QString) { qInfo().noquote() << QStringLiteral("error %1 cleared: %2").arg(code, desc); },
+        Q);
     connect(m_worker, &KrtErrorController::errorsLogListCountChanged, this,
             &KrtErrorControllerT::set_errorsLogListCount, Q);
     connect(m_worker, &KrtErrorController::errorInfoModelChanged, this, &KrtErrorControllerT::set_errorInfoModel, Q);
@@ -102,6 +110,21 @@ void KrtErrorControllerT::set_errorsLogListCount(int value)
 void KrtErrorControllerT::set_errorInfoModel(ErrorInfoModel *source)
 {
     m_errorInfoModel->updateFromModel(source);
+    // Newest first, with the notices (no codes, not in the files) on top.
+    QString first, last;
+    for (int r = 0; r < m_errorInfoModel->rowCount(); ++r) {
+        const ErrorInfo e = m_errorInfoModel->rowItem(r);
+        if (e.CodesStr() == QLatin1String("-"))
+            continue;
+        first = e.DateStr() + QLatin1Char(' ') + e.TimeStr();
+        if (last.isEmpty())
+            last = first;
+    }
+    if (first == m_firstRecord && last == m_lastRecord)
+        return;
+    m_firstRecord = first;
+    m_lastRecord = last;
+    emit recordSpanChanged();
 }
 
 int KrtErrorControllerT::cabinetInt(const char *name) const

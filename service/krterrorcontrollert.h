@@ -24,6 +24,9 @@ class KrtErrorControllerT : public QObject
     Q_PROPERTY(int errorsLogListCount READ get_errorsLogListCount WRITE set_errorsLogListCount NOTIFY
                    errorsLogListCountChanged)
     Q_PROPERTY(ErrorInfoModel *errorInfoModel READ get_errorInfoModel CONSTANT)
+    // Date and time of the log's oldest and newest records (empty without any).
+    Q_PROPERTY(QString firstRecord READ get_firstRecord NOTIFY recordSpanChanged)
+    Q_PROPERTY(QString lastRecord READ get_lastRecord NOTIFY recordSpanChanged)
 public:
     explicit KrtErrorControllerT(QObject *cabinet, QObject *parent = nullptr);
     ~KrtErrorControllerT() override;
@@ -57,6 +60,8 @@ public slots:
     void set_errorsLogListCount(int value);
     ErrorInfoModel *get_errorInfoModel() const { return m_errorInfoModel; }
     void set_errorInfoModel(ErrorInfoModel *source);
+    QString get_firstRecord() const { return m_firstRecord; }
+    QString get_lastRecord() const { return m_lastRecord; }
 
 signals:
     void sibLinkBrokenChanged(bool value);
@@ -65,6 +70,7 @@ signals:
     void notifyError(QString timeStamp, QString errorCode, QString errorDesc, QString value);
     void notifyErrorClear(QString timeStamp, QString errorCode, QString errorDesc, QString value);
     void errorLogExported(bool ok, QString path);
+    void recordSpanChanged();
 
     // To the worker, queued.
     void call_startSm();
@@ -93,6 +99,7 @@ private:
     QThread *m_thread;
     KrtErrorController *m_worker;
     ErrorInfoModel *m_errorInfoModel;
+    QString m_firstRecord, m_lastRecord;
     std::function<QString()> m_serialSource;
     bool m_sibLinkBroken = false;
     int m_errorsLogListCount = 0;

@@ -757,6 +757,10 @@ Date and time are unchanged.</source>
         <source>Wifi Monitor</source>
         <translation>مراقب Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>لم يُبلَّغ</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

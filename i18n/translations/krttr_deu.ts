@@ -757,6 +757,10 @@ Datum und Uhrzeit sind unverändert.</translation>
         <source>Wifi Monitor</source>
         <translation>WLAN-Monitor</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

@@ -757,6 +757,10 @@ Date and time are unchanged.</translation>
         <source>Wifi Monitor</source>
         <translation>Wifi Monitor</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>not reported</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

@@ -757,6 +757,10 @@ La date et l'heure n'ont pas changé.</translation>
         <source>Wifi Monitor</source>
         <translation>Moniteur Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>non signalé</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

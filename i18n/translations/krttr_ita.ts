@@ -757,6 +757,10 @@ Data e ora invariate.</translation>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>non segnalato</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

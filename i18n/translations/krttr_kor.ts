@@ -757,6 +757,10 @@ Date and time are unchanged.</source>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 모니터</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>보고되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

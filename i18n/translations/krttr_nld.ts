@@ -757,6 +757,10 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Wifi Monitor</source>
         <translation>Wifi-monitor</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>niet gemeld</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

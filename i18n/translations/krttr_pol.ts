@@ -757,6 +757,10 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>nie zgłoszono</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

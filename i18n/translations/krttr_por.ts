@@ -757,6 +757,10 @@ A data e a hora não foram alteradas.</translation>
         <source>Wifi Monitor</source>
         <translation>Monitor Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>não informado</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

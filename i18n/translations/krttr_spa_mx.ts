@@ -757,6 +757,10 @@ La fecha y la hora no cambiaron.</translation>
         <source>Wifi Monitor</source>
         <translation>Monitor de Wi-Fi</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>no informado</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

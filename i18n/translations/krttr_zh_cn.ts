@@ -757,6 +757,10 @@ Date and time are unchanged.</source>
         <source>Wifi Monitor</source>
         <translation>Wi-Fi 监视器</translation>
     </message>
+    <message>
+        <source>not reported</source>
+        <translation>未报告</translation>
+    </message>
 </context>
 <context>
     <name>GroupItemEditPanel</name>

@@ -101,7 +101,8 @@ GenericSettingsItem {
     Item {
         id: footer
         anchors { left: header.left; right: header.right; bottom: parent.bottom; bottomMargin: 36 }
-        height: 100
+        // Upright, the lines take the width above the keys.
+        height: cabinetManager.orientationPortrait ? 140 : 100
         // The lock key stays bottom left in every script: the texts beside it
         // and the keys on the right are not mirrored.
         LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true
@@ -109,19 +110,21 @@ GenericSettingsItem {
             id: counts
             x: 60 // clear of the lock key
             // The lines beside the keys end before them: a long translation shrinks.
-            readonly property real besideKeys: footerKeys.x - x - 10
+            readonly property real besideKeys: cabinetManager.orientationPortrait ? footer.width - x : footerKeys.x - x - 10
             spacing: 6
             Text { objectName: "recordCount"; font.pixelSize: 16
                    text: qsTr("Number of records: ") + tro.emptyStr + krtErrorController.errorsLogListCount }
-            // One above the other where the keys leave no room beside them.
+            // One above the other: each holds a date and a time.
             Grid {
-                columns: cabinetManager.orientationPortrait ? 1 : 2
+                columns: 1
                 columnSpacing: 30; rowSpacing: 6
-                readonly property real cell: columns === 1 ? counts.besideKeys : (counts.besideKeys - columnSpacing) / 2
+                readonly property real cell: counts.besideKeys
                 Text { font.pixelSize: 16; width: parent.cell; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
-                       elide: Text.ElideRight; text: qsTr("First record: ") + tro.emptyStr }
+                       elide: Text.ElideRight; objectName: "firstRecord"
+                       text: qsTr("First record: ") + tro.emptyStr + krtErrorController.firstRecord }
                 Text { font.pixelSize: 16; width: parent.cell; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
-                       elide: Text.ElideRight; text: qsTr("Last record: ") + tro.emptyStr }
+                       elide: Text.ElideRight; objectName: "lastRecord"
+                       text: qsTr("Last record: ") + tro.emptyStr + krtErrorController.lastRecord }
             }
         }
         Row {

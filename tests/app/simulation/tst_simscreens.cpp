@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
@@ -21,6 +22,7 @@ class TstSimScreens : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { m_app.end(); }
+    void productsHashShownFromTheStart();
     void passcodeOpensLockedPage_data();
     void passcodeOpensLockedPage();
     void dayPartNamesFollowTheLanguage();
@@ -123,6 +125,13 @@ void TstSimScreens::initTestCase()
     QVERIFY(m_app.runUntil([&] { return sync->property("syncStatus").toString().isEmpty(); }, 120000, 100));
     settle();
     QVERIFY(m_app.shellObject("numericInputPanel"));
+}
+
+// System Information's products hash on a fresh cabinet, before any menu change.
+void TstSimScreens::productsHashShownFromTheStart()
+{
+    const QString hash = m_app.contextObject("configManager")->property("productsHashCode").toString();
+    QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(hash).hasMatch(), qPrintable(hash));
 }
 
 void TstSimScreens::passcodeOpensLockedPage_data()

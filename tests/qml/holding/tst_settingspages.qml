@@ -157,6 +157,32 @@ ShellTestCase {
         compare(findChild(page, "pinResult").text, data.text)
     }
 
+    // Only the boards the cabinet has, and "not reported" for one that never answered.
+    function test_versionsListTheCabinetsBoards_data() {
+        return [ { tag: "one I/O board, two readers", io: 1, nfc: true, readers: 2, rows: ["I/O board", "NFC reader #1", "NFC reader #2"] },
+                 { tag: "three I/O boards, one reader", io: 3, nfc: true, readers: 1,
+                   rows: ["I/O board", "I/O board #1", "I/O board #2", "NFC reader #1"] },
+                 { tag: "no NFC", io: 1, nfc: false, readers: 2, rows: ["I/O board"] } ]
+    }
+    function test_versionsListTheCabinetsBoards(data) {
+        cabinetManager.numIOBoards = data.io
+        cabinetManager.nfcEnabled = data.nfc
+        cabinetManager.readerCount = data.readers
+        destroyShell(); shell = createShell()
+        var page = showServicePage("SystemInformationPanel", 2)
+        var shown = []
+        for (var i = 2; i <= 8; ++i) {
+            var row = findChild(page, "versionRow" + i)
+            if (row.visible) shown.push(page.rows[i].label)
+            else compare(row.height, 0, page.rows[i].label + " leaves no gap")
+        }
+        compare(shown, data.rows)
+        compare(findChild(findChild(page, "versionRow2"), "versionValue").text, "1.2.3")
+        if (data.io > 1) compare(findChild(findChild(page, "versionRow3"), "versionValue").text, "not reported")
+        if (data.nfc) compare(findChild(findChild(page, "versionRow7"), "versionValue").text, "not reported")
+        cabinetManager.numIOBoards = 1; cabinetManager.nfcEnabled = true; cabinetManager.readerCount = 2
+    }
+
     // The versions page: the number rows open the identity dialog by level.
     function test_versionsOpenIdentity_data() {
         return [ { tag: "level 1, store row", level: 1, row: 15, opens: true, serialEdit: false },

@@ -387,18 +387,26 @@ private slots:
         KrtErrorControllerT proxy(&cabinet);
         proxy.setSerialNumberSource([] { return QStringLiteral("SN/1"); });
         QSignalSpy exported(&proxy, &KrtErrorControllerT::errorLogExported);
+        QSignalSpy raised(&proxy, &KrtErrorControllerT::notifyError);
         proxy.errorCodesDataProcess(3, 1, 2, 0);
+        QVERIFY(raised.wait(5000) || raised.count() == 1); // written before the clock moves
+        clock->stall(3600 * 1000); // no timer fires from this thread
         proxy.errorCodesDataProcess(5, 2, 0, 0);
         proxy.clearErrorLogList();
         proxy.retrieveAllErrorLogs();
         proxy.exportErrorLog();
         QVERIFY(exported.wait(5000) || exported.count() == 1);
         QCOMPARE(exported.first().at(0).toBool(), true);
-        QVERIFY(exported.first().at(1).toString().endsWith("errorLog_SN1_240311-140509.txt"));
+        QVERIFY(exported.first().at(1).toString().endsWith("errorLog_SN1_240311-150509.txt"));
         QTRY_COMPARE_WITH_TIMEOUT(proxy.get_errorInfoModel()->rowCount(), 2, 5000);
         QCOMPARE(proxy.get_errorInfoModel()->getData(0, 3).toString(),
                  QStringLiteral("NFC board 2 communication loss."));
         QCOMPARE(proxy.get_errorsLogListCount(), 2);
+        // The span shown under the list: oldest and newest record, not the notices.
+        ErrorInfoModel *m = proxy.get_errorInfoModel();
+        QCOMPARE(proxy.get_lastRecord(), m->getData(0, 0).toString() + " " + m->getData(0, 1).toString());
+        QCOMPARE(proxy.get_firstRecord(), m->getData(1, 0).toString() + " " + m->getData(1, 1).toString());
+        QVERIFY(proxy.get_firstRecord() != proxy.get_lastRecord());
     }
 
     // Raises and clears from several threads keep each thread's order, and the

@@ -61,6 +61,9 @@ QtObject {
         property int singleBinZone: 0
         property int tempHandling: 0
         property bool nfcEnabled: true
+        property int numIOBoards: 1
+        property int readerCount: 2
+        function nfcReaderCount() { return readerCount }
         property bool productIdDisplayEnable: false
         function nothingBeingHeld() { return !activelyHolding }
         function reStateTraysHoldTemps() { record("reStateTraysHoldTemps", arguments) }
@@ -505,6 +508,8 @@ QtObject {
     property QtObject krtErrorController: CallLog {
         property bool sibLinkBroken: false
         property int errorsLogListCount: 0
+        property string firstRecord: "2024/03/04 10:00:00"
+        property string lastRecord: "2024/03/11 14:05:09"
         // Sample rows, newest first, as the proxy's model holds them after a re-read.
         property ListModel errorInfoModel: ListModel {
             ListElement { date: "2024/03/11"; time: "14:05:09"; codes: "2.0.7.0"; desc: "Temperature sensor 7 shorted." }
