@@ -45,9 +45,10 @@ Rectangle {
         return "#20ff20"
     }
     function prefix(front) {
-        if (leftRight) return front ? (mirror ? "R: " : "L: ") : (mirror ? "L: " : "R: ")
-        if (topBottom) return front ? "U: " : "L: "
-        return front ? "F: " : "B: "
+        var right = qsTr("R: ", "right probe"), left = qsTr("L: ", "left probe")
+        if (leftRight) return (front ? (mirror ? right : left) : (mirror ? left : right)) + tro.emptyStr
+        if (topBottom) return (front ? qsTr("U: ", "upper probe") : qsTr("L: ", "lower probe")) + tro.emptyStr
+        return (front ? qsTr("F: ", "front probe") : qsTr("B: ", "back probe")) + tro.emptyStr
     }
 
     Text {
@@ -62,13 +63,13 @@ Rectangle {
         spacing: 14
         Text {
             objectName: "fanTarget"
-            text: "S:" + Math.max(0, box.fanInfo ? box.fanInfo.targetFanSpeed : 0) + "%"
+            text: qsTr("S:", "fan speed set") + tro.emptyStr + Math.max(0, box.fanInfo ? box.fanInfo.targetFanSpeed : 0) + "%"
             font.pixelSize: 18; color: "#ffda00"
             MouseArea { anchors.fill: parent; anchors.margins: -20; onClicked: box.fanTouched(box.bin) }
         }
         Text {
             objectName: "fanActual"
-            text: "A:" + (box.fanInfo ? box.fanInfo.actualFanSpeed : 0) + "%"
+            text: qsTr("A:", "fan speed measured") + tro.emptyStr + (box.fanInfo ? box.fanInfo.actualFanSpeed : 0) + "%"
             font.pixelSize: 18; color: box.stale ? "#808080" : "white"; font.strikeout: box.stale
         }
     }

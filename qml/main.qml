@@ -187,7 +187,9 @@ Window {
         function onAllHoldingCanceled() { krtDisplay.showMessage(qsTr("All holding timers canceled!") + tro.emptyStr, true) }
         function onHoldRestorationDialogBlockEnabled(on) {
             krtDisplay.withOverlays(function() {
-                holdRestorationDialog.theText = "<b>" + qsTr("Waiting for hold<br>restoration confirmation") + tro.emptyStr + "</b>"
+                // Bound: it follows a language change while it shows.
+                holdRestorationDialog.theText = Qt.binding(function() {
+                    return "<b>" + qsTr("Waiting for hold<br>restoration confirmation") + tro.emptyStr + "</b>" })
                 holdRestorationDialog.showCloseButton = false
                 holdRestorationDialog.visible = on
             })

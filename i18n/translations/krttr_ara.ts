@@ -877,6 +877,46 @@ Date and time are unchanged.</source>
         <source>Zone </source>
         <translation>المنطقة </translation>
     </message>
+    <message>
+        <source>U: </source>
+        <comment>upper probe</comment>
+        <translation>أعلى: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>lower probe</comment>
+        <translation>أسفل: </translation>
+    </message>
+    <message>
+        <source>F: </source>
+        <comment>front probe</comment>
+        <translation>أمام: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <comment>back probe</comment>
+        <translation>خلف: </translation>
+    </message>
+    <message>
+        <source>R: </source>
+        <comment>right probe</comment>
+        <translation>يمين: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>left probe</comment>
+        <translation>يسار: </translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <comment>fan speed set</comment>
+        <translation>مضبوط:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <comment>fan speed measured</comment>
+        <translation>فعلي:</translation>
+    </message>
 </context>
 <context>
     <name>HeatersDiagnosticsItem</name>

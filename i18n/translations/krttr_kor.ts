@@ -877,6 +877,46 @@ Date and time are unchanged.</source>
         <source>Zone </source>
         <translation>구역 </translation>
     </message>
+    <message>
+        <source>U: </source>
+        <comment>upper probe</comment>
+        <translation>상: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>lower probe</comment>
+        <translation>하: </translation>
+    </message>
+    <message>
+        <source>F: </source>
+        <comment>front probe</comment>
+        <translation>전: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <comment>back probe</comment>
+        <translation>후: </translation>
+    </message>
+    <message>
+        <source>R: </source>
+        <comment>right probe</comment>
+        <translation>우: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>left probe</comment>
+        <translation>좌: </translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <comment>fan speed set</comment>
+        <translation>설정:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <comment>fan speed measured</comment>
+        <translation>실제:</translation>
+    </message>
 </context>
 <context>
     <name>HeatersDiagnosticsItem</name>

@@ -877,6 +877,46 @@ Datum en tijd zijn ongewijzigd.</translation>
         <source>Zone </source>
         <translation>Zone </translation>
     </message>
+    <message>
+        <source>U: </source>
+        <comment>upper probe</comment>
+        <translation>B: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>lower probe</comment>
+        <translation>O: </translation>
+    </message>
+    <message>
+        <source>F: </source>
+        <comment>front probe</comment>
+        <translation>V: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <comment>back probe</comment>
+        <translation>A: </translation>
+    </message>
+    <message>
+        <source>R: </source>
+        <comment>right probe</comment>
+        <translation>R: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>left probe</comment>
+        <translation>L: </translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <comment>fan speed set</comment>
+        <translation>Ing:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <comment>fan speed measured</comment>
+        <translation>Werk:</translation>
+    </message>
 </context>
 <context>
     <name>HeatersDiagnosticsItem</name>

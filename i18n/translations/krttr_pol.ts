@@ -877,6 +877,46 @@ Data i godzina nie zostały zmienione.</translation>
         <source>Zone </source>
         <translation>Strefa </translation>
     </message>
+    <message>
+        <source>U: </source>
+        <comment>upper probe</comment>
+        <translation>G: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>lower probe</comment>
+        <translation>D: </translation>
+    </message>
+    <message>
+        <source>F: </source>
+        <comment>front probe</comment>
+        <translation>P: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <comment>back probe</comment>
+        <translation>T: </translation>
+    </message>
+    <message>
+        <source>R: </source>
+        <comment>right probe</comment>
+        <translation>Pr: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>left probe</comment>
+        <translation>L: </translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <comment>fan speed set</comment>
+        <translation>Zad:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <comment>fan speed measured</comment>
+        <translation>Rz:</translation>
+    </message>
 </context>
 <context>
     <name>HeatersDiagnosticsItem</name>

@@ -877,6 +877,46 @@ A data e a hora não foram alteradas.</translation>
         <source>Zone </source>
         <translation>Zona </translation>
     </message>
+    <message>
+        <source>U: </source>
+        <comment>upper probe</comment>
+        <translation>S: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>lower probe</comment>
+        <translation>I: </translation>
+    </message>
+    <message>
+        <source>F: </source>
+        <comment>front probe</comment>
+        <translation>F: </translation>
+    </message>
+    <message>
+        <source>B: </source>
+        <comment>back probe</comment>
+        <translation>T: </translation>
+    </message>
+    <message>
+        <source>R: </source>
+        <comment>right probe</comment>
+        <translation>D: </translation>
+    </message>
+    <message>
+        <source>L: </source>
+        <comment>left probe</comment>
+        <translation>E: </translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <comment>fan speed set</comment>
+        <translation>Def:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <comment>fan speed measured</comment>
+        <translation>Real:</translation>
+    </message>
 </context>
 <context>
     <name>HeatersDiagnosticsItem</name>

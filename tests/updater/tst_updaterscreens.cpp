@@ -12,6 +12,7 @@
 
 #include <QAbstractState>
 #include <QAbstractTransition>
+#include <QColor>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -272,19 +273,23 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("colour");
         for (bool portrait : {false, true}) {
             const char *o = portrait ? "portrait-" : "landscape-";
             QTest::newRow(qPrintable(QString(o) + "success"))
-                << portrait << "success" << "Software update successful.<br><br>Unplug USB and reboot the unit" << 0;
+                << portrait << "success" << "Software update successful.<br><br>Unplug USB and reboot the unit" << 0
+                << "#008000";
             QTest::newRow(qPrintable(QString(o) + "failed"))
-                << portrait << "failed" << "Software update failed.<br><br>Unplug USB and reboot the unit" << 2;
+                << portrait << "failed" << "Software update failed.<br><br>Unplug USB and reboot the unit" << 2
+                << "#ff0000";
             QTest::newRow(qPrintable(QString(o) + "unknown"))
                 << portrait << "unknown"
                 << "Software update successful.<br><br>Unplug USB and reboot the unit<br><br>The other UI type is "
                    "unkown!<br>Run the update again"
-                << 1;
+                << 1 << "#ff0000";
             QTest::newRow(qPrintable(QString(o) + "quit-before-go"))
-                << portrait << "quit" << "Software update successful.<br><br>Unplug USB and reboot the unit" << 0;
+                << portrait << "quit" << "Software update successful.<br><br>Unplug USB and reboot the unit" << 0
+                << "#008000";
         }
     }
     void ends()
@@ -305,6 +310,8 @@ private slots:
         QCOMPARE(s.item("endText")->property("text").toString(), text);
         QFETCH(int, exitCode);
         QCOMPARE(s.upd->get_appExitCode(), exitCode);
+        QFETCH(QString, colour);
+        QCOMPARE(s.item("endText")->property("color").value<QColor>().name(), colour);
         QVERIFY(!s.shown("goButton"));
         s.shot("end-" + outcome);
     }

@@ -238,7 +238,8 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
-            color: "red"
+            // Green only for an update that needs nothing more than the reboot.
+            color: upd.appExitCode === 0 && !upd.updateFailed ? "#008000" : "red"
             font.pixelSize: 24
             font.bold: true
             text: upd.endReportText
