@@ -267,9 +267,9 @@ void MasterSync::syncFinished_onEntry()
     emit systemReadyForTrayHoldUpdates();
     // Only news on a cabinet with another display; a sole display has none to find.
     if (m_syncNeeded || !m_iAmMaster)
-        qDebug() << "************ slaveUIfound is: " << m_slaveUIfound;
+        qDebug() << "slaveUIfound is: " << m_slaveUIfound;
     else
-        qCDebug(krtDetails) << "************ slaveUIfound is: " << m_slaveUIfound;
+        qCDebug(krtDetails) << "slaveUIfound is: " << m_slaveUIfound;
     if (m_iAmMaster && m_syncNeeded && !m_slaveUIfound) {
         set_showCloseButton(true);
         set_syncStatus(tr("<b>System Error</b><br>Secondary UI NOT FOUND!"));

@@ -321,30 +321,30 @@ CartevaProxy::JsonMenu CartevaProxy::readJsonMenu(const QString &fullPath)
         qWarning().noquote() << "JSON menu not read:" << error;
     bool ok = doc.isObject();
     if (!ok) {
-        qDebug() << "JSON file is invalid!!!!!!!!";
+        qDebug() << "menu file refused: not a JSON object";
         return out;
     }
     const QJsonObject root = doc.object();
     const QJsonObject header = root.value(QLatin1String("header")).toObject();
     const QJsonObject menu = root.value(QLatin1String("menu")).toObject();
     if (header.isEmpty()) {
-        qDebug() << "File header read failed!!!!!!!!";
+        qDebug() << "menu file refused: no header";
         ok = false;
     }
     if (menu.isEmpty()) {
-        qDebug() << "menuObj is empty!!!!!!!!";
+        qDebug() << "menu file refused: no menu";
         ok = false;
     }
     if (ok && !menu.value(QLatin1String("products")).isArray()) {
-        qDebug() << "Products array read failed!!!!!!!!";
+        qDebug() << "menu file refused: no products array";
         ok = false;
     }
     if (ok && !menu.value(QLatin1String("productGroups")).isArray()) {
-        qDebug() << "Group array read failed!!!!!!!!";
+        qDebug() << "menu file refused: no groups array";
         ok = false;
     }
     if (ok && !menu.value(QLatin1String("layout")).isArray()) {
-        qDebug() << "dayparts array read failed!!!!!!!!";
+        qDebug() << "menu file refused: no day-parts array";
         ok = false;
     }
     if (!ok)

@@ -220,12 +220,13 @@ bool FileID::readFileID(const QString &filename)
     const QJsonObject header = top.value(QLatin1String("header")).toObject();
     const QJsonObject pers = top.value(QLatin1String("personality")).toObject();
 
-    // The checksum is only logged: files in the field carry stale ones.
-    qDebug().noquote() << "headerChecksum" << header.value(QLatin1String("checksum")).toString();
+    // The checksum is never checked (files in the field carry stale ones, the
+    // seed's too): both values are for a developer who asks for details.
+    qCDebug(krtDetails).noquote() << "headerChecksum" << header.value(QLatin1String("checksum")).toString();
     const QByteArray buffer = QJsonDocument(pers).toJson(QJsonDocument::Indented);
     qCDebug(krtDetails).noquote() << "buffer" << QString::fromUtf8(buffer);
-    qDebug().noquote() << "calcChecksum"
-                       << QString::fromLatin1(QCryptographicHash::hash(buffer, QCryptographicHash::Md5).toHex());
+    qCDebug(krtDetails).noquote() << "calcChecksum"
+                                  << QString::fromLatin1(QCryptographicHash::hash(buffer, QCryptographicHash::Md5).toHex());
 
     if (!present(pers, QStringLiteral("version"))) {
         qDebug().noquote() << "version is undefined";
