@@ -16,8 +16,9 @@ Rectangle {
     readonly property var frontInfo: bins[frontBin]
     readonly property var backInfo: bins[backBin]
     readonly property var fanInfo: bins[bin]
-    // The board's last readings, kept while its link is down, are not live.
+    // The board's last readings, kept while it does not answer, are not live.
     readonly property bool stale: krtErrorController.sibLinkBroken === true
+                                  || masterIOmanager.zoneReadingsStale === true
     signal setPointTouched(int binIndex, bool front)
     signal fanTouched(int binIndex)
     // Set-point keys big enough for gloved fingers.

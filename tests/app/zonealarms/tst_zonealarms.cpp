@@ -7,6 +7,7 @@
 #include "krterrorcontrollert.h"
 #include "masteriomanager.h"
 #include "masteriosimuilator.h"
+#include "qmodbuspollinfo.h"
 #include "traybarsc.h"
 #include "zonemanager.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -168,21 +170,20 @@ void TstZoneAlarms::coldZoneWarnsAndCancelSounds()
     shot("zone-cold-hold-cancelled");
 }
 
-// The board stops answering: an alarm sounds once, and Zone Diagnostics
-// greys and strikes out what it last read until the link returns.
+// The board stops answering: Zone Diagnostics greys and strikes out what it
+// last read as soon as the first poll cycle goes unanswered, the alarm
+// sounds once the link counts as lost, and both end when the link returns.
 void TstZoneAlarms::lostBoardSoundsAndGoesStale()
 {
     start();
     QVERIFY(synced());
     auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>();
-    QVERIFY(errors);
+    auto *io = m_app.cabinet->findChild<MasterIoManager *>("masterIoManager");
+    QVERIFY(errors && io);
     m_app.runFor(5000);
     played();
-    board()->fakeTimeoutErrorToggle();
-    QVERIFY(m_app.runUntil([&] { return errors->get_sibLinkBroken(); }, 120000, 100));
-    QVERIFY(m_app.runUntil([&] { return played().contains("discardAlarm2.wav"); }, 5000));
 
-    // Zone Diagnostics, open while the link is down.
+    // Zone Diagnostics, open while the board answers.
     QObject *service = m_app.shellObject("settingsPanel");
     QVERIFY(service);
     service->setProperty("visible", true);
@@ -203,15 +204,33 @@ void TstZoneAlarms::lostBoardSoundsAndGoesStale()
         return QStringLiteral("%1 %2").arg(actual->property("color").value<QColor>().name(),
                                            text && text->property("font").value<QFont>().strikeOut() ? "struck" : "plain");
     };
+    const auto controlStruck = [&] { return item(p, "controlTempText")->property("font").value<QFont>().strikeOut(); };
+    QVERIFY2(looks().endsWith(" plain") && !looks().startsWith("#808080"), qPrintable(looks()));
+    QVERIFY(!controlStruck());
+
+    QSignalSpy unanswered(io->pollInfo("allZonesMonitorInfo"), &QModbusPollInfo::pollReplyTimedOut);
+    board()->fakeTimeoutErrorToggle();
+    QVERIFY(m_app.runUntil([&] { return unanswered.count() >= 1; }, 20000, 10));
+    m_app.runFor(50, 10);
     QCOMPARE(looks(), QStringLiteral("#808080 struck"));
-    QVERIFY(item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
+    QVERIFY(controlStruck());
+    // The link alarm keeps its own count of failures.
+    QVERIFY(!errors->get_sibLinkBroken());
+    QVERIFY(!played().contains("discardAlarm2.wav"));
+    shot("zone-diagnostics-board-silent");
+
+    QVERIFY(m_app.runUntil([&] { return errors->get_sibLinkBroken(); }, 120000, 100));
+    QVERIFY(m_app.runUntil([&] { return played().contains("discardAlarm2.wav"); }, 5000));
+    QCOMPARE(looks(), QStringLiteral("#808080 struck"));
     shot("zone-diagnostics-link-lost");
 
     board()->fakeTimeoutErrorToggle();
     QVERIFY(m_app.runUntil([&] { return !errors->get_sibLinkBroken(); }, 120000, 100));
-    m_app.runFor(500, 50);
+    // Live again with the zone monitor's next answer.
+    QVERIFY(m_app.runUntil([&] { return !io->get_zoneReadingsStale(); }, 20000, 50));
+    m_app.runFor(50, 10);
     QVERIFY2(looks().endsWith(" plain") && !looks().startsWith("#808080"), qPrintable(looks()));
-    QVERIFY(!item(p, "controlTempText")->property("font").value<QFont>().strikeOut());
+    QVERIFY(!controlStruck());
 }
 
 // A hold already running when the heater fails: the crew hears the warning
