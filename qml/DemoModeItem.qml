@@ -125,14 +125,18 @@ GenericSettingsItem {
         }
         Row {
             visible: dmi.serviceLevel
-            height: dmi.rowHeight
+            width: parent.width; height: dmi.rowHeight
             spacing: 12
+            // The choices keep their room; a long label takes two lines, then shrinks.
             Text { objectName: "mainsLabel"; anchors.verticalCenter: parent.verticalCenter
+                   width: Math.min(implicitWidth, parent.width - power208.width - power240.width - 2 * parent.spacing)
+                   height: dmi.rowHeight; verticalAlignment: Text.AlignVCenter
+                   wrapMode: Text.WordWrap; maximumLineCount: 2; fontSizeMode: Text.Fit; minimumPixelSize: 14
                    font.pixelSize: 22; color: uiSkin.generalFontColor; elide: Text.ElideRight
                    text: qsTr("Mains supply") + tro.emptyStr }
-            RadioButton { objectName: "power208"; height: dmi.rowHeight; label: "208"; label_font_size: 22; label_color: uiSkin.generalFontColor
+            RadioButton { id: power208; objectName: "power208"; height: dmi.rowHeight; label: "208"; label_font_size: 22; label_color: uiSkin.generalFontColor
                           is_selected: dmi.powerSource === 208; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 208 } }
-            RadioButton { objectName: "power240"; height: dmi.rowHeight; label: "240"; label_font_size: 22; label_color: uiSkin.generalFontColor
+            RadioButton { id: power240; objectName: "power240"; height: dmi.rowHeight; label: "240"; label_font_size: 22; label_color: uiSkin.generalFontColor
                           is_selected: dmi.powerSource === 240; onClicked: { vki.aKeyWasPressed(); dmi.powerSource = 240 } }
         }
         CheckBox {

@@ -61,8 +61,8 @@ static void showPage(QObject *slv, const QString &what, bool unlock)
         QMetaObject::invokeMethod(page, "openFiles");
 }
 
-// Screens in other scripts with the real translation tables: Arabic (right
-// to left), Korean, Chinese and Japanese.
+// Screens with the real translation tables: Spanish, French and Russian
+// (long words), Arabic (right to left), Korean, Chinese and Japanese.
 static int languageShots(const QString &out, TestClock *clock)
 {
     Translator names;
@@ -75,9 +75,10 @@ static int languageShots(const QString &out, TestClock *clock)
                               {"sysinfo-end", "SystemInformationPanel"}, {"preferences", "Preferences"},
                               {"chooser", "chooser"}, {"menueditor", "menueditor"}, {"lock", "lock"},
                               {"keyboard", "keyboard"}, {"pinyin", "pinyin"}, {"preheat", "preheat"},
-                              {"wifi-dialog", "wifi-dialog"}};
+                              {"wifi-dialog", "wifi-dialog"}, {"datetime", "DateTimePanel"},
+                              {"password", "PasswordPanel"}, {"eco", "EcoModeItem"}};
     int failures = 0;
-    for (int lang : {0, 10, 11, 12, 13, 14}) {
+    for (int lang : {0, 1, 2, 10, 11, 12, 13, 14}) {
         QTranslator table;
         if (!table.load(names.getLanguageFile(lang))) {
             ++failures;
