@@ -248,6 +248,33 @@ private slots:
         QCOMPARE(QString::fromUtf8(ifquery.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), listed);
     }
 
+    // Whether the file hands wlan0 to ifupdown (the Wi-Fi supervisor then
+    // restarts it with ifdown and ifup, else through NetworkManager).
+    void interfaceOwner_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ifupdown");
+        const KrtIfupdown::InterfaceSettings eth{false, false, {}, {}, {}};
+        QString why;
+        QTest::newRow("stanza") << QByteArray("auto lo\niface lo inet loopback\niface wlan0 inet dhcp\n") << true;
+        QTest::newRow("hot-plug") << QByteArray("allow-hotplug wlan0\n") << true;
+        QTest::newRow("in an auto list") << QByteArray("auto lo  wlan0\n") << true;
+        QTest::newRow("commented out") << QByteArray("#iface wlan0 inet dhcp\n  # auto wlan0\n") << false;
+        QTest::newRow("other interfaces") << QByteArray("iface wlan01 inet dhcp\nauto eth0\n") << false;
+        QTest::newRow("an option naming it") << QByteArray("iface eth0 inet dhcp\n  pre-up echo wlan0\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("this program's file, Wi-Fi on")
+            << KrtIfupdown::interfacesText(eth, {true, false, {}, {}, {}}, &why) << true;
+        QTest::newRow("this program's file, Wi-Fi off")
+            << KrtIfupdown::interfacesText(eth, {false, false, {}, {}, {}}, &why) << false;
+    }
+    void interfaceOwner()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ifupdown);
+        QCOMPARE(KrtIfupdown::declaresInterface(text, "wlan0"), ifupdown);
+    }
+
     void secondApplyKeepsPrevious()
     {
         if (kBoard != "older")
