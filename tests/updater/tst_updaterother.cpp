@@ -423,10 +423,13 @@ private slots:
                                         << "Confirmation timeout.";
         // The other display installed, then the I/O-board image is refused:
         // neither display goes back, and the end says which program both run.
-        row("confirmed, then a board failed") << (a7 + QStringList{"--status", "1"})
-                                              << QStringList{"app_DPBA7/krtlfb_9", "sibfirmware/io.bin=40"} << ""
-                                              << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2
-                                              << "IO software download FAILED! Bad file CRC.";
+        // (On the older board the package's new-board program is the other display's only.)
+        boardRow("new", "new: confirmed, then a board failed")
+            << (a7 + QStringList{"--status", "1"}) << QStringList{"app_DPBA7/krtlfb_9", "sibfirmware/io.bin=40"} << ""
+            << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2 << "IO software download FAILED! Bad file CRC.";
+        boardRow("older", "older: confirmed, then a board failed")
+            << (a7 + QStringList{"--status", "1"}) << QStringList{"app_DPBA7/krtlfb_9", "sibfirmware/io.bin=40"} << ""
+            << QStringList{"/root/krtlfb_9"} << "krtlfb_9" << 1 << 2 << "IO software download FAILED! Bad file CRC.";
         row("position 0 ignored") << QStringList{"--answer", "13004137"} << both << "" << QStringList{}
                                             << "" << 31 << 1 << "";
         row("no answer") << QStringList{} << QStringList{"app_DPBA7/krtlfb_9", "fontFile/NotoSansCJKtc-Regular.otf"}
@@ -588,11 +591,15 @@ private slots:
         if (content.contains("NotoSansCJKtc-Regular.otf"))
             QCOMPARE(readAll(run.root() + "/root/NotoSansCJKtc-Regular.otf"),
                      kFontPart ? content.value("NotoSansCJKtc-Regular.otf") : QByteArray("<missing>"));
-        if (QByteArray(QTest::currentDataTag()).startsWith("confirmed, then")) {
+        if (QByteArray(QTest::currentDataTag()) == "new: confirmed, then a board failed") {
             QVERIFY2(run.upd->get_endReportText().contains("Both displays run krtlfb_9."),
                      qPrintable(run.upd->get_endReportText()));
             QCOMPARE(QFileInfo(run.root() + "/root/krtlfb").symLinkTarget(), run.root() + "/root/krtlfb_9");
             QVERIFY(m_documents.first().contains("\"firmwareVer\": \"krtlfb_9\""));
+        } else if (QByteArray(QTest::currentDataTag()) == "older: confirmed, then a board failed") {
+            QVERIFY2(run.upd->get_endReportText().contains("The other display runs krtlfb_9; this display keeps its program."),
+                     qPrintable(run.upd->get_endReportText()));
+            QVERIFY(!QFileInfo::exists(run.root() + "/root/krtlfb"));
         }
         // The package's file went to the other display; none was installed here.
         if (QByteArray(QTest::currentDataTag()).startsWith("older: only"))
