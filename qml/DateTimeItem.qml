@@ -150,7 +150,7 @@ GenericSettingsItem {
     Column {
         id: zoneCol
         x: dt.portrait ? 10 : timeBox.x
-        y: dt.portrait ? calendar.y + calendar.height + 20 + 32 + 20 : timeBox.y + timeBox.height + 10
+        y: dt.portrait ? calendar.y + calendar.height + 20 + checks.boxHeight + 20 : timeBox.y + timeBox.height + 10
         spacing: 4
         Text { font.pixelSize: 18; color: uiSkin.generalFontColor; text: qsTr("Time zone:") + tro.emptyStr }
         Rectangle {
@@ -177,13 +177,15 @@ GenericSettingsItem {
     }
     Grid {
         id: checks
+        // Room for a label of two lines ("DST enabled" in Russian).
+        readonly property int boxHeight: 40
         columns: dt.portrait ? 2 : 1
         spacing: 16
         x: dt.portrait ? 10 : timeBox.x
         y: dt.portrait ? calendar.y + calendar.height + 20 : timeBox.y + timeBox.height + 10 + 60 + 20
         CheckBox {
             objectName: "ntpCheck"
-            height: 32; width: 210; label_font_size: 18; label_color: uiSkin.generalFontColor
+            height: checks.boxHeight; width: 210; label_font_size: 18; label_color: uiSkin.generalFontColor
             label: qsTr("Use NTP") + tro.emptyStr
             is_checked: dt.showNtp
             enabled: cabinetManager.customerId !== KrtDefines.CUSTOMER_ID_ZOR
@@ -192,7 +194,7 @@ GenericSettingsItem {
         }
         CheckBox {
             objectName: "dstCheck"
-            height: 32; width: 210; label_font_size: 18; label_color: uiSkin.generalFontColor
+            height: checks.boxHeight; width: 210; label_font_size: 18; label_color: uiSkin.generalFontColor
             label: qsTr("DST enabled") + tro.emptyStr
             is_checked: dt.showDst
             onChecked: { dt.showDst = true; dt.dstChanged = true }

@@ -180,8 +180,13 @@ Item {
             Text {
                 anchors.centerIn: parent
                 objectName: "controlTempText"
+                // A long label takes a second line rather than losing both ends.
+                width: parent.width - 12
+                horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2
                 textFormat: Text.RichText
-                text: qsTr("<b>Control Temperature:</b>") + tro.emptyStr + " " + diag.tempText(masterIOmanager.ambientTemperature)
+                // The reading reads left to right in a right-to-left label too ("180°F", not "F°180").
+                text: qsTr("<b>Control Temperature:</b>") + tro.emptyStr + " \u202A"
+                      + diag.tempText(masterIOmanager.ambientTemperature) + "\u202C"
                 readonly property bool stale: krtErrorController.sibLinkBroken === true
                                               || masterIOmanager.zoneReadingsStale === true
                 font.pixelSize: 18; color: stale ? "#808080" : "white"

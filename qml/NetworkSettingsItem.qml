@@ -278,7 +278,9 @@ GenericSettingsItem {
         }
         spacing: 4; height: 44
         enabled: nsi.wifiStaticIp
+        // A long label shrinks to its width instead of running under the first box.
         Text { width: nsi.portrait ? 150 : 170; anchors.verticalCenter: parent.verticalCenter; text: orow.label
+               fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12; elide: Text.ElideRight
                font.pixelSize: nsi.portrait ? 17 : 20; color: uiSkin.generalFontColor }
         Repeater {
             id: rep
