@@ -347,6 +347,10 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     for (TrayBarSc *t : qAsConst(m_trayList))
         t->setParent(this);
     wire(CabinetWiring::Group::Tray);
+    // The start's language switch came before the trays: they take it now,
+    // or they would show English names until the next switch.
+    for (TrayBarSc *t : qAsConst(m_trayList))
+        t->languageChanged(m_translator->getLanguage());
     emit zonesModelListChanged();
     emit traysModelListChanged();
 

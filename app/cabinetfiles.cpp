@@ -21,6 +21,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QRawFont>
+
+#include <memory>
+#include <QImageReader>
 
 namespace {
 using CM = CanbusManager;
@@ -184,6 +188,36 @@ void CabinetManager::removeOldBackups()
     });
 }
 
+namespace {
+// A font file the platform's font database opens and that draws CJK text;
+// `why` says what is wrong with one that does not. Opened as a raw font, so
+// the application's font list is not touched (a font added and removed again
+// would have it rebuilt). Main thread: the font database is the GUI's.
+bool usableCjkFont(const QByteArray &data, QString *family, QString *why)
+{
+    const QRawFont raw(data, 12);
+    *family = raw.isValid() ? raw.familyName() : QString();
+    if (family->isEmpty()) {
+        *why = QStringLiteral("the font database does not accept it");
+        return false;
+    }
+    // The common ideograph "middle": any Chinese, Japanese or Korean face has it.
+    if (!raw.supportsCharacter(QChar(0x4E2D))) {
+        *why = QStringLiteral("it has no CJK characters (%1)").arg(*family);
+        return false;
+    }
+    return true;
+}
+
+struct FontFiles
+{
+    QString source; // the delivered font, empty when none
+    QByteArray sourceData, targetData;
+    bool targetExists = false;
+    QString error;
+};
+} // namespace
+
 void CabinetManager::checkNotoSansCjkFont()
 {
     const QStringList sources = {KrtPaths::path(QLatin1String(kFontSource)),
@@ -191,56 +225,90 @@ void CabinetManager::checkNotoSansCjkFont()
     const QString folder = KrtPaths::path(QLatin1String(kFontFolder));
     const QString target = KrtPaths::path(QLatin1String(kFontTarget));
     const QString fonts = KrtPaths::path(QStringLiteral("/root/fonts"));
-    // Copied power-safely on the file thread: a font of many megabytes would
-    // hold up the start for as long as the copy takes.
+    // The delivered file goes only once the font is in place, with a line that says so.
+    const auto removeSource = [sources, fonts](const QString &source) {
+        return source == sources.first() ? QDir(fonts).removeRecursively() : QFile::remove(source);
+    };
+    // Read on the file thread (a font of many megabytes would hold up the
+    // start); judged on this one by the font database; copied power-safely
+    // on the file thread again.
+    auto files = std::make_shared<FontFiles>();
     KrtFileJobs::post(this, [=]() {
-        QString source;
         for (const QString &s : sources)
-            if (source.isEmpty() && QFileInfo::exists(s))
-                source = s;
-        if (source.isEmpty())
-            return done(true, QStringLiteral("no font"));
-        QString error;
-        if (!QDir().mkpath(folder))
-            return done(false, QStringLiteral("cannot create ") + folder);
-        const bool copy = !QFileInfo::exists(target);
-        // Only a font file takes the font's place: the screens draw CJK text with it.
-        const KrtSafeFile::Check isFont = [](const QString &tmp, QString *why) {
-            QFile f(tmp);
-            const QByteArray magic = f.open(QIODevice::ReadOnly) ? f.read(4) : QByteArray();
-            if (magic == "OTTO" || magic == "true" || magic == "ttcf" || magic == QByteArray("\0\1\0\0", 4))
-                return true;
-            *why = QStringLiteral("not an OpenType or TrueType font");
-            return false;
-        };
-        if (copy && !KrtSafeFile::copyChecked(source, target, kMaxFontSize, KrtSafeFile::DefaultMode, isFont, &error))
-            return done(false, source + QStringLiteral(": ") + error); // the source stays; the next start tries again
-        KrtFileResult r = done(true);
-        if (copy)
-            r.data = "copied";
-        if (QFileInfo::exists(target)) {
-            const bool removed = source == sources.first() ? QDir(fonts).removeRecursively() : QFile::remove(source);
-            if (!removed) {
-                r.ok = false;
-                r.error = QStringLiteral("cannot remove ") + source;
-            }
+            if (files->source.isEmpty() && QFileInfo::exists(s))
+                files->source = s;
+        if (files->source.isEmpty())
+            return done(true);
+        if (!KrtSafeFile::readLimited(files->source, kMaxFontSize, &files->sourceData, &files->error))
+            return done(false);
+        files->targetExists = QFileInfo::exists(target);
+        if (files->targetExists)
+            KrtSafeFile::readLimited(target, kMaxFontSize, &files->targetData);
+        return done(true);
+    }, [=](const KrtFileResult &read) {
+        if (files->source.isEmpty())
+            return; // nothing delivered
+        if (!read.ok) {
+            qWarning().noquote() << "CJK font not installed:" << files->source + QStringLiteral(": ") + files->error
+                                 << "; the file stays, the next start tries again";
+            return;
         }
-        return r;
-    }, [target](const KrtFileResult &r) {
-        if (r.ok && !r.error.isEmpty())
-            return; // nothing to install
-        if (!r.ok)
-            qWarning().noquote() << "CJK font not installed:" << r.error;
-        // The font list was read before the copy landed: the font database
-        // is told of the new file, so this start already shows CJK text.
-        if (r.data == "copied") {
+        QString family;
+        QString why;
+        if (!usableCjkFont(files->sourceData, &family, &why)) {
+            // Kept: an update that delivers a good font replaces it.
+            qWarning().noquote() << "CJK font not installed:" << files->source << "refused," << why
+                                 << (files->targetExists ? "; the installed font stays" : "");
+            return;
+        }
+        QString installed;
+        QString installedWhy;
+        if (files->targetExists && usableCjkFont(files->targetData, &installed, &installedWhy)) {
+            // An installed font that works is never overwritten.
+            const QString source = files->source;
+            KrtFileJobs::post(this, [=]() { return done(removeSource(source)); }, [source](const KrtFileResult &r) {
+                if (r.ok)
+                    qInfo().noquote() << "CJK font already installed; the delivered copy is removed:" << source;
+                else
+                    qWarning().noquote() << "CJK font already installed; cannot remove the delivered copy:" << source;
+                KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            });
+            return;
+        }
+        if (files->targetExists)
+            qWarning().noquote() << "CJK font installed before is replaced:" << target << installedWhy;
+        const QByteArray data = files->sourceData;
+        const QString source = files->source;
+        files->sourceData.clear();
+        files->targetData.clear();
+        KrtFileJobs::post(this, [=]() {
+            QString error;
+            if (!QDir().mkpath(folder))
+                return done(false, QStringLiteral("cannot create ") + folder);
+            if (!KrtSafeFile::writeChecked(target, data, {}, &error))
+                return done(false, target + QStringLiteral(": ") + error);
+            KrtFileResult r = done(true);
+            if (!removeSource(source))
+                r.error = QStringLiteral("cannot remove ") + source;
+            return r;
+        }, [=](const KrtFileResult &r) {
+            if (!r.ok) {
+                qWarning().noquote() << "CJK font not installed:" << r.error << "; the delivered file stays";
+                return;
+            }
+            // The font list was read before the copy landed: the font
+            // database is told of the new file, so this start already shows CJK text.
             const int id = QFontDatabase::addApplicationFont(target);
             if (id < 0)
-                qWarning().noquote() << "CJK font copied but not usable:" << target;
+                qWarning().noquote() << "CJK font installed:" << target << "; the font database takes it at the next start";
             else
                 qInfo().noquote() << "CJK font installed:" << target << "families"
                                   << QFontDatabase::applicationFontFamilies(id).join(QStringLiteral(", "));
-        }
-        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            if (r.error.isEmpty())
+                qInfo().noquote() << "CJK font: the delivered file is removed, its font installed:" << source;
+            else
+                qWarning().noquote() << "CJK font:" << r.error;
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+        });
     });
 }
