@@ -849,14 +849,17 @@ void CabinetManager::loadQml()
         delete m_shellPreload;
         m_shellPreload = nullptr;
     }
-    qInfo().noquote() << QStringLiteral("loading %1").arg(QLatin1String(kMainQml));
-    m_engine->load(QUrl(QString::fromLatin1(kMainQml)));
+    // KRT_SHELL_QML, for tests only: a shell of their own, one that fails as a whole.
+    const QString shell = qEnvironmentVariableIsSet("KRT_SHELL_QML") ? qEnvironmentVariable("KRT_SHELL_QML")
+                                                                      : QString::fromLatin1(kMainQml);
+    qInfo().noquote() << QStringLiteral("loading %1").arg(shell);
+    m_engine->load(shell.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(shell) : QUrl(shell));
     const QList<QObject *> roots = m_engine->rootObjects();
     if (roots.isEmpty() || !roots.first()) {
         // The managers, links and timers hold, poll and save without a
         // screen: a broken shell must not stop the food's timers.
         qWarning().noquote() << QStringLiteral("%1 failed to load; no user interface, the cabinet goes on without it")
-                                    .arg(QLatin1String(kMainQml));
+                                    .arg(shell);
         runAfterFirstFrame();
         return;
     }

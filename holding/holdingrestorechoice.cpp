@@ -25,8 +25,13 @@ void HoldingRestoreChoice::begin(bool iAmMaster)
     emit showDialog(title,
                     QCoreApplication::translate("RestoreHoldingDialog", "Keep active timers"),
                     QCoreApplication::translate("RestoreHoldingDialog", "Clear active timers"));
-    m_timer.start(AnswerTimeMs);
     emit sendRestorationDialogBlockEnable(true);
+}
+
+void HoldingRestoreChoice::questionShown()
+{
+    if (m_open && !m_timer.isActive())
+        m_timer.start(AnswerTimeMs);
 }
 
 void HoldingRestoreChoice::keepActiveTimers()

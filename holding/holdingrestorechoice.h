@@ -1,6 +1,8 @@
 #pragma once
 // The "Power Interrupted" keep-or-clear choice on the primary display after
-// holding was restored; no answer within an hour clears the timers.
+// holding was restored; no answer within an hour of the question reaching
+// the screen clears the timers. A question that never shows (a broken
+// screen) clears nothing: the restored holds run on.
 #include "krtclock.h"
 
 #include <QObject>
@@ -20,6 +22,8 @@ public:
 public slots:
     // restoreHoldingFlag became true; only the primary display asks.
     void begin(bool iAmMaster);
+    // The screen shows the question: the hour starts now.
+    void questionShown();
     void keepActiveTimers();
     void clearActiveTimers();
 

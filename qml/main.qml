@@ -62,8 +62,41 @@ Window {
     property var overlaysWaiting: []
     property bool overlaysBroken: false
     function withOverlays(work) {
-        if (overlaysMade) work()
-        else if (!overlaysBroken) overlaysWaiting.push(work)
+        if (overlaysBroken) workWithoutOverlays(work)
+        else if (overlaysMade) work()
+        else overlaysWaiting.push(work)
+    }
+    // The late part failed: what needs only the dialogs made by themselves
+    // runs, what needs a missing screen is dropped with a line.
+    function workWithoutOverlays(work) {
+        try { work() } catch (e) { console.warn("shell without its late part, dropped: " + e) }
+    }
+    // The dialogs the crew must see when the late part fails: the power-cut
+    // question, the alarm and the messages, each made from its own file, or a
+    // bare box of this file when that fails too.
+    function makeDialogsWithoutOverlays() {
+        var dialogs = [
+            { name: "messageDialog", file: "widgets/MessageDialog.qml", props: { z: 10001 } },
+            { name: "holdRestorationDialog", file: "widgets/MessageDialog.qml", props: { z: 10001 } },
+            { name: "ambientTempAlarmDialog", file: "widgets/MessageDialog.qml",
+              props: { z: 10002, showCloseButton: true, showDisableAlarmButton: false } },
+            { name: "restorHoldingDialog", file: "RestoreHoldingDialog.qml", props: { z: 10003 } } ]
+        for (var i = 0; i < dialogs.length; ++i) {
+            var c = Qt.createComponent(dialogs[i].file)
+            var d = c.status === Component.Ready ? c.createObject(mainPanel, dialogs[i].props) : null
+            if (!d) {
+                console.warn("shell: " + dialogs[i].file + " failed to load; " + dialogs[i].name + " is a bare box")
+                d = bareDialog.createObject(mainPanel, dialogs[i].props)
+            }
+            d.objectName = dialogs[i].name
+            krtDisplay[dialogs[i].name] = d
+        }
+        ambientTempAlarmDialog.closeButtonPressed.connect(function() {
+            cabinetManager.sendClearAmbientTempAlarm(); cabinetManager.stopAmbientTempAlarm()
+        })
+        restorHoldingDialog.accepted.connect(function() { holdRestoreChoice.keepActiveTimers() })
+        restorHoldingDialog.cancelled.connect(function() { holdRestoreChoice.clearActiveTimers() })
+        console.warn("shell: the messages, the alarm and the power-cut question show on dialogs of their own")
     }
     function showOverlay(name, on) { withOverlays(function() { krtDisplay[name].visible = on }) }
     function makeOverlays() { overlayLoader.active = true }
@@ -442,6 +475,7 @@ Window {
                     restorHoldingDialog.theAcceptText = acceptText
                     restorHoldingDialog.theCancelText = cancelText
                     restorHoldingDialog.visible = true
+                    holdRestoreChoice.questionShown()
                 })
             }
             function onHideDialog() { krtDisplay.withOverlays(function() { restorHoldingDialog.visible = false }) }
@@ -454,8 +488,69 @@ Window {
             source: "ShellOverlays.qml"
             onStatusChanged: if (status === Loader.Error) {
                 console.warn("qrc:/qml/ShellOverlays.qml failed to load; the holding screen goes on without its menus and dialogs")
+                krtDisplay.makeDialogsWithoutOverlays()
                 krtDisplay.overlaysBroken = true
+                // What came before, in its order, as far as the dialogs made by themselves serve it.
+                var waiting = krtDisplay.overlaysWaiting
                 krtDisplay.overlaysWaiting = []
+                for (var i = 0; i < waiting.length; ++i)
+                    krtDisplay.workWithoutOverlays(waiting[i])
+            }
+        }
+        // The bare box of makeDialogsWithoutOverlays: a text and the buttons
+        // of a message or of the keep-or-clear question, Qt Quick alone.
+        Component {
+            id: bareDialog
+            Rectangle {
+                id: bare
+                property string theText: ""
+                property string theTitle: ""
+                property string theAcceptText: ""
+                property string theCancelText: ""
+                property bool showCloseButton: true
+                property bool showDisableAlarmButton: false
+                signal closeButtonPressed()
+                signal disableAlarmButtonPressed()
+                signal accepted()
+                signal cancelled()
+                anchors.fill: parent
+                visible: false
+                color: "#c0000000"
+                MouseArea { anchors.fill: parent }
+                Rectangle {
+                    width: 440; height: 300; anchors.centerIn: parent; color: "white"; radius: 8
+                    Text {
+                        objectName: "messageText"
+                        x: 20; y: 20; width: parent.width - 40; height: parent.height - 120
+                        wrapMode: Text.WordWrap; textFormat: Text.StyledText; font.pixelSize: 20
+                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                        text: bare.theTitle !== "" ? "<b>" + bare.theTitle + "</b>" : bare.theText
+                    }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom; anchors.bottomMargin: 20
+                        spacing: 20
+                        Repeater {
+                            model: bare.theTitle !== "" ? [ { n: "restoreKeepButton", t: bare.theAcceptText, a: 0 },
+                                                             { n: "restoreClearButton", t: bare.theCancelText, a: 1 } ]
+                                   : bare.showCloseButton ? [ { n: "messageCloseButton", t: qsTranslate("MessageDialog", "Close") + tro.emptyStr, a: 2 } ] : []
+                            Rectangle {
+                                objectName: modelData.n
+                                width: 190; height: 70; radius: 6; color: "#404040"
+                                Text { anchors.centerIn: parent; color: "white"; font.pixelSize: 18; text: modelData.t }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        if (modelData.a === 0) bare.accepted()
+                                        else if (modelData.a === 1) bare.cancelled()
+                                        bare.visible = false
+                                        if (modelData.a === 2) bare.closeButtonPressed()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
         MouseArea2 {

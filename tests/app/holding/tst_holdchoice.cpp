@@ -1,8 +1,9 @@
 // The "Power Interrupted" choice with the whole application object in this
 // process, on the test clock: a sole display restores two holds from its
 // file, the shell asks, and keeping, clearing or an hour without an answer
-// decide what the trays do; and the holding messages of the other display,
-// whole or broken.
+// decide what the trays do, also with the shell's late part broken, while a
+// shell that fails as a whole never clears them; and the holding messages of
+// the other display, whole or broken.
 #include "appfixture.h"
 #include "inprocess.h"
 #include "cabinetmanager.h"
@@ -22,6 +23,7 @@
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -78,21 +80,43 @@ void TstHoldChoice::initTestCase()
 void TstHoldChoice::cleanup()
 {
     AppFixture::endCabinet(m_app.cabinet);
+    qunsetenv("QML_IMPORT_PATH");
+    qunsetenv("QML2_IMPORT_PATH");
+    qunsetenv("KRT_SHELL_QML");
 }
 
 void TstHoldChoice::choice_data()
 {
     QTest::addColumn<QString>("button"); // empty: no answer
     QTest::addColumn<bool>("kept");
-    QTest::newRow("keep active timers") << "restoreKeepButton" << true;
-    QTest::newRow("clear active timers") << "restoreClearButton" << false;
-    QTest::newRow("no answer for an hour") << "" << false;
+    QTest::addColumn<QString>("shell"); // "whole", "no late part", "broken" (fails as a whole)
+    // First: once a shell of this process has loaded the real state-machine
+    // module, a broken one on the import path is no longer looked at.
+    QTest::newRow("no late part: keep") << "restoreKeepButton" << true << "no late part";
+    QTest::newRow("no late part: clear") << "restoreClearButton" << false << "no late part";
+    QTest::newRow("no late part: no answer for an hour") << "" << false << "no late part";
+    QTest::newRow("keep active timers") << "restoreKeepButton" << true << "whole";
+    QTest::newRow("clear active timers") << "restoreClearButton" << false << "whole";
+    QTest::newRow("no answer for an hour") << "" << false << "whole";
+    QTest::newRow("no shell: never asked, kept") << "" << true << "broken";
 }
 
 void TstHoldChoice::choice()
 {
     QFETCH(QString, button);
     QFETCH(bool, kept);
+    QFETCH(QString, shell);
+    QTemporaryDir broken;
+    if (shell == "no late part") {
+        // Only the late part imports the state-machine module.
+        QVERIFY(AppFixture::writeBrokenShellModule(broken.path()));
+        qputenv("QML_IMPORT_PATH", broken.path().toLocal8Bit());
+        qputenv("QML2_IMPORT_PATH", broken.path().toLocal8Bit()); // Qt 5's name of it
+    } else if (shell == "broken") {
+        QFile main(broken.filePath("main.qml"));
+        QVERIFY(main.open(QIODevice::WriteOnly) && main.write("import QtQuick 2.15\nWindow { this is not qml\n") > 0);
+        qputenv("KRT_SHELL_QML", main.fileName().toLocal8Bit());
+    }
 
     // The file of a cabinet that held two pans until ten minutes ago.
     const qint64 now = m_app.clock->wallMs();
@@ -108,7 +132,7 @@ void TstHoldChoice::choice()
     writeFiles(recs, now - CutMs);
 
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation"}));
-    QVERIFY(m_app.cabinet->qmlLoaded());
+    QCOMPARE(m_app.cabinet->qmlLoaded(), shell != "broken");
     auto holdingBins = [this]() {
         QList<int> bins;
         for (TrayBarSc *t : m_app.cabinet->trays())
@@ -124,6 +148,13 @@ void TstHoldChoice::choice()
         const int left = int(end / 1000 - m_app.clock->wallMs() / 1000);
         QVERIFY(qAbs(m_app.cabinet->trays().at(b)->get_remainingTime() - left) <= 1);
     }
+    if (shell == "broken") {
+        // Nobody could be asked: the hour never starts, the restored holds run on.
+        QVERIFY(!m_app.runUntil([&]() { return holdingBins() != HeldBins; }, 2 * 3600000 + 60000, 1000));
+        return;
+    }
+    if (shell == "no late part")
+        QVERIFY(m_app.window()->property("overlaysBroken").toBool());
     QObject *keep = m_app.shellObject("restoreKeepButton");
     QVERIFY(keep);
     QCOMPARE(keep->property("visible").toBool(), true); // the question is on the screen
@@ -133,9 +164,11 @@ void TstHoldChoice::choice()
         QVERIFY(!m_app.runUntil([&]() { return holdingBins().isEmpty(); }, 3600000 - 2000, 1000));
         QVERIFY(m_app.runUntil([&]() { return holdingBins().isEmpty(); }, 5000, 1000));
     } else {
-        QObject *b = m_app.shellObject(button);
-        QVERIFY(b);
-        QVERIFY(QMetaObject::invokeMethod(b, "clicked"));
+        // A finger on the button's middle.
+        auto *b = qobject_cast<QQuickItem *>(m_app.shellObject(button));
+        QVERIFY(b && b->isVisible());
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                          b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
         QVERIFY(m_app.runUntil([&]() { return !keep->property("visible").toBool(); }, 1000));
         if (kept)
             QVERIFY(!m_app.runUntil([&]() { return holdingBins() != HeldBins; }, 5000, 1000));

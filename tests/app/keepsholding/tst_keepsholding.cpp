@@ -1,5 +1,6 @@
 // The cabinet keeps holding when something breaks, in this process on the
-// test clock: a shell that fails to load, sound files that cannot be copied
+// test clock: a shell whose late part fails to load (its messages and alarms
+// still reach the screen) or that fails as a whole, sound files that cannot be copied
 // (the data root's "resources" a plain file, as a full or read-only flash
 // leaves it). A pan read on the 12th tray of a reader starts its hold.
 #include "appfixture.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +62,7 @@ private slots:
     void cleanup();
     void cleanupTestCase() { m_app.end(); }
     void shellThatFailsToLoad();
+    void shellThatFailsAsAWhole();
     void soundFilesNotCopied();
     void twelfthTrayOfAReader();
 
@@ -70,6 +75,14 @@ private:
     void placePan(int bin, int product, int id) { m_app.cabinet->setBinToTray(bin, product, id); }
     // The pan's hold runs to its end: warned, then expired.
     void holdRunsItsCourse(TrayBarSc *t);
+
+    // A finger's tap on the middle of an item of the shell.
+    void tap(QQuickItem *item)
+    {
+        QVERIFY(item && item->isVisible());
+        QTest::mouseClick(m_app.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
 
     AppFixture::InProcessCabinet m_app;
 };
@@ -91,6 +104,7 @@ void TstKeepsHolding::cleanup()
     AppFixture::endCabinet(m_app.cabinet);
     qunsetenv("QML_IMPORT_PATH");
     qunsetenv("QML2_IMPORT_PATH");
+    qunsetenv("KRT_SHELL_QML");
     QFile::remove(m_app.root->path("/root/resources"));
     QDir(m_app.root->path("/root")).removeRecursively();
 }
@@ -142,6 +156,29 @@ void TstKeepsHolding::shellThatFailsToLoad()
     QVERIFY(synced());
     // The start-up's messages for the missing part were dropped, not kept.
     QCOMPARE(shell->property("overlaysWaiting").value<QJSValue>().property("length").toInt(), 0);
+    QCOMPARE(log.lines().filter("shell: the messages, the alarm and the power-cut question show on dialogs of their own").size(), 1);
+    // A lost I/O link and too hot surroundings still reach the crew, each
+    // closed by a finger.
+    auto *errors = m_app.cabinet->findChild<KrtErrorControllerT *>();
+    QVERIFY(errors);
+    errors->set_sibLinkBroken(true);
+    auto *message = qobject_cast<QQuickItem *>(m_app.shellObject("messageDialog"));
+    QVERIFY(message);
+    QVERIFY(m_app.runUntil([&] { return message->isVisible(); }, 2000));
+    auto *text = message->findChild<QQuickItem *>("messageText");
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), QStringLiteral("<b>System Error:</b><br>Modbus Link Broken."));
+    tap(message->findChild<QQuickItem *>("messageCloseButton"));
+    QVERIFY(m_app.runUntil([&] { return !message->isVisible(); }, 2000));
+    errors->set_sibLinkBroken(false);
+    auto *io = m_app.cabinet->wiringObject("masterIoManager");
+    QVERIFY(io && QMetaObject::invokeMethod(io, "ambientTemperatureAlarm"));
+    auto *alarm = qobject_cast<QQuickItem *>(m_app.shellObject("ambientTempAlarmDialog"));
+    QVERIFY(alarm);
+    QVERIFY(m_app.runUntil([&] { return alarm->isVisible(); }, 2000));
+    QVERIFY(alarm->findChild<QQuickItem *>("messageText")->property("text").toString().contains("Ambient temperature too high"));
+    tap(alarm->findChild<QQuickItem *>("messageCloseButton"));
+    QVERIFY(m_app.runUntil([&] { return !alarm->isVisible(); }, 2000));
     // The simulated board is polled: its requests keep coming.
     auto *board = m_app.cabinet->findChild<MasterIOSimuilator *>();
     QVERIFY(board);
@@ -149,6 +186,45 @@ void TstKeepsHolding::shellThatFailsToLoad()
     QVERIFY(m_app.runUntil([&] { return polled.count() >= 10; }, 10000));
     placePan(NuggetsBin, Nuggets, 61);
     holdRunsItsCourse(tray(NuggetsBin));
+    const int before = polled.count();
+    QVERIFY(m_app.runUntil([&] { return polled.count() > before + 10; }, 10000));
+}
+
+// No screen at all: the managers hold, poll the board and save the holds
+// without one.
+void TstKeepsHolding::shellThatFailsAsAWhole()
+{
+    QTemporaryDir dir;
+    QFile main(dir.filePath("main.qml"));
+    QVERIFY(main.open(QIODevice::WriteOnly) && main.write("import QtQuick 2.15\nWindow { this is not qml\n") > 0);
+    main.close();
+    qputenv("KRT_SHELL_QML", main.fileName().toLocal8Bit());
+    KrtTest::LogCapture log;
+    start();
+    QVERIFY(!m_app.cabinet->qmlLoaded());
+    QVERIFY(!m_app.window());
+    QCOMPARE(log.lines().filter(main.fileName() + " failed to load; no user interface, the cabinet goes on without it").size(), 1);
+    QVERIFY(synced());
+    auto *board = m_app.cabinet->findChild<MasterIOSimuilator *>();
+    QVERIFY(board);
+    QSignalSpy polled(board, &ModbusFakeSlave::pollResponse);
+    QVERIFY(m_app.runUntil([&] { return polled.count() >= 10; }, 10000));
+    QFile::remove(m_app.root->path("/root/trayBarInfo.json"));
+    placePan(NuggetsBin, Nuggets, 63);
+    QVERIFY(m_app.runUntil([&] { return tray(NuggetsBin)->get_trayState() == TrayBarSc::TRAY_STATE_STANDARD; }, 10000));
+    // The hold is saved as with a screen.
+    const auto savedLeft = [&] {
+        const QJsonArray bins = QJsonDocument::fromJson(m_app.root->read("/root/trayBarInfo.json"))
+                                    .object().value("trayBarInfo").toArray();
+        for (const QJsonValue &b : bins)
+            if (b.toObject().value("binNumber").toInt() == NuggetsBin)
+                return b.toObject().value("remainingTime").toInt();
+        return 0;
+    };
+    QVERIFY(m_app.runUntil([&] { return savedLeft() > 300; }, 10000));
+    // Warned, then expired.
+    QVERIFY(m_app.runUntil([&] { return tray(NuggetsBin)->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 310000, 1000));
+    QVERIFY(m_app.runUntil([&] { return tray(NuggetsBin)->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 70000, 1000));
     const int before = polled.count();
     QVERIFY(m_app.runUntil([&] { return polled.count() > before + 10; }, 10000));
 }

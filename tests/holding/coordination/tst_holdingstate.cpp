@@ -514,14 +514,17 @@ private slots:
     {
         QTest::addColumn<int>("answer"); // 0 keep, 1 clear, 2 no answer for an hour
         QTest::addColumn<bool>("cancelled");
-        QTest::newRow("keep") << 0 << false;
-        QTest::newRow("clear") << 1 << true;
-        QTest::newRow("no answer") << 2 << true;
+        QTest::addColumn<bool>("shown"); // the screen showed the question
+        QTest::newRow("keep") << 0 << false << true;
+        QTest::newRow("clear") << 1 << true << true;
+        QTest::newRow("no answer") << 2 << true << true;
+        QTest::newRow("never on the screen") << 2 << false << false;
     }
     void restoreChoice()
     {
         QFETCH(int, answer);
         QFETCH(bool, cancelled);
+        QFETCH(bool, shown);
         KrtTest::ClockScope clock(T0);
         HoldingRestoreChoice choice;
         QSignalSpy show(&choice, &HoldingRestoreChoice::showDialog);
@@ -538,6 +541,10 @@ private slots:
         QCOMPARE(show.at(0).at(2).toString(), QStringLiteral("Clear active timers"));
         QCOMPARE(block.count(), 1);
         QCOMPARE(block.at(0).at(0).toBool(), true);
+        // The hour counts from the question on the screen, not from the restore.
+        clock->advance(60000);
+        if (shown)
+            choice.questionShown();
         clock->advance(3599999);
         QCOMPARE(cancel.count(), 0);
         if (answer == 0)
@@ -546,6 +553,13 @@ private slots:
             choice.clearActiveTimers();
         else
             clock->advance(1);
+        if (!shown) {
+            clock->advance(24 * 3600000LL);
+            QCOMPARE(cancel.count(), 0);
+            QCOMPARE(hide.count(), 0);
+            QVERIFY(choice.isOpen());
+            return;
+        }
         QCOMPARE(hide.count(), answer == 2 ? 1 : 0);
         QCOMPARE(cancel.count(), cancelled ? 1 : 0);
         QCOMPARE(block.count(), 2);
