@@ -10,6 +10,7 @@
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtsafefile.h"
+#include "masteriosimuilator.h"
 #include "testsupport.h"
 #include "traybarsc.h"
 #include "zonemanager.h"
@@ -73,6 +74,8 @@ private slots:
     void everyFileOnTheRealObjects();
     void menuInTheScreenLanguage_data();
     void menuInTheScreenLanguage();
+    void ioLinkMessageInTheScreenLanguage_data();
+    void ioLinkMessageInTheScreenLanguage();
 
 private:
     // The shown one of the items of that name (each dock has its own keys).
@@ -853,6 +856,44 @@ void TstCabinetShell::menuInTheScreenLanguage()
     QVERIFY2(values.contains(hash), qPrintable(values.join(' ')));
     keepShot("sysinfo-" + language);
     service->setProperty("visible", false);
+    c->set_languageId("eng_USA");
+    m_app.runAWhile();
+}
+
+// The simulated I/O board falls silent: the link's loss is told on the
+// screen in the screen's language, as a picture shows it.
+void TstCabinetShell::ioLinkMessageInTheScreenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << "deu" << QString::fromUtf8("<b>Systemfehler:</b><br>Modbus-Verbindung unterbrochen.");
+    QTest::newRow("Russian") << "rus" << QString::fromUtf8("<b>Системная ошибка:</b><br>Связь Modbus прервана.");
+}
+
+void TstCabinetShell::ioLinkMessageInTheScreenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    ConfigurationManager *c = settings();
+    c->set_languageId(language);
+    m_app.runAWhile();
+    auto *board = m_app.cabinet->findChild<MasterIOSimuilator *>();
+    QVERIFY(board);
+    board->fakeTimeoutErrorToggle(); // silent until toggled again
+    QObject *errors = m_app.contextObject("krtErrorController");
+    QVERIFY(errors);
+    QVERIFY(m_app.runUntil([&] { return errors->property("sibLinkBroken").toBool(); }, 120000, 100));
+    m_app.runAWhile();
+    auto *message = qobject_cast<QQuickItem *>(m_app.shellObject("messageDialog"));
+    QVERIFY(message && message->isVisible());
+    auto *shown = message->findChild<QQuickItem *>("messageText");
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->property("text").toString(), text);
+    keepShot("io-link-lost-" + language); // KRT_SHOTS_DIR: the picture of it
+    board->fakeTimeoutErrorToggle();
+    QVERIFY(m_app.runUntil([&] { return !errors->property("sibLinkBroken").toBool(); }, 120000, 100));
+    tap(message->findChild<QObject *>("messageCloseButton"));
+    QVERIFY(!message->isVisible());
     c->set_languageId("eng_USA");
     m_app.runAWhile();
 }
