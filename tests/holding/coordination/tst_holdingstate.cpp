@@ -181,6 +181,20 @@ private slots:
         QVERIFY(QFile::exists(root.path("/root/trayBarInfo.json"))); // kept for the next save
     }
 
+    // The clock set back 2 h during the cut: only a bin that held something
+    // says what it keeps (an idle bin's times are no hold's).
+    void restoreLogsOnlyHolds()
+    {
+        QVector<trayInfo> records{rec(0, 1, 11, 0), rec(1, 6, 11, 0), rec(2, 2, 11, T0 + 90000), rec(3, 0, 0, 0)};
+        KrtTest::LogCapture log;
+        HoldingRestore::calculateRemainingTimeForHoldingRestore(&records, false, T0 - 7200000, T0);
+        log.stop();
+        const QStringList lines = log.lines().filter("holding restore:");
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains("bin 2 keeps 90 s instead of 7290 s"), qPrintable(lines.first()));
+        QCOMPARE(records.at(2).remainingTime, 90);
+    }
+
     void dayPartsOfTheFile()
     {
         KrtTest::TempRoot root;
