@@ -18,7 +18,12 @@ KrtSerialPort *open(const UpdaterOptions &)
     auto *port = new QSerialPort(ModbusSerialPort::devicePath());
     port->setObjectName(QStringLiteral("SerialPort"));
     if (!port->open(QIODevice::ReadWrite)) {
-        qWarning() << "SerialPort failed to open";
+        // No line at all (a developer's machine) is no fault to warn of.
+        const QString device = ModbusSerialPort::devicePath();
+        if (!QFile::exists(device))
+            qInfo().noquote() << "no RS-485 line at" << device << "(absent): no board is updated over it";
+        else
+            qWarning().noquote() << "SerialPort failed to open:" << device << port->errorString();
         return port;
     }
     // A second handle for the RS-485 switch, open for the life of the process.

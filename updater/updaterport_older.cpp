@@ -8,6 +8,7 @@
 #include "updateroptions.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace UpdaterPort {
 
@@ -21,8 +22,13 @@ KrtSerialPort *open(const UpdaterOptions &opt)
     auto *port = new QextSerialPort(device, QextSerialPort::EventDriven, nullptr);
     port->setObjectName(QStringLiteral("SerialPort"));
     // Settings made while closed are kept; the updater goes on without a line.
-    if (!port->open(QIODevice::ReadWrite))
-        qWarning().noquote() << "SerialPort failed to open:" << device;
+    if (!port->open(QIODevice::ReadWrite)) {
+        // No line at all (a developer's machine) is no fault to warn of.
+        if (!QFile::exists(device))
+            qInfo().noquote() << "no RS-485 line at" << device << "(absent): no board is updated over it";
+        else
+            qWarning().noquote() << "SerialPort failed to open:" << device;
+    }
     port->setBaudRate(QextSerialPort::BAUD115200);
     port->setParity(QextSerialPort::PAR_NONE);
     port->setDataBits(QextSerialPort::DATA_8);
