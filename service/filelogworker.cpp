@@ -499,20 +499,34 @@ QByteArray FileLogWorker::wholeFile() const
     for (const Entry &e : m_entries)
         size += e.json.size() + 1;
     out.reserve(size);
-    out += "{\"desc\":\"HACCP Data Log\",\"haccpInfo\":[";
-    for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
-        out += m_entries.at(i).json;
-        if (i)
+    // The keys in Qt's order (sorted), so the file is what Qt's own compact
+    // writer gives for it, other keys a file brought along included.
+    QStringList keys = m_otherKeys.keys();
+    keys << QStringLiteral("desc") << QStringLiteral("haccpInfo") << QStringLiteral("seq");
+    std::sort(keys.begin(), keys.end());
+    out += '{';
+    for (const QString &key : qAsConst(keys)) {
+        if (out.size() > 1)
             out += ',';
-    }
-    out += ']';
-    for (auto it = m_otherKeys.constBegin(); it != m_otherKeys.constEnd(); ++it) {
-        out += ',';
-        appendJsonString(out, it.key());
+        appendJsonString(out, key);
         out += ':';
-        out += compact(it.value());
+        if (key == QLatin1String("desc")) {
+            out += "\"HACCP Data Log\"";
+        } else if (key == QLatin1String("seq")) {
+            out += QByteArray::number(m_nextSeq - 1);
+        } else if (key == QLatin1String("haccpInfo")) {
+            out += '[';
+            for (int i = int(m_entries.size()) - 1; i >= 0; --i) {
+                out += m_entries.at(i).json;
+                if (i)
+                    out += ',';
+            }
+            out += ']';
+        } else {
+            out += compact(m_otherKeys.value(key));
+        }
     }
-    out += ",\"seq\":" + QByteArray::number(m_nextSeq - 1) + '}';
+    out += '}';
     return out;
 }
 

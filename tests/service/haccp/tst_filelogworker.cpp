@@ -86,6 +86,24 @@ private slots:
                                            "\"seq\":2}"));
     }
 
+    // Keys a file brought along stay, in the order Qt's own writer puts them.
+    void otherKeysInQtOrder()
+    {
+        KrtTest::TempRoot root;
+        JournalLimit fold(1);
+        QVERIFY(root.write("/root/haccpLogs/haccpLog.json",
+                           "{\"a\":1,\"desc\":\"x\",\"haccpInfo\":[],\"s\":[true],\"zz\":{\"k\":\"v\"}}"));
+        FileLogWorker w;
+        w.doAddHaccpDataLog(FileLogWorker::entryBlock(entry("Fries", "2024/03/01", 3)));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.stats().fileWrites, 1);
+        const QByteArray file = logFile(root);
+        const QJsonObject doc = QJsonDocument::fromJson(file).object();
+        QCOMPARE(doc.keys(), (QStringList{"a", "desc", "haccpInfo", "s", "seq", "zz"}));
+        QCOMPARE(doc.value("desc").toString(), QStringLiteral("HACCP Data Log"));
+        QCOMPARE(QJsonDocument(doc).toJson(QJsonDocument::Compact), file);
+    }
+
     // The file is written as Qt's own compact writer would write it.
     void escapingAsQt()
     {
