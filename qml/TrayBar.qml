@@ -211,6 +211,8 @@ Item {
                     anchors.left: parent.left; anchors.leftMargin: 10
                     anchors.right: timeLbl.visible ? timeLbl.left : parent.right; anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
+                    // Above the zone's warning band while it shows, not half under it.
+                    anchors.verticalCenterOffset: tempBand.visible ? -(tempBand.height + tempBand.anchors.margins) / 2 : 0
                     horizontalAlignment: timeLbl.visible ? Text.AlignLeft : Text.AlignHCenter
                     elide: Text.ElideRight
                     font.pixelSize: tb.labelFontSize; font.bold: true
@@ -231,6 +233,7 @@ Item {
                 }
                 // A hold in a zone out of its band says so on the bin itself.
                 Rectangle {
+                    id: tempBand
                     objectName: "trayTempWarning"
                     visible: tb.tempWarning > 0 && tb.holdingNow && !tb.flashOn
                     anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom

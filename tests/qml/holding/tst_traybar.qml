@@ -129,6 +129,26 @@ TestCase {
         compare(part(bar, "trayName").text, "Patty")
     }
 
+    // The zone's warning band takes the bottom of the bin: the product's name
+    // moves up out of its way, whole.
+    function test_zoneWarningLeavesTheNameWhole_data() {
+        return [ { tag: "too low", status: 2 }, { tag: "too high", status: 4 } ]
+    }
+    function test_zoneWarningLeavesTheNameWhole(data) {
+        holdFromTouch()
+        zone.tempStatus = data.status
+        holdingRig.settle()
+        var band = part(bar, "trayTempWarning"), name = part(bar, "trayName")
+        verify(band.visible)
+        var nameBottom = name.mapToItem(bar, 0, 0).y + name.height
+        verify(nameBottom <= band.mapToItem(bar, 0, 0).y, "name ends at " + nameBottom)
+        verify(name.mapToItem(bar, 0, 0).y >= 0)
+        zone.tempStatus = 1
+        holdingRig.settle()
+        verify(!band.visible)
+        compare(name.mapToItem(bar, 0, name.height / 2).y, bar.height / 2, "centred again")
+    }
+
     function test_tapOnReadyStartsHolding() {
         ready(0)
         tap(bar)
