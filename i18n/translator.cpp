@@ -100,7 +100,7 @@ void Translator::setLanguage(int languageID)
     if (!installed.isEmpty()
         && m_update.load(reinterpret_cast<const uchar *>(installed.constData()), int(installed.size()))) {
         QCoreApplication::installTranslator(&m_update);
-        qInfo().noquote() << "Language table in use over the built-in one:" << m_installedPath[languageID];
+        qInfo().noquote() << "Language table in use:" << m_installedPath[languageID] << "(over the built-in one)";
     }
     set_languageId(languageID);
     emit languageChanged(languageID);
