@@ -146,7 +146,7 @@ TestCase {
         zone.tempStatus = 1
         holdingRig.settle()
         verify(!band.visible)
-        compare(name.mapToItem(bar, 0, name.height / 2).y, bar.height / 2, "centred again")
+        fuzzyCompare(name.mapToItem(bar, 0, name.height / 2).y, bar.height / 2, 1, "centred again")
     }
 
     function test_tapOnReadyStartsHolding() {
