@@ -868,7 +868,12 @@ void CabinetManager::loadQml()
     if (auto *window = qobject_cast<QQuickWindow *>(roots.first())) {
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(window, &QQuickWindow::frameSwapped, this, [this, once]() {
+            // With a render thread (X with OpenGL) the signal arrives queued:
+            // a second frame may be waiting already when the first disconnects.
+            if (!*once)
+                return;
             QObject::disconnect(*once);
+            *once = QMetaObject::Connection();
             qInfo() << "first frame shown";
             // Start-up is timed by this line's arrival: out now, not after
             // the work that waits for the first frame.
