@@ -88,6 +88,7 @@ void CabinetManager::processFileMpm(int id)
     const QString root = KrtPaths::rootDir();
     const QString path = root + QLatin1Char('/') + name;
     const bool personality = name.endsWith(QLatin1String(".hcc"), Qt::CaseInsensitive);
+    const bool splash = name == QLatin1String("splash-screen");
     // The mode of the program's own copy: the settings hold the Wi-Fi secret.
     const int mode = name == QLatin1String("config.txt") ? int(KrtSafeFile::OwnerOnly) : int(KrtSafeFile::DefaultMode);
     ++m_receivedFilesPending;
@@ -97,7 +98,16 @@ void CabinetManager::processFileMpm(int id)
             QString error;
             // Checked as stored, before it replaces anything: a personality
             // must read as one (a program is checked by its own store).
-            const KrtSafeFile::Check check = [personality](const QString &tmp, QString *problem) {
+            const KrtSafeFile::Check check = [personality, splash](const QString &tmp, QString *problem) {
+                if (splash) {
+                    // Decoded here, off the main thread: the screen must be able to show it.
+                    QImageReader reader(tmp);
+                    if (reader.read().isNull()) {
+                        if (problem)
+                            *problem = QStringLiteral("not an image (%1)").arg(reader.errorString());
+                        return false;
+                    }
+                }
                 return !personality || FileID::checkPersonalityFile(tmp, problem);
             };
             const bool ok = program ? KrtAppInstall::storeProgramFile(path, content, &error)

@@ -74,6 +74,12 @@ CanLinkRules::Receiver CabinetManager::linkReceiver() const
 
 int CabinetManager::linkNode() const { return m_iAmMaster ? 1 : 2; }
 
+QString CabinetManager::linkSourceText(bool multi, int id) const
+{
+    const int sender = m_canbusManager ? m_canbusManager->get_receivedFrameSenderId() : -1;
+    return QStringLiteral("CAN %1 %2 of node %3").arg(multi ? "multi" : "single").arg(id).arg(sender);
+}
+
 void CabinetManager::queueLinkSingle(const QByteArray &msg, int node)
 {
     queueHoldingCan(msg, -1, node > 0 ? node : linkNode());
@@ -106,6 +112,8 @@ void CabinetManager::processSinglePacket(QByteArray *msg)
     const int id = quint8(msg->at(0));
     if (!linkAccepts(false, id))
         return;
+    // A setting a message brings is refused in the settings' own words, naming the message.
+    const ConfigurationManager::Source from(m_configManager, linkSourceText(false, id));
     if (processMirrorSingle(*msg))
         return;
     if (processLinkSingle(*msg))
@@ -125,6 +133,7 @@ void CabinetManager::processMpm(int id, QByteArray *data)
     }
     if (!linkAccepts(true, id))
         return;
+    const ConfigurationManager::Source from(m_configManager, linkSourceText(true, id));
     if (processMirrorMpm(id, *data) || processFileLinkMpm(id, *data))
         return;
     if (!processLinkMpm(id, *data))

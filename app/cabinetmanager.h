@@ -559,6 +559,7 @@ private:
     void queueLinkSingle(const QByteArray &msg, int node = 0);
     bool linkAccepts(bool multi, int id);
     bool processLinkSingle(const QByteArray &msg);
+    QString linkSourceText(bool multi, int id) const; // who sent a message, for refusal lines
     bool processLinkMpm(int id, const QByteArray &data);
     void applyNetworkConfiguration(const QByteArray &data);
     void setZoneFlag(int zoneNumber, uint flag, bool on);

@@ -369,6 +369,9 @@ bool CabinetManager::processShellSingle(const QByteArray &msg)
             return true;
         const quint8 b = quint8(msg.at(1));
         const bool ntp = b & 0x80;
+        // The setters run later (queued): the zone is checked here, by the settings' own check.
+        if (m_configManager && !m_configManager->admitSetting("timeZoneIndex", int(b & 0x7f)))
+            return true;
         emit ntpOnChanged(ntp);
         emit timeZoneIndexChanged(b & 0x7f);
         if (m_iAmMaster && ntp)

@@ -84,6 +84,7 @@ void KrtIotAgentAdapter::handleReceivedIoTInfo(QString iotJsonInfo)
     const QJsonObject o = doc.object();
     const QString event = str(o, "event");
     ConfigurationManager *c = m_configManager;
+    const ConfigurationManager::Source from(c, QStringLiteral("the cloud agent"));
     if (event == QLatin1String("locationUpdate")) {
         const QString value = str(o, "value");
         if (!value.isEmpty()) {

@@ -51,6 +51,7 @@ void KrtVeskCabinetSource::checkFirmwareUpdateDone()
 #define KRT_CONFIG_SET(name, T, setter)                                                            \
     void KrtVeskCabinetSource::name(T value)                                                       \
     {                                                                                              \
+        const ConfigurationManager::Source from(m_config, QStringLiteral("the cloud"));           \
         if (m_config)                                                                              \
             m_config->setter(value);                                                               \
     }
@@ -77,6 +78,7 @@ void KrtVeskCabinetSource::setWifiCredentials(const QString &ssid, const QString
 {
     if (!m_config)
         return;
+    const ConfigurationManager::Source from(m_config, QStringLiteral("the cloud"));
     m_config->set_wifiSSID(ssid);
     m_config->set_wifiPassword(password);
     m_config->set_wifiStaticIp(false);

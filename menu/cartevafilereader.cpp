@@ -35,8 +35,10 @@ QString valuesProblem(const ProductTag &p, int index)
         if ((why = outside(rec, "hold time", p.holdingTime, 0, MaxSeconds)).isEmpty()
             && (why = outside(rec, "warning time", p.warningTime, 0, MaxSeconds)).isEmpty()
             && (why = outside(rec, "upper temperature", p.upperTemp, 0, MaxTempF)).isEmpty()
-            && (why = outside(rec, "lower temperature", p.lowerTemp, 0, MaxTempF)).isEmpty())
-            why = outside(rec, "fan speed", p.fanSpeed, 0, MaxFanPercent);
+            && (why = outside(rec, "lower temperature", p.lowerTemp, 0, MaxTempF)).isEmpty()
+            && (why = outside(rec, "fan speed", p.fanSpeed, 0, MaxFanPercent)).isEmpty()
+            && p.id != 0) // the empty product: nothing is held for it
+            why = pairsProblem(rec, p.holdingTime, p.warningTime, p.lowerTemp, p.upperTemp);
     } else if (p.kind == 'g') {
         why = outside(rec, "temperature", p.upperTemp, 0, MaxTempF);
     }

@@ -543,9 +543,17 @@ void CartevaProxy::doneState_onEntry()
         if (!m_updateMenuTimeStamp.isEmpty())
             QFile::remove(dir + m_updateMenuTimeStamp);
         KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    } else {
-        // Kept for a look by service, and for the next start.
-        qWarning().noquote() << "Menu update" << m_cvImportFilename << "failed; its files stay in" << dir;
+    } else if (!m_cvImportFilename.isEmpty()) {
+        // Kept for a look by service under a name no import takes: tried and
+        // reported once, not at every start.
+        const QString from = dir + m_cvImportFilename;
+        const QString aside = from + QStringLiteral(".failed");
+        QFile::remove(aside);
+        if (QFile::rename(from, aside))
+            qWarning().noquote() << "Menu update" << m_cvImportFilename << "failed; kept as" << aside;
+        else
+            qWarning().noquote() << "Menu update" << m_cvImportFilename << "failed and could not be moved aside in" << dir;
+        KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
     }
     set_cvImportFilename(QString());
     set_cvImportFound(false);

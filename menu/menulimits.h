@@ -18,4 +18,16 @@ inline QString outside(const QString &record, const char *what, qint64 v, qint64
         return {};
     return QStringLiteral("%1: %2 %3 outside %4 to %5").arg(record, QLatin1String(what)).arg(v).arg(lo).arg(hi);
 }
+// The values of one product that must agree for it to be held safely:
+// the lower temperature at most the upper, the warning at most the hold
+// time. Empty when they do; else the log text naming the record.
+inline QString pairsProblem(const QString &record, qint64 holdSeconds, qint64 warningSeconds, qint64 lowerTemp,
+                            qint64 upperTemp)
+{
+    if (lowerTemp > upperTemp)
+        return QStringLiteral("%1: lower temperature %2 above upper %3").arg(record).arg(lowerTemp).arg(upperTemp);
+    if (warningSeconds > holdSeconds)
+        return QStringLiteral("%1: warning time %2 above hold time %3").arg(record).arg(warningSeconds).arg(holdSeconds);
+    return {};
+}
 } // namespace MenuLimits

@@ -139,7 +139,15 @@ QString jsonRowProblem(const QJsonObject &o, bool group, int index = -1)
                  QString::number(v.toDouble()))
             .arg(fields[f].hi);
     }
-    return QString();
+    // Each value alone may be fine and the product still not holdable.
+    // Product 0 is the empty product: nothing is held for it.
+    if (!group && readId(o, "productId") == 0)
+        return QString();
+    const QString kind = QLatin1String(group ? "group" : "product");
+    const QString record = QStringLiteral("%1 (id %2)").arg(index < 0 ? kind : kind + QLatin1Char(' ') + QString::number(index),
+                                                            o.value(QLatin1String(fields[0].key)).toVariant().toString());
+    return MenuLimits::pairsProblem(record, readInt(o, "holdingTime"), readInt(o, "warningTime"), readInt(o, "lowerTemp"),
+                                    readInt(o, "upperTemp"));
 }
 
 QString jsonValuesProblem(const QJsonObject &menu)
@@ -560,16 +568,16 @@ bool MenuManager::menuLoadJsonDocFile()
         if (m_migrating)
             return true; // the migrated menu is held and being saved
         qInfo().noquote() << "Migrating" << listPath << "to" << menuPath;
-        if (!loadProductsMenu())
-            return false;
-        m_migrating = true;
-        if (!saveProductsMenuJson()) {
-            m_migrating = false;
-            return false;
+        if (loadProductsMenu()) {
+            m_migrating = true;
+            if (!saveProductsMenuJson()) {
+                m_migrating = false;
+                return false;
+            }
+            return true; // the list goes once the new file is in place
         }
-        return true; // the list goes once the new file is in place
-    }
-    if (haveMenu && QFileInfo::exists(listPath)) {
+        // Nothing usable in it: the cabinet runs on the default menu meanwhile.
+    } else if (haveMenu && QFileInfo::exists(listPath)) {
         qInfo().noquote() << "Removing" << listPath << "since" << menuPath << "exists";
         QFile::remove(listPath);
     }
@@ -762,6 +770,50 @@ void MenuManager::onSaved(const QString &path, bool ok, const QString &error)
 
 // ---- legacy list
 
+// The JSON loader's checks for one line of the legacy list, so that nothing
+// it would refuse comes in this way. Product 0 holds no product: its
+// temperatures are replaced whatever the line says.
+static QString legacyRowProblem(const QStringList &fl, bool product)
+{
+    QJsonObject o;
+    QString notNumber;
+    auto number = [&](int i, const char *key) {
+        const QString t = i < fl.size() ? fl.at(i).trimmed() : QString();
+        if (t.isEmpty())
+            return;
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok);
+        if (!ok && notNumber.isEmpty())
+            notNumber = QLatin1String(key);
+        o.insert(QLatin1String(key), double(v));
+    };
+    const int id = fl.value(1).toInt();
+    if (product) {
+        o.insert(QStringLiteral("productId"), id);
+        number(3, "holdingTime");
+        number(4, "warningTime");
+        if (id != 0) {
+            number(5, "upperTemp");
+            number(6, "lowerTemp");
+        }
+        number(10, "fanSpeed");
+    } else {
+        o.insert(QStringLiteral("groupId"), id);
+        number(3, "upperTemp");
+        number(3, "lowerTemp");
+    }
+    if (!notNumber.isEmpty())
+        return QStringLiteral("id %1: %2 is not a number").arg(id).arg(notNumber);
+    const int panField = product ? 9 : 4;
+    if (panField < fl.size() && !fl.at(panField).trimmed().isEmpty()) {
+        const int pan = fl.at(panField).trimmed().toInt();
+        if (pan < 1 || pan > 4)
+            return QStringLiteral("id %1: pan size %2 outside 1 to 4").arg(id).arg(fl.at(panField).trimmed());
+    }
+    return jsonRowProblem(o, !product);
+}
+
+
 bool MenuManager::loadProductsMenu()
 {
     m_products->removeRows(0, m_products->rowCount());
@@ -782,7 +834,11 @@ bool MenuManager::loadProductsMenu()
     const bool zor = m_customerId == CustomerIdZor;
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     f.close();
+    int lineNumber = 0;
+    int usable = 0;
+    int refused = 0;
     for (QString line : lines) {
+        ++lineNumber;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(QLatin1String("//")))
@@ -795,6 +851,14 @@ bool MenuManager::loadProductsMenu()
         if (!product && !group)
             continue;
         auto has = [&fl](int i) { return i < fl.size(); };
+        const QString why = legacyRowProblem(fl, product);
+        if (!why.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("%1 line %2 refused: %3").arg(source).arg(lineNumber).arg(why);
+            ++refused;
+            continue;
+        }
+        if (fl.at(1).toInt() != 0)
+            ++usable;
         auto *it = new QStandardItem;
         if (product) {
             set(it, IdRole, fl.at(1));
@@ -868,9 +932,16 @@ bool MenuManager::loadProductsMenu()
         }
         m_products->appendRow(it);
     }
+    if (usable == 0 && refused > 0) {
+        // Nothing to hold from it: the list stays for service, and is not migrated.
+        qWarning().noquote() << source << "has no usable product (" << refused << "rows refused); it is kept";
+        m_products->removeRows(0, m_products->rowCount());
+        return false;
+    }
     emit productsReplaced();
     return true;
 }
+
 
 // Records of a ".krt" file straight into rows: no text round trip, so any
 // character of a name (commas, quotes, line breaks) survives.

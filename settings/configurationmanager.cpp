@@ -29,15 +29,12 @@ const QString kFirmwareUpdateMarker = QStringLiteral("/root/updates/firmwareUpda
 const QString kPreloaded = QStringLiteral("/root/preloadedConfigs/");
 constexpr int kCustomerZor = 3;
 constexpr quint8 kIoBoardSlave = 1;
+const QString kLockoutFile = QStringLiteral("/root/passcodeLockout.txt");
 constexpr int kLanguageCount = 15;
 constexpr int kLogoTapGapMs = 500;
 constexpr int kLogoTapsToArm = 10;
 
-const QStringList &knownRoutes()
-{
-    static const QStringList r = {QStringLiteral("ZOR_VESK"), QStringLiteral("ZOR_DRSAWS"), QStringLiteral("HV_DRSAWS")};
-    return r;
-}
+constexpr qint64 kRefusalLogGapMs = 10000; // per key: a flood of bad values writes one line in 10 s
 
 bool plainText(const QString &v, int maxLen)
 {
@@ -82,6 +79,7 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     applyDefaults();
     buildStateMachine();
 
+    restoreLockout();
     m_networkTimer = new KrtTimer(this);
     m_networkTimer->setInterval(20000);
     m_networkTimer->setSingleShot(false);
@@ -132,7 +130,27 @@ void ConfigurationManager::set_serialNumber(QString value)
 
 void ConfigurationManager::set_storeNumber(QString value)
 {
-    if (m_storeNumber == value)
+bool ConfigurationManager::admitSetting(const char *key, const QVariant &value)
+{
+    const KrtSettings::FileKey *k = KrtSettings::findFileKey(key);
+    if (!k)
+        return true;
+    QString why;
+    if (KrtSettings::admitValue(*k, value, &why))
+        return true;
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    const auto last = m_lastRefusalLogMs.constFind(QByteArray(key));
+    if (last == m_lastRefusalLogMs.constEnd() || now - last.value() >= kRefusalLogGapMs) {
+        m_lastRefusalLogMs.insert(QByteArray(key), now);
+        // The value itself is not logged: it may be a passphrase or hold control bytes.
+        qWarning().noquote() << QStringLiteral("Setting %1 from %2 refused (%3); the old value is kept")
+                                    .arg(QLatin1String(key), m_source.isEmpty() ? QStringLiteral("a screen") : m_source,
+                                         why);
+    }
+    return false;
+}
+
+    if (m_storeNumber == value || !admitSetting("storeNumber", value))
         return;
     const QString old = m_storeNumber;
     m_storeNumber = value;
@@ -149,6 +167,8 @@ void ConfigurationManager::set_screenOrientation(int value)
 {
     m_screenOrientation = value;
     emit screenOrientationChanged(value != 0);
+    if (!admitSetting("screenOrientation", value))
+        return;
 }
 
 bool ConfigurationManager::get_productDiscardFlash() const
@@ -166,7 +186,10 @@ void ConfigurationManager::set_productDiscardFlash(bool value)
 
 void ConfigurationManager::set_iotType(QString value)
 {
-    m_iotType = knownRoutes().contains(value) ? value : QStringLiteral("ZOR_DRSAWS");
+    // An unknown route keeps the one in use (it used to become another route).
+    if (!admitSetting("iotType", value))
+        return;
+    m_iotType = value;
     emit iotTypeChanged(m_iotType);
 }
 
@@ -191,7 +214,7 @@ void ConfigurationManager::set_individualDPEnabled(bool value)
 
 void ConfigurationManager::set_languageId(QString value)
 {
-    if (m_languageId == value)
+    if (m_languageId == value || !admitSetting("languageId", value))
         return;
     m_prevLanguageId = m_languageId;
     m_languageId = value;
@@ -329,6 +352,7 @@ void ConfigurationManager::readConfigFile()
     const auto lines = KrtConfigFile::parse(content, QStringLiteral("config.txt"));
     for (const KrtConfigFile::Line &l : lines)
         applySetting(l.key, l.value, QStringLiteral("config.txt"));
+    const Source from(this, QStringLiteral("config.txt"));
     emit configFileRead();
 }
 
@@ -640,7 +664,9 @@ int ConfigurationManager::enterPasscode(const QString &screen, int list, int loc
         return d.level;
     }
     emit passcodeEntered(screen, d.level, false);
-    if (m_lockout.refused(group, now)) {
+    const bool locked = m_lockout.refused(group, now);
+    saveLockout();
+    if (locked) {
         emit passcodeLockedOut(screen, int(PasscodeLockout::kFirstBackoffMs / 1000));
         emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return -1;
@@ -677,6 +703,31 @@ void ConfigurationManager::logoTapped()
 
 // A service level (2 or 3) confirms a reset; refusals count like the
 // service list's.
+// The lock-out outlives a restart: a pad that just closed must not open
+// again by pulling the plug.
+void ConfigurationManager::restoreLockout()
+{
+    QByteArray text;
+    if (!KrtConfigFile::readAll(KrtPaths::path(kLockoutFile), &text))
+        return;
+    const KrtClock *clock = KrtClock::instance();
+    m_lockout.fromText(text.left(4096), clock->monotonicMs(), clock->wallMs());
+    m_savedLockout = text;
+}
+
+void ConfigurationManager::saveLockout()
+{
+    const KrtClock *clock = KrtClock::instance();
+    const QByteArray text = m_lockout.toText(clock->monotonicMs(), clock->wallMs());
+    if (text == m_savedLockout)
+        return; // an accepted code with no refusal before it writes nothing
+    m_savedLockout = text;
+    m_identitySaver->save(KrtPaths::path(kLockoutFile), text, [](bool ok, const QString &err) {
+        if (!ok)
+            qWarning().noquote() << "passcode lock-out not saved:" << err;
+    });
+}
+
 bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
 {
     const int group = KrtPasscode::ServiceList;
@@ -688,13 +739,16 @@ bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
     const KrtPasscode::Decision d =
         KrtPasscode::decide(KrtPasscode::ServiceList, KrtSettings::LevelService2, encryptString(typed), codes());
     if (!d.opens) {
-        if (m_lockout.refused(group, now))
+        const bool locked = m_lockout.refused(group, now);
+        saveLockout();
+        if (locked)
             emit invokeSimpleDialog(tr("Too many failed attempts.\nCall service."), true);
         return false;
     }
     m_lockout.accepted(group);
     return true;
 }
+    saveLockout();
 
 bool ConfigurationManager::resetManagerPasscode(const QString &servicePasscode)
 {
@@ -889,6 +943,7 @@ void ConfigurationManager::processCartevaConfigData(ConfigurationTag config)
     if (!saving)
         emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
 }
+    const Source from(this, QStringLiteral("the menu tool's configuration"));
 
 void ConfigurationManager::saveProductsHashCodeTs(const QString &)
 {
@@ -1184,6 +1239,7 @@ void ConfigurationManager::configured_onEntry()
                              .arg(m_ioBoardFirmwareVersion0);
     if (m_cabinet.hasMirrorDisplay || m_cabinet.hasSecondaryDisplay)
         sendFwInfoViaCanbus();
+        const Source from(this, QStringLiteral("the I/O board"));
     sendPowerSource();
     sendPowerControlInfo();
 }

@@ -11,6 +11,7 @@
 #include "configurationmanagerbus.h"
 #include "timezone.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QPointer>
 #include <QProcess>
@@ -54,11 +55,19 @@ Q_SIGNALS:                                                                      
 private:                                                                                           \
     type m_##name{};
 
+// Every setter of a setting the file keeps asks admitSetting first: a value
+// the file's reader would refuse is never stored, whoever sets it.
 #define KRT_PROP_CHANGE(type, name)                                                                \
     KRT_PROPERTY_CORE(type, name)                                                                  \
 public Q_SLOTS:                                                                                    \
     type get_##name() const { return m_##name; }                                                   \
-    KRT_CHANGE_SETTER(type, name)                                                                  \
+    void set_##name(type v)                                                                        \
+    {                                                                                              \
+        if (m_##name == v || !admitSetting(#name, QVariant::fromValue(v)))                         \
+            return;                                                                                \
+        m_##name = v;                                                                              \
+        emit name##Changed(v);                                                                     \
+    }                                                                                              \
                                                                                                    \
 private:
 
@@ -66,7 +75,13 @@ private:
     KRT_PROPERTY_CORE(type, name)                                                                  \
 public Q_SLOTS:                                                                                    \
     type get_##name() const { return m_##name; }                                                   \
-    KRT_ALWAYS_SETTER(type, name)                                                                  \
+    void set_##name(type v)                                                                        \
+    {                                                                                              \
+        if (!admitSetting(#name, QVariant::fromValue(v)))                                          \
+            return;                                                                                \
+        m_##name = v;                                                                              \
+        emit name##Changed(v);                                                                     \
+    }                                                                                              \
                                                                                                    \
 private:
 
@@ -137,6 +152,33 @@ public:
     ConfigurationManager(ConfigurationManagerBus *bus, bool iAmMaster, int orientationId, const CabinetProfile &cabinet,
                          QObject *parent = nullptr);
     ~ConfigurationManager() override;
+
+    // Names who sets the settings while it lives (the refusal log says it);
+    // without one the caller is a screen.
+    class Source
+    {
+    public:
+        Source(ConfigurationManager *c, const QString &who) : m_c(c), m_previous(c ? c->m_source : QString())
+        {
+            if (m_c)
+                m_c->m_source = who;
+        }
+        ~Source()
+        {
+            if (m_c)
+                m_c->m_source = m_previous;
+        }
+        Source(const Source &) = delete;
+        Source &operator=(const Source &) = delete;
+
+    private:
+        ConfigurationManager *m_c;
+        QString m_previous;
+    };
+    // The one check of a setting of "config.txt" before it is stored (true for
+    // settings the file does not keep); a refusal is logged with the key and
+    // the source, and the old value stays.
+    bool admitSetting(const char *key, const QVariant &value);
 
     const CabinetProfile &cabinet() const { return m_cabinet; }
     void setCabinetProfile(const CabinetProfile &cabinet) { m_cabinet = cabinet; }
@@ -478,6 +520,8 @@ private:
     bool serviceCodeAccepted(const QString &typed);
     void buildStateMachine();
     void makeReportingConnections();
+    void restoreLockout();
+    void saveLockout();
     void sendReport(int multiId, const QString &payload);
     void scheduleFwInfo();
     void scheduleSerialModel();
@@ -559,7 +603,10 @@ private:
 
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;
+    QString m_source;
+    QHash<QByteArray, qint64> m_lastRefusalLogMs; // per key: refusal lines rate-limited
     qint64 m_lastLogoTapMs = 0;
+    QByteArray m_savedLockout; // what the lock-out file holds
     bool m_managerResetArmed = false;
     bool m_firmwareVersionSent = false;
 };

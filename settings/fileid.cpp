@@ -407,6 +407,19 @@ QString FileID::validate() const
     KRT_RANGE("zoneViewType", m_zoneViewType, 0, 2)
     KRT_RANGE("pressGoDockPosition", m_pressGoDockPosition, 0, 3)
     KRT_RANGE("numIOBoards", m_numIOBoards, 0, kMaxIoBoards)
+    // Values the I/O board takes as 16-bit registers (101, 117-121) and the
+    // heater control works with: a cabinet draws at most 100 A, a heater is
+    // at most 1000 ohm, an offset shifts a probe by at most 100 degrees.
+    // 0 stands for "not given" (older files carry none).
+    KRT_RANGE("maxCurrent", m_maxCurrent, 0, 100)
+    KRT_RANGE("topHeaterResistance", m_topHeaterResistance, 0, 1000)
+    KRT_RANGE("bottomHeaterResistance", m_bottomHeaterResistance, 0, 1000)
+    KRT_RANGE("topHeaterCurrent", m_topHeaterCurrent, 0, 100)
+    KRT_RANGE("bottomHeaterCurrent", m_bottomHeaterCurrent, 0, 100)
+    KRT_RANGE("topTempOffset", m_topTempOffset, -100, 100)
+    KRT_RANGE("bottomTempOffset", m_bottomTempOffset, -100, 100)
+    if (m_powerSource != 120 && m_powerSource != 208 && m_powerSource != 240)
+        return QStringLiteral("powerSource %1 is none of 120, 208 and 240").arg(m_powerSource);
 
     auto checkList = [](const char *what, const QList<int> &l, int maxLen, int lo, int hi) -> QString {
         if (l.size() > maxLen)

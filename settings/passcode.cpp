@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace KrtPasscode {
 
@@ -97,4 +98,43 @@ void PasscodeLockout::accepted(int list)
     s.refusals = 0;
     s.lockouts = 0;
     s.lockedUntil = 0;
+}
+
+QByteArray PasscodeLockout::toText(qint64 nowMs, qint64 wallNowMs) const
+{
+    QByteArray out;
+    QList<int> lists = m_state.keys();
+    std::sort(lists.begin(), lists.end());
+    for (int list : lists) {
+        const State &st = m_state.value(list);
+        if (st.refusals == 0 && st.lockouts == 0 && st.lockedUntil <= nowMs)
+            continue;
+        const qint64 end = st.lockedUntil > nowMs ? wallNowMs + (st.lockedUntil - nowMs) : 0;
+        out += QByteArray::number(list) + '=' + QByteArray::number(st.refusals) + ',' + QByteArray::number(st.lockouts)
+               + ',' + QByteArray::number(end) + '\n';
+    }
+    return out;
+}
+
+void PasscodeLockout::fromText(const QByteArray &text, qint64 nowMs, qint64 wallNowMs)
+{
+    m_state.clear();
+    for (const QByteArray &line : text.split('\n')) {
+        const int eq = line.indexOf('=');
+        const QList<QByteArray> f = line.mid(eq + 1).split(',');
+        bool ok[4] = {};
+        const int list = line.left(eq).toInt(&ok[0]);
+        if (eq <= 0 || f.size() != 3)
+            continue;
+        State st;
+        st.refusals = f.at(0).toInt(&ok[1]);
+        st.lockouts = f.at(1).toInt(&ok[2]);
+        const qint64 end = f.at(2).toLongLong(&ok[3]);
+        if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || list < 0 || list >= 16 || st.refusals < 0
+            || st.refusals > kMaxRefusals || st.lockouts < 0 || st.lockouts > 64 || end < 0)
+            continue;
+        if (end > wallNowMs)
+            st.lockedUntil = nowMs + qMin(end - wallNowMs, kLongestBackoffMs);
+        m_state.insert(list, st);
+    }
 }

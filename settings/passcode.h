@@ -54,6 +54,13 @@ public:
     void accepted(int list);
     int refusals(int list) const { return m_state.value(list).refusals; }
 
+    // The state as "list=refusals,lock-outs,end" lines, the end of a lock-out
+    // in wall-clock ms (the monotonic clock starts again with the program).
+    QByteArray toText(qint64 nowMs, qint64 wallNowMs) const;
+    // Takes such lines back; a lock-out ends no later than the longest one
+    // from now, whatever the wall clock did meanwhile. Bad lines are skipped.
+    void fromText(const QByteArray &text, qint64 nowMs, qint64 wallNowMs);
+
 private:
     struct State
     {

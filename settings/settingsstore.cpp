@@ -3,6 +3,7 @@
 #include "passcode.h"
 
 #include <QColor>
+#include <QHash>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <functional>
@@ -166,6 +167,8 @@ bool textAccepted(const QString &key, const QString &v)
         return QColor::isValidColor(v);
     if (key == QLatin1String("languageId"))
         return languageIds().contains(v);
+    if (key == QLatin1String("iotType"))
+        return cloudRoutes().contains(v);
     if (key == QLatin1String("macAddress")) {
         static const QRegularExpression mac(QStringLiteral("^([0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}$"));
         return v.isEmpty() || mac.match(v).hasMatch();
@@ -236,9 +239,10 @@ const QVector<FileKey> &fileKeys()
         {"ecoShelfHeatMode", Form::Int, 0, 16},
         {"ecoShelfHeatTemp", Form::Int, 0, 500},
         {"ecoActivateMode", Form::Int, 0, 16},
-        {"ecoActivateTimeout", Form::Int, 0, 100000},
+        // minutes: the screens offer 5 to 240; a day at most
+        {"ecoActivateTimeout", Form::Int, 0, 1440},
         {"screenCleanActive", Form::Int, 0, 16},
-        {"screenCleanTimeout", Form::Int, 0, 100000},
+        {"screenCleanTimeout", Form::Int, 0, 1440},
         {"timerColorStatus", Form::Switch},
         {"advancedZoneOptionsEnable", Form::Switch},
         {"panMessagesEnable", Form::Switch},
@@ -253,6 +257,29 @@ const FileKey *findFileKey(const QString &key)
             return &k;
     }
     return nullptr;
+}
+
+const FileKey *findFileKey(const char *key)
+{
+    static const QHash<QByteArray, const FileKey *> byName = [] {
+        QHash<QByteArray, const FileKey *> h;
+        for (const FileKey &k : fileKeys())
+            h.insert(QByteArray(k.key), &k);
+        return h;
+    }();
+    return byName.value(QByteArray::fromRawData(key, int(qstrlen(key))), nullptr);
+}
+
+const QStringList &cloudRoutes()
+{
+    static const QStringList r = {QStringLiteral("ZOR_VESK"), QStringLiteral("ZOR_DRSAWS"), QStringLiteral("HV_DRSAWS")};
+    return r;
+}
+
+bool admitValue(const FileKey &k, const QVariant &value, QString *why)
+{
+    QVariant typed;
+    return convertFileValue(k, fileText(k, value), &typed, why);
 }
 
 bool convertFileValue(const FileKey &k, const QString &text, QVariant *out, QString *why)

@@ -25,12 +25,19 @@ struct FileKey
 // The 64 lines of "config.txt", in the order written.
 const QVector<FileKey> &fileKeys();
 const FileKey *findFileKey(const QString &key);
+const FileKey *findFileKey(const char *key);
+
+// The cloud routes a display knows.
+const QStringList &cloudRoutes();
 
 // Checks a text read from a settings file against the key's form and range;
 // on success `out` holds the typed value. `why` names the problem otherwise.
 bool convertFileValue(const FileKey &k, const QString &text, QVariant *out, QString *why);
 // The text a value is written as ("0"/"1" for switches).
 QString fileText(const FileKey &k, const QVariant &value);
+// The same check for a typed value about to be stored, whatever brought it:
+// what passes here reads back from the file as the same value.
+bool admitValue(const FileKey &k, const QVariant &value, QString *why);
 
 // The 15 user-interface language ids, index = language id number.
 const QStringList &languageIds();

@@ -23,6 +23,12 @@ QByteArray content(int size, char seed)
         b[i] = char(seed + i * 7 + i / 251);
     return b;
 }
+// A splash screen the display can show: a 2x2 PNG.
+QByteArray splashImage()
+{
+    return QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a73000000114944415478"
+                               "9c63f8cfc000440c60f23f001bf203fdf3e74bb10000000049454e44ae426082");
+}
 // An executable of this machine that runs and ends with 0.
 QByteArray program(const QByteArray &tail = {})
 {
@@ -170,6 +176,10 @@ void TstFileMember::files_data()
                                                  << QByteArray("17 bytes of text\n") << QStringList{} << "";
     QTest::newRow("node 1: one setting") << "s" << 1 << 12 << QByteArray("/root/config.txt")
                                          << QByteArray("passwdL1=1111\n") << QStringList{} << "";
+    QTest::newRow("node 3: splash screen") << "s" << 3 << 10 << QByteArray("splash-screen") << splashImage()
+                                           << QStringList{} << "splash-screen";
+    QTest::newRow("node 3: random bytes as splash screen") << "s" << 3 << 10 << QByteArray("splash-screen")
+                                                           << content(5000, 's') << QStringList{} << "";
 }
 
 void TstFileMember::files()
@@ -219,7 +229,7 @@ void TstFileMember::files()
     {
         QFile f(followUp);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("[]");
+        f.write(splashImage());
     }
     const int followed = d.mark();
     const QStringList after =
@@ -234,6 +244,7 @@ void TstFileMember::files()
     QCOMPARE(filesNamed("passwd"), QStringList{});
     QCOMPARE(filesNamed("xxxxxxxx"), QStringList{});
     QCOMPARE(filesNamed("evil"), QStringList{});
+    QCOMPARE(d.root.read("/root/splash-screen"), splashImage()); // the follow-up's, never this message's
     QVERIFY(QFileInfo(rootDir + "/krtlfb").isSymLink() || which == "p");
     if (!options.isEmpty())
         return;

@@ -384,8 +384,8 @@ void TstCartevaProxy::autoImport_data()
                                     << "";
     QTest::newRow("json menu") << QStringList({"Menu.JSON", "1699999999.txt"}) << "Menu.JSON" << true
                                << QStringList() << "";
-    QTest::newRow("failed import keeps its files") << QStringList({"bad.krt", "1700000000.txt"}) << "bad.krt" << false
-                                                   << QStringList({"1700000000.txt", "bad.krt"}) << "";
+    QTest::newRow("failed import kept aside") << QStringList({"bad.krt", "1700000000.txt"}) << "bad.krt" << false
+                                              << QStringList({"1700000000.txt", "bad.krt.failed"}) << "";
     QTest::newRow("no candidate") << QStringList({"notes.txt"}) << "" << false << QStringList({"notes.txt"}) << "";
     QTest::newRow("no update folder") << QStringList() << "" << false << QStringList() << "";
 }
@@ -429,6 +429,17 @@ void TstCartevaProxy::autoImportMarkEndsWithIt()
 {
     Rig rig;
     rig.put("/root/updates/menu/", "menu.krt", goodKrt());
+    if (!ok && !imported.isEmpty()) {
+        // The next start neither tries it again nor reports it again.
+        CartevaProxy next;
+        next.setDayPartManager(&rig.dayParts);
+        QSignalSpy nextFinished(&next, &CartevaProxy::autoImportFinished);
+        QSignalSpy nextNotified(&next, &CartevaProxy::notifyMenuUpdated);
+        next.start();
+        QVERIFY(nextFinished.wait(5000));
+        QCOMPARE(nextNotified.count(), 0);
+        QCOMPARE(filesIn(rig.root.path("/root/updates/menu/")), left);
+    }
     rig.put("/media/sda1/", "usb.krt", goodKrt());
     QSignalSpy finished(&rig.cvp, &CartevaProxy::autoImportFinished);
     QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);
@@ -517,7 +528,7 @@ void TstCartevaProxy::saveFails()
     QCOMPARE(menuSaved.count(), 1);
     QCOMPARE(toOtherDisplay.count(), menuSaved.at(0).at(0).toBool() ? 1 : 0);
     if (automatic)
-        QCOMPARE(filesIn(rig.root.path(dir)), QStringList({"1700000000.txt", name}));
+        QCOMPARE(filesIn(rig.root.path(dir)), QStringList({"1700000000.txt", name + ".failed"}));
 }
 
 QTEST_GUILESS_MAIN(TstCartevaProxy)

@@ -70,7 +70,11 @@ private slots:
     void defaultMenu();
     void refusedFiles_data();
     void refusedFiles();
+    void valuesThatDisagree_data();
+    void valuesThatDisagree();
     void legacyMigratesOnce();
+    void legacyRowsChecked_data();
+    void legacyRowsChecked();
     void migrationKeepsListWhenSaveFails();
     void failedSaveStep_data();
     void failedSaveStep();
@@ -232,6 +236,56 @@ void TstMenuFile::refusedFiles()
         QCOMPARE(root.read("/root/menu.json"), content);
 }
 
+// Each value alone in range, the product still not holdable: the whole file
+// is refused from outside (the other display, a JSON import from a stick),
+// and the row alone where a stored menu is read.
+void TstMenuFile::valuesThatDisagree_data()
+{
+    QTest::addColumn<QJsonObject>("row");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("problem"); // empty: taken
+    QJsonObject p = product(7, {"Pie"});
+    p["lowerTemp"] = 275;
+    p["upperTemp"] = 0;
+    QTest::newRow("lower above upper") << p << false << "lower temperature 275 above upper 0";
+    p = product(7, {"Pie"}, 600);
+    p["warningTime"] = 601;
+    QTest::newRow("warning after the hold") << p << false << "warning time 601 above hold time 600";
+    p = product(7, {"Pie"}, 86400);
+    p["warningTime"] = 86400;
+    p["lowerTemp"] = 170;
+    QTest::newRow("warning at the hold's end, one set-point") << p << false << QString();
+    QJsonObject g = fullGroup();
+    g["lowerTemp"] = 181;
+    QTest::newRow("group lower above upper") << g << true << "lower temperature 181 above upper 180";
+}
+
+void TstMenuFile::valuesThatDisagree()
+{
+    QFETCH(QJsonObject, row);
+    QFETCH(bool, group);
+    QFETCH(QString, problem);
+    KrtTest::TempRoot root;
+    const QJsonArray products{emptyProduct(), product(5, {"Kept"})};
+    const QByteArray file = group ? menuJson(products, QJsonArray{row})
+                                  : menuJson(QJsonArray{emptyProduct(), product(5, {"Kept"}), row});
+    MenuManager m;
+    QCOMPARE(m.checkMenuFile(file, "menu.json from the other display"), problem.isEmpty());
+    const QJsonObject menu = parse(file);
+    const QByteArray imported = QJsonDocument(QJsonObject{{"header", QJsonObject{{"menuVersion", 1}}},
+                                                          {"menu", menu}}).toJson();
+    QString why;
+    QCOMPARE(MenuManager::checkJsonMenuDocument(imported, &why), problem.isEmpty());
+    QVERIFY2(why.contains(problem), qPrintable(why));
+
+    root.write("/root/menu.json", file);
+    if (!problem.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Menu row refused: .*" + QRegularExpression::escape(problem)));
+    QVERIFY(m.menuLoadJsonDocFile());
+    QCOMPARE(m.getRowCount(), problem.isEmpty() ? 3 : 2);
+    QCOMPARE(m.getProductIndex(5), 1);
+}
+
 void TstMenuFile::legacyMigratesOnce()
 {
     KrtTest::TempRoot root;
@@ -268,6 +322,56 @@ void TstMenuFile::legacyMigratesOnce()
     QVERIFY(later.menuLoadJsonDocFile());
     QVERIFY(!QFile::exists(root.path("/root/productsList.txt")));
     QCOMPARE(later.getProductIndex(99), 0);
+}
+
+// The legacy list's rows pass the JSON loader's checks before they are
+// migrated; a list with nothing usable stays, and the default menu runs.
+void TstMenuFile::legacyRowsChecked_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("negative hold time") << QByteArray("p,13,Pie,-5,0,170,150") << "holdingTime -5 outside";
+    QTest::newRow("set-point of 60000") << QByteArray("p,13,Pie,600,60,60000,150") << "upperTemp 60000 outside";
+    QTest::newRow("lower above upper") << QByteArray("p,13,Pie,600,60,150,170") << "lower temperature 170 above upper 150";
+    QTest::newRow("warning after the hold") << QByteArray("p,13,Pie,600,601,170,150") << "warning time 601 above hold";
+    QTest::newRow("hold time not a number") << QByteArray("p,13,Pie,ten,60,170,150") << "holdingTime is not a number";
+    QTest::newRow("pan of 7 slots") << QByteArray("p,13,Pie,600,60,170,150,Solid,Normal,7") << "pan size 7 outside";
+    QTest::newRow("group at 300 degrees") << QByteArray("g,1073741825,Sides,300,1,Solid,0,12") << "lowerTemp 300 outside";
+}
+
+void TstMenuFile::legacyRowsChecked()
+{
+    QFETCH(QByteArray, bad);
+    QFETCH(QString, problem);
+    KrtTest::TempRoot root;
+    KrtTest::ToolDir tools;
+    addSaveTools(tools);
+    const QByteArray good = "p,0,,0,0,0,0,None,Normal,1,100,True\np,12,Fries,600,60,170,150,Solid,Normal,2,90,True\n";
+    root.write("/root/productsList.txt", good + bad + "\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("productsList.txt line 3 refused: .*" + QRegularExpression::escape(problem)));
+    MenuManager m;
+    QSignalSpy saved(&m, &MenuManager::menuSaveFinished);
+    QVERIFY(m.menuLoadJsonDocFile());
+    QVERIFY(saved.wait(10000));
+    QVERIFY(saved.at(0).at(0).toBool());
+    QVERIFY(!QFile::exists(root.path("/root/productsList.txt")));
+    MenuManager later;
+    QVERIFY(later.menuLoadJsonDocFile());
+    QCOMPARE(later.getRowCount(), 2);
+    QCOMPARE(later.getProductHoldTime(later.getProductIndex(12)).toInt(), 600);
+    QCOMPARE(later.getProductIndex(13), 0);
+
+    // Only bad rows: nothing is migrated, the list stays for service.
+    QVERIFY(QFile::remove(root.path("/root/menu.json")));
+    root.write("/root/productsList.txt", "p,0,,0,0,0,0\n" + bad + "\n");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("productsList.txt line 2 refused"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("has no usable product"));
+    MenuManager nothing;
+    QVERIFY(nothing.menuLoadJsonDocFile());
+    QVERIFY(nothing.fileSaver()->isIdle());
+    QVERIFY(QFile::exists(root.path("/root/productsList.txt")));
+    QVERIFY(!QFile::exists(root.path("/root/menu.json")));
+    QVERIFY(nothing.getRowCount() > 2); // the default menu
 }
 
 void TstMenuFile::migrationKeepsListWhenSaveFails()
@@ -342,6 +446,7 @@ void TstMenuFile::savesCloseTogether()
     QVERIFY(m.menuLoadJsonDocFile());
     QSignalSpy file(&m, &MenuManager::sendProductsFileViaCanbus);
     QSignalSpy saved(&m, &MenuManager::menuSaveFinished);
+    m.productsModel()->item(1)->setData(60, MenuManager::WarningTimeRole); // within the holds below
     for (int hold = 100; hold <= 104; ++hold) {
         m.productsModel()->item(1)->setData(hold, MenuManager::HoldTimeRole);
         QVERIFY(m.saveProductsMenuJson());

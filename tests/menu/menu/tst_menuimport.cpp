@@ -307,6 +307,11 @@ void TstMenuImport::krtRefused_data()
                                                 << QStringList{failed, refusedNotice};
     QTest::newRow("fan speed 200") << value(0, 132, 200, true) << int(CartevaFileReader::BadValues)
                                    << QStringList{failed, refusedNotice};
+    // Each value in range, the pair not: no product can be held so.
+    QTest::newRow("lower set-point above the upper") << value(0, 84, 200) << int(CartevaFileReader::BadValues)
+                                                     << QStringList{failed, refusedNotice};
+    QTest::newRow("warning after the hold") << value(1, 76, 601) << int(CartevaFileReader::BadValues)
+                                            << QStringList{failed, refusedNotice};
 }
 
 void TstMenuImport::krtRefused()

@@ -129,7 +129,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("reserve") << 0 << 0 << "Reserve Cabinet #1";
         QTest::newRow("point of use") << 1 << 2 << "Point-of-Use Cabinet #3";
-        QTest::newRow("unknown") << 5 << 2 << "Name Not Set";
+        // a kind the settings file would refuse is not taken: the name stays the old kind's
+        QTest::newRow("unknown kind refused") << 5 << 2 << "Reserve Cabinet #3";
     }
     void cabinetName()
     {

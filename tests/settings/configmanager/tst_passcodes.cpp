@@ -1,6 +1,7 @@
 // Which passcode opens which panel, per customer and list; lock-out after
 // repeated refusals; the level-1 reset needs a service passcode.
 #include "configurationmanager.h"
+#include "krtsafefile.h"
 #include "settingsstore.h"
 #include "testsupport.h"
 
@@ -158,6 +159,60 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(m.enterPasscode("s", list, 2, "0000"), 0);
         QCOMPARE(m.enterPasscode("s", list, 2, "602814"), 2);
+    }
+
+    // A restart neither clears the count nor ends a lock-out; a wall clock
+    // set back while the display was off holds it no longer than the longest one.
+    void lockOutSurvivesARestart_data()
+    {
+        QTest::addColumn<int>("refusals");  // before the restart
+        QTest::addColumn<qint64>("offMs");  // wall-clock time until the restart
+        QTest::addColumn<QString>("typed"); // the first entry after it
+        QTest::addColumn<qint64>("lockedMs"); // how long the right code still waits
+        const qint64 first = PasscodeLockout::kFirstBackoffMs;
+        QTest::newRow("five refused: the sixth after a restart locks") << 5 << qint64(1000) << "0000" << first;
+        QTest::newRow("locked: waits out the stored time") << 6 << qint64(10000) << "602814" << first - 10000;
+        QTest::newRow("locked: off past the end") << 6 << first + 1 << "602814" << qint64(0);
+        QTest::newRow("locked: clock set back a day") << 6 << qint64(-86400000) << "602814"
+                                                       << PasscodeLockout::kLongestBackoffMs;
+    }
+    void lockOutSurvivesARestart()
+    {
+        QFETCH(int, refusals);
+        QFETCH(qint64, offMs);
+        QFETCH(QString, typed);
+        QFETCH(qint64, lockedMs);
+        const int list = ConfigurationManager::PASSCODE_SERVICE_LIST;
+        const qint64 wall = m_clock->clock()->wallMs();
+        // A new program: its monotonic clock starts again.
+        auto restartAt = [this](qint64 wallMs) {
+            m_clock.reset();
+            m_clock.reset(new KrtTest::ClockScope(wallMs));
+        };
+        {
+            ConfigurationManager before(nullptr, true, 0, cabinet(0));
+            for (int i = 0; i < refusals; ++i)
+                before.enterPasscode("s", list, 2, "0000");
+            QVERIFY(KrtFileSaver::finishAll(30000)); // an orderly stop
+        }
+        restartAt(wall + offMs);
+        if (typed == QLatin1String("0000")) {
+            {
+                ConfigurationManager after(nullptr, true, 0, cabinet(0));
+                QCOMPARE(after.enterPasscode("s", list, 2, typed), -1);
+                QVERIFY(KrtFileSaver::finishAll(30000));
+            }
+            typed = QStringLiteral("602814");
+            restartAt(wall + offMs);
+        }
+        ConfigurationManager after(nullptr, true, 0, cabinet(0));
+        if (lockedMs > 0) {
+            QCOMPARE(after.enterPasscode("s", list, 2, typed), -1);
+            m_clock->clock()->advance(lockedMs - 1);
+            QCOMPARE(after.enterPasscode("s", list, 2, typed), -1);
+            m_clock->clock()->advance(1);
+        }
+        QCOMPARE(after.enterPasscode("s", list, 2, typed), 2);
     }
 
     void backOffGrows()

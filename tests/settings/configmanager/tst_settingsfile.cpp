@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("a key twice") << QByteArray("tempUnit=") << QByteArray("tempUnit=0\ntempUnit=") << false;
         QTest::newRow("out of range") << QByteArray("soundLevel=") << QByteArray("soundLevel=150\nx=") << false;
         QTest::newRow("a line without =") << QByteArray("tempUnit=") << QByteArray("garbage\ntempUnit=") << false;
+        QTest::newRow("a route that does not exist") << QByteArray("iotType=ZOR_DRSAWS") << QByteArray("iotType=ZOR_IOT")
+                                                     << false;
     }
     void replacingFile()
     {
@@ -141,7 +143,7 @@ private slots:
         QTest::newRow("switch 0") << QByteArray("useFirstEnabled=0") << "useFirstEnabled" << QVariant(false) << "";
         QTest::newRow("switch yes") << QByteArray("splitViewEnabled=yes") << "splitViewEnabled" << QVariant(true) << "";
         QTest::newRow("value with =") << QByteArray("wifiPassword=a=b=c") << "wifiPassword" << QVariant("a=b=c") << "";
-        QTest::newRow("unknown route") << QByteArray("iotType=SOMETHING") << "iotType" << QVariant("ZOR_DRSAWS") << "";
+        QTest::newRow("unknown route") << QByteArray("iotType=ZOR_IOT") << "iotType" << QVariant("ZOR_DRSAWS") << "iotType";
         QTest::newRow("crlf line") << QByteArray("soundLevel=40\r") << "soundLevel" << QVariant(40) << "";
         QTest::newRow("personality configuration 7") << QByteArray("cabinetConfiguration=7") << "cabinetConfiguration" << QVariant(7) << "";
         QTest::newRow("personality configuration 10") << QByteArray("cabinetConfiguration=10") << "cabinetConfiguration" << QVariant(10) << "";
@@ -282,7 +284,7 @@ private slots:
         QTest::newRow("change: ioBoardFirmwareVersion1 unchanged") << QByteArray("ioBoardFirmwareVersion1") << QVariant("?.?.?") << 0 << QVariant("?.?.?");
         QTest::newRow("change: soundLevel new") << QByteArray("soundLevel") << QVariant(55) << 1 << QVariant(55);
         QTest::newRow("tempUnit 2 stores 1") << QByteArray("tempUnit") << QVariant(2) << 1 << QVariant(1);
-        QTest::newRow("iotType unknown") << QByteArray("iotType") << QVariant("NOPE") << 1 << QVariant("ZOR_DRSAWS");
+        QTest::newRow("iotType unknown keeps the route") << QByteArray("iotType") << QVariant("NOPE") << 0 << QVariant("ZOR_DRSAWS");
         QTest::newRow("iotType unchanged still emits") << QByteArray("iotType") << QVariant("ZOR_DRSAWS") << 1 << QVariant("ZOR_DRSAWS");
     }
     void setterRules()

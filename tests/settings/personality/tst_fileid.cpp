@@ -435,6 +435,24 @@ void TestFileId::validation_data()
     QTest::newRow("position 20") << QStringList{"productLocationMap=[20]"} << "productLocationMap[0] = 20 outside";
     QTest::newRow("21 positions: no table, not refused")
         << QStringList{"productLocationMap=[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,0]"} << QString();
+    // the power fields reach I/O-board registers 101 and 117-121 and the heater control
+    QTest::newRow("power fields in range") << QStringList{"maxCurrent=100", "topHeaterResistance=1000",
+                                                          "bottomHeaterResistance=0", "topTempOffset=-100",
+                                                          "bottomTempOffset=100", "powerSource=240"}
+                                           << QString();
+    QTest::newRow("maxCurrent 70000") << QStringList{"maxCurrent=70000"} << "maxCurrent 70000 outside 0 to 100";
+    QTest::newRow("maxCurrent -1") << QStringList{"maxCurrent=-1"} << "maxCurrent -1 outside 0 to 100";
+    QTest::newRow("topHeaterResistance -5") << QStringList{"topHeaterResistance=-5"}
+                                            << "topHeaterResistance -5 outside 0 to 1000";
+    QTest::newRow("bottomHeaterResistance 1001") << QStringList{"bottomHeaterResistance=1001"}
+                                                 << "bottomHeaterResistance 1001 outside 0 to 1000";
+    QTest::newRow("topHeaterCurrent 101") << QStringList{"topHeaterCurrent=101"} << "topHeaterCurrent 101 outside 0 to 100";
+    QTest::newRow("bottomHeaterCurrent -2") << QStringList{"bottomHeaterCurrent=-2"}
+                                            << "bottomHeaterCurrent -2 outside 0 to 100";
+    QTest::newRow("topTempOffset 101") << QStringList{"topTempOffset=101"} << "topTempOffset 101 outside -100 to 100";
+    QTest::newRow("bottomTempOffset -40000") << QStringList{"bottomTempOffset=-40000"}
+                                             << "bottomTempOffset -40000 outside -100 to 100";
+    QTest::newRow("powerSource 230") << QStringList{"powerSource=230"} << "powerSource 230 is none of 120, 208 and 240";
     QTest::newRow("linear NFC beyond 20 trays")
         << QStringList{"cabinetConfiguration=10", "traysPerCabinet=12", "hasSecondaryDisplay=true"}
         << "NFC trays 24 exceed 20";
