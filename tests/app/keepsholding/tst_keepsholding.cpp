@@ -221,7 +221,9 @@ void TstKeepsHolding::shellThatFailsAsAWhole()
                 return b.toObject().value("remainingTime").toInt();
         return 0;
     };
-    QVERIFY(m_app.runUntil([&] { return savedLeft() > 300; }, 10000));
+    // By the periodic save at the latest (the remaining times of a record
+    // follow their own timer).
+    QVERIFY(m_app.runUntil([&] { return savedLeft() > 0; }, 320000, 1000));
     // Warned, then expired.
     QVERIFY(m_app.runUntil([&] { return tray(NuggetsBin)->get_trayState() == TrayBarSc::TRAY_STATE_WARNING; }, 310000, 1000));
     QVERIFY(m_app.runUntil([&] { return tray(NuggetsBin)->get_trayState() == TrayBarSc::TRAY_STATE_DISCARD; }, 70000, 1000));
