@@ -195,9 +195,29 @@ void CartevaProxy::set_importSource(int sourceType)
     set_cvImportDir(sourceType != 0 ? localImportDir() : usbImportDir());
 }
 
+// The folder (a USB stick, perhaps a slow or failing one) is read on the file
+// thread; the answer for a folder that is no longer the chosen one is dropped.
 void CartevaProxy::getCvImportDirList()
 {
-    const QStringList names = importableFiles(boardToLocal(m_cvImportDir));
+    const QString dir = m_cvImportDir;
+    const QString local = boardToLocal(dir);
+    auto names = std::make_shared<QStringList>();
+    KrtFileJobs::post(
+        this,
+        [local, names]() {
+            *names = importableFiles(local);
+            KrtFileResult r;
+            r.ok = true;
+            return r;
+        },
+        [this, dir, names](const KrtFileResult &) {
+            if (dir == m_cvImportDir)
+                showCvImportDirList(*names);
+        });
+}
+
+void CartevaProxy::showCvImportDirList(const QStringList &names)
+{
     set_dirContent(names);
     qDebug().noquote() << "Carteva import folder" << m_cvImportDir << "holds" << names;
     static const QRegularExpression krt(QStringLiteral("\\w+.krt"), QRegularExpression::CaseInsensitiveOption);

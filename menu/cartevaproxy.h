@@ -147,6 +147,7 @@ signals:
     void doIotAgentImport(QString updatePath);
 
 private:
+    void showCvImportDirList(const QStringList &names);
 #if KRT_BOARD_OLDER
     QObject *m_importFilesModel = nullptr;
 #endif
