@@ -7,6 +7,7 @@
 #include "krtwriter.h"
 #include "menumanager.h"
 #include "krtsafefile.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -230,7 +231,15 @@ void TstCartevaProxy::listing()
     rig.cvp.set_importSource(source);
     QCOMPARE(rig.cvp.get_cvImportDir(), dir);
     QSignalSpy count(&rig.cvp, &CartevaProxy::numOfFilesChanged);
-    rig.cvp.getCvImportDirList();
+    {
+        // The folder is read on the file thread: nothing on the screen's
+        // thread waits for the stick.
+        KrtTest::FileThreadHold hold;
+        rig.cvp.getCvImportDirList();
+        QCoreApplication::processEvents();
+        QCOMPARE(count.count(), 0);
+    }
+    QVERIFY(KrtTest::drainFileThread());
     QCOMPARE(rig.cvp.get_dirContent(), content);
     QCOMPARE(rig.cvp.get_numOfFiles(), content.size());
     QCOMPARE(count.count(), 1);
