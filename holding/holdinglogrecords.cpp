@@ -99,13 +99,16 @@ void HoldingLogger::logHaccpTimerStartInfo(QString timeStamp, QString productTyp
 void HoldingLogger::logHaccpTimerStopInfo(QString timeStamp, QString productType, QString panID, int binNumber,
                                           QString method, int timeRemaining)
 {
-    Q_UNUSED(timeStamp) Q_UNUSED(panID) Q_UNUSED(method)
+    Q_UNUSED(timeStamp) Q_UNUSED(panID)
     if (binNumber < 0 || binNumber >= m_layout.traysPerCabinet)
         return;
     const int pid = m_access.productOfBin ? m_access.productOfBin(binNumber) : 0;
     const int hold = m_access.holdTime ? m_access.holdTime(pid) : 0;
-    const HoldingLogRecord r = HoldingLogText::stopRecord(productType, binNumber, hold, timeRemaining,
-                                                          KrtClock::instance()->wallMs() / 1000, m_access.toLocal);
+    HoldingLogRecord r = HoldingLogText::stopRecord(productType, binNumber, hold, timeRemaining,
+                                                    KrtClock::instance()->wallMs() / 1000, m_access.toLocal);
+    // A hold the zone's supervision ended (out of its band too long) is food thrown away.
+    if (method == QLatin1String("error"))
+        r.IsExpired = true;
     emit removeStartDataLogEntry(r);
     emit logDataEntry(r);
 }

@@ -94,6 +94,37 @@ private slots:
         QCOMPARE(removed.at(0).at(0).value<HoldingLogRecord>(), start);
     }
 
+    // The stop's way decides "Discarded" beside the time left: a hold the
+    // zone's supervision ended is discarded food, whatever time it had.
+    void stopDiscarded_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<bool>("discarded");
+        QTest::newRow("by hand with time left") << "manual" << 300 << false;
+        QTest::newRow("ran out, then stopped") << "auto" << -90 << true;
+        QTest::newRow("ended by the zone's supervision") << "error" << 300 << true;
+        QTest::newRow("heat off") << "heatOff" << 300 << false;
+    }
+    void stopDiscarded()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, remaining);
+        QFETCH(bool, discarded);
+        KrtTest::ClockScope clock(NowSecs * 1000);
+        HoldingLayout layout;
+        layout.traysPerCabinet = 8;
+        HoldingLogger::Access a;
+        a.productOfBin = [](int) { return 11; };
+        a.holdTime = [](int) { return 1800; };
+        a.toLocal = utc;
+        HoldingLogger logger(layout, a);
+        QSignalSpy added(&logger, &HoldingLogger::logDataEntry);
+        logger.logHaccpTimerStopInfo({}, QStringLiteral("Patty"), {}, 2, method, remaining);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).value<HoldingLogRecord>().IsExpired, discarded);
+    }
+
     void mirrorMessages()
     {
         // "17", "P", a null pan id, bin 4, "auto"; the stop adds the remaining seconds.
