@@ -661,8 +661,12 @@ void Updater::settleProgramsAfterFailure()
     if (!m_programSwitched)
         return;
     const QString before = QFileInfo(m_programLinkedBefore).fileName();
-    m_programsNote = before.isEmpty() ? tr("This display runs the program it ran before; the other display keeps its program.")
-                                      : tr("This display runs %1 again; the other display keeps its program.")
-                                            .arg(before.toHtmlEscaped());
+    if (before.isEmpty()) {
+        // No program was linked before: there is none to go back to.
+        m_programsNote = tr("This display runs %1 (none was linked before); the other display keeps its program.")
+                             .arg(installedHere.toHtmlEscaped());
+        return;
+    }
+    m_programsNote = tr("This display runs %1 again; the other display keeps its program.").arg(before.toHtmlEscaped());
     restoreProgramLink();
 }
