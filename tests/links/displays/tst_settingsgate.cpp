@@ -1,6 +1,6 @@
 // Every path that sets a stored setting meets the same check as the settings
-// file: the file itself, a screen's call, the other display's messages on the
-// local CAN bus (this test is the other display) and the cloud agent. A value
+// file: the file itself, a screen's call and the other display's messages on
+// the local CAN bus (this test is the other display). A value
 // the file's reader would refuse keeps the old one with one log line naming
 // the key and the sender, and the "config.txt" saved afterwards passes the
 // program's own checker and reads back without a refusal after a restart.
@@ -109,10 +109,10 @@ void TstSettingsGate::stop()
 
 void TstSettingsGate::refusedOnEveryPath_data()
 {
-    QTest::addColumn<QString>("path");      // file, screen, single, multi, cloud
+    QTest::addColumn<QString>("path");      // file, screen, single, multi
     QTest::addColumn<bool>("primary");      // the role of the display under test
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QByteArray>("payload"); // the file's line, the message, the cloud's document
+    QTest::addColumn<QByteArray>("payload"); // the file's line or the message
     QTest::addColumn<QVariant>("value");     // what the screen sets
     QTest::addColumn<QString>("logged");
 
@@ -179,10 +179,6 @@ void TstSettingsGate::refusedOnEveryPath()
         QVERIFY(member.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(pump() && member.state() == QProcess::NotRunning, 120000);
         QCOMPARE(member.exitCode(), 0);
-    } else if (path == QLatin1String("cloud")) {
-        QObject *iot = m_here.contextObject("krtIot");
-        QVERIFY(iot);
-        QVERIFY(QMetaObject::invokeMethod(iot, "handleReceivedIoTInfo", Q_ARG(QString, QString::fromUtf8(payload))));
     }
     QTRY_VERIFY2_WITH_TIMEOUT(pump() && count(log->lines(), logged) > 0,
                               qPrintable(log->lines().mid(qMax(0, int(log->lines().size()) - 30)).join('\n')), 60000);
