@@ -168,9 +168,11 @@ Item {
         width: beside ? parent.width - 380 : parent.width - x - 10
         // From the right in portrait: the lock key sits in the bottom-left corner.
         layoutDirection: diag.portrait ? Qt.RightToLeft : Qt.LeftToRight
-        // Under two columns of zones in landscape all four fit on one line.
+        // Under two columns of zones in landscape all four fit on one line; the
+        // keys keep their width there (long captions, as in Spanish and Russian,
+        // would not fit in less) and the temperature takes two lines instead.
         readonly property bool oneLine: !beside && !diag.portrait
-        readonly property int buttonWidth: oneLine ? 100 : 120
+        readonly property int buttonWidth: 120
         Rectangle {
             objectName: "controlTempBox"
             // Upright it has a line of its own, so the keys below stay clear of the lock key.
