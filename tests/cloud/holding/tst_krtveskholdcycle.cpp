@@ -113,10 +113,10 @@ private slots:
                                      << false
                                      << "cloud reset refused: Hold record not found (timestamp 1700000050, batch \""
                                             + Batch + "\")";
+        // A record whose bin the cabinet does not have: no bin holds the tag, so it is released.
         QTest::newRow("record outside the bins") << resetDoc("reset", sn, uuid, Batch, Pan) << 0 << 100 << QVariant()
-                                                 << none << 0 << false
-                                                 << "cloud reset refused: Hold record not found (timestamp 1700000050, batch \""
-                                                        + Batch + "\")";
+                                                 << QStringList{"release " + Pan, QString(Stopped).replace(" 3 auto", " 100 auto")} << 4
+                                                 << false << "";
         QTest::newRow("members of other types")
             << QByteArray("{\"event\": \"reset\", \"timestamp\": \"1\", \"cabinet\": \"SN123\", \"batch\": [1], \"panId\": 5}")
             << 0 << 3 << QVariant() << none << 0 << false
@@ -134,7 +134,9 @@ private slots:
         QTest::newRow("resetCycle, empty id") << cycleDoc("resetCycle", "") << 0 << 3 << QVariant(false) << none << 0
                                               << false << "";
         QTest::newRow("resetCycle, record outside the bins") << cycleDoc("resetCycle", Batch) << 0 << 127
-                                                             << QVariant(false) << none << 0 << false << "";
+                                                             << QVariant(true)
+                                                             << QStringList{"release " + Pan, QString(Stopped).replace(" 3 auto", " 127 auto")}
+                                                             << 4 << false << "";
     }
     void commands()
     {
