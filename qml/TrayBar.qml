@@ -200,7 +200,9 @@ Item {
                     visible: (tb.trayState === tb.sPreheating || tb.holdingNow) && !tb.flashOn
                     // Full height behind the texts, which are drawn in the timer text colour.
                     x: 4; y: 4; height: parent.height - 8
-                    width: (parent.width - 8) * tb.barFraction
+                    // Whole pixels: the bar is redrawn only when it visibly moves,
+                    // not on every second of a long hold.
+                    width: Math.round((parent.width - 8) * tb.barFraction)
                     radius: 3
                     color: tb.barColour
                 }

@@ -99,6 +99,35 @@ TestCase {
         if (shotsDir !== "") grabImage(bar).save(shotsDir + "/tray-" + data.tag.replace(/ /g, "-") + ".png")
     }
 
+    // The countdown turns on each second of the test clock, not a millisecond
+    // early; the texts and the bar change only when what they show changes.
+    function test_countdownTurns_data() {
+        return [ { tag: "m:ss in the last ten minutes", start: 130, seconds: 12 },
+                 { tag: "h:mm of a long hold", start: 1800, seconds: 130 } ]
+    }
+    function test_countdownTurns(data) {
+        ready(0)
+        holdingRig.startHold(tray(0), data.start)
+        verify(bar.holdingNow)
+        var time = part(bar, "trayTime"), b = part(bar, "trayBar")
+        var textSpy = createTemporaryObject(sigSpy, tc, { target: time, signalName: "textChanged" })
+        var widthSpy = createTemporaryObject(sigSpy, tc, { target: b, signalName: "widthChanged" })
+        var firstWidth = b.width, texts = 0, last = time.text
+        for (var k = 1; k <= data.seconds; ++k) {
+            holdingRig.advance(999, 999)
+            compare(time.text, last, "not before second " + k)
+            holdingRig.advance(1, 1)
+            compare(time.text, "\u200e-" + bar.timeText(data.start - k), "on second " + k)
+            if (time.text !== last) ++texts
+            last = time.text
+        }
+        compare(textSpy.count, texts)
+        // One change per pixel the bar moved, not one per second.
+        verify(widthSpy.count <= Math.ceil(firstWidth - b.width) + 1,
+               widthSpy.count + " changes for " + (firstWidth - b.width) + " px")
+    }
+    Component { id: sigSpy; SignalSpy {} }
+
     // Use-first draws the bar in the timer colour and the texts in its text colour.
     function test_useFirstColours_data() {
         return [ { tag: "use first", use: true, bar: "#ff0000", text: "#ffffff" },
