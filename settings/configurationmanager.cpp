@@ -21,6 +21,8 @@
 #include <QSettings>
 #include <QUuid>
 
+#include <memory>
+
 namespace {
 const QString kConfigFile = QStringLiteral("/root/config.txt");
 const QString kIdentityFile = QStringLiteral("/root/serialModelNums.txt");
@@ -835,9 +837,9 @@ QString ConfigurationManager::getConfigFileName(const QString &model) const
     return result;
 }
 
-bool ConfigurationManager::removePersonalityFiles(const QString &keep, QString *failed)
+bool ConfigurationManager::removePersonalityFiles(const QString &rootDir, const QString &keep, QString *failed)
 {
-    QDir root(KrtPaths::rootDir());
+    QDir root(rootDir);
     bool ok = true;
     // Folders too: the start-up walk takes the first entry of that name.
     for (const QString &f : root.entryList({QStringLiteral("*.hcc")}, QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
@@ -852,6 +854,9 @@ bool ConfigurationManager::removePersonalityFiles(const QString &keep, QString *
     return ok;
 }
 
+// The check, the copy with its fsyncs and the removal of the other
+// personality files run on the file thread; the answer comes as
+// copyConfigurationFileCompleted or copyConfigurationFileFailed.
 bool ConfigurationManager::setConfigurationFile()
 {
     const QString model = m_modelNumber;
@@ -862,53 +867,65 @@ bool ConfigurationManager::setConfigurationFile()
     }
     const QString name = QStringLiteral("CFG_") + model + getConfigFileName(model) + QStringLiteral(".hcc");
     const QString source = KrtPaths::path(kPreloaded + name);
-    const QString target = KrtPaths::rootDir() + QLatin1Char('/') + name;
+    const QString root = KrtPaths::rootDir();
+    const QString target = root + QLatin1Char('/') + name;
     if (!QFileInfo(source).isFile()) {
         qInfo() << "Configuration file is not found in preloadedConfigs";
         emit copyConfigurationFileFailed(QStringLiteral("%1 is not preloaded").arg(name));
         return false;
     }
-    // The new file is in place (temporary name, then rename) before any other
-    // personality file goes, so the display is never left without one.
-    QByteArray data;
-    QString err;
-    QString problem;
-    if (!FileID::checkPersonalityFile(source, &problem)) {
-        // A bad preloaded file must not replace a good one.
-        err = QStringLiteral("%1 refused: %2").arg(name, problem);
-    } else if (!KrtConfigFile::readAll(source, &data)) {
-        err = QStringLiteral("cannot read %1").arg(source);
-    } else if (!KrtSafeFile::writeAtomic(target, data, &err)) {
-        err = QStringLiteral("cannot copy %1: %2").arg(name, err);
-    }
-    if (!err.isEmpty()) {
-        qWarning().noquote() << "personality file choice failed:" << err;
-        emit copyConfigurationFileFailed(err);
-        return false;
-    }
-    QString left;
-    const bool removed = removePersonalityFiles(name, &left);
-    m_individualDPEnabled = true;
-    saveConfigFile();
-    KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
-    if (!removed) {
-        // Another personality file could still be taken first at the next start.
-        qWarning().noquote() << "personality file choice: cannot remove" << left;
-        emit copyConfigurationFileFailed(QStringLiteral("cannot remove %1").arg(left));
-        return false;
-    }
-    if (!QFileInfo(target).isFile()) {
-        emit copyConfigurationFileFailed(QStringLiteral("%1 missing after the copy").arg(name));
-        return false;
-    }
-    emit copyConfigurationFileCompleted();
+    auto left = std::make_shared<QString>();
+    KrtFileJobs::post(
+        this,
+        [name, source, root, target, left]() {
+            // The new file is in place (temporary name, then rename) before
+            // any other personality file goes, so the display is never left
+            // without one.
+            KrtFileResult r;
+            QByteArray data;
+            QString err;
+            QString problem;
+            if (!FileID::checkPersonalityFile(source, &problem)) {
+                // A bad preloaded file must not replace a good one.
+                r.error = QStringLiteral("%1 refused: %2").arg(name, problem);
+            } else if (!KrtConfigFile::readAll(source, &data)) {
+                r.error = QStringLiteral("cannot read %1").arg(source);
+            } else if (!KrtSafeFile::writeAtomic(target, data, &err)) {
+                r.error = QStringLiteral("cannot copy %1: %2").arg(name, err);
+            } else {
+                r.ok = true;
+                removePersonalityFiles(root, name, left.get());
+            }
+            return r;
+        },
+        [this, name, target, left](const KrtFileResult &r) {
+            if (!r.ok) {
+                qWarning().noquote() << "personality file choice failed:" << r.error;
+                emit copyConfigurationFileFailed(r.error);
+                return;
+            }
+            m_individualDPEnabled = true;
+            saveConfigFile();
+            KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
+            if (!left->isEmpty()) {
+                // Another personality file could still be taken first at the next start.
+                qWarning().noquote() << "personality file choice: cannot remove" << *left;
+                emit copyConfigurationFileFailed(QStringLiteral("cannot remove %1").arg(*left));
+                return;
+            }
+            if (!QFileInfo(target).isFile()) {
+                emit copyConfigurationFileFailed(QStringLiteral("%1 missing after the copy").arg(name));
+                return;
+            }
+            emit copyConfigurationFileCompleted();
+        });
     return true;
 }
 
 bool ConfigurationManager::resetConfiguration()
 {
     QString left;
-    const bool ok = removePersonalityFiles(QString(), &left);
+    const bool ok = removePersonalityFiles(KrtPaths::rootDir(), QString(), &left);
     m_individualDPEnabled = true;
     emit requestSendConfigSettings();
     saveConfigFile();

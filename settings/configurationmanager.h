@@ -381,6 +381,8 @@ public Q_SLOTS:
     int get_selectedDisplaySide() const { return m_selectedDisplaySide; }
     void set_selectedDisplaySide(int v) { m_selectedDisplaySide = v; }
     QString getConfigFileName(const QString &modelNumber) const;
+    // False when there is nothing to copy; otherwise the copy runs on the
+    // file thread and ends in copyConfigurationFileCompleted or ...Failed.
     bool setConfigurationFile();
     // The reset screen's call: a service passcode (level 2 or 3) must confirm it.
     bool confirmResetConfiguration(const QString &servicePasscode);
@@ -525,7 +527,7 @@ private:
     void sendReport(int multiId, const QString &payload);
     void scheduleFwInfo();
     void scheduleSerialModel();
-    bool removePersonalityFiles(const QString &keep, QString *failed);
+    static bool removePersonalityFiles(const QString &rootDir, const QString &keep, QString *failed);
     // `setMac` false: the hardware address is left to a read-back that follows.
     void readBackDevice(int netMode, std::function<void()> then, bool setMac = true);
     bool saveConfigFileThen(std::function<void(bool ok)> then);

@@ -2,6 +2,7 @@
 // personality file; failures are reported, never completion.
 #include "configurationmanager.h"
 #include "hccfixture.h"
+#include "filethread.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -88,7 +89,17 @@ private slots:
         QSignalSpy failed(&m, &ConfigurationManager::copyConfigurationFileFailed);
         if (installed.isEmpty())
             QTest::ignoreMessage(QtInfoMsg, "Configuration file is not found in preloadedConfigs");
-        QCOMPARE(m.setConfigurationFile(), !installed.isEmpty());
+        {
+            // The copy and its fsyncs are the file thread's: the screen's
+            // thread is back before anything is written.
+            KrtTest::FileThreadHold hold;
+            QCOMPARE(m.setConfigurationFile(), !installed.isEmpty());
+            if (!installed.isEmpty()) {
+                QCOMPARE(done.count(), 0);
+                QCOMPARE(m_root->read("/root/" + installed), before.contains(installed) ? QByteArray("old") : QByteArray());
+            }
+        }
+        QVERIFY(KrtTest::drainFileThread());
         const QStringList now = QDir(m_root->path("/root")).entryList({"*.hcc"}, QDir::Files);
         if (installed.isEmpty()) {
             QCOMPARE(done.count(), 0);
@@ -133,7 +144,8 @@ private slots:
         m.set_doubleSided(1);
         QSignalSpy done(&m, &ConfigurationManager::copyConfigurationFileCompleted);
         QSignalSpy failed(&m, &ConfigurationManager::copyConfigurationFileFailed);
-        QVERIFY(!m.setConfigurationFile());
+        QVERIFY(m.setConfigurationFile());
+        QVERIFY(KrtTest::drainFileThread());
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), 1);
         QVERIFY(failed.at(0).at(0).toString().contains(reason));
@@ -190,7 +202,8 @@ private slots:
         m.set_doubleSided(1);
         QSignalSpy copyDone(&m, &ConfigurationManager::copyConfigurationFileCompleted);
         QSignalSpy copyFailed(&m, &ConfigurationManager::copyConfigurationFileFailed);
-        QVERIFY(!m.setConfigurationFile()); // installed, but another one is still there
+        QVERIFY(m.setConfigurationFile());
+        QVERIFY(KrtTest::drainFileThread()); // installed, but another one is still there
         QCOMPARE(copyDone.count(), 0);
         QCOMPARE(copyFailed.count(), 1);
         QCOMPARE(m_root->read("/root/CFG_FQR22SNT1T.hcc"), personality("CFG_FQR22SNT1T.hcc"));
