@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtrefusallog.h"
 #include "krtsafefile.h"
 #include "krttools.h"
 #include "networkinterfaces.h"
@@ -35,8 +36,6 @@ const QString kLockoutFile = QStringLiteral("/root/passcodeLockout.txt");
 constexpr int kLanguageCount = 15;
 constexpr int kLogoTapGapMs = 500;
 constexpr int kLogoTapsToArm = 10;
-
-constexpr qint64 kRefusalLogGapMs = 10000; // per key: a flood of bad values writes one line in 10 s
 
 bool plainText(const QString &v, int maxLen)
 {
@@ -140,15 +139,10 @@ bool ConfigurationManager::admitSetting(const char *key, const QVariant &value)
     QString why;
     if (KrtSettings::admitValue(*k, value, &why))
         return true;
-    const qint64 now = KrtClock::instance()->monotonicMs();
-    const auto last = m_lastRefusalLogMs.constFind(QByteArray(key));
-    if (last == m_lastRefusalLogMs.constEnd() || now - last.value() >= kRefusalLogGapMs) {
-        m_lastRefusalLogMs.insert(QByteArray(key), now);
-        // The value itself is not logged: it may be a passphrase or hold control bytes.
-        qWarning().noquote() << QStringLiteral("Setting %1 from %2 refused (%3); the old value is kept")
-                                    .arg(QLatin1String(key), m_source.isEmpty() ? QStringLiteral("a screen") : m_source,
-                                         why);
-    }
+    // The value itself is not logged: it may be a passphrase or hold control bytes.
+    KrtRefusalLog::warn(QByteArray("setting " + QByteArray(key)).constData(),
+                        QStringLiteral("Setting %1 from %2 refused (%3); the old value is kept")
+                            .arg(QLatin1String(key), m_source.isEmpty() ? QStringLiteral("a screen") : m_source, why));
     return false;
 }
 

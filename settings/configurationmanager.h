@@ -11,7 +11,6 @@
 #include "configurationmanagerbus.h"
 #include "timezone.h"
 
-#include <QHash>
 #include <QHostAddress>
 #include <QPointer>
 #include <QProcess>
@@ -606,7 +605,6 @@ private:
     PasscodeLockout m_lockout;
     int m_logoTaps = 0;
     QString m_source;
-    QHash<QByteArray, qint64> m_lastRefusalLogMs; // per key: refusal lines rate-limited
     qint64 m_lastLogoTapMs = 0;
     QByteArray m_savedLockout; // what the lock-out file holds
     bool m_managerResetArmed = false;
