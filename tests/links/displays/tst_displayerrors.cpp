@@ -65,7 +65,9 @@ void TstDisplayErrors::raiseAndClearReachTheOtherDisplay()
     // Raised once on each display; the clear adds no line.
     QCOMPARE(linkLossLines(secondary), 1);
     QCOMPARE(linkLossLines(primary), 1);
-    QCOMPARE(primary.out.mid(p0).count("error 4.1.0.0 "), 2);
+    // The other display's word each once (the program's own raise and clear lines come beside them).
+    QCOMPARE(primary.out.mid(p0).count("error 4.1.0.0 raised by the other display"), 1);
+    QCOMPARE(primary.out.mid(p0).count("error 4.1.0.0 cleared by the other display"), 1);
 }
 
 QTEST_GUILESS_MAIN(TstDisplayErrors)
