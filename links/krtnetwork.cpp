@@ -71,14 +71,12 @@ KRTnetwork::~KRTnetwork()
 
 QString KRTnetwork::interfaceWithPresence() const
 {
-    const QVector<KrtNetInterface> all = KrtNetInterfaces::list();
-    for (const KrtNetInterface &i : all)
-        if (i.name == QLatin1String("wlan0"))
-            return i.name;
+    if (KrtNetInterfaces::exists(QStringLiteral("wlan0")))
+        return QStringLiteral("wlan0");
     // A cabinet on Ethernet only: the interface that reaches the broadcast address.
     if (m_broadcastAddr.isEmpty() || m_broadcastAddr == QLatin1String("255.255.255.255"))
         return QString();
-    for (const KrtNetInterface &i : all)
+    for (const KrtNetInterface &i : KrtNetInterfaces::list())
         for (const KrtNetAddress &a : i.addresses)
             if (a.ipv4 && a.broadcast == m_broadcastAddr)
                 return i.name;

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QNetworkInterface>
+#include <algorithm>
 
 namespace {
 QMutex g_lock; // the query worker reads the list from its own thread
@@ -45,6 +46,19 @@ void setSource(Source source)
 {
     QMutexLocker l(&g_lock);
     g_source = std::move(source);
+}
+
+bool exists(const QString &name)
+{
+    Source s;
+    {
+        QMutexLocker l(&g_lock);
+        s = g_source;
+    }
+    if (!s)
+        return QNetworkInterface::interfaceIndexFromName(name) > 0;
+    const QVector<KrtNetInterface> all = s();
+    return std::any_of(all.begin(), all.end(), [&](const KrtNetInterface &i) { return i.name == name; });
 }
 
 QString hardwareAddress(const QString &name)
