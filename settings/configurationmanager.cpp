@@ -30,9 +30,9 @@ const QString kIdentityFile = QStringLiteral("/root/serialModelNums.txt");
 const QString kVeskMarker = QStringLiteral("/root/convert_to_vesk.txt");
 const QString kFirmwareUpdateMarker = QStringLiteral("/root/updates/firmwareUpdateInfo.txt");
 const QString kPreloaded = QStringLiteral("/root/preloadedConfigs/");
+const QString kLockoutFile = QStringLiteral("/root/passcodeLockout.txt");
 constexpr int kCustomerZor = 3;
 constexpr quint8 kIoBoardSlave = 1;
-const QString kLockoutFile = QStringLiteral("/root/passcodeLockout.txt");
 constexpr int kLanguageCount = 15;
 constexpr int kLogoTapGapMs = 500;
 constexpr int kLogoTapsToArm = 10;
@@ -78,9 +78,9 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     m_cabinetName = QStringLiteral("Name Not Set");
 
     applyDefaults();
+    restoreLockout();
     buildStateMachine();
 
-    restoreLockout();
     m_networkTimer = new KrtTimer(this);
     m_networkTimer->setInterval(20000);
     m_networkTimer->setSingleShot(false);
@@ -129,8 +129,6 @@ void ConfigurationManager::set_serialNumber(QString value)
     emit serialNumberChanged(m_serialNumber);
 }
 
-void ConfigurationManager::set_storeNumber(QString value)
-{
 bool ConfigurationManager::admitSetting(const char *key, const QVariant &value)
 {
     const KrtSettings::FileKey *k = KrtSettings::findFileKey(key);
@@ -146,6 +144,8 @@ bool ConfigurationManager::admitSetting(const char *key, const QVariant &value)
     return false;
 }
 
+void ConfigurationManager::set_storeNumber(QString value)
+{
     if (m_storeNumber == value || !admitSetting("storeNumber", value))
         return;
     const QString old = m_storeNumber;
@@ -161,10 +161,10 @@ void ConfigurationManager::set_uuidNumber(QString value)
 
 void ConfigurationManager::set_screenOrientation(int value)
 {
-    m_screenOrientation = value;
-    emit screenOrientationChanged(value != 0);
     if (!admitSetting("screenOrientation", value))
         return;
+    m_screenOrientation = value;
+    emit screenOrientationChanged(value != 0);
 }
 
 bool ConfigurationManager::get_productDiscardFlash() const
@@ -346,9 +346,9 @@ void ConfigurationManager::readConfigFile()
     }
     m_configFileKnown = content;
     const auto lines = KrtConfigFile::parse(content, QStringLiteral("config.txt"));
+    const Source from(this, QStringLiteral("config.txt"));
     for (const KrtConfigFile::Line &l : lines)
         applySetting(l.key, l.value, QStringLiteral("config.txt"));
-    const Source from(this, QStringLiteral("config.txt"));
     emit configFileRead();
 }
 
@@ -697,8 +697,6 @@ void ConfigurationManager::logoTapped()
     }
 }
 
-// A service level (2 or 3) confirms a reset; refusals count like the
-// service list's.
 // The lock-out outlives a restart: a pad that just closed must not open
 // again by pulling the plug.
 void ConfigurationManager::restoreLockout()
@@ -724,6 +722,8 @@ void ConfigurationManager::saveLockout()
     });
 }
 
+// A service level (2 or 3) confirms a reset; refusals count like the
+// service list's.
 bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
 {
     const int group = KrtPasscode::ServiceList;
@@ -742,9 +742,9 @@ bool ConfigurationManager::serviceCodeAccepted(const QString &typed)
         return false;
     }
     m_lockout.accepted(group);
+    saveLockout();
     return true;
 }
-    saveLockout();
 
 bool ConfigurationManager::resetManagerPasscode(const QString &servicePasscode)
 {
@@ -937,6 +937,7 @@ bool ConfigurationManager::resetConfiguration()
 
 void ConfigurationManager::processCartevaConfigData(ConfigurationTag config)
 {
+    const Source from(this, QStringLiteral("the menu tool's configuration"));
     set_languageId(config.languageIdText());
     set_useFirstEnabled(config.useFirst != 0);
     set_groupDotsEnabled(config.groupDots != 0);
@@ -954,7 +955,6 @@ void ConfigurationManager::processCartevaConfigData(ConfigurationTag config)
     if (!saving)
         emit sendConfigurationFileViaCanbus(KrtPaths::path(kConfigFile), KRT_MULTI_FILE_TRASFER_CONFIG);
 }
-    const Source from(this, QStringLiteral("the menu tool's configuration"));
 
 void ConfigurationManager::saveProductsHashCodeTs(const QString &)
 {
@@ -1233,6 +1233,7 @@ void ConfigurationManager::detectConfiguration_onEntry()
 void ConfigurationManager::configured_onEntry()
 {
     for (int i = 0; i < 5; ++i) {
+        const Source from(this, QStringLiteral("the I/O board"));
         const uint v = (uint(m_iobfwvInfo->registers[2 * i]) << 16) + m_iobfwvInfo->registers[2 * i + 1];
         const QString text = getVersionString(v);
         switch (i) {
@@ -1250,7 +1251,6 @@ void ConfigurationManager::configured_onEntry()
                              .arg(m_ioBoardFirmwareVersion0);
     if (m_cabinet.hasMirrorDisplay || m_cabinet.hasSecondaryDisplay)
         sendFwInfoViaCanbus();
-        const Source from(this, QStringLiteral("the I/O board"));
     sendPowerSource();
     sendPowerControlInfo();
 }

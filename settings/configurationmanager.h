@@ -310,6 +310,10 @@ public Q_SLOTS:
 
     // "config.txt" and the cloud configuration file
     void readConfigFile();
+    // The other display or an import says the files were replaced: read
+    // "config.txt" again only when it is not the one this program last read
+    // or wrote, so a setting changed here and not yet saved is not undone.
+    void reloadConfigFile();
     // Hands the 64 lines to the file thread (temporary file created 0600,
     // fsync, rename, "/bin/sync"); false when nothing is saved (not
     // configured). The outcome follows with configFileSaved.
@@ -352,10 +356,6 @@ public Q_SLOTS:
     bool changeManagerPasscode(const QString &typed); // new level-1 code, saved
     // More than 10 taps on the logo, each within 500 ms, arm the level-1
     // reset; it then needs a service passcode (level 2 or 3).
-    // The other display or an import says the files were replaced: read
-    // "config.txt" again only when it is not the one this program last read
-    // or wrote, so a setting changed here and not yet saved is not undone.
-    void reloadConfigFile();
     void logoTapped();
     bool resetManagerPasscode(const QString &servicePasscode);
     int menuToolUpdateLockLevel() const;
@@ -519,10 +519,10 @@ private:
     void setPasscodeDigest(int level, const QString &digest, bool changeRule);
     KrtPasscode::Codes codes() const;
     bool serviceCodeAccepted(const QString &typed);
-    void buildStateMachine();
-    void makeReportingConnections();
     void restoreLockout();
     void saveLockout();
+    void buildStateMachine();
+    void makeReportingConnections();
     void sendReport(int multiId, const QString &payload);
     void scheduleFwInfo();
     void scheduleSerialModel();
@@ -602,11 +602,11 @@ private:
     bool m_reloadAfterSave = false;
     KrtFileSaver *m_identitySaver = nullptr;
 
-    PasscodeLockout m_lockout;
-    int m_logoTaps = 0;
     QString m_source;
-    qint64 m_lastLogoTapMs = 0;
+    PasscodeLockout m_lockout;
     QByteArray m_savedLockout; // what the lock-out file holds
+    int m_logoTaps = 0;
+    qint64 m_lastLogoTapMs = 0;
     bool m_managerResetArmed = false;
     bool m_firmwareVersionSent = false;
 };

@@ -429,15 +429,6 @@ void TstCartevaProxy::autoImport()
                                                                                    : QList<int>({101, 100, 103, 102})));
     }
     QCOMPARE(filesIn(rig.root.path("/root/updates/menu/")), left);
-    QCOMPARE(rig.cvp.get_cvImportDir(), QString("/media/sda1/"));
-    QCOMPARE(rig.cvp.get_cvImportFilename(), QString());
-    QCOMPARE(rig.cvp.get_cvImportFound(), false);
-}
-
-void TstCartevaProxy::autoImportMarkEndsWithIt()
-{
-    Rig rig;
-    rig.put("/root/updates/menu/", "menu.krt", goodKrt());
     if (!ok && !imported.isEmpty()) {
         // The next start neither tries it again nor reports it again.
         CartevaProxy next;
@@ -449,6 +440,15 @@ void TstCartevaProxy::autoImportMarkEndsWithIt()
         QCOMPARE(nextNotified.count(), 0);
         QCOMPARE(filesIn(rig.root.path("/root/updates/menu/")), left);
     }
+    QCOMPARE(rig.cvp.get_cvImportDir(), QString("/media/sda1/"));
+    QCOMPARE(rig.cvp.get_cvImportFilename(), QString());
+    QCOMPARE(rig.cvp.get_cvImportFound(), false);
+}
+
+void TstCartevaProxy::autoImportMarkEndsWithIt()
+{
+    Rig rig;
+    rig.put("/root/updates/menu/", "menu.krt", goodKrt());
     rig.put("/media/sda1/", "usb.krt", goodKrt());
     QSignalSpy finished(&rig.cvp, &CartevaProxy::autoImportFinished);
     QSignalSpy notified(&rig.cvp, &CartevaProxy::notifyMenuUpdated);

@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("refused at the check")
             << HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"), {"numberOfZones=11"}))
             << QString() << "refused";
+        QTest::newRow("a heater resistance no heater has")
+            << HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"), {"topHeaterResistance=-5"}))
+            << QString() << "topHeaterResistance";
         QTest::newRow("the rename cannot happen")
             << personality("CFG_FQR22SNT1T.hcc") << "/root/CFG_FQR22SNT1T.hcc/keep" << QString();
     }
@@ -135,9 +138,6 @@ private slots:
         QVERIFY(m_root->write("/root/preloadedConfigs/CFG_FQR22SNT1T.hcc", preloaded));
         QVERIFY(m_root->write("/root/CFG_OLD.hcc", "old"));
         if (!obstacle.isEmpty())
-        QTest::newRow("a heater resistance no heater has")
-            << HccFixture::text(HccFixture::edited(HccFixture::load("CFG_4x2_v9.hcc"), {"topHeaterResistance=-5"}))
-            << QString() << "topHeaterResistance";
             QVERIFY(m_root->write(obstacle, "x"));
         ConfigurationManager m(nullptr, true, 0, cabinet());
         m.set_modelNumber("FQR22SNT1T");
