@@ -1206,7 +1206,9 @@ void ConfigurationManager::readConfiguration_onEntry()
         KrtProcess::startDetached(QStringLiteral("/bin/sync"), {});
         emit notifyIotTypeChanged(m_iotType);
     }
-    readConfigFile();
+    // Only a replaced file is read again: a setting changed since the last
+    // save (the route just converted above among them) stays as it is.
+    reloadConfigFile();
     set_productsEditEnabled(false);
     readIotConfigFile();
     loadCabinetSerialModelNumbers();
