@@ -109,7 +109,7 @@ void TstSettingsGate::stop()
 
 void TstSettingsGate::refusedOnEveryPath_data()
 {
-    QTest::addColumn<QString>("path");      // file, screen, single, multi
+    QTest::addColumn<QString>("path");      // file, screen, cloud, single, multi
     QTest::addColumn<bool>("primary");      // the role of the display under test
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("payload"); // the file's line or the message
@@ -141,6 +141,10 @@ void TstSettingsGate::refusedOnEveryPath_data()
     QTest::newRow("single 16: time zone 127") << "single" << false << QByteArray("timeZoneIndex")
                                               << QByteArray::fromHex("107f") << QVariant()
                                               << "Setting timeZoneIndex from CAN single 16 of node 1 refused";
+    QTest::newRow("cloud: store number with control bytes")
+        << "cloud" << true << QByteArray("storeNumber")
+        << QByteArray("{\"event\": \"locationUpdate\", \"value\": \"12\\u0007\\u001b[2J\"}") << QVariant()
+        << "locationUpdate refused";
     QTest::newRow("multi 7: version with NUL and control bytes")
         << "multi" << false << QByteArray("ioBoardFirmwareVersion0")
         << QByteArray("1.2\x01\x1b", 5) + QByteArray(1, '\0') + "\n2.0.0\n?.?.?\n?.?.?\n?.?.?\n0.0.0\n0.0.0\n1.0\n1.0\n"
@@ -170,6 +174,11 @@ void TstSettingsGate::refusedOnEveryPath()
     QTemporaryDir payloadDir;
     if (path == QLatin1String("screen")) {
         QVERIFY(c->setProperty(key, value)); // the setter the screen calls
+    } else if (path == QLatin1String("cloud")) {
+        // The cloud agent's document, at the program's own entry for it.
+        QObject *bridge = m_here.cabinet->wiringObject("krtVesk");
+        QVERIFY(bridge);
+        QVERIFY(QMetaObject::invokeMethod(bridge, "handleReceivedVeskInfo", Q_ARG(QString, QString::fromUtf8(payload))));
     } else if (path == QLatin1String("single")) {
         QVERIFY(m_member->send(quint32(node), payload));
     } else if (path == QLatin1String("multi")) {
