@@ -222,6 +222,9 @@ void TstQextSerialPort::lineLostAndBack()
     QCOMPARE(port.write("x"), qint64(-1));
 
     // The device is not there: the first attempt fails, the next waits longer.
+    // The link goes too: the freed pty number may be taken at once by another
+    // program's new pty.
+    QVERIFY(QFile::remove(link));
     clock->advance(QextSerialPort::ReopenFirstMs - 1);
     QVERIFY(port.lineLost());
     clock->advance(1);
@@ -229,7 +232,6 @@ void TstQextSerialPort::lineLostAndBack()
     // The peer's new end behind the same name.
     Peer again;
     QVERIFY(!again.path.isEmpty());
-    QVERIFY(QFile::remove(link));
     QVERIFY(QFile::link(again.path, link));
     clock->advance(2 * QextSerialPort::ReopenFirstMs - 1);
     QCOMPARE(restored.count(), 0);
