@@ -10,7 +10,10 @@
 // that leaves a migration unfinished is followed by the next cut on the same
 // folder, so a start on a half-done migration is cut again. Several programs
 // run side by side; the schedule does not depend on which finishes first.
-// KRT_CUT_KILLS sets the number of cuts per migration (300 by default).
+// Every cut point (each number of lines, before and after the rename) is
+// taken the same number of times, in a seeded order; KRT_CUT_KILLS sets the
+// number of cuts per migration (six at each point by default, more for a
+// longer soak).
 #include "appfixture.h"
 #include "groupprocess.h"
 #include "holdingstatefile.h"
@@ -24,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -274,19 +278,23 @@ void TstMigrationCut::cutsLoseNothing()
 {
     QFETCH(int, migration);
     const Migration m = Migration(migration);
-    const int kills = qEnvironmentVariableIsSet("KRT_CUT_KILLS") ? qEnvironmentVariableIntValue("KRT_CUT_KILLS") : 300;
+    // The points: 0 to 11 lines into the migration (its last line ends it
+    // anyway), just before the rename, just after it.
+    constexpr int LinePoints = 12, Points = LinePoints + 2;
+    const int kills = qEnvironmentVariableIsSet("KRT_CUT_KILLS") ? qEnvironmentVariableIntValue("KRT_CUT_KILLS")
+                                                                 : 6 * Points;
     QRandomGenerator rng(58u + uint(m));
     QVector<Cut> schedule;
     for (int i = 0; i < kills; ++i) {
         Cut c;
         c.migration = m;
-        // One in five at the rename itself; the others a drawn number of
-        // lines into the migration (its last line ends it anyway).
-        const int r = int(rng.bounded(10));
-        c.mvPoint = r == 0 ? 1 : r == 1 ? 2 : 0;
-        c.lines = int(rng.bounded(12));
+        const int point = i % Points;
+        c.mvPoint = point < LinePoints ? 0 : point - LinePoints + 1;
+        c.lines = point < LinePoints ? point : 0;
         schedule << c;
     }
+    // A seeded order: a cut on what the one before left is not always the same pair.
+    std::shuffle(schedule.begin(), schedule.end(), rng);
 
     Worker workers[Workers];
     // However the function ends, a run that ends while the workers go reaches nothing.
