@@ -456,7 +456,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Settings reports for the other display (identity, versions) go to the
     // CAN manager; the link's start-up notices trigger them.
     connect(m_configManager, &ConfigurationManager::sendMultiPacketViaCanbus, this,
-            &CabinetManager::queueCanMultiPacket, Qt::QueuedConnection);
+            [this](int senderNode, int multiId, const QByteArray &payload) { queueCan(payload, multiId, senderNode); },
+            Qt::QueuedConnection);
     connect(m_configManager, &ConfigurationManager::sendConfigurationFileViaCanbus, this,
             &CabinetManager::sendFileViaCanbus, Qt::QueuedConnection);
     connect(this, &CabinetManager::slaveUiFoundChanged, m_configManager, &ConfigurationManager::slaveUiFoundChanged,

@@ -175,7 +175,7 @@ void CabinetManager::install_applicationUpdate(QString newAppName)
 void CabinetManager::sendNewAppInstallSucess(bool successFlag)
 {
     qDebug().noquote() << "**************** sending app installation success/failure flag " << successFlag;
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_APP_INSTALL_STATUS, {successFlag}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_APP_INSTALL_STATUS, {successFlag}));
 }
 
 void CabinetManager::removeOldBackups()

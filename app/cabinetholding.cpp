@@ -6,7 +6,6 @@
 
 #include "bintimerrouter.h"
 #include "canbusmanager.h"
-#include "cansendrequest.h"
 #include "configurationmanager.h"
 #include "daypartmanager.h"
 #include "haccpcontroller.h"
@@ -130,9 +129,9 @@ void CabinetManager::buildHolding()
     m_binTimerRouter = new BinTimerRouter(m_holdingRecords, ba, this);
     m_binTimerRouter->setObjectName(QStringLiteral("binTimerRouter"));
     connect(m_binTimerRouter, &BinTimerRouter::sendSingle, this,
-            [this](const QByteArray &msg, int node) { queueHoldingCan(msg, -1, node); });
+            [this](const QByteArray &msg, int node) { queueCan(msg, -1, node); });
     connect(m_binTimerRouter, &BinTimerRouter::sendMulti, this,
-            [this](int id, const QByteArray &payload, int node) { queueHoldingCan(payload, id, node); });
+            [this](int id, const QByteArray &payload, int node) { queueCan(payload, id, node); });
 
     auto productOfBin = [this](int bin) { return m_binTimerRouter->getProductIDfromBinNumber(bin); };
     auto productName = [this](int pid) {
@@ -179,7 +178,7 @@ void CabinetManager::buildHolding()
         QByteArray m(5, '\0');
         m[0] = char(SingleBinsToUse);
         qToBigEndian<quint32>(mask, reinterpret_cast<uchar *>(m.data()) + 1);
-        queueHoldingCan(m, -1, m_iAmMaster ? 1 : 2);
+        queueCan(m, -1, m_iAmMaster ? 1 : 2);
     });
 
     // Holding-log records.
@@ -301,7 +300,7 @@ void CabinetManager::buildHolding()
                                  .arg(r.fileRead ? "read" : "none").arg(r.stale).arg(r.holdingFound);
     });
     connect(m_holdingRecords, &HoldingRecords::trayInfoToPrimary, this,
-            [this](const QByteArray &payload) { queueHoldingCan(payload, MultiTrayInfo, m_iAmMaster ? 1 : 2); });
+            [this](const QByteArray &payload) { queueCan(payload, MultiTrayInfo, m_iAmMaster ? 1 : 2); });
     connect(m_holdingRecords, &HoldingRecords::saveFinished, this, [](bool ok, const QString &error) {
         if (ok)
             qInfo().noquote() << "holding state saved";
@@ -341,17 +340,10 @@ void CabinetManager::syncHoldingMirror()
         m_tiList[b] = r.at(b);
 }
 
-void CabinetManager::queueHoldingCan(const QByteArray &data, int multiId, int senderNode)
+void CabinetManager::queueCan(const QByteArray &data, int multiId, int senderNode)
 {
-    if (!m_canbusManager)
-        return;
-    auto *r = new CanSendRequest;
-    r->set_frameId(senderNode);
-    r->set_multi(multiId >= 0);
-    if (multiId >= 0)
-        r->set_multiId(multiId);
-    r->set_data(data);
-    m_canbusManager->enqueueSendRequest(r);
+    if (m_canbusManager)
+        m_canbusManager->queueMessage(senderNode > 0 ? senderNode : linkNode(), data, multiId);
 }
 
 // ---- the application object's holding slots ---------------------------------
@@ -394,7 +386,7 @@ void CabinetManager::sendTrayBarHoldingInfo(trayInfo ti)
 
 void CabinetManager::sendRestoreTrayBarHoldingInfo(trayInfo ti)
 {
-    queueHoldingCan(ti.toBytes(), MultiRestoreTrayInfo, m_iAmMaster ? 1 : 2);
+    queueCan(ti.toBytes(), MultiRestoreTrayInfo, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::updateTiListProdId(int productId)
@@ -483,7 +475,7 @@ void CabinetManager::sendDeregisterTag(quint64 tagId)
 {
     QByteArray m(8, '\0');
     qToBigEndian<quint64>(tagId, reinterpret_cast<uchar *>(m.data()));
-    queueHoldingCan(m, MultiDeregisterTag, m_iAmMaster ? 1 : 2);
+    queueCan(m, MultiDeregisterTag, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::sendUserRequestsManualTimerStart(quint8 bin)
@@ -491,7 +483,7 @@ void CabinetManager::sendUserRequestsManualTimerStart(quint8 bin)
     QByteArray m(2, '\0');
     m[0] = char(SingleUserRequestsManualTimerStart);
     m[1] = char(bin);
-    queueHoldingCan(m, -1, m_iAmMaster ? 1 : 2);
+    queueCan(m, -1, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::sendHoldTimePreSetToRemoteDisplay(int value)
@@ -504,7 +496,7 @@ void CabinetManager::sendHoldTimePreSetToRemoteDisplay(int value)
     m[1] = char(PropHoldTimePreSet);
     m[2] = char(quint8(t->get_binNumber()));
     qToBigEndian<quint32>(quint32(value), reinterpret_cast<uchar *>(m.data()) + 3);
-    queueHoldingCan(m, -1, m_iAmMaster ? 1 : 2);
+    queueCan(m, -1, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::emitHoldStoppedEvent(QString, QString, QString panId, int, QString method, int)
@@ -543,16 +535,16 @@ void CabinetManager::sendHaccpLogToRemoteDisplay(QString timeStamp, QString prod
                                                  QString method)
 {
     if (sender())
-        queueHoldingCan(HoldingLogText::startMessage(timeStamp, productType, panId, zone, method),
-                        MultiHaccpTimerStart, m_iAmMaster ? 1 : 2);
+        queueCan(HoldingLogText::startMessage(timeStamp, productType, panId, zone, method),
+                 MultiHaccpTimerStart, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::sendHaccpLogToRemoteDisplay(QString timeStamp, QString productType, QString panId, int zone,
                                                  QString method, int remaining)
 {
     if (sender())
-        queueHoldingCan(HoldingLogText::stopMessage(timeStamp, productType, panId, zone, method, remaining),
-                        MultiHaccpTimerStop, m_iAmMaster ? 1 : 2);
+        queueCan(HoldingLogText::stopMessage(timeStamp, productType, panId, zone, method, remaining),
+                 MultiHaccpTimerStop, m_iAmMaster ? 1 : 2);
 }
 
 // ---- transfer -----------------------------------------------------------------
@@ -613,7 +605,7 @@ void CabinetManager::cancelAllHolding()
 void CabinetManager::sendCancelAllHolding()
 {
     if (m_hasMirrorDisplay || m_hasSecondaryDisplay)
-        queueHoldingCan(QByteArray(1, char(SingleCancelAllHolding)), -1, m_iAmMaster ? 1 : 2);
+        queueCan(QByteArray(1, char(SingleCancelAllHolding)), -1, m_iAmMaster ? 1 : 2);
 }
 
 void CabinetManager::restoreNewDaypartIfo()
@@ -630,7 +622,7 @@ void CabinetManager::sendRestorationDialogBlockEnable(bool on)
     QByteArray m(2, '\0');
     m[0] = char(SingleRestorationDialogBlock);
     m[1] = char(on ? 1 : 0);
-    queueHoldingCan(m, -1, 3); // the catalogue's node id for this message
+    queueCan(m, -1, 3); // the catalogue's node id for this message
 }
 
 void CabinetManager::clearHoldingHistory()

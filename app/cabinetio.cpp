@@ -61,7 +61,7 @@ void CabinetManager::reStateTraysHoldTemps()
     for (TrayBarSc *t : qAsConst(m_trayList))
         t->holdTempEmit();
     if (m_hasSecondaryDisplay)
-        queueCanSingle(QByteArray(1, char(36))); // the same on the secondary display
+        queueCan(CanLinkRules::fullFrame(QByteArray(1, char(36)))); // the same on the secondary display
 }
 
 void CabinetManager::recordErrorModbusBrokenLink(bool broken)

@@ -80,11 +80,6 @@ QString CabinetManager::linkSourceText(bool multi, int id) const
     return QStringLiteral("CAN %1 %2 of node %3").arg(multi ? "multi" : "single").arg(id).arg(sender);
 }
 
-void CabinetManager::queueLinkSingle(const QByteArray &msg, int node)
-{
-    queueHoldingCan(msg, -1, node > 0 ? node : linkNode());
-}
-
 bool CabinetManager::linkAccepts(bool multi, int id)
 {
     if (multi ? CanLinkRules::multiUnhandled(id) : CanLinkRules::singleUnhandled(id))
@@ -162,8 +157,8 @@ bool CabinetManager::processLinkSingle(const QByteArray &m)
         // The updater (node 3) is answered by either display once it runs, and
         // is not the primary display this one may be waiting for.
         if (m_canbusManager && m_canbusManager->get_receivedFrameSenderId() == CanLinkRules::UpdaterNode)
-            queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING,
-                                              {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
+            queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING,
+                                       {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
         else if (m_slaveReadyForMaster)
             processRollCallRequest();
         return true;
@@ -537,13 +532,14 @@ void CabinetManager::setZoneFlag(int zoneNumber, uint flag, bool on)
 void CabinetManager::sendRequestRollCallMsg()
 {
     if (m_uiRole != 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ROLLCALL_REQUEST));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ROLLCALL_REQUEST));
 }
 
 void CabinetManager::processRollCallRequest()
 {
     emit masterUiWasFound();
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING, {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_SLAVE_REPORTING,
+                               {m_orientationId, int(KrtBoard::BoardCode[0]), int(KrtBoard::BoardCode[1])}));
 }
 
 void CabinetManager::processSlaveReporting(int)
@@ -555,28 +551,28 @@ void CabinetManager::processSlaveReporting(int)
 void CabinetManager::sendResyncRequest()
 {
     if (m_uiRole != 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_REQUEST_RESYNC));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_REQUEST_RESYNC));
 }
 
 void CabinetManager::sendModbusBrokenLinkProperty(bool broken)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_MB_LINK_BROKEN, {broken}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_MB_LINK_BROKEN, {broken}));
 }
 
 void CabinetManager::sendActivelyHoldingProperty(bool holding)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ACTIVELY_HOLDING_DATA, {holding}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ACTIVELY_HOLDING_DATA, {holding}));
 }
 
 void CabinetManager::sendNtpOn(bool on)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_NTP_CHANGED, {on}), CanLinkRules::UpdaterNode);
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_NTP_CHANGED, {on}), -1, CanLinkRules::UpdaterNode);
     emit dateTimeUpdated();
 }
 
 void CabinetManager::sendZoneDisabledInfo(bool lost, uchar zone, uchar reason)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_GEN_STATUS, {lost, zone, reason}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_GEN_STATUS, {lost, zone, reason}));
 }
 
 void CabinetManager::processIobStatusChange(int board, int value)
@@ -623,26 +619,26 @@ void CabinetManager::notifyZonesOfBrokenCanLinkStatus(bool broken)
 // Error codes travel as their low bytes: -1 arrives as 255.
 void CabinetManager::sendErrorInfo(int mainCode, int subCode1, int subCode2, int subCode3)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ERROR_INFO, {mainCode, subCode1, subCode2, subCode3}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ERROR_INFO, {mainCode, subCode1, subCode2, subCode3}));
 }
 
 void CabinetManager::sendErrorClearInfo(int mainCode, int subCode1, int subCode2, int subCode3)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ERROR_CLEAR_INFO, {mainCode, subCode1, subCode2, subCode3}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ERROR_CLEAR_INFO, {mainCode, subCode1, subCode2, subCode3}));
 }
 
 void CabinetManager::sendClearAllErrorInfo()
 {
     qDebug() << "Sending clear all error information";
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_DELETE_ERROR_INFO));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_DELETE_ERROR_INFO));
 }
 
-void CabinetManager::sendScreenTestStart() { queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SCREEN_TEST_START)); }
-void CabinetManager::sendScreenTestStop() { queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SCREEN_TEST_STOP)); }
-void CabinetManager::sendRfIdTestStart() { queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_RFID_TEST_START)); }
+void CabinetManager::sendScreenTestStart() { queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_SCREEN_TEST_START)); }
+void CabinetManager::sendScreenTestStop() { queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_SCREEN_TEST_STOP)); }
+void CabinetManager::sendRfIdTestStart() { queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_RFID_TEST_START)); }
 void CabinetManager::sendSystemInfoTestStart()
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_SYS_INFO_TEST_START));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_SYS_INFO_TEST_START));
 }
 
 // ---- holding, zone and day-part messages -------------------------------------
@@ -650,7 +646,7 @@ void CabinetManager::sendSystemInfoTestStart()
 void CabinetManager::sendDayPartInfo(int dayPart)
 {
     if (m_iAmMaster)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_DAYPART_INFO, quint8(dayPart)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_DAYPART_INFO, quint8(dayPart)));
 }
 
 void CabinetManager::processDayPartChange(int dayPart)
@@ -670,13 +666,13 @@ void CabinetManager::processSlaveUIDayPartRequest(int dayPart)
 
 void CabinetManager::sendRequestAlarm(int alarm, bool on)
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ALARM_REQUEST, {alarm, on}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ALARM_REQUEST, {alarm, on}));
 }
 
 void CabinetManager::sendBinTargetTemp(int bin, int value)
 {
     if (isBinOnThisUI(bin))
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_BIN_TARGET_TEMP, quint8(bin), quint32(value)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_BIN_TARGET_TEMP, quint8(bin), quint32(value)));
 }
 
 void CabinetManager::sendZoneDaypartChanged(int dayPart)
@@ -685,8 +681,8 @@ void CabinetManager::sendZoneDaypartChanged(int dayPart)
     if (!zone)
         return;
     if (m_uiRole == 2)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_DAYPART_CHANGED,
-                                          {zone->get_zoneNumber(), dayPart, zone->get_prevDayPart()}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_DAYPART_CHANGED,
+                                   {zone->get_zoneNumber(), dayPart, zone->get_prevDayPart()}));
     else
         emit zoneDaypartChanged(nowSecsText(), zone->get_zoneNumber(), zone->get_prevDayPart(), dayPart);
 }
@@ -697,7 +693,7 @@ void CabinetManager::sendZoneEnterPreheatInfo()
     if (!tray)
         return;
     if (m_uiRole == 2)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_ENTER_PREHEAT_INFO, {tray->get_binNumber()}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_ZONE_ENTER_PREHEAT_INFO, {tray->get_binNumber()}));
     else
         emit zonePreheatEntered(nowSecsText(), tray->get_binNumber());
 }
@@ -708,8 +704,8 @@ void CabinetManager::sendZoneExitPreheatInfo()
     if (!tray)
         return;
     if (m_uiRole == 2)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_EXIT_PREHEAT_INFO, quint8(tray->get_binNumber()),
-                                               quint32(tray->get_heatTime())));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_EXIT_PREHEAT_INFO, quint8(tray->get_binNumber()),
+                                        quint32(tray->get_heatTime())));
     else
         emit zonePreheatExited(nowSecsText(), tray->get_binNumber(), tray->get_heatTime());
 }
@@ -720,21 +716,17 @@ void CabinetManager::sendLanguageSettingsData()
 {
     if (!m_configManager || !m_translator)
         return;
-    queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_CV_LANG_SETTINGS_DATA,
-                                           quint8(m_translator->getLanguageId(m_configManager->get_languageId())),
-                                           quint32(m_configManager->get_usedLanguages())));
+    queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_CV_LANG_SETTINGS_DATA,
+                                    quint8(m_translator->getLanguageId(m_configManager->get_languageId())),
+                                    quint32(m_configManager->get_usedLanguages())));
 }
 
 void CabinetManager::sendCurrentDateTimeDataChangeRequest(ushort year, uchar month, uchar day, uchar hour, uchar min,
                                                           uchar sec)
 {
-    quint8 h = hour & 0x3f;
-    if (m_configManager && m_configManager->get_timeFormatAMPM())
-        h |= 0x80;
-    if (m_configManager && m_configManager->get_dstEnabled())
-        h |= 0x40;
-    queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_CV_DATETIME_CHANGE_REQUEST, quint16(year), quint8(month),
-                                           quint8(day), h, quint8(min), quint8(sec)));
+    queueDateTimeMessage(quint16(year), quint8(month), quint8(day), quint8(hour), quint8(min), quint8(sec),
+                         m_configManager && m_configManager->get_timeFormatAMPM(),
+                         m_configManager && m_configManager->get_dstEnabled());
 }
 
 void CabinetManager::sendNetworkConfiguration()
@@ -742,13 +734,12 @@ void CabinetManager::sendNetworkConfiguration()
     ConfigurationManager *c = m_configManager;
     if (!c)
         return;
-    queueCanMultiPacket(linkNode(), CM::KRT_MULTI_NETWORK_CONFIG,
-                        CanLinkRules::streamedPayload(qint32(c->get_networkMode()), c->get_ethEnabled(),
-                                                      c->get_staticIPEnabled(), c->get_ipAddress(), c->get_netmask(),
-                                                      c->get_gateway(), c->get_wifiEnabled(), c->get_wifiSSID(),
-                                                      c->get_wifiPassword(), c->get_wifiStaticIp(),
-                                                      c->get_wifiIpAddr(), c->get_wifiNetmask(),
-                                                      c->get_wifiGateway()));
+    const QByteArray payload =
+        CanLinkRules::streamedPayload(qint32(c->get_networkMode()), c->get_ethEnabled(), c->get_staticIPEnabled(),
+                                      c->get_ipAddress(), c->get_netmask(), c->get_gateway(), c->get_wifiEnabled(),
+                                      c->get_wifiSSID(), c->get_wifiPassword(), c->get_wifiStaticIp(),
+                                      c->get_wifiIpAddr(), c->get_wifiNetmask(), c->get_wifiGateway());
+    queueCan(payload, CM::KRT_MULTI_NETWORK_CONFIG);
 }
 
 // ---- menu files --------------------------------------------------------------
@@ -756,17 +747,17 @@ void CabinetManager::sendNetworkConfiguration()
 void CabinetManager::sendCvUpdate()
 {
     if (m_uiRole != 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PROCESS));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PROCESS));
 }
 void CabinetManager::sendCvUpdateProducts()
 {
     if (m_uiRole != 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PRODUCTS));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_PRODUCTS));
 }
 void CabinetManager::sendCvUpdateDayparts()
 {
     if (m_uiRole != 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_DAYPARTS));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_CV_UPDATE_DAYPARTS));
 }
 
 void CabinetManager::sendMenuFilesUpdate()

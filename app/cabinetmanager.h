@@ -484,8 +484,6 @@ public slots:
     void exportScreenShots();
     void exportKernelLog();
     void exportIotLog();
-    // A settings report for the other display, handed to the CAN manager.
-    void queueCanMultiPacket(int senderNode, int multiId, QByteArray payload);
 
 signals:
     KRT_CABINET_PROPERTIES(KRT_CM_SIGNAL)
@@ -556,7 +554,6 @@ private:
     // Display link (cabinetlinks.cpp): who may send what, and the handlers.
     CanLinkRules::Receiver linkReceiver() const;
     int linkNode() const;
-    void queueLinkSingle(const QByteArray &msg, int node = 0);
     bool linkAccepts(bool multi, int id);
     bool processLinkSingle(const QByteArray &msg);
     QString linkSourceText(bool multi, int id) const; // who sent a message, for refusal lines
@@ -728,8 +725,9 @@ signals:
 private:
     void buildHolding();
     void syncHoldingMirror();
-    // CAN message of the holding code to the other display (single when multiId < 0).
-    void queueHoldingCan(const QByteArray &data, int multiId, int senderNode);
+    // Every message to the other display: single when multiId < 0; the
+    // sender node is this display's unless given (the updater's 3, say).
+    void queueCan(const QByteArray &data, int multiId = -1, int senderNode = 0);
     // Holding messages of the other display; true when the message was one of them.
     bool processHoldingSingle(const QByteArray &msg);
     bool processHoldingMpm(int id, const QByteArray &data);
@@ -828,8 +826,10 @@ private:
     static bool isPlausibleClock(const QDateTime &utc);
     // Sets the clocks; done (may be empty) learns whether date took the value.
     void setClock(QDateTime utc, const std::function<void(bool)> &done);
+    // Message 15's one builder; the second form takes a UTC time.
+    void queueDateTimeMessage(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute, quint8 second,
+                              bool ampm, bool dst);
     void queueDateTimeMessage(qint64 utcMs, bool ampm, bool dst);
-    void queueCanSingle(QByteArray msg);
     // Messages from the other display for the screens; false when not one of them.
     bool processShellSingle(const QByteArray &msg);
     void applyConfigSettings(const QByteArray &msg);

@@ -79,9 +79,9 @@ void CabinetManager::queueMirrorProperty(int prop, int number, qint64 value)
     if (number < 0)
         return; // no sending tray or zone
     if (rawProperty(prop))
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_PROP, {prop, number, int(value)}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_PROP, {prop, number, int(value)}));
     else
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_PROP, quint8(prop), quint8(number), quint32(value)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_PROP, quint8(prop), quint8(number), quint32(value)));
 }
 
 int CabinetManager::binOfSendingTray() const
@@ -129,28 +129,28 @@ void CabinetManager::sendBinTargetFanSpeed(int bin, int v) { queueMirrorProperty
 
 void CabinetManager::sendAmbientTempValue(int value)
 {
-    queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_PROP, quint8(PropAmbientTemp), qint32(value)));
+    queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_PROP, quint8(PropAmbientTemp), qint32(value)));
 }
 
 void CabinetManager::sendZoneState(int state)
 {
     const int zone = numberOfSendingZone();
     if (zone >= 0)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_STATE, quint8(zone), quint8(state)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_STATE, quint8(zone), quint8(state)));
 }
 
 void CabinetManager::sendZoneDayPartInfo(int dayPart)
 {
     const int zone = numberOfSendingZone();
     if (zone >= 0 && m_iAmMaster && m_hasMirrorDisplay)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_DAYPART_INFO, quint8(zone), quint8(dayPart)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_DAYPART_INFO, quint8(zone), quint8(dayPart)));
 }
 
 void CabinetManager::sendPanIdToRemoteDisplay(quint64 panId)
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueCanMultiPacket(linkNode(), CM::KRT_MULTI_TRAY_PANID, CanLinkRules::streamedPayload(quint8(bin), panId));
+        queueCan(CanLinkRules::streamedPayload(quint8(bin), panId), CM::KRT_MULTI_TRAY_PANID);
 }
 
 void CabinetManager::sendRemainingTimesToRemoteDisplay()
@@ -159,54 +159,54 @@ void CabinetManager::sendRemainingTimesToRemoteDisplay()
     for (TrayBarSc *t : qAsConst(m_trayList))
         payload += CanLinkRules::streamedPayload(qint32(t->get_remainingTime()));
     if (!payload.isEmpty())
-        queueCanMultiPacket(linkNode(), CM::KRT_MULTI_BINS_REMAINING_TIME, payload);
+        queueCan(payload, CM::KRT_MULTI_BINS_REMAINING_TIME);
 }
 
 void CabinetManager::sendMirrorClick()
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionClick, bin}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionClick, bin}));
 }
 
 void CabinetManager::sendMirrorCancelHolding()
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionCancelHolding, bin}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionCancelHolding, bin}));
 }
 
 void CabinetManager::sendMirrorSelectSubProduct(int index)
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionSelectSubProduct),
-                                               quint8(bin), quint32(index)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionSelectSubProduct),
+                                        quint8(bin), quint32(index)));
 }
 
 void CabinetManager::sendActionTrayLoadProduct(int productId, bool defaultProduct)
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionTrayLoadProduct),
-                                               quint8(bin), quint32(productId), quint8(defaultProduct)));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionTrayLoadProduct),
+                                        quint8(bin), quint32(productId), quint8(defaultProduct)));
 }
 
 void CabinetManager::sendCloseCancelPanel()
 {
     const int bin = binOfSendingTray();
     if (bin >= 0)
-        queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionCloseCancelPanel, bin}));
+        queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionCloseCancelPanel, bin}));
 }
 
 void CabinetManager::sendDisableGroupSelection(int bin)
 {
-    queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionDisableGroupSelection), quint8(bin)));
+    queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_OBJ_ACTION, quint8(ActionDisableGroupSelection), quint8(bin)));
 }
 
 void CabinetManager::sendAmbientTempAlarm()
 {
-    queueLinkSingle(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionAmbientTempAlarm}));
+    queueCan(CanLinkRules::raw(CM::KRTMSGSINGLE_OBJ_ACTION, {ActionAmbientTempAlarm}));
 }
 
 void CabinetManager::refreshMirror()
@@ -224,7 +224,7 @@ void CabinetManager::refreshMirror()
     // started later has seen none of them.
     for (ZoneManager *z : qAsConst(m_zoneList)) {
         const int n = z->get_zoneNumber();
-        queueLinkSingle(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_STATE, quint8(n), quint8(z->get_zState())));
+        queueCan(CanLinkRules::streamed(CM::KRTMSGSINGLE_ZONE_STATE, quint8(n), quint8(z->get_zState())));
         queueMirrorProperty(PropTempError, n, z->get_tempError());
         queueMirrorProperty(PropTempStatus, n, z->get_tempStatus());
         queueMirrorProperty(PropDisabledFlag, n, z->get_disabledFlag());

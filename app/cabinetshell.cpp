@@ -4,7 +4,6 @@
 #include "cabinetmanager.h"
 
 #include "canbusmanager.h"
-#include "cansendrequest.h"
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
@@ -42,6 +41,7 @@ constexpr int kScreenCleanMinMinutes = 5;
 constexpr int kScreenCleanMaxMinutes = 1439;
 
 // Message bytes in the stream form of the link (big-endian fields).
+using CanLinkRules::fullFrame;
 using CanLinkRules::streamed;
 } // namespace
 
@@ -140,17 +140,25 @@ void CabinetManager::setClock(QDateTime utc, const std::function<void(bool)> &do
     });
 }
 
+// Message 15: UTC fields; the other display applies its zone itself. The
+// hour byte carries the 12-hour (bit 7) and daylight-saving (bit 6) flags.
+void CabinetManager::queueDateTimeMessage(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute,
+                                          quint8 second, bool ampm, bool dst)
+{
+    quint8 h = hour & 0x3f;
+    if (ampm)
+        h |= 0x80;
+    if (dst)
+        h |= 0x40;
+    queueCan(streamed(kMsgDateTime, year, month, day, h, minute, second));
+}
+
 void CabinetManager::queueDateTimeMessage(qint64 utcMs, bool ampm, bool dst)
 {
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC);
-    quint8 hour = quint8(utc.time().hour());
-    if (ampm)
-        hour |= 0x80;
-    if (dst)
-        hour |= 0x40;
-    queueCanSingle(streamed(kMsgDateTime, quint16(utc.date().year()), quint8(utc.date().month()),
-                            quint8(utc.date().day()), hour, quint8(utc.time().minute()),
-                            quint8(utc.time().second())));
+    queueDateTimeMessage(quint16(utc.date().year()), quint8(utc.date().month()), quint8(utc.date().day()),
+                         quint8(utc.time().hour()), quint8(utc.time().minute()), quint8(utc.time().second()), ampm,
+                         dst);
 }
 
 void CabinetManager::sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, int zoneIndex)
@@ -170,7 +178,7 @@ void CabinetManager::sendCurrentDateTimeData(bool ampm, bool dst, bool ntpOn, in
 
 void CabinetManager::sendTimeZoneChangeRequest(bool ntpOn, int zoneIndex)
 {
-    queueCanSingle(streamed(kMsgTimeZone, quint8((zoneIndex & 0x7f) | (ntpOn ? 0x80 : 0))));
+    queueCan(fullFrame(streamed(kMsgTimeZone, quint8((zoneIndex & 0x7f) | (ntpOn ? 0x80 : 0)))));
     if (m_iAmMaster && ntpOn)
         requestSysTimeUpdate(true);
 }
@@ -252,28 +260,19 @@ void CabinetManager::cancelSuggetCleanMode()
 
 // --- Messages to the other display ---
 
-void CabinetManager::queueCanSingle(QByteArray msg)
+void CabinetManager::sendCleaningModeToRemoteDisplay(bool on)
 {
-    if (!m_canbusManager)
-        return;
-    if (msg.size() < 8)
-        msg.append(QByteArray(8 - msg.size(), '\0'));
-    auto *r = new CanSendRequest;
-    r->set_frameId(m_iAmMaster ? 1 : 2);
-    r->set_data(msg);
-    m_canbusManager->enqueueSendRequest(r);
+    queueCan(fullFrame(streamed(kMsgCleaningMode, quint8(on))));
 }
-
-void CabinetManager::sendCleaningModeToRemoteDisplay(bool on) { queueCanSingle(streamed(kMsgCleaningMode, quint8(on))); }
 
 void CabinetManager::sendDayPartRequest(int dayPart)
 {
-    queueCanSingle(streamed(kMsgDayPartRequest, quint8(dayPart >= 0 && dayPart <= 9 ? dayPart : 0)));
+    queueCan(fullFrame(streamed(kMsgDayPartRequest, quint8(dayPart >= 0 && dayPart <= 9 ? dayPart : 0))));
 }
 
 void CabinetManager::sendClearAmbientTempAlarm()
 {
-    queueCanSingle(streamed(kMsgObjectAction, quint8(kActionClearAmbientAlarm)));
+    queueCan(fullFrame(streamed(kMsgObjectAction, quint8(kActionClearAmbientAlarm))));
 }
 
 void CabinetManager::sendConfigSettingsData()
@@ -290,9 +289,9 @@ void CabinetManager::sendConfigSettingsData()
         if (bits[i])
             flags |= quint8(1u << i);
     const int language = m_translator ? m_translator->getLanguageId(c->get_languageId()) : 0;
-    queueCanSingle(streamed(kMsgConfigSettings, flags, qint8(c->get_labelFontSize()), quint8(language),
-                            quint8(qBound(0, c->get_soundLevel(), 100)), quint8(c->get_tempUnit()),
-                            quint16(c->get_screenCleanTimeout())));
+    queueCan(streamed(kMsgConfigSettings, flags, qint8(c->get_labelFontSize()), quint8(language),
+                      quint8(qBound(0, c->get_soundLevel(), 100)), quint8(c->get_tempUnit()),
+                      quint16(c->get_screenCleanTimeout())));
 }
 
 void CabinetManager::sendConfigSettingsChangeRequest(bool useFirst, bool advancedZoneOptions, bool groupDots,
@@ -310,8 +309,8 @@ void CabinetManager::sendConfigSettingsChangeRequest(bool useFirst, bool advance
             flags |= quint8(1u << i);
     const int language = c && m_translator ? m_translator->getLanguageId(c->get_languageId()) : 0;
     const int font = fontSize < 16 || fontSize > 48 ? 16 : fontSize;
-    queueCanSingle(streamed(kMsgConfigSettingsRequest, flags, qint8(font), quint8(language),
-                            quint8(qBound(0, soundLevel, 100)), quint8(tempUnit), quint16(cleanActiveTimout)));
+    queueCan(streamed(kMsgConfigSettingsRequest, flags, qint8(font), quint8(language),
+                      quint8(qBound(0, soundLevel, 100)), quint8(tempUnit), quint16(cleanActiveTimout)));
 }
 
 void CabinetManager::sendEcoModeConfigToRemoteDisplay()
@@ -319,11 +318,12 @@ void CabinetManager::sendEcoModeConfigToRemoteDisplay()
     ConfigurationManager *c = m_configManager;
     if (!c)
         return;
-    queueCanSingle(streamed(kMsgEcoModeConfig, quint8(c->get_ecoActivateMode()), quint16(c->get_ecoActivateTimeout()),
-                            quint8(c->get_ecoShelfHeatMode()), quint16(c->get_ecoShelfHeatTemp())));
+    queueCan(fullFrame(streamed(kMsgEcoModeConfig, quint8(c->get_ecoActivateMode()),
+                                quint16(c->get_ecoActivateTimeout()), quint8(c->get_ecoShelfHeatMode()),
+                                quint16(c->get_ecoShelfHeatTemp()))));
 }
 
-void CabinetManager::sendFwInfoRequest() { queueCanSingle(QByteArray(1, char(kMsgFwInfoRequest))); }
+void CabinetManager::sendFwInfoRequest() { queueCan(fullFrame(QByteArray(1, char(kMsgFwInfoRequest)))); }
 
 bool CabinetManager::processShellSingle(const QByteArray &msg)
 {

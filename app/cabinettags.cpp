@@ -152,10 +152,10 @@ void CabinetManager::sendShowProductMismatch(quint8 bin, bool show, int reason)
     m[1] = char(bin);
     m[2] = char(show ? 1 : 0);
     m[3] = char(quint8(reason));
-    queueLinkSingle(m);
+    queueCan(m);
 }
 
-void CabinetManager::sendShowReaderError() { queueLinkSingle(QByteArray(1, char(SingleShowReaderError))); }
+void CabinetManager::sendShowReaderError() { queueCan(QByteArray(1, char(SingleShowReaderError))); }
 
 void CabinetManager::soundNfcChime()
 {
@@ -200,7 +200,7 @@ void CabinetManager::sendHoldStoppedEventToMaster(quint8 bin, qulonglong panId, 
     QDataStream s(&payload, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::BigEndian);
     s << quint8(bin) << quint64(panId) << method << qint32(remaining);
-    queueHoldingCan(payload, MultiHoldStopEvent, linkNode());
+    queueCan(payload, MultiHoldStopEvent, linkNode());
 }
 
 void CabinetManager::sendHoldExpiredEventToMaster(quint8 bin, qulonglong panId)
@@ -209,7 +209,7 @@ void CabinetManager::sendHoldExpiredEventToMaster(quint8 bin, qulonglong panId)
     QDataStream s(&payload, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::BigEndian);
     s << quint8(bin) << quint64(panId);
-    queueHoldingCan(payload, MultiHoldExpiredEvent, linkNode());
+    queueCan(payload, MultiHoldExpiredEvent, linkNode());
 }
 
 int CabinetManager::getUiTrayHeight() const

@@ -2,7 +2,6 @@
 // display over CAN.
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
-#include "cansendrequest.h"
 #include "configurationmanager.h"
 #include "krtclock.h"
 #include "krtpaths.h"
@@ -199,24 +198,8 @@ void CabinetManager::sendFileViaCanbus(QString, int fileId)
     QByteArray record = path.toUtf8().left(64);
     record.append(QByteArray(64 - record.size(), '\0'));
     record += f.readAll();
-    auto *r = new CanSendRequest;
-    r->set_frameId(m_iAmMaster ? 1 : 2);
-    r->set_multi(true);
-    r->set_multiId(fileId);
-    r->set_data(record);
-    m_canbusManager->enqueueSendRequest(r);
+    queueCan(record, fileId);
     qInfo().noquote() << QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).toString("HH:mm:ss.zzz")
                              + " - cabinetManager... sending file: " + path;
 }
 
-void CabinetManager::queueCanMultiPacket(int senderNode, int multiId, QByteArray payload)
-{
-    if (!m_canbusManager)
-        return;
-    auto *r = new CanSendRequest;
-    r->set_frameId(senderNode);
-    r->set_multi(true);
-    r->set_multiId(multiId);
-    r->set_data(payload);
-    m_canbusManager->enqueueSendRequest(r);
-}

@@ -3,7 +3,6 @@
 // zones' inputs from the settings and the cleaning mode.
 #include "cabinetmanager.h"
 #include "canbusmanager.h"
-#include "cansendrequest.h"
 #include "configurationmanager.h"
 #include "zonemanager.h"
 
@@ -29,14 +28,7 @@ static void queueSingle(CanbusManager *cbm, quint8 id, int a, int b)
         qWarning() << "Zone message" << id << "not sent: value out of range" << a << b;
         return;
     }
-    QByteArray payload;
-    payload.append(char(id));
-    payload.append(char(quint8(a)));
-    payload.append(char(quint8(b)));
-    auto *r = new CanSendRequest;
-    r->set_frameId(int(cbm->get_canId()));
-    r->set_data(payload);
-    cbm->enqueueSendRequest(r);
+    cbm->queueMessage(int(cbm->get_canId()), CanLinkRules::raw(id, {a, b}));
 }
 
 void CabinetManager::sendZoneEcoModeToRemoteDisplay(int zone, bool on)

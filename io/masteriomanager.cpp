@@ -5,7 +5,6 @@
 #include "masteriomanager.h"
 #include "krtboard.h"
 
-#include "cansendrequest.h"
 #include "canbusmanager.h"
 #include "krtclock.h"
 #include "mbhrinfo.h"
@@ -344,12 +343,7 @@ void MasterIoManager::sendCanMulti(int multiId, const QByteArray &payload)
 {
     if (!m_canbusManager)
         return;
-    auto *r = new CanSendRequest;
-    r->set_frameId(m_cab.iAmMaster ? 1 : 2);
-    r->set_multi(true);
-    r->set_multiId(multiId);
-    r->set_data(payload);
-    m_canbusManager->enqueueSendRequest(r);
+    m_canbusManager->queueMessage(m_cab.iAmMaster ? 1 : 2, payload, multiId);
 }
 
 QByteArray MasterIoManager::zoneMonitorPayload() const

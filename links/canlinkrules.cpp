@@ -144,6 +144,13 @@ QByteArray raw(int id, std::initializer_list<int> values)
     return b;
 }
 
+QByteArray fullFrame(QByteArray msg)
+{
+    if (msg.size() < 8)
+        msg.append(QByteArray(8 - msg.size(), '\0'));
+    return msg;
+}
+
 QByteArray textLines(const QStringList &fields)
 {
     QByteArray b;

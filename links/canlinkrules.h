@@ -59,6 +59,9 @@ template <typename... T> QByteArray streamedPayload(T... fields)
 }
 // The id and each value cut to its low 8 bits.
 QByteArray raw(int id, std::initializer_list<int> values = {});
+// A single message as a full eight-byte frame, zeros after its fields: the
+// form the settings, clock and cleaning messages have always gone in.
+QByteArray fullFrame(QByteArray msg);
 // Fields joined as UTF-8 text, each followed by a line feed.
 QByteArray textLines(const QStringList &fields);
 // Payload split at line feeds, empty fields kept; a final line feed makes

@@ -198,6 +198,18 @@ void CanbusManager::enqueueSendRequest(CanSendRequest *request)
     emit canRequestEnqueued();
 }
 
+void CanbusManager::queueMessage(int senderNode, const QByteArray &data, int multiId)
+{
+    auto *r = new CanSendRequest;
+    r->set_frameId(senderNode);
+    if (multiId >= 0) {
+        r->set_multi(true);
+        r->set_multiId(multiId);
+    }
+    r->set_data(data);
+    enqueueSendRequest(r);
+}
+
 void CanbusManager::clearQueue()
 {
     while (!sendQueue.isEmpty()) {

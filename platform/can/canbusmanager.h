@@ -183,6 +183,9 @@ public:
     ~CanbusManager() override;
 
     static bool isFileId(int id) { return id >= KRT_MULTI_FILE_TRANSFER && id <= KRT_MULTI_FILE_TRANSFERLAST; }
+    // How every sender queues a message: a single one when multiId < 0, else
+    // multi-packet under that id. The bytes go as given; nothing is padded.
+    void queueMessage(int senderNode, const QByteArray &data, int multiId = -1);
     static bool isDataMsgId(int id) { return (id >= 1 && id <= 9) || (id >= 20 && id <= 32); }
     // Largest announced size taken in for a multi id; 0: an id this side does
     // not take in (0 and 33 up).
