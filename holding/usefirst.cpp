@@ -265,13 +265,6 @@ bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHos
     return true;
 }
 
-QHostAddress plainIPv4(const QHostAddress &a)
-{
-    bool ok = false;
-    const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : a;
-}
-
 QString UseFirst::peerAt(const QHostAddress &address) const
 {
     if (address.isNull())

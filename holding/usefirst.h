@@ -4,6 +4,7 @@
 // (the 0xFACE datagram) and a pan is marked only when no other cabinet holds
 // the same product with an earlier end.
 #include "holdinglayout.h"
+#include "krtaddress.h"
 #include "krtclock.h"
 #include "trayinfo.h"
 
@@ -42,9 +43,6 @@ struct HoldingInfoDatagram
     // False (with the reason) for anything but a whole, well-formed list.
     static bool decode(const QByteArray &datagram, HoldingInfoDatagram *out, QString *error = nullptr);
 };
-
-// An IPv4 address as received on a dual-stack socket, in its plain form.
-QHostAddress plainIPv4(const QHostAddress &a);
 
 class UseFirst : public QObject
 {

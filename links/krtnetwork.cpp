@@ -1,6 +1,7 @@
 #include "krtnetwork.h"
 
 #include "configurationmanager.h"
+#include "krtaddress.h"
 #include "krtclock.h"
 #include "krtpaths.h"
 #include "krtrefusallog.h"
@@ -26,13 +27,6 @@ QString fieldText(const char *field)
         if (c.isPrint())
             out.append(c);
     return out;
-}
-
-QHostAddress plainAddress(const QHostAddress &a)
-{
-    bool ok = false;
-    const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : a;
 }
 
 // UTF-8 cut to 31 bytes (possibly inside a character), zero-padded.
@@ -184,7 +178,7 @@ void KRTnetwork::processNameMessages(const CabinetInfo *info, const QHostAddress
         emit networkConnectionChanged(true);
     }
     const QString key = QString::fromLatin1(in.mac, int(strnlen(in.mac, 31)));
-    const QHostAddress from = plainAddress(sender);
+    const QHostAddress from = plainIPv4(sender);
     const qint64 mono = KrtClock::instance()->monotonicMs();
     bool changed = false;
     CabinetTracker *t = m_peers.value(key, nullptr);
@@ -312,7 +306,7 @@ bool KRTnetwork::hasCabinet(const QString &mac) const { return findPeer(mac) != 
 bool KRTnetwork::heardAt(const QString &mac, const QHostAddress &address) const
 {
     const CabinetTracker *t = findPeer(mac);
-    return t && !address.isNull() && t->address == plainAddress(address);
+    return t && !address.isNull() && t->address == plainIPv4(address);
 }
 
 // The tag exchange names its sender by the MAC text of its holding list,

@@ -1,6 +1,7 @@
 // The network side of the tag registry: holding lists of tagged pans between
 // cabinets on UDP port 55555, and the release of a pan another cabinet took.
 #include "configurationmanager.h"
+#include "krtaddress.h"
 #include "krtclock.h"
 #include "krtrefusallog.h"
 #include "menulimits.h"
@@ -11,15 +12,6 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
-
-namespace {
-QString hostText(const QHostAddress &a)
-{
-    bool ok = false;
-    const quint32 v4 = a.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4).toString() : a.toString();
-}
-} // namespace
 
 bool NFCmanager::openTagExchange(const QHostAddress &bindAddress, quint16 port)
 {
@@ -84,8 +76,8 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     NfcHoldingList::List l;
     QString err;
     if (!NfcHoldingList::decode(datagram, &l, &err)) {
-        KrtRefusalLog::warn("tag-list-malformed",
-                            QStringLiteral("tag exchange: holding list from %1 refused: %2").arg(hostText(sender), err));
+        KrtRefusalLog::warn("tag-list-malformed", QStringLiteral("tag exchange: holding list from %1 refused: %2")
+                                                      .arg(plainIPv4(sender).toString(), err));
         return;
     }
     const qint64 offset = l.sendTimeMs - KrtClock::instance()->wallMs();
@@ -93,7 +85,7 @@ void NFCmanager::processHoldingList(const QByteArray &datagram, const QHostAddre
     const quint8 ownOrientation = quint8(configManager ? configManager->orientationId() : 0);
     if (l.mac == ownMac && l.orientationId == ownOrientation)
         return; // our own broadcast
-    const QString key = QStringLiteral("%1.%2").arg(hostText(sender)).arg(l.orientationId);
+    const QString key = QStringLiteral("%1.%2").arg(plainIPv4(sender).toString()).arg(l.orientationId);
     const QString from = QStringLiteral("%1 (%2)").arg(key, l.mac.left(32));
     // Only a cabinet whose presence comes from this very address is listened
     // to: one datagram of anyone else neither stores pans nor takes ours.
