@@ -16,8 +16,9 @@ constexpr qint64 ScreenShotSpacingMs = 10000;
 } // namespace
 
 // Method calls that change state come from root or from the cloud agent's
-// user only; the bus policy says the same, this holds where it is missing.
-bool KrtDbusAdapter::callerMayChangeState(const char *method) const
+// user only (agentToo false: root only); the bus policy says the same, this
+// holds where it is missing.
+bool KrtDbusAdapter::callerAllowed(const char *method, bool agentToo) const
 {
     auto *context = dynamic_cast<QDBusContext *>(m_application);
     if (!context || !context->calledFromDBus())
@@ -29,7 +30,8 @@ bool KrtDbusAdapter::callerMayChangeState(const char *method) const
     if (uid.isValid()) {
         if (uid.value() == 0)
             return true;
-        const QDBusReply<uint> agentUid = daemon->serviceUid(KrtVesk::cloudBridgeBusName());
+        const QDBusReply<uint> agentUid =
+            agentToo ? daemon->serviceUid(KrtVesk::cloudBridgeBusName()) : QDBusReply<uint>();
         if (agentUid.isValid() && agentUid.value() == uid.value())
             return true;
     }
@@ -62,7 +64,7 @@ bool KrtDbusAdapter::publish(QDBusConnection bus, QObject *application)
 #define KRT_DBUS_SETTER(name)                                                                      \
     void KrtDbusAdapter::set_##name(QString value)                                                 \
     {                                                                                              \
-        if (!callerMayChangeState("set_" #name) || value == m_##name)                              \
+        if (!callerAllowed("set_" #name) || value == m_##name)                                     \
             return;                                                                                \
         m_##name = value;                                                                          \
         emit name##Changed(value);                                                                 \
@@ -78,7 +80,7 @@ KRT_DBUS_SETTER(menuVersion)
 
 void KrtDbusAdapter::set_iotEventType(int value)
 {
-    if (!callerMayChangeState("set_iotEventType") || value == m_iotEventType)
+    if (!callerAllowed("set_iotEventType") || value == m_iotEventType)
         return;
     m_iotEventType = value;
     emit iotEventTypeChanged(value);
@@ -101,7 +103,7 @@ bool KrtDbusAdapter::senderBin(const char *who, int *bin) const
 
 void KrtDbusAdapter::notifyTrayInfo()
 {
-    if (!callerMayChangeState("notifyTrayInfo"))
+    if (!callerAllowed("notifyTrayInfo"))
         return;
     int bin = 0;
     if (!senderBin("notifyTrayInfo", &bin))
@@ -114,7 +116,7 @@ void KrtDbusAdapter::notifyTrayInfo()
 
 void KrtDbusAdapter::processActivelyHolding(bool value)
 {
-    if (!callerMayChangeState("processActivelyHolding"))
+    if (!callerAllowed("processActivelyHolding"))
         return;
     qInfo() << "\n\n dbus processing actively holding: " << value;
     emit activelyHolding(value);
@@ -122,7 +124,7 @@ void KrtDbusAdapter::processActivelyHolding(bool value)
 
 void KrtDbusAdapter::processZoneEnterPreheatSignal()
 {
-    if (!callerMayChangeState("processZoneEnterPreheatSignal"))
+    if (!callerAllowed("processZoneEnterPreheatSignal"))
         return;
     int bin = 0;
     if (!senderBin("processZoneEnterPreheatSignal", &bin))
@@ -132,7 +134,7 @@ void KrtDbusAdapter::processZoneEnterPreheatSignal()
 
 void KrtDbusAdapter::processZoneExitPreheatSignal()
 {
-    if (!callerMayChangeState("processZoneExitPreheatSignal"))
+    if (!callerAllowed("processZoneExitPreheatSignal"))
         return;
     int bin = 0;
     if (!senderBin("processZoneExitPreheatSignal", &bin))
@@ -142,7 +144,7 @@ void KrtDbusAdapter::processZoneExitPreheatSignal()
 
 void KrtDbusAdapter::flashDriveMounted()
 {
-    if (!callerMayChangeState("flashDriveMounted"))
+    if (!callerAllowed("flashDriveMounted"))
         return;
     if (m_cabinetManager)
         m_cabinetManager->setProperty("flashDriveMounted", true);
@@ -150,7 +152,7 @@ void KrtDbusAdapter::flashDriveMounted()
 
 void KrtDbusAdapter::flashDriveNotMounted()
 {
-    if (!callerMayChangeState("flashDriveNotMounted"))
+    if (!callerAllowed("flashDriveNotMounted"))
         return;
     if (m_cabinetManager)
         m_cabinetManager->setProperty("flashDriveMounted", false);
@@ -164,7 +166,7 @@ QDBusVariant KrtDbusAdapter::rollCal()
 
 void KrtDbusAdapter::performanceDataModeEnable(int period_secs)
 {
-    if (!callerMayChangeState("performanceDataModeEnable"))
+    if (!callerAllowed("performanceDataModeEnable"))
         return;
     if (!m_cabinetManager)
         return;
@@ -196,7 +198,7 @@ void KrtDbusAdapter::performanceDataModeEnable(int period_secs)
 void KrtDbusAdapter::handle_event_holdStart(QString timeStamp, QString productType, QString panID, int zone,
                                             QString method)
 {
-    if (!callerMayChangeState("handle_event_holdStart"))
+    if (!callerAllowed("handle_event_holdStart"))
         return;
     if (timestampForm(m_iotEventType))
         emit event_holdStart(timeStamp, productType, panID, zone, method);
@@ -207,7 +209,7 @@ void KrtDbusAdapter::handle_event_holdStart(QString timeStamp, QString productTy
 void KrtDbusAdapter::handle_event_holdStop(QString timeStamp, QString productType, QString panID, int zone,
                                            QString method, int timeRemaining)
 {
-    if (!callerMayChangeState("handle_event_holdStop"))
+    if (!callerAllowed("handle_event_holdStop"))
         return;
     if (timestampForm(m_iotEventType))
         emit event_holdStop(timeStamp, productType, panID, zone, method, timeRemaining);
@@ -217,7 +219,7 @@ void KrtDbusAdapter::handle_event_holdStop(QString timeStamp, QString productTyp
 
 void KrtDbusAdapter::takeScreenShot()
 {
-    if (!callerMayChangeState("takeScreenShot"))
+    if (!callerAllowed("takeScreenShot"))
         return;
     const qint64 now = KrtClock::instance()->monotonicMs();
     if (m_lastScreenShotMs >= 0 && now - m_lastScreenShotMs < ScreenShotSpacingMs) {

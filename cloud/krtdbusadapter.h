@@ -151,10 +151,9 @@ protected slots:
 private:
     bool senderBin(const char *who, int *bin) const;
     // False (and an access-denied reply sent) for a bus caller that is neither
-    // root nor the cloud agent's user.
-    bool callerMayChangeState(const char *method) const;
+    // root nor, with agentToo, the cloud agent's user.
+    bool callerAllowed(const char *method, bool agentToo = true) const;
 #if KRT_BOARD_OLDER
-    bool callerIsRoot(const char *method) const;
     QObject *namedObject(const QString &objName) const;
     // An error reply to a bus caller; nothing for a call from inside.
     void replyError(const QString &name, const QString &text) const;

@@ -49,22 +49,6 @@ void KrtDbusAdapter::processHoldingStoppedSignal(trayInfo ti)
     emit holdingStoppedSignal(int(ti.binNumber), int(ti.groupId));
 }
 
-bool KrtDbusAdapter::callerIsRoot(const char *method) const
-{
-    auto *context = dynamic_cast<QDBusContext *>(m_application);
-    if (!context || !context->calledFromDBus())
-        return true; // a call from inside the program
-    QDBusConnectionInterface *daemon = context->connection().interface();
-    const QString caller = context->message().service();
-    const QDBusReply<uint> uid = daemon ? daemon->serviceUid(caller) : QDBusReply<uint>();
-    if (uid.isValid() && uid.value() == 0)
-        return true;
-    qInfo() << "D-Bus call refused:" << method << "from" << caller << "uid"
-            << (uid.isValid() ? QString::number(uid.value()) : QStringLiteral("unknown"));
-    context->sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Not allowed"));
-    return false;
-}
-
 void KrtDbusAdapter::replyError(const QString &name, const QString &text) const
 {
     auto *context = dynamic_cast<QDBusContext *>(m_application);
@@ -85,7 +69,7 @@ QObject *KrtDbusAdapter::namedObject(const QString &objName) const
 
 QDBusVariant KrtDbusAdapter::getObjectPropertyValue(QString objName, QString propName)
 {
-    if (!callerIsRoot("getObjectPropertyValue"))
+    if (!callerAllowed("getObjectPropertyValue", false))
         return QDBusVariant();
     QObject *object = namedObject(objName);
     if (!object) {
@@ -112,7 +96,7 @@ QDBusVariant KrtDbusAdapter::getObjectPropertyValue(QString objName, QString pro
 
 void KrtDbusAdapter::setObjectPropertyValue(QString objName, QString propName, QVariant propVal)
 {
-    if (!callerIsRoot("setObjectPropertyValue"))
+    if (!callerAllowed("setObjectPropertyValue", false))
         return;
     qDebug().noquote() << "DBus set object property value:" << objName + QLatin1Char('.') + propName;
     if (QObject *object = namedObject(objName))
