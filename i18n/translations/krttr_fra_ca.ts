@@ -1535,13 +1535,6 @@ le maintien</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsItem</name>
-    <message>
-        <source>Tap to enter the PIN</source>
-        <translation>Touchez pour saisir le code PIN</translation>
-    </message>
-</context>
-<context>
     <name>PressAndGoView</name>
     <message>
         <source>Select Timer To Transfer:</source>

@@ -1535,13 +1535,6 @@ il mantenimento</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsItem</name>
-    <message>
-        <source>Tap to enter the PIN</source>
-        <translation>Tocca per inserire il PIN</translation>
-    </message>
-</context>
-<context>
     <name>PressAndGoView</name>
     <message>
         <source>Select Timer To Transfer:</source>

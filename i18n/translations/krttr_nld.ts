@@ -1535,13 +1535,6 @@ annuleren</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsItem</name>
-    <message>
-        <source>Tap to enter the PIN</source>
-        <translation>Tik om de pincode in te voeren</translation>
-    </message>
-</context>
-<context>
     <name>PressAndGoView</name>
     <message>
         <source>Select Timer To Transfer:</source>

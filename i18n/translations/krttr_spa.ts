@@ -1535,13 +1535,6 @@ la conservación</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsItem</name>
-    <message>
-        <source>Tap to enter the PIN</source>
-        <translation>Toque para introducir el PIN</translation>
-    </message>
-</context>
-<context>
     <name>PressAndGoView</name>
     <message>
         <source>Select Timer To Transfer:</source>

@@ -1535,13 +1535,6 @@ Holding</source>
     </message>
 </context>
 <context>
-    <name>PlaceholderSettingsItem</name>
-    <message>
-        <source>Tap to enter the PIN</source>
-        <translation>点击输入 PIN</translation>
-    </message>
-</context>
-<context>
     <name>PressAndGoView</name>
     <message>
         <source>Select Timer To Transfer:</source>
