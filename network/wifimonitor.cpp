@@ -770,21 +770,13 @@ void WifiMonitor::packStats(const QString &name)
                 this,
                 [textPath, archive, part, dir = logDir()]() {
                     KrtFileResult result;
-                    QFile f(part);
-                    if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0) {
-                        result.error = QStringLiteral("archive not synced");
-                    } else if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(archive).constData())
-                               != 0) {
-                        result.error = QStringLiteral("archive not renamed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-                    } else {
-                        KrtSafeFile::syncDir(dir);
-                        result.ok = true;
+                    result.ok = KrtSafeFile::copySynced(part, archive, kMaxLogExportSize, true, &result.error);
+                    if (result.ok) {
                         QFile::remove(textPath);
                         KrtSafeFile::syncDir(dir);
-                    }
-                    f.close();
-                    if (!result.ok)
+                    } else {
                         QFile::remove(part);
+                    }
                     return result;
                 },
                 [this](const KrtFileResult &r) {
