@@ -181,12 +181,16 @@ int main(int argc, char **argv)
     }
     print("hold start to the secondary's record here", holdMs, 50);
 
-    // 64 KB in the menu file's message, acknowledged record by record.
+    // 64 KB in the menu file's message, acknowledged record by record: the
+    // seed menu padded with white space, since the secondary stores only a
+    // menu that passes its check.
+    QFile seedMenu(QStringLiteral(KRT_SEED_DIR "/menu.json"));
+    const QByteArray menu = seedMenu.open(QIODevice::ReadOnly) ? seedMenu.readAll() : QByteArray();
     QVector<double> fileMs;
     for (int i = 0; i < 3; ++i) {
         waitUntil([&] { return !mgr.isSending() && mgr.queuedRequests() == 0; }, 10000);
         QByteArray record = QByteArray("/root/menu.json").leftJustified(64, '\0');
-        record += QByteArray(64 * 1024, 'x');
+        record += menu.leftJustified(64 * 1024, ' ');
         auto *r = new CanSendRequest;
         r->set_frameId(1);
         r->set_multi(true);
