@@ -3,11 +3,25 @@
 // CPU and resident memory over a minute with its trays holding, after the
 // "Power Interrupted" question is answered with a tap. The cabinet is one that
 // has started before (its first-boot save done once, in a template folder).
+// The idle cost is then split: the same cabinet with no tray holding (no
+// countdown ticks, nothing redrawn each second), and the poll plan alone in a
+// process of its own (the master in simulation against the three simulated
+// boards, driven by the board manager with the seed cabinet's set-up, feeding
+// zones and trays). The rest is what neither of those explains.
 // Prints figures and the machine's load; judges nothing.
 //
 //   bench_startup [pairs] [seconds]
 #include "cabinetrun.h"
+#include "ioboarderrors.h"
+#include "krtserialport.h"
+#include "masteriomanager.h"
+#include "masteriosimuilator.h"
+#include "nfcreadersimulator.h"
+#include "qmodbusmaster.h"
+#include "qmodbuspollinfo.h"
+#include "traybarsc.h"
 #include "vnctap.h"
+#include "zonemanager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -126,6 +140,126 @@ quint16 freePort()
     return s.listen(QHostAddress::LocalHost, 0) ? s.serverPort() : 0;
 }
 
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The day-part signals a tray listens to; none is sent, so the trays stay
+// unassigned, where a measured temperature moves no machine, as while holding.
+class NoDayParts : public QObject
+{
+    Q_OBJECT
+signals:
+    void nextDayPartChanged(int dayPart);
+    void newDayPartDefinition(int dayPart);
+};
+
+// The child of "--poll-plan": the seed cabinet's poll plan (4 zones of 2 trays
+// with fans, one NFC reader scanning the 8 trays, on the older board the error
+// controller's reads) and the zones and trays its temperatures go to, with no
+// screen; prints its CPU share over `seconds` after the same settling time as
+// the cabinet's.
+int pollPlanAlone(int seconds)
+{
+    KrtSerialPort port; // never opened: "-simulation" sends every request to the simulated boards
+    QModbusMaster master(&port);
+    master.slaveStatusDataInit(1, true);
+    master.slaveStatusDataInit(2, false);
+    master.slaveStatusDataInit(3, false);
+    MasterIOSimuilator ioBoard(1, 131);
+    NfcReaderSimulator reader1(2, 70), reader2(3, 70);
+    for (ModbusFakeSlave *s : std::initializer_list<ModbusFakeSlave *>{&ioBoard, &reader1, &reader2}) {
+        QObject::connect(&master, &QModbusMaster::pollRequestMessage, s, &ModbusFakeSlave::receiveSerialFrame,
+                         Qt::QueuedConnection);
+        QObject::connect(s, &ModbusFakeSlave::pollResponse, &master, &QModbusMaster::fakeResponseReceive,
+                         Qt::QueuedConnection);
+    }
+    master.set_fakeModeOn(true);
+    NoDayParts dayParts;
+    HoldingConfig config;
+    QList<ZoneManager *> zones;
+    QList<TrayBarSc *> trays;
+    for (int z = 0; z < 4; ++z) {
+        zones << new ZoneManager(z, 2, &dayParts, 0, 0, false, config, &dayParts);
+        trays << zones.last()->get_traysList();
+    }
+    MasterIoManager board(nullptr, &master, nullptr, 0, zones, trays, 0);
+    MasterIoCabinet cab;
+    cab.numberOfZones = 4;
+    cab.traysPerZone = 2;
+    cab.hasFan = true;
+    cab.allRequestsSimulated = true;
+    for (int i = 0; i < 20; ++i)
+        cab.mio2uitMap << i;
+    for (int i = 0; i < 10; ++i)
+        cab.zoneMap << i, cab.ui2mioZoneMap << i;
+    MasterIoCabinet::NfcReader reader;
+    reader.address = 2;
+    for (int i = 0; i < 8; ++i)
+        reader.channels[0] << i, cab.nfcMap << i;
+    cab.nfcReaders << reader;
+    cab.nfcPolls = 1;
+    // The older board's error controller reads the error registers itself,
+    // 1.5 s after the outcome of its previous read.
+    QModbusPollInfo errors(IoBoardErrors::Registers);
+    KrtTimer errorWait;
+    errorWait.setSingleShot(true);
+    if (KrtBoard::Older) {
+        QObject::connect(&errorWait, &KrtTimer::timeout, [&] {
+            master.holdingRegistersRead(1, 34, uint8_t(IoBoardErrors::Registers), 0, &errors, false);
+        });
+        for (auto outcome : {&QModbusPollInfo::pollReplyGood, &QModbusPollInfo::pollReplyTimedOut,
+                             &QModbusPollInfo::pollReplyError})
+            QObject::connect(&errors, outcome, [&] { errorWait.start(1500); });
+        errorWait.start(1500);
+    }
+    int requests = 0;
+    QObject::connect(&master, &QModbusMaster::pollRequestSent, [&] { ++requests; });
+    for (ZoneManager *z : qAsConst(zones))
+        z->start();
+    for (TrayBarSc *t : qAsConst(trays))
+        t->start();
+    ioBoard.start();
+    reader1.start();
+    reader2.start();
+    master.start();
+    board.set_cabinet(cab);
+    // The reading starts once the machine runs, as the cabinet's start-up sequence has it.
+    QObject::connect(&board, &QStateMachine::started, &board, &MasterIoManager::nfcReadingStart, Qt::QueuedConnection);
+    board.start();
+    runFor(10000);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const CabinetRun::Sample a = CabinetRun::sample(pid);
+    const int before = requests;
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const CabinetRun::Sample b = CabinetRun::sample(pid);
+    const double s = double(wall.elapsed()) / 1000.0;
+    std::printf("poll plan: %.6f %.2f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s);
+    return 0;
+}
+
+// CPU share and requests a second of the poll plan alone, from the child.
+bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond)
+{
+    QTemporaryDir root;
+    QProcess p;
+    p.setProcessEnvironment(environment(root.path()));
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--poll-plan"), QString::number(seconds)});
+    if (!p.waitForFinished((seconds + 60) * 1000))
+        return false;
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 4 || f.at(0) != "poll" || f.at(1) != "plan:")
+        return false;
+    *cpuShare = f.at(2).toDouble();
+    *requestsPerSecond = f.at(3).toDouble();
+    return true;
+}
+
 } // namespace
 
 using CabinetRun::median;
@@ -133,6 +267,8 @@ using CabinetRun::median;
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--poll-plan") == 0)
+        return pollPlanAlone(std::max(1, atoi(argv[2])));
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
     const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
@@ -224,6 +360,28 @@ int main(int argc, char **argv)
     std::printf("resident memory: krtlfb %lld kB, bare %lld kB, ratio %.2f (goal < 2)\n",
                 static_cast<long long>(cabRss), static_cast<long long>(bareRss),
                 bareRss > 0 ? double(cabRss) / double(bareRss) : -1.0);
+
+    // The same cabinet with no tray holding: no countdown ticks and nothing
+    // redrawn each second; what is left is the poll plan and the rest.
+    double idleCpu = 0, planCpu = 0, planRate = 0;
+    qint64 idleRss = 0;
+    QTemporaryDir idleDir;
+    const bool idleRun = copyTree(templ.path(), idleDir.path()) && seed(idleDir.path(), false)
+        && steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, idleDir.path(), seconds, &idleCpu, &idleRss, port);
+    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate);
+    if (idleRun && planRun) {
+        const double ticks = std::max(0.0, cabCpu - idleCpu);
+        const double rest = std::max(0.0, idleCpu - planCpu);
+        std::printf("idle cost split (%% of a core): poll plan alone %.2f (%.1f requests/s), the once-a-second "
+                    "countdowns and redraws %.2f (8 holding %.2f less none holding %.2f), the rest %.2f; "
+                    "holding against poll plan plus countdowns: %.2fx\n",
+                    planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
+                    planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
+    } else {
+        std::printf("idle cost split: %s\n", idleRun ? "the poll plan alone did not run" : "the cabinet with no tray holding did not start");
+    }
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     return 0;
 }
+
+#include "bench_startup.moc"
