@@ -13,7 +13,8 @@ NfcReaderSimulator::NfcReaderSimulator(int slaveAddress, int registerCount, QObj
     setHoldingRegister(RegRevMinorBuild, uint16_t((FirmwareMinor << 8) | FirmwareBuild));
     connect(m_simTimer, &KrtTimer::timeout, this, &NfcReaderSimulator::simulationUpdate);
     m_simTimer->setInterval(UpdateMs);
-    m_simTimer->start();
+    // Not started: its slot has nothing to do, and two readers' ticks would
+    // wake an idle cabinet twice a second for nothing.
 }
 
 NfcReaderSimulator::~NfcReaderSimulator() = default;
