@@ -98,12 +98,16 @@ void ProductTransfer::showProductTransferWindow(int binNumber, int groupIndex, i
     for (TimerTransferInfo &t : m_list)
         t.listedMs = mono;
     const auto &peers = m_useFirst->peerHoldingLists();
-    for (auto it = peers.begin(); it != peers.end(); ++it)
+    for (auto it = peers.begin(); it != peers.end(); ++it) {
+        // Its remaining times are as of when its list came.
+        const qint64 age = m_useFirst->peerListAgeMs(it.key()) / 1000;
         for (const binUsageInfo_struct &e : it.value())
             if (e.productId == productId) {
-                const qint64 left = boundedRemaining(e.expectedTime / 1000 - nowSecs, e.remainingTime, e.productId);
+                const qint64 left =
+                    boundedRemaining(e.expectedTime / 1000 - nowSecs, e.remainingTime - age, e.productId);
                 m_list.append({it.key(), e.bin, e.productId, int(left), e.expectedTime, mono});
             }
+    }
     if (m_list.isEmpty())
         return;
     std::stable_sort(m_list.begin(), m_list.end(), &ProductTransfer::transferTimersLessThan);

@@ -182,7 +182,10 @@ HoldingInfoDatagram UseFirst::holdingList() const
     for (const trayInfo &t : m_records->records()) {
         if (!activeForUse(t, now))
             continue;
-        d.entries.append({t.binNumber, qint32(productOf(t.binNumber)), t.remainingTime, t.expectedTime});
+        // The record's remaining time is that of its last change; what is left
+        // now on our own clock is what a cabinet whose clock differs goes by.
+        const qint32 left = qint32((t.expectedTime - now) / 1000);
+        d.entries.append({t.binNumber, qint32(productOf(t.binNumber)), left, t.expectedTime});
     }
     return d;
 }
@@ -196,6 +199,7 @@ void UseFirst::broadCastHodlingInfo()
         if (nowSecs - it.value() >= PeerSilenceSecs) {
             qInfo().noquote() << "use-first: cabinet" << it.key() << "silent, its holding list dropped";
             m_peerLists.remove(it.key());
+            m_peerListMonoMs.remove(it.key());
             it = m_peerLastSeen.erase(it);
             dropped = true;
         } else {
@@ -255,6 +259,7 @@ bool UseFirst::processReceivedHoldingInfo(const QByteArray &datagram, const QHos
     if (before == m_peerLists.cend() || before->size() != d.entries.size())
         qInfo().noquote() << "holding list of cabinet" << d.mac << "from" << host << ":" << d.entries.size() << "pans";
     m_peerLists.insert(d.mac, d.entries);
+    m_peerListMonoMs.insert(d.mac, KrtClock::instance()->monotonicMs());
     scheduleUpdate();
     m_peerLastSeen.insert(d.mac, now / 1000);
     // Addresses outlive their lists, but not without bound.

@@ -76,6 +76,12 @@ public:
     bool useFlag(int bin) const { return bin >= 0 && bin < m_useFlags.size() && m_useFlags.at(bin); }
     quint32 mask() const { return m_mask; }
     const QHash<QString, QVector<binUsageInfo_struct>> &peerHoldingLists() const { return m_peerLists; }
+    // How long ago (monotonic ms) the cabinet's list came: its remaining times were counted then.
+    qint64 peerListAgeMs(const QString &mac) const
+    {
+        const auto it = m_peerListMonoMs.constFind(mac);
+        return it == m_peerListMonoMs.cend() ? 0 : qMax<qint64>(0, KrtClock::instance()->monotonicMs() - *it);
+    }
     // The address of a peer's last list (kept after the peer ages out).
     QHostAddress peerAddress(const QString &mac) const { return m_peerAddresses.value(mac); }
     bool hasPeerAddress(const QString &mac) const { return m_peerAddresses.contains(mac); }
@@ -115,6 +121,7 @@ private:
     quint32 m_mask = 0;
     QHash<QString, QVector<binUsageInfo_struct>> m_peerLists;
     QHash<QString, qint64> m_peerLastSeen;
+    QHash<QString, qint64> m_peerListMonoMs;
     QHash<QString, QHostAddress> m_peerAddresses;
     KrtTimer m_updateTimer;
     KrtTimer m_broadcastTimer;

@@ -171,22 +171,25 @@ private slots:
         QTest::addColumn<int>("clockOffSecs"); // B's clock runs this much ahead of A's
         QTest::addColumn<int>("listed");       // seconds left in B's list
         QTest::addColumn<int>("startSecs");    // A's bin 3 starts with; -1: nothing offered
-        QTest::newRow("held and stopped") << "bb" << 2 << 11 << 0 << true << 0 << 300 << 290;
-        QTest::newRow("in warning") << "bb" << 4 << 11 << 0 << true << 0 << 300 << 290;
-        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << 0 << false << 0 << 300 << 290;
-        QTest::newRow("other product now") << "bb" << 2 << 12 << 0 << false << 0 << 300 << 290;
-        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << 0 << false << 0 << 300 << 290;
+        QTest::addColumn<int>("listAgeSecs");  // B's list came this long before the press
+        QTest::newRow("held and stopped") << "bb" << 2 << 11 << 0 << true << 0 << 300 << 290 << 0;
+        QTest::newRow("in warning") << "bb" << 4 << 11 << 0 << true << 0 << 300 << 290 << 0;
+        QTest::newRow("stopped meanwhile") << "bb" << 0 << 11 << 0 << false << 0 << 300 << 290 << 0;
+        QTest::newRow("other product now") << "bb" << 2 << 12 << 0 << false << 0 << 300 << 290 << 0;
+        QTest::newRow("request names another cabinet") << "cc" << 2 << 11 << 0 << false << 0 << 300 << 290 << 0;
         QTest::newRow("end 5 s off") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) << true << 0 << 300
-                                     << 290;
+                                     << 290 << 0;
         QTest::newRow("end 5.001 s off: another hold") << "bb" << 2 << 11 << int(ProductTransfer::MatchToleranceMs) + 1
-                                                       << false << 0 << 300 << 290;
+                                                       << false << 0 << 300 << 290 << 0;
         QTest::newRow("B's clock 5 h ahead: the time it listed")
-            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 300 << 290;
+            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 300 << 290 << 0;
         // The list offers at most the hold time; 10 s pass before the answer.
         QTest::newRow("B's clock 5 h ahead, 10 h listed of a 30 min product: its hold time")
-            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 36000 << 1790;
+            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 36000 << 1790 << 0;
+        QTest::newRow("B's clock 5 h ahead, its list 4 s old: the time it listed, 4 s less")
+            << "bb" << 2 << 11 << 0 << true << 5 * 3600 << 300 << 286 << 4;
         QTest::newRow("B's clock 5 h behind: its pans are over here, none offered")
-            << "bb" << 2 << 11 << 0 << true << -5 * 3600 << 300 << -1;
+            << "bb" << 2 << 11 << 0 << true << -5 * 3600 << 300 << -1 << 0;
     }
     void fromAnotherCabinet()
     {
@@ -198,6 +201,7 @@ private slots:
         QFETCH(int, clockOffSecs);
         QFETCH(int, listed);
         QFETCH(int, startSecs);
+        QFETCH(int, listAgeSecs);
         KrtTest::ClockScope clock(T0);
         Cabinet a(QStringLiteral("aa"));
         Cabinet b(QStringLiteral("bb"));
@@ -209,6 +213,7 @@ private slots:
         const qint64 end = T0 + clockOffSecs * 1000LL + 300000;
         b.records.updateTrayBarHoldingInfo(rec(6, heldActivity, heldProduct, end + endOffMs));
         a.hears(namedMac, {{6, 11, listed, end}});
+        clock->advance(listAgeSecs * 1000LL);
 
         a.transfer.showProductTransferWindow(3, 0, 11);
         QCOMPARE(a.transfer.getTransferTimersCount(), startSecs < 0 ? 0 : 1);

@@ -133,6 +133,18 @@ private slots:
         QCOMPARE(c.marked(), QList<int>{1});
     }
 
+    void listedTimeIsLeftNow()
+    {
+        KrtTest::ClockScope clock(T0);
+        Cabinet c(QStringLiteral("aa"));
+        c.records.updateTrayBarHoldingInfo(rec(0, 2, 11, T0 + 900000));
+        clock->advance(48000); // no change of the record since
+        const HoldingInfoDatagram d = c.useFirst.holdingList();
+        QCOMPARE(d.entries.size(), 1);
+        QCOMPARE(int(d.entries[0].remainingTime), 852);
+        QCOMPARE(qint64(d.entries[0].expectedTime), T0 + 900000);
+    }
+
     void datagramRoundTrip()
     {
         HoldingInfoDatagram d;
