@@ -55,6 +55,17 @@ inline bool ip(const QStringList &args, bool quiet = false)
     return true;
 }
 
+// Debian's libfaketime, to run one cabinet on a clock of its own; empty: not installed.
+inline QString fakeTimeLibrary()
+{
+    for (const char *p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                          "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+                          "/usr/lib/arm-linux-gnueabihf/faketime/libfaketime.so.1"})
+        if (::access(p, R_OK) == 0)
+            return QString::fromLatin1(p);
+    return QString();
+}
+
 // Why a LAN of namespaces cannot be made here; empty when it can.
 inline QString lanMissing()
 {
@@ -124,9 +135,13 @@ public:
     bool start(const QString &ns)
     {
         launcher = QStringList{ipTool(), "netns", "exec", ns};
+        if (!environment.isEmpty())
+            launcher << "/usr/bin/env" << environment;
         return m_hub.start(busPath()) && DisplayProgram::start(busPath());
     }
     QString busPath() const { return m_dir.path() + "/can.sock"; }
+    // Set for the program only, on top of the fixture's (VAR=VALUE).
+    QStringList environment;
 
 private:
     QTemporaryDir m_dir;
@@ -168,10 +183,11 @@ inline QByteArray registry(const QList<Tag> &tags)
     return d;
 }
 
-// A saved holding state of 8 bins: the given bins hold product 1 with `seconds` left.
-inline QByteArray holdingOnBins(const QList<int> &bins, int seconds)
+// A saved holding state of 8 bins: the given bins hold product 1 with `seconds`
+// left, on a clock `shiftMs` ahead of this one.
+inline QByteArray holdingOnBins(const QList<int> &bins, int seconds, qint64 shiftMs = 0)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() + shiftMs;
     QJsonArray recs;
     for (int b = 0; b < 8; ++b) {
         const bool held = bins.contains(b);
@@ -181,5 +197,5 @@ inline QByteArray holdingOnBins(const QList<int> &bins, int seconds)
     }
     return QJsonDocument(QJsonObject{{"timeStamp", now}, {"trayBarInfo", recs}, {"nextDayPart", 0}}).toJson();
 }
-inline QByteArray holdingOnBin(int bin, int seconds) { return holdingOnBins({bin}, seconds); }
+inline QByteArray holdingOnBin(int bin, int seconds, qint64 shiftMs = 0) { return holdingOnBins({bin}, seconds, shiftMs); }
 } // namespace CabinetLan

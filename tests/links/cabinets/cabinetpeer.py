@@ -13,11 +13,19 @@ list HOST MAC: waits for HOST's holding list and sends HOST a well-formed
 claim HOST MAC UIDHEX BIN: a holding list on UDP 55555 (0x0BADCAFE) from a
   cabinet of MAC text MAC, saying it activated the pan UIDHEX in its bin BIN
   just now.
+shot FILE: the cabinet's screen (its VNC server on this host, port 5900)
+  as a PNG image, for finding where to touch.
+touch STEP...: a finger on the cabinet's screen (VNC, port 5900). A step is
+  "tap:X,Y" (down and up), or "hold:X,Y:PX,PY": down at X,Y and kept
+  there until the screen at PX,PY changes (the long press has done its work),
+  then up; or "wait:X,Y:RRGGBB": no touch, until the screen at X,Y has that
+  colour. Prints "touched".
 """
 import socket
 import struct
 import sys
 import time
+import zlib
 
 
 def qstring(text):
@@ -109,6 +117,134 @@ def claim(host, mac, uid, bin_):
     return 0
 
 
+class Screen:
+    """A VNC client of the cabinet's screen (RFB 3.3 or 3.8, no security, raw pixels)."""
+
+    def __init__(self, port=5900):
+        self.s = socket.create_connection(("127.0.0.1", port), timeout=120)
+        self.s.settimeout(120)
+        version = self.read(12)
+        if version < b"RFB 003.007":
+            # Qt's server speaks 3.3: it names the security type itself.
+            self.s.sendall(b"RFB 003.003\n")
+            if struct.unpack(">I", self.read(4))[0] != 1:
+                raise OSError("VNC server wants a password")
+        else:
+            self.s.sendall(b"RFB 003.008\n")
+            (n,) = struct.unpack(">B", self.read(1))
+            if n == 0 or 1 not in self.read(n):
+                raise OSError("VNC server wants a password")
+            self.s.sendall(b"\x01")
+            if struct.unpack(">I", self.read(4))[0] != 0:
+                raise OSError("VNC security refused")
+        self.s.sendall(b"\x01")  # shared
+        self.w, self.h = struct.unpack(">HH", self.read(4))
+        self.read(16)
+        (name_len,) = struct.unpack(">I", self.read(4))
+        self.read(name_len)
+        # 32-bit pixels, blue in the low byte.
+        self.s.sendall(struct.pack(">B3xBBBBHHHBBB3x", 0, 32, 24, 0, 1, 255, 255, 255, 16, 8, 0))
+        self.s.sendall(struct.pack(">BxHi", 2, 1, 0))
+        self.pixels = bytearray(self.w * self.h * 4)
+        self.update(False)
+
+    def read(self, n):
+        data = b""
+        while len(data) < n:
+            chunk = self.s.recv(n - len(data))
+            if not chunk:
+                raise OSError("VNC server closed")
+            data += chunk
+        return data
+
+    def update(self, incremental=True):
+        """Asks for the screen and takes the next update."""
+        self.s.sendall(struct.pack(">BBHHHH", 3, 1 if incremental else 0, 0, 0, self.w, self.h))
+        while True:
+            (kind,) = struct.unpack(">B", self.read(1))
+            if kind == 0:
+                break
+            if kind == 2:  # bell
+                continue
+            if kind == 3:
+                self.read(3)
+                self.read(struct.unpack(">I", self.read(4))[0])
+                continue
+            if kind == 1:
+                _, _, n = struct.unpack(">BHH", self.read(5))
+                self.read(6 * n)
+                continue
+            raise OSError("VNC message %d not understood" % kind)
+        self.read(1)
+        (rects,) = struct.unpack(">H", self.read(2))
+        for _ in range(rects):
+            x, y, w, h, enc = struct.unpack(">HHHHi", self.read(12))
+            if enc != 0:
+                raise OSError("VNC encoding %d not asked for" % enc)
+            data = self.read(w * h * 4)
+            for row in range(h):
+                at = ((y + row) * self.w + x) * 4
+                self.pixels[at:at + w * 4] = data[row * w * 4:(row + 1) * w * 4]
+
+    def pixel(self, x, y):
+        at = (y * self.w + x) * 4
+        return bytes(self.pixels[at:at + 3])
+
+    def pointer(self, x, y, down):
+        self.s.sendall(struct.pack(">BBHH", 5, 1 if down else 0, x, y))
+
+    def png(self):
+        rows = b""
+        for y in range(self.h):
+            rows += b"\0"
+            for x in range(self.w):
+                b, g, r = self.pixel(x, y)
+                rows += bytes((r, g, b))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def point(text):
+    x, y = text.split(",")
+    return int(x), int(y)
+
+
+def touch(steps):
+    screen = Screen()
+    for step in steps:
+        what, _, rest = step.partition(":")
+        if what == "tap":
+            x, y = point(rest)
+            screen.pointer(x, y, True)
+            screen.pointer(x, y, False)
+        elif what == "hold":
+            at, _, probe = rest.partition(":")
+            x, y = point(at)
+            px, py = point(probe)
+            before = screen.pixel(px, py)
+            screen.pointer(x, y, True)
+            while screen.pixel(px, py) == before:
+                screen.update()
+            screen.pointer(x, y, False)
+        elif what == "wait":
+            at, _, colour = rest.partition(":")
+            x, y = point(at)
+            want = bytes.fromhex(colour)[::-1]
+            while screen.pixel(x, y) != want:
+                screen.update()
+            continue
+        else:
+            print("step not understood: " + step, flush=True)
+            return 2
+        # The next step sees the screen as this one left it.
+        screen.update()
+    print("touched", flush=True)
+    return 0
+
+
 if __name__ == "__main__":
     what = sys.argv[1]
     if what == "transfer":
@@ -119,4 +255,10 @@ if __name__ == "__main__":
         sys.exit(forged_list(sys.argv[2], sys.argv[3]))
     if what == "claim":
         sys.exit(claim(sys.argv[2], sys.argv[3], int(sys.argv[4], 16), int(sys.argv[5])))
+    if what == "shot":
+        with open(sys.argv[2], "wb") as f:
+            f.write(Screen().png())
+        sys.exit(0)
+    if what == "touch":
+        sys.exit(touch(sys.argv[2:]))
     sys.exit(2)

@@ -2,7 +2,9 @@
 // joined by a bridge (veth pairs whose cabinet end is "wlan0"): they find
 // each other and show each other's names, exchange their holding lists, a
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
-// ages out of the others' lists. The namespaces are made and removed here.
+// ages out of the others' lists; a pan is moved by touch on a cabinet's
+// screen from a cabinet whose clock is hours off. The namespaces are made
+// and removed here.
 #include "cabinetlan.h"
 
 #include <QDateTime>
@@ -27,6 +29,8 @@ private slots:
     void threeCabinets();
     void transferSavedBeforeItsAnswer_data();
     void transferSavedBeforeItsAnswer();
+    void touchTransferAcrossClocks_data();
+    void touchTransferAcrossClocks();
 };
 
 void TstThreeCabinets::threeCabinets()
@@ -141,6 +145,102 @@ void TstThreeCabinets::transferSavedBeforeItsAnswer()
     QVERIFY(a.waitFor("hold restoration done:").hasMatch());
     QVERIFY2(a.out.contains("hold restoration done: file read, stale 0, holding 0"), a.out.right(3000).constData());
     QVERIFY(!a.out.contains("bin 0 resumes"));
+}
+
+// A pan moved by touch from cabinet A to cabinet B, B's screen touched as a
+// finger does (over VNC): A's clock is hours off, or not. B's bin gets what A
+// had left by A's own count, never more than the product's hold time, and
+// B's holding log starts the hold no later than now.
+void TstThreeCabinets::touchTransferAcrossClocks_data()
+{
+    QTest::addColumn<int>("shiftHours"); // A's clock ahead of B's
+    QTest::addColumn<QByteArray>("language"); // B's screen
+    QTest::newRow("same clock") << 0 << QByteArray("eng_USA");
+    QTest::newRow("A 5 h ahead, B shows Russian") << 5 << QByteArray("rus");
+}
+
+void TstThreeCabinets::touchTransferAcrossClocks()
+{
+    QFETCH(int, shiftHours);
+    QFETCH(QByteArray, language);
+    const QString missing = lanMissing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QString faketime = fakeTimeLibrary();
+    if (shiftHours != 0 && faketime.isEmpty())
+        QSKIP("needs libfaketime (Debian's faketime)");
+    Network net(2);
+    QVERIFY(net.make());
+    // The holding log in UTC, so the test reads its times as they are.
+    const QByteArray utc = "timeZoneIndex=14\ndstEnabled=0\n";
+    Cabinet a("A", 0, utc), b("B", 1, utc + "languageId=" + language + "\n");
+    const qint64 shiftMs = qint64(shiftHours) * 3600000;
+    if (shiftHours != 0)
+        a.environment = QStringList{QStringLiteral("LD_PRELOAD=%1").arg(faketime),
+                                    QStringLiteral("FAKETIME=%1%2h").arg(shiftHours > 0 ? "+" : "").arg(shiftHours),
+                                    "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                                    "ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0"};
+    // A's bin 0 holds Beef Patty (1800 s) with 900 s left by A's clock; on
+    // B, bin 3 holds another product, so A hears a list of B's and takes its requests.
+    const int holdTime = 1800;
+    QVERIFY(a.root.write("/root/trayBarInfo.json", holdingOnBin(0, 900, shiftMs)));
+    const qint64 endOnB = QDateTime::currentMSecsSinceEpoch() + 900000;
+    QVERIFY(b.root.write("/root/trayBarInfo.json", holdingOnBin(3, 1800)));
+    b.arguments = QStringList{"-platform", "vnc"};
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(b.start(net.ns(1)));
+    QVERIFY(a.waitFor("hold restoration: bin 0 resumes").hasMatch());
+    QVERIFY(b.waitFor("holding list of cabinet \\S+ from 10.231.0.1 : 1 pans").hasMatch());
+
+    // On B: keep the timers of the power cut (B's list then has its pan),
+    // wait until Beef Patty's bin 0 is ready (grey), hold a finger on it
+    // until the transfer list opens, choose its one row and accept.
+    QByteArray touched = peer(net.ns(1), {"touch", "tap:445,345", "wait:40,300:e8e8e8"});
+    QVERIFY2(touched.contains("touched"), touched.constData());
+    // (A 5 h ahead drops B's pan from the list, its end long past on A's clock.)
+    QVERIFY(a.waitFor("holding list of cabinet \\S+ from 10.231.0.2 : \\d+ pans").hasMatch());
+    touched = peer(net.ns(1), {"touch", "hold:40,300:400,240", "tap:320,240", "tap:428,140"});
+    QVERIFY2(touched.contains("touched"), touched.constData());
+    QVERIFY(a.waitFor("bin 0: hold stopped from outside by transfer request from 10.231.0.2").hasMatch());
+
+    auto binOfB = [&b](int bin) {
+        return QJsonDocument::fromJson(b.root.read("/root/trayBarInfo.json"))
+            .object().value("trayBarInfo").toArray().at(bin).toObject();
+    };
+    const int waitMs = DisplayPair::DisplayProgram::kWaitMs;
+    QVERIFY2(QTest::qWaitFor([&]() { return binOfB(0).value("holdActivity").toInt() >= 2; }, waitMs),
+             b.out.right(3000).constData());
+    const QJsonObject got = binOfB(0);
+    const qint64 end = qint64(got.value("expectedTime").toDouble());
+    QVERIFY2(qAbs(end - endOnB) <= 1000 + (shiftHours != 0 ? 1000 : 0),
+             qPrintable(QStringLiteral("ends %1 ms after A's pan").arg(end - endOnB)));
+    QVERIFY(got.value("remainingTime").toInt() <= holdTime);
+
+    // The log's open entry of bin 0 (in the journal, or the file once folded
+    // in) starts when the pan's hold began, before now.
+    auto holdingLog = [&b]() {
+        return b.root.read("/root/haccpLogs/haccpLog.json") + b.root.read("/root/haccpLogs/haccpLog.journal");
+    };
+    const QRegularExpression entry(QStringLiteral("\\{[^{}]*\\}"));
+    QDateTime started;
+    QVERIFY2(QTest::qWaitFor(
+                 [&]() {
+                     auto it = entry.globalMatch(QString::fromUtf8(holdingLog()));
+                     while (it.hasNext()) {
+                         const QJsonObject o = QJsonDocument::fromJson(it.next().captured(0).toUtf8()).object();
+                         if (o.value("b").toInt(-1) == 0 && o.value("h").toString() == QLatin1String("----"))
+                             started = QDateTime::fromString(o.value("d").toString() + " " + o.value("t").toString(),
+                                                             "yyyy/MM/dd HH:mm:ss");
+                     }
+                     return started.isValid();
+                 },
+                 waitMs),
+             holdingLog().constData());
+    started.setTimeSpec(Qt::UTC);
+    const qint64 startMs = started.toMSecsSinceEpoch();
+    QVERIFY2(startMs <= QDateTime::currentMSecsSinceEpoch(), qPrintable(started.toString(Qt::ISODate)));
+    QVERIFY2(qAbs(startMs - (endOnB - holdTime * 1000LL)) <= 3000, qPrintable(started.toString(Qt::ISODate)));
+    QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TstThreeCabinets)
