@@ -16,9 +16,9 @@ claim HOST MAC UIDHEX BIN: a holding list on UDP 55555 (0x0BADCAFE) from a
 shot FILE: the cabinet's screen (its VNC server on this host, port 5900)
   as a PNG image, for finding where to touch.
 touch STEP...: a finger on the cabinet's screen (VNC, port 5900). A step is
-  "tap:X,Y" (down and up), or "hold:X,Y:PX,PY": down at X,Y and kept
-  there until the screen at PX,PY changes (the long press has done its work),
-  then up; or "wait:X,Y:RRGGBB": no touch, until the screen at X,Y has that
+  "tap:X,Y" (down and up), or "hold:X,Y:PX,PY:RRGGBB": down at X,Y and kept
+  there until the screen at PX,PY has that colour (what the long press
+  opens is shown), then up; or "wait:X,Y:RRGGBB": no touch, until the screen at X,Y has that
   colour. Prints "touched".
 """
 import socket
@@ -221,12 +221,12 @@ def touch(steps):
             screen.pointer(x, y, True)
             screen.pointer(x, y, False)
         elif what == "hold":
-            at, _, probe = rest.partition(":")
+            at, probe, colour = rest.split(":")
             x, y = point(at)
             px, py = point(probe)
-            before = screen.pixel(px, py)
+            want = bytes.fromhex(colour)[::-1]
             screen.pointer(x, y, True)
-            while screen.pixel(px, py) == before:
+            while screen.pixel(px, py) != want:
                 screen.update()
             screen.pointer(x, y, False)
         elif what == "wait":

@@ -199,7 +199,7 @@ void TstThreeCabinets::touchTransferAcrossClocks()
     QVERIFY2(touched.contains("touched"), touched.constData());
     // (A 5 h ahead drops B's pan from the list, its end long past on A's clock.)
     QVERIFY(a.waitFor("holding list of cabinet \\S+ from 10.231.0.2 : \\d+ pans").hasMatch());
-    touched = peer(net.ns(1), {"touch", "hold:40,300:400,240", "tap:320,240", "tap:428,140"});
+    touched = peer(net.ns(1), {"touch", "hold:40,300:250,440:ffffff", "tap:320,240", "tap:428,140"});
     QVERIFY2(touched.contains("touched"), touched.constData());
     QVERIFY(a.waitFor("bin 0: hold stopped from outside by transfer request from 10.231.0.2").hasMatch());
 
