@@ -102,6 +102,7 @@ void TstKeepsHolding::initTestCase()
 void TstKeepsHolding::cleanup()
 {
     AppFixture::endCabinet(m_app.cabinet);
+    m_app.toolsTakeNoTime = false;
     qunsetenv("QML_IMPORT_PATH");
     qunsetenv("QML2_IMPORT_PATH");
     qunsetenv("KRT_SHELL_QML");
@@ -242,6 +243,9 @@ void TstKeepsHolding::soundFilesNotCopied()
     start();
     QVERIFY(m_app.cabinet->qmlLoaded());
     QVERIFY(synced());
+    // Each alarm's aplay ends before the test clock moves on: on a loaded
+    // machine a stand-in still starting would otherwise outlive the wait.
+    m_app.toolsTakeNoTime = true;
     placePan(NuggetsBin, Nuggets, 62);
     holdRunsItsCourse(tray(NuggetsBin));
     // Warned and expired: the warning and the discard alarm sounded, each
