@@ -99,6 +99,7 @@ void TstZoneAlarms::initTestCase()
 void TstZoneAlarms::cleanup()
 {
     AppFixture::endCabinet(m_app.cabinet);
+    m_app.toolsTakeNoTime = false;
     QDir(m_app.root->path("/root")).removeRecursively();
 }
 
@@ -239,6 +240,9 @@ void TstZoneAlarms::runningHoldWarnedWhenZoneCools()
 {
     start();
     QVERIFY(synced());
+    // The alarm's aplay stand-in ends before the test clock moves on: on a
+    // loaded machine it would otherwise outlive the wait for its record.
+    m_app.toolsTakeNoTime = true;
     TrayBarSc *t = tray();
     QVERIFY(t);
     QVERIFY2(m_app.runUntil([&] { return t->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 1200000, 1000),
