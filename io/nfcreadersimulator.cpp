@@ -5,16 +5,14 @@
 #include <QDebug>
 
 NfcReaderSimulator::NfcReaderSimulator(int slaveAddress, int registerCount, QObject *parent)
-    : ModbusFakeSlave(slaveAddress, registerCount, parent), m_simTimer(new KrtTimer(this))
+    : ModbusFakeSlave(slaveAddress, registerCount, parent)
 {
     // A reader reports its firmware version as a real board does ("2.3.1");
     // 0.0.0 is what the settings hold before any board answered.
     setHoldingRegister(RegRevMajor, FirmwareMajor);
     setHoldingRegister(RegRevMinorBuild, uint16_t((FirmwareMinor << 8) | FirmwareBuild));
-    connect(m_simTimer, &KrtTimer::timeout, this, &NfcReaderSimulator::simulationUpdate);
-    m_simTimer->setInterval(UpdateMs);
-    // Not started: its slot has nothing to do, and two readers' ticks would
-    // wake an idle cabinet twice a second for nothing.
+    // No timer of its own: tags are placed from the NFC simulation window and
+    // nothing moves by itself, so an idle cabinet is not woken for it.
 }
 
 NfcReaderSimulator::~NfcReaderSimulator() = default;
@@ -38,11 +36,6 @@ QStringList NfcReaderSimulator::registerNames(int registerCount)
                          .arg(QLatin1String(words[(r - FirstTagRegister) % RegistersPerTag]));
     }
     return names;
-}
-
-void NfcReaderSimulator::simulationUpdate()
-{
-    // Tags are placed from the NFC simulation window; nothing moves by itself.
 }
 
 void NfcReaderSimulator::showView()

@@ -12,7 +12,6 @@ class NfcReaderSimulator : public ModbusFakeSlave
 {
     Q_OBJECT
 public:
-    static constexpr int UpdateMs = 1000;
     static constexpr int FirstTagRegister = 3;
     static constexpr int RegistersPerTag = 4;
     static constexpr int RegRevMajor = 0;
@@ -28,14 +27,10 @@ public:
     static QStringList registerNames(int registerCount);
 
 public slots:
-    void simulationUpdate();
     void showView();
     // Puts a 64-bit tag UID (CRC-16 in bits 63-48) at a tray position: the
     // CRC word first, then the three lower words, most significant first;
     // 0 empties the position. Positions outside the table are refused.
     bool setTagAt(int position, quint64 uid);
     quint64 tagAt(int position);
-
-private:
-    KrtTimer *m_simTimer;
 };
