@@ -80,6 +80,7 @@ void TstHoldChoice::initTestCase()
 void TstHoldChoice::cleanup()
 {
     AppFixture::endCabinet(m_app.cabinet);
+    m_app.toolsTakeNoTime = false;
     qunsetenv("QML_IMPORT_PATH");
     qunsetenv("QML2_IMPORT_PATH");
     qunsetenv("KRT_SHELL_QML");
@@ -369,6 +370,9 @@ void TstHoldChoice::clockSetThenPowerCut()
     QFETCH(bool, dateOk);
     m_app.tools->addTool("date", dateOk ? "exit 0" : "echo 'date: cannot set date' >&2; exit 1");
     QFile::remove(m_app.tools->dir() + "/hwclock.calls");
+    // "date" and "hwclock" end before the test clock moves on: on a loaded
+    // machine their records could otherwise come after the minute waited out.
+    m_app.toolsTakeNoTime = true;
     const qint64 start = m_app.clock->wallMs();
     QJsonArray recs;
     recs.append(QJsonObject{{"binNumber", 0}, {"holdActivity", 2}, {"dayPart", 0}, {"isGroup", 0},

@@ -104,6 +104,9 @@ private slots:
         const auto applied = [&]() {
             return KRT_BOARD_OLDER ? int(m_app.tools->argv("ifdown").count(QStringList{"eth0"})) : int(asked.count());
         };
+        // The older board's "ifdown" ends before the test clock moves on: its
+        // record would otherwise come after the two seconds on a loaded machine.
+        m_app.toolsTakeNoTime = true;
         useWlanMac("AA:BB:CC:DD:EE:01"); // what a read-back of wlan0 finds from now on, too
         snm->set_wifiMacAddr("AA:BB:CC:DD:EE:01");
         QVERIFY(m_app.runUntil([&]() { return applied() == 1; }, 2000));
