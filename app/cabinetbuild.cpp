@@ -260,6 +260,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Screen-clean scan.
     m_screenCleanScanTimer = new QTimer(nullptr);
     m_screenCleanScanTimer->setInterval(1000);
+    m_screenCleanScanTimer->setTimerType(Qt::VeryCoarseTimer); // a minutes countdown: one wake-up with the clock
     m_screenCleanCountdown = -1;
     wire(CabinetWiring::Group::ScreenClean);
     if (m_screenCleanModeEnable)
@@ -384,6 +385,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
 
     m_remainingTimesTimer = newTimer(this, 1000, false);
     m_clockTimer = newTimer(this, 1000, false);
+    // Its jobs go by the boundaries crossed, so the tick may share the seconds counts' wake-up.
+    m_clockTimer->setTimerType(Qt::VeryCoarseTimer);
     wire(CabinetWiring::Group::TrayRole);
     wire(CabinetWiring::Group::ZoneLate);
     wire(CabinetWiring::Group::Can);

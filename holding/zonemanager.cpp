@@ -58,6 +58,7 @@ ZoneManager::ZoneManager(int zoneNumber, int traysPerZone, QObject *dpmgr, int t
         if (m_config.advancedZoneOptionsEnable) {
             m_ecoScanTimer = new KrtTimer(this);
             m_ecoScanTimer->setInterval(1000);
+            m_ecoScanTimer->setTimerType(Qt::VeryCoarseTimer); // a minutes countdown
             connect(m_ecoScanTimer, &KrtTimer::timeout, this, &ZoneManager::autoEcoEnableScan);
             m_ecoCountdown = -1;
             m_ecoScanTimer->start();

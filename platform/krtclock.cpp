@@ -106,6 +106,12 @@ void KrtTimer::setSingleShot(bool s)
         m_real->setSingleShot(s);
 }
 
+void KrtTimer::setTimerType(Qt::TimerType type)
+{
+    if (m_real)
+        m_real->setTimerType(type);
+}
+
 bool KrtTimer::isActive() const { return m_real ? m_real->isActive() : m_active; }
 
 int KrtTimer::remainingTime() const

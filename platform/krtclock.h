@@ -74,6 +74,9 @@ public:
     int interval() const { return m_interval; }
     void setSingleShot(bool s);
     bool isSingleShot() const { return m_singleShot; }
+    // Real clock only: a seconds count that drives nothing time-critical
+    // takes Qt::VeryCoarseTimer, so all of them share one wake-up a second.
+    void setTimerType(Qt::TimerType type);
     bool isActive() const;
     int remainingTime() const;
 
