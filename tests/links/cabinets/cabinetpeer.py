@@ -13,13 +13,16 @@ list HOST MAC: waits for HOST's holding list and sends HOST a well-formed
 claim HOST MAC UIDHEX BIN: a holding list on UDP 55555 (0x0BADCAFE) from a
   cabinet of MAC text MAC, saying it activated the pan UIDHEX in its bin BIN
   just now.
+taglist HOST UIDHEX: waits for a holding list on UDP 55555 from HOST that
+  names the pan UIDHEX, and prints that record as HOST sent it.
 shot FILE: the cabinet's screen (its VNC server on this host, port 5900)
   as a PNG image, for finding where to touch.
 touch STEP...: a finger on the cabinet's screen (VNC, port 5900). A step is
   "tap:X,Y" (down and up), or "hold:X,Y:PX,PY:RRGGBB": down at X,Y and kept
   there until the screen at PX,PY has that colour (what the long press
   opens is shown), then up; or "wait:X,Y:RRGGBB": no touch, until the screen at X,Y has that
-  colour. Prints "touched".
+  colour; or "drag:X,Y:X2,Y2": down at X,Y, moved with the button held in
+  small steps to X2,Y2, up there. Prints "touched".
 """
 import socket
 import struct
@@ -115,6 +118,34 @@ def claim(host, mac, uid, bin_):
     u.sendto(data, (host, 55555))
     print("claim sent", flush=True)
     return 0
+
+
+def tag_list(host, uid):
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    u.bind(("", 55555))
+    u.settimeout(60)
+    deadline = time.time() + 60
+    while time.time() < deadline:
+        data, sender = u.recvfrom(65536)
+        if sender[0] != host or data[:4] != struct.pack(">I", 0x0BADCAFE):
+            continue
+        _, pos = read_qstring(data, 4)
+        (sent,) = struct.unpack_from(">q", data, pos + 1)
+        (count,) = struct.unpack_from(">B", data, pos + 9)
+        pos += 10
+        for _ in range(count):
+            r_uid, status, position, exp, act, crc = struct.unpack_from(">QBBqqI", data, pos)
+            _, pos = read_qstring(data, pos + 30)
+            (product,) = struct.unpack_from(">B", data, pos)
+            pos += 1
+            if r_uid == uid:
+                # The position's top bit says whether the sender's readers see the pan.
+                print("pan %016x bin %d status %d product %d crc32 %08x activated %d expires %d sent %d"
+                      % (r_uid, position & 0x7F, status, product, crc, act, exp, sent), flush=True)
+                return 0
+    print("no holding list naming the pan heard", flush=True)
+    return 1
 
 
 class Screen:
@@ -236,6 +267,15 @@ def touch(steps):
             while screen.pixel(x, y) != want:
                 screen.update()
             continue
+        elif what == "drag":
+            start, _, end = rest.partition(":")
+            x, y = point(start)
+            x2, y2 = point(end)
+            screen.pointer(x, y, True)
+            moves = 20
+            for i in range(1, moves + 1):
+                screen.pointer(x + (x2 - x) * i // moves, y + (y2 - y) * i // moves, True)
+            screen.pointer(x2, y2, False)
         else:
             print("step not understood: " + step, flush=True)
             return 2
@@ -255,6 +295,8 @@ if __name__ == "__main__":
         sys.exit(forged_list(sys.argv[2], sys.argv[3]))
     if what == "claim":
         sys.exit(claim(sys.argv[2], sys.argv[3], int(sys.argv[4], 16), int(sys.argv[5])))
+    if what == "taglist":
+        sys.exit(tag_list(sys.argv[2], int(sys.argv[3], 16)))
     if what == "shot":
         with open(sys.argv[2], "wb") as f:
             f.write(Screen().png())

@@ -3,8 +3,9 @@
 // each other and show each other's names, exchange their holding lists, a
 // pan is transferred and a tagged pan handed over, and a cabinet that stops
 // ages out of the others' lists; a pan is moved by touch on a cabinet's
-// screen from a cabinet whose clock is hours off. The namespaces are made
-// and removed here.
+// screen from a cabinet whose clock is hours off, and a tagged pan put on a
+// cabinet showing another language than the one it came from. The
+// namespaces are made and removed here.
 #include "cabinetlan.h"
 
 #include <QDateTime>
@@ -31,6 +32,7 @@ private slots:
     void transferSavedBeforeItsAnswer();
     void touchTransferAcrossClocks_data();
     void touchTransferAcrossClocks();
+    void taggedPanAcrossLanguages();
 };
 
 void TstThreeCabinets::threeCabinets()
@@ -240,6 +242,96 @@ void TstThreeCabinets::touchTransferAcrossClocks()
     const qint64 startMs = started.toMSecsSinceEpoch();
     QVERIFY2(startMs <= QDateTime::currentMSecsSinceEpoch(), qPrintable(started.toString(Qt::ISODate)));
     QVERIFY2(qAbs(startMs - (endOnB - holdTime * 1000LL)) <= 3000, qPrintable(started.toString(Qt::ISODate)));
+    QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
+}
+
+// A tagged pan from cabinet A, showing English, put on a bin of cabinet B,
+// showing Russian, by dragging its tray in B's NFC simulator window (over
+// VNC, as a finger does). A sends its tag list; B takes A's record over:
+// both name the product by the same digest whatever their screens show, so
+// B shows no mismatch, and B's bin runs what A had left.
+void TstThreeCabinets::taggedPanAcrossLanguages()
+{
+    const QString missing = lanMissing();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    Network net(2);
+    QVERIFY(net.make());
+    const QByteArray utc = "timeZoneIndex=14\ndstEnabled=0\n";
+    // ZOR_DRSAWS: A sends its tag list after every read of its bins.
+    Cabinet a("A", 0, utc + "iotType=ZOR_DRSAWS\n"), b("B", 1, utc + "languageId=rus\n");
+    // Bin 6 holds Nuggets (product 7, 360 s) on both. A's bin gets the
+    // simulator's tray 7 (a universal tag) after its start, so A starts the
+    // hold and makes its record.
+    const int bin = 6, holdTime = 360;
+    const quint32 tray = 7;
+    const quint64 uid = tagUid(UniversalTag, tray);
+    a.arguments = QStringList{simPan(bin, tray)};
+    // Wide enough for the simulator window beside the cabinet's screen.
+    b.arguments = QStringList{"-platform", "vnc:size=1330x800"};
+    QVERIFY(a.start(net.ns(0)));
+    QVERIFY(a.waitFor(QStringLiteral("simulation: pan %1:%2 placed on bin %3\\n").arg(UniversalTag).arg(tray).arg(bin))
+                .hasMatch());
+    QVERIFY(b.start(net.ns(1)));
+    // B has heard A (itself and A listed): A's tag lists are taken from here on.
+    QVERIFY(b.waitFor("cabinet on the network: .* cabinets: 2").hasMatch());
+    const QByteArray sent = peer(net.ns(1), {"taglist", Network::address(0), QString::number(uid, 16)});
+    const QRegularExpressionMatch rec =
+        QRegularExpression("bin (\\d+) status \\d+ product (\\d+) crc32 ([0-9a-f]{8}) activated (\\d+) expires (\\d+)")
+            .match(QString::fromLatin1(sent));
+    QVERIFY2(rec.hasMatch(), sent.constData());
+    QCOMPARE(rec.captured(1).toInt(), bin);
+    QCOMPARE(rec.captured(2).toInt(), 7);
+    const quint32 sentDigest = rec.captured(3).toUInt(nullptr, 16);
+    const qint64 sentEnd = rec.captured(5).toLongLong();
+
+    // On B's screen: once Nuggets' bin is ready (grey; its readers have
+    // long settled by then), the tray "101 : 7" of the simulator's tray
+    // column is dragged onto bin 6 of its drawing of the cabinet.
+    const QByteArray touched =
+        peer(net.ns(1), {"touch", "wait:550,260:e8e8e8", "wait:1237,183:ffa500", "drag:1271,194:865,192"});
+    QVERIFY2(touched.contains("touched"), touched.constData());
+
+    auto binOfB = [&b](int n) {
+        return QJsonDocument::fromJson(b.root.read("/root/trayBarInfo.json"))
+            .object().value("trayBarInfo").toArray().at(n).toObject();
+    };
+    // B's tag registry: its record of the pan, once saved.
+    struct Record { quint32 digest = 0; qint64 activation = 0; };
+    auto recordOfB = [&b, uid]() {
+        QByteArray d = b.root.read("/root/SavedHash2.dat");
+        QDataStream s(&d, QIODevice::ReadOnly);
+        s.setByteOrder(QDataStream::BigEndian);
+        qint32 n = 0;
+        s >> n;
+        for (int i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+            quint64 u;
+            quint8 status, position, product;
+            qint64 end, activation;
+            quint32 digest;
+            QString batch;
+            s >> u >> status >> position >> end >> activation >> digest >> batch >> product;
+            if (u == uid && s.status() == QDataStream::Ok)
+                return Record{digest, activation};
+        }
+        return Record();
+    };
+    const int waitMs = DisplayPair::DisplayProgram::kWaitMs;
+    QVERIFY2(QTest::qWaitFor([&]() { return binOfB(bin).value("holdActivity").toInt() >= 2 && recordOfB().activation; },
+                             waitMs),
+             b.out.right(3000).constData());
+    // Same clocks: B's bin ends when A's record does, within the second the
+    // timer counts in; a hold B started itself would end later by all the
+    // time from A's start of the hold to B's read of the pan.
+    const QJsonObject got = binOfB(bin);
+    const qint64 end = qint64(got.value("expectedTime").toDouble());
+    const Record taken = recordOfB();
+    QVERIFY2(qAbs(end - sentEnd) <= 2000, qPrintable(QStringLiteral("ends %1 ms after A's record").arg(end - sentEnd)));
+    QVERIFY2(taken.activation + holdTime * 1000LL - end > 2000, "B's bin started a hold of its own");
+    QVERIFY(got.value("remainingTime").toInt() <= holdTime);
+    // The digest B computes for its own record is the one A sent.
+    QCOMPARE(QString::number(taken.digest, 16), QString::number(sentDigest, 16));
+    QVERIFY2(!QString::fromUtf8(b.out).contains("mismatch", Qt::CaseInsensitive), b.out.right(3000).constData());
     QVERIFY(a.proc.state() == QProcess::Running && b.proc.state() == QProcess::Running);
 }
 
