@@ -1,6 +1,7 @@
 #include "zonemanager.h"
 #include "traybarsc.h"
 
+#include <algorithm>
 #include <QDebug>
 
 ZoneManager::ZoneManager(int zoneNumber, int traysPerZone, QObject *dpmgr, int tempHandling, int tempLayout,
@@ -15,6 +16,12 @@ ZoneManager::ZoneManager(int zoneNumber, int traysPerZone, QObject *dpmgr, int t
     m_targetDebounce.setSingleShot(true);
     m_targetDebounce.setInterval(50);
     connect(&m_targetDebounce, &KrtTimer::timeout, this, &ZoneManager::targetTempsListChanged);
+    m_tempStatusEvalTimer.setSingleShot(true);
+    connect(&m_tempStatusEvalTimer, &KrtTimer::timeout, this, [this] {
+        m_tempStatusTickMono = KrtClock::instance()->monotonicMs();
+        if (m_tempStatus == ZONE_TEMP_STATUS_TOO_LOW || m_tempStatus == ZONE_TEMP_STATUS_TOO_HIGH)
+            armTempStatusEval();
+    });
 
     int entries = 0;
     if (tempLayout == 2)
@@ -530,6 +537,17 @@ int ZoneManager::secondsInState()
 
 void ZoneManager::resetTempErrorDisplayTime() { m_stateStampMono = KrtClock::instance()->monotonicMs(); }
 
+// The error guards ask for more than MinTempErrorSecs in the state: the ticks
+// before the first that could pass are skipped (one wake-up instead of 900),
+// the others come each second on the same phase as before.
+void ZoneManager::armTempStatusEval()
+{
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    const qint64 needed = m_stateStampMono + (MinTempErrorSecs + 1) * 1000LL - m_tempStatusTickMono;
+    const qint64 ticks = std::max<qint64>(std::max<qint64>(1, (needed + 999) / 1000), (now - m_tempStatusTickMono) / 1000 + 1);
+    m_tempStatusEvalTimer.start(int(m_tempStatusTickMono + ticks * 1000 - now));
+}
+
 void ZoneManager::tsUnknown_onEntry() { set_tempStatus(ZONE_TEMP_STATUS_UNKNOWN); }
 
 void ZoneManager::tsOK_onEntry()
@@ -544,8 +562,8 @@ void ZoneManager::tsTooLow_onEntry()
 {
     set_tempStatus(ZONE_TEMP_STATUS_TOO_LOW);
     resetTempErrorDisplayTime();
-    m_tempStatusEvalTimer.setSingleShot(false);
-    m_tempStatusEvalTimer.start(1000);
+    m_tempStatusTickMono = m_stateStampMono;
+    armTempStatusEval();
 }
 
 void ZoneManager::tsTooLow_onExit() { m_tempStatusEvalTimer.stop(); }
@@ -571,8 +589,8 @@ void ZoneManager::tsTooHigh_onEntry()
 {
     set_tempStatus(ZONE_TEMP_STATUS_TOO_HIGH);
     resetTempErrorDisplayTime();
-    m_tempStatusEvalTimer.setSingleShot(false);
-    m_tempStatusEvalTimer.start(1000);
+    m_tempStatusTickMono = m_stateStampMono;
+    armTempStatusEval();
 }
 
 void ZoneManager::tsTooHigh_onExit() { m_tempStatusEvalTimer.stop(); }

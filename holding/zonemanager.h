@@ -276,7 +276,10 @@ private:
     QObject *m_dpmgr = nullptr;
     QList<TrayBarSc *> traysList;
     KrtTimer waitingTimer;
+    void armTempStatusEval();
     KrtTimer m_tempStatusEvalTimer;
+    qint64 m_tempStatusTickMono = 0; // its last tick: the next ones keep this phase
+    static constexpr int MinTempErrorSecs = 900; // the shortest delay of either error
     KrtTimer m_targetDebounce;
     KrtTimer *m_ecoScanTimer = nullptr;
     int m_ecoCountdown = -1;
