@@ -108,6 +108,9 @@ void TstZoneAlarms::start()
     QVERIFY(AppFixture::copySeed(*m_app.root, QStringLiteral(KRT_SEED_DIR)));
     QVERIFY(m_app.root->write("/root/CFG_4x2.hcc", AppFixture::personality(AppFixture::soleDisplay())));
     QVERIFY(m_app.root->write("/root/dayParts.json", AppFixture::oneDayPart({Bin}, Patty)));
+    // Each alarm's aplay stand-in ends before the test clock moves on: on a
+    // loaded machine it would otherwise outlive the wait for its record.
+    m_app.toolsTakeNoTime = true;
     m_app.cabinet.reset(new CabinetManager(7, 0, {"krtlfb", "-simulation", "-singledisplay"}));
     QVERIFY(m_app.cabinet->qmlLoaded());
     QVERIFY(QTest::qWaitForWindowExposed(m_app.window()));
@@ -240,9 +243,6 @@ void TstZoneAlarms::runningHoldWarnedWhenZoneCools()
 {
     start();
     QVERIFY(synced());
-    // The alarm's aplay stand-in ends before the test clock moves on: on a
-    // loaded machine it would otherwise outlive the wait for its record.
-    m_app.toolsTakeNoTime = true;
     TrayBarSc *t = tray();
     QVERIFY(t);
     QVERIFY2(m_app.runUntil([&] { return t->get_trayState() == TrayBarSc::TRAY_STATE_READY2HOLD; }, 1200000, 1000),
