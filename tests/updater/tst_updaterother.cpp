@@ -230,7 +230,9 @@ public:
         if (!QTest::qWaitFor([&] { return !upd->get_endReportText().isEmpty(); }, 60000))
             return false;
         clock->clock()->advance(Updater::kQuitDelayMs);
-        return quit->count() == 1;
+        // As at the program's exit, its file jobs end first (the last may put
+        // the program link back; on a slow machine it is still queued here).
+        return quit->count() == 1 && KrtTest::finishFileJobs();
     }
 
     QString pkg;
