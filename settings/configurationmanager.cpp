@@ -340,7 +340,12 @@ void ConfigurationManager::readConfigFile()
 {
     const QString path = KrtPaths::path(kConfigFile);
     QByteArray content;
-    if (!KrtConfigFile::readAll(path, &content)) {
+    if (m_configSaver->isBusy(path)) {
+        // Our own save is still on its way: the file is what it writes, not
+        // the older copy on disk (taking that would undo the save and later
+        // read as a replaced file, undoing what changed since).
+        content = m_configFileKnown;
+    } else if (!KrtConfigFile::readAll(path, &content)) {
         qInfo().noquote() << "Unable to Open File !!!" << path;
         return;
     }

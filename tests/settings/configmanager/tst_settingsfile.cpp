@@ -203,15 +203,18 @@ private slots:
     {
         QTest::addColumn<bool>("saving");   // the zone's save still held on the file thread
         QTest::addColumn<bool>("replaced"); // the file on disk replaced by another one
+        QTest::addColumn<bool>("readMeanwhile"); // read again while its save is on its way, then set
         QTest::addColumn<int>("zone");      // the zone after the reload
-        QTest::newRow("set, not saved") << false << false << 7;
-        QTest::newRow("set, save on its way") << true << false << 7;
-        QTest::newRow("file replaced") << false << true << 14;
+        QTest::newRow("set, not saved") << false << false << false << 7;
+        QTest::newRow("set, save on its way") << true << false << false << 7;
+        QTest::newRow("file replaced") << false << true << false << 14;
+        QTest::newRow("read during its save, then set") << true << false << true << 9;
     }
     void reloadKeepsWhatIsNotYetSaved()
     {
         QFETCH(bool, saving);
         QFETCH(bool, replaced);
+        QFETCH(bool, readMeanwhile);
         QFETCH(int, zone);
         ConfigurationManager m(nullptr, true, 0, configured());
         QVERIFY(m_root->write("/root/config.txt", "timeZoneIndex=28\n"));
@@ -223,6 +226,12 @@ private slots:
         if (saving) {
             hold.reset(new KrtTest::FileThreadHold);
             QVERIFY(m.saveConfigFile());
+        }
+        if (readMeanwhile) {
+            // As at start-up: the file read again before the save is in.
+            m.readConfigFile();
+            QCOMPARE(m.get_timeZoneIndex(), 7);
+            m.set_timeZoneIndex(9);
         }
         if (replaced)
             QVERIFY(m_root->write("/root/config.txt", "timeZoneIndex=14\n"));
