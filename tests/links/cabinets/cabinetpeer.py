@@ -62,16 +62,22 @@ def ask(host, req):
     return answer, "closed"
 
 
-def transfer(host, forged=False):
-    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+def heard(port, host, head, sock=None):
+    """Datagrams from `host` to `port` that begin with `head`, for a minute."""
+    u = sock or socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    u.bind(("", 25252))
+    u.bind(("", port))
     u.settimeout(60)
     deadline = time.time() + 60
     while time.time() < deadline:
         data, sender = u.recvfrom(65536)
-        if sender[0] != host or data[:2] != b"\xfa\xce":
-            continue
+        if sender[0] == host and data.startswith(head):
+            yield data
+
+
+def transfer(host, forged=False):
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    for data in heard(25252, host, b"\xfa\xce", u):
         mac, pos = read_qstring(data, 2)
         _, pos = read_qstring(data, pos)
         if len(data) - pos < 17:
@@ -89,14 +95,7 @@ def transfer(host, forged=False):
 
 def forged_list(host, mac):
     u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    u.bind(("", 25252))
-    u.settimeout(60)
-    deadline = time.time() + 60
-    while time.time() < deadline:
-        data, sender = u.recvfrom(65536)
-        if sender[0] != host or data[:2] != b"\xfa\xce":
-            continue
+    for data in heard(25252, host, b"\xfa\xce", u):
         _, pos = read_qstring(data, 2)
         _, pos = read_qstring(data, pos)
         if len(data) - pos < 17:
@@ -121,15 +120,7 @@ def claim(host, mac, uid, bin_):
 
 
 def tag_list(host, uid):
-    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    u.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    u.bind(("", 55555))
-    u.settimeout(60)
-    deadline = time.time() + 60
-    while time.time() < deadline:
-        data, sender = u.recvfrom(65536)
-        if sender[0] != host or data[:4] != struct.pack(">I", 0x0BADCAFE):
-            continue
+    for data in heard(55555, host, struct.pack(">I", 0x0BADCAFE)):
         _, pos = read_qstring(data, 4)
         (sent,) = struct.unpack_from(">q", data, pos + 1)
         (count,) = struct.unpack_from(">B", data, pos + 9)
