@@ -24,6 +24,8 @@ MasterIOSimuilator::MasterIOSimuilator(int slaveAddress, int registerCount, QObj
         setHoldingRegister(r, BoardTemp);
     connect(m_simTimer, &KrtTimer::timeout, this, &MasterIOSimuilator::simulationUpdate);
     m_simTimer->setInterval(UpdateMs);
+    // Nothing waits on its phase: the step shares the coarse second's wake-up.
+    m_simTimer->setTimerType(Qt::VeryCoarseTimer);
     m_simTimer->start();
 }
 

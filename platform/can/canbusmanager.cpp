@@ -332,7 +332,15 @@ void CanbusManager::incRecordRetryCount() { ++txRecordRetries; }
 void CanbusManager::enabled_onEntry()
 {
     m_rxPhaseMs = KrtClock::instance()->monotonicMs();
-    rcvSecondsTimer->start(1000);
+    armFirstSilentSecond(1000);
+}
+
+// The first second after a frame ends on the frame's own phase.
+void CanbusManager::armFirstSilentSecond(int ms)
+{
+    rcvSecondsTimer->setTimerType(Qt::PreciseTimer);
+    rcvSecondsTimer->setSingleShot(true);
+    rcvSecondsTimer->start(ms);
 }
 
 void CanbusManager::rcvSecondsTick()
@@ -341,11 +349,18 @@ void CanbusManager::rcvSecondsTick()
     // timer restart per frame); a tick less than a second after it re-arms.
     const qint64 since = KrtClock::instance()->monotonicMs() - m_rxPhaseMs;
     if (since < 1000) {
-        rcvSecondsTimer->start(int(1000 - since));
+        armFirstSilentSecond(int(1000 - since));
         return;
     }
-    rcvSecondsTimer->start(int(1000 - since % 1000));
-    incSecsSinceLastPktRcvd();
+    // Later seconds only feed the link-loss check (tens of seconds): the
+    // count rides the shared coarse second and goes by the time since the
+    // frame, however late its tick.
+    if (rcvSecondsTimer->isSingleShot()) {
+        rcvSecondsTimer->setTimerType(Qt::VeryCoarseTimer);
+        rcvSecondsTimer->setSingleShot(false);
+        rcvSecondsTimer->start(1000);
+    }
+    set_secsSinceLastRcvPkt(uint(since / 1000));
 }
 void CanbusManager::enabled_onExit() { rcvSecondsTimer->stop(); }
 
@@ -471,7 +486,7 @@ void CanbusManager::receiveCanFrameSlot(CanFrame *frame)
     m_rxPhaseMs = KrtClock::instance()->monotonicMs();
     set_secsSinceLastRcvPkt(0);
     if (!rcvSecondsTimer->isActive())
-        rcvSecondsTimer->start(1000);
+        armFirstSilentSecond(1000);
 
     const uint32_t id = frame->id();
     if (id & CAN_EFF_FLAG) {

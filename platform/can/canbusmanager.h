@@ -333,6 +333,7 @@ private slots:
     void rcvSecondsTick();
 
 private:
+    void armFirstSilentSecond(int ms);
     // Reassembly of one sending node.
     struct RxChannel {
         MultiPacketMsg *msg = nullptr; // message in progress, owned
