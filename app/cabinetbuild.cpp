@@ -558,7 +558,9 @@ void CabinetManager::buildSystem(const QStringList &arguments)
         }
     }
 
-    m_configManager->reLoadNetworkDeviceConfig();
+    // It lists the interfaces and runs "route" (a fork of the whole
+    // program): nothing the first frame shows.
+    afterFirstFrame([this] { m_configManager->reLoadNetworkDeviceConfig(); });
     refreshHoldingMenu();
 
     int made = 0, missing = 0;

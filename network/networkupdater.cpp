@@ -40,10 +40,6 @@ NetworkUpdater::NetworkUpdater(QObject *parent) : Qz7StateMachine(parent)
     initUpdaterResources();
     m_destPath = QStringLiteral("/root/") + QStringLiteral("networkUpdates/");
     m_trustAnchor = QStringLiteral("/root/updateSigningKey.pem");
-    m_manager = new QNetworkAccessManager(this);
-    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
-            &NetworkUpdater::slotAuthenticationRequired);
-    connect(m_manager, &QNetworkAccessManager::sslErrors, this, &NetworkUpdater::sslErrors);
 }
 
 NetworkUpdater::~NetworkUpdater()
@@ -135,6 +131,14 @@ void NetworkUpdater::startRequest(QUrl url)
     QNetworkRequest request(url);
     // Redirects are followed here, counted and logged.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Made at the first download: on Qt 5 the access manager sets up the
+    // bearer plugins and lists the interfaces, which no start-up needs.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
+                &NetworkUpdater::slotAuthenticationRequired);
+        connect(m_manager, &QNetworkAccessManager::sslErrors, this, &NetworkUpdater::sslErrors);
+    }
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &NetworkUpdater::httpFinished);
     connect(m_reply, &QIODevice::readyRead, this, &NetworkUpdater::httpReadyRead);
