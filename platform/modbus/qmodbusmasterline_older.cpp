@@ -5,14 +5,30 @@
 #include "qextserialport.h"
 
 #include <QBuffer>
-#include <QDateTime>
+
+#include <ctime>
 
 namespace {
 constexpr int DayMs = 24 * 60 * 60 * 1000;
 
+// Local time of day as Qt 5's local QDateTime gives it (localtime_r after
+// tzset), read at every queue choice. Qt 5 calls tzset, a stat of
+// "/etc/localtime", for each conversion, about 60 times a second here: a
+// changed zone is noticed within a wall-clock second instead.
 int timeOfDayMs()
 {
-    return QDateTime::fromMSecsSinceEpoch(KrtClock::instance()->wallMs()).time().msecsSinceStartOfDay();
+    static qint64 zoneReadAt = -1;
+    const qint64 wall = KrtClock::instance()->wallMs();
+    const qint64 secs = wall >= 0 ? wall / 1000 : (wall - 999) / 1000;
+    if (secs != zoneReadAt) {
+        tzset();
+        zoneReadAt = secs;
+    }
+    const time_t t = time_t(secs);
+    tm local{};
+    if (!localtime_r(&t, &local))
+        return int(((wall % DayMs) + DayMs) % DayMs);
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(wall - secs * 1000);
 }
 } // namespace
 
