@@ -251,6 +251,9 @@ def touch(steps):
             while screen.pixel(px, py) != want:
                 screen.update()
             screen.pointer(x, y, False)
+            # The release changes nothing on the screen: waiting for a change
+            # would last until what opened closes again by itself.
+            continue
         elif what == "wait":
             at, _, colour = rest.partition(":")
             x, y = point(at)
