@@ -1,5 +1,6 @@
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtrefusallog.h"
 #include "krtsafefile.h"
 #include "krttools.h"
 #include "testsupport.h"
@@ -30,6 +31,7 @@ private slots:
     void saverReportsFailedMove();
     void saverQueuesOverlappingSaves();
     void saverGoneDuringASave();
+    void refusalLogForgetsAGoneClock();
 };
 
 void TstSeams::paths_data()
@@ -291,6 +293,21 @@ void TstSeams::saverGoneDuringASave()
     }
     QCoreApplication::processEvents();
     QCOMPARE(reports, 0);
+}
+
+// A refusal is logged once a second per kind; a test clock made where the
+// last one was, starting at the same time, is a new clock all the same.
+void TstSeams::refusalLogForgetsAGoneClock()
+{
+    alignas(TestClock) unsigned char place[sizeof(TestClock)];
+    for (int round = 0; round < 2; ++round) {
+        auto *clock = new (place) TestClock;
+        KrtClock::setInstance(clock);
+        QVERIFY(KrtRefusalLog::warn("seams-kind", QStringLiteral("refused once")));
+        QVERIFY(!KrtRefusalLog::warn("seams-kind", QStringLiteral("refused again within the second")));
+        KrtClock::setInstance(nullptr);
+        clock->~TestClock();
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSeams)
