@@ -9,6 +9,7 @@
 // Usage: bench_flash [imageKB=256] [mode=both|now|wire]
 #include "krtclock.h"
 #include "krtpaths.h"
+#include "krtserialport.h"
 #include "updater.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -261,7 +261,7 @@ bool runOnce(QCoreApplication &app, int imageBytes, int delayUs)
     const Stats timer = timerLateness(app, 500);
     const QString loadBefore = loadAverage();
 
-    QSerialPort port(QString::fromLocal8Bit(name));
+    KrtSerialPort port(QString::fromLocal8Bit(name));
     port.open(QIODevice::ReadWrite);
     bool ok = false;
     int timeoutCount = 0;
