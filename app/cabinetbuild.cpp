@@ -363,6 +363,7 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_nfcManager->setObjectName(QStringLiteral("nfcManager"));
     m_nfcManager->configManager = m_configManager;
     m_nfcManager->set_cabinetAccess(nfcCabinetAccess());
+    afterFirstFrame([this] { m_nfcManager->openNetworkSessionIfRequired(); });
     wire(CabinetWiring::Group::Nfc);
 
     // Cabinet network.

@@ -14,10 +14,8 @@ NFCmanager::NFCmanager(DayPartManager *dayPartManager, QList<ZoneManager *> zone
     : QObject(parent), m_dayPartManager(dayPartManager), m_zones(zones), m_menuManager(menuManager)
 {
     setObjectName(QStringLiteral("nfcManager"));
-    if (parent && parent->property("iAmMaster").toBool()) {
-        openNetworkSessionIfRequired();
+    if (parent && parent->property("iAmMaster").toBool())
         openTagExchange(QHostAddress::AnyIPv4, Port);
-    }
 }
 
 NFCmanager::~NFCmanager()

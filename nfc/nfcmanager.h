@@ -78,6 +78,15 @@ public:
     // The holding-list sockets (made by the constructor on the primary display).
     bool openTagExchange(const QHostAddress &bindAddress, quint16 port = Port);
     quint16 tagExchangePort() const;
+    // On the older board's primary display, where the platform's bearer
+    // management needs a session to bring the network up, one is opened on
+    // the saved or the default configuration. The cabinet calls it after its
+    // first frame: the bearer plugins cost the start several milliseconds.
+#if KRT_BOARD_OLDER
+    void openNetworkSessionIfRequired();
+#else
+    void openNetworkSessionIfRequired() {}
+#endif
     void setTagExchangeSendPort(quint16 port) { m_sendPort = port; }
     int peerListCount() const { return m_peerHoldingLists.size(); }
     // Takes `list` as the holding list of the cabinet named `key`; the
@@ -153,12 +162,7 @@ signals:
 
 private:
 #if KRT_BOARD_OLDER
-    // Where the platform's bearer management needs a session to bring the
-    // network up, one is opened on the saved or the default configuration.
-    void openNetworkSessionIfRequired();
     QNetworkSession *networkSession = nullptr;
-#else
-    void openNetworkSessionIfRequired() {}
 #endif
     void processHoldingList(const QByteArray &datagram, const QHostAddress &sender);
     void clearPeerHoldingLists();

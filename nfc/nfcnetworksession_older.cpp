@@ -9,6 +9,8 @@
 
 void NFCmanager::openNetworkSessionIfRequired()
 {
+    if (networkSession || !parent() || !parent()->property("iAmMaster").toBool())
+        return;
     QNetworkConfigurationManager manager;
     const auto caps = manager.capabilities();
     qInfo().noquote() << "NfcManager... check capabilities! " + QString::number(int(caps), 16);

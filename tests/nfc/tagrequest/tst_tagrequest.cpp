@@ -31,8 +31,11 @@ private slots:
         cabinet.setProperty("iAmMaster", primary);
         KrtTest::LogCapture log;
         NFCmanager nfc(nullptr, {}, nullptr, &cabinet);
-        const QStringList lines = log.lines().filter(QStringLiteral("NfcManager... check capabilities! "));
-        QCOMPARE(lines.size(), int(KRT_BOARD_OLDER ? olderLine : newerLine));
+        const QString check = QStringLiteral("NfcManager... check capabilities! ");
+        // Not while the cabinet builds: it asks after its first frame.
+        QCOMPARE(log.lines().filter(check).size(), 0);
+        nfc.openNetworkSessionIfRequired();
+        QCOMPARE(log.lines().filter(check).size(), int(KRT_BOARD_OLDER ? olderLine : newerLine));
     }
 
     void tagRecordRoundTrip()
