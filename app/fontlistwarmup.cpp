@@ -5,11 +5,15 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-// Qt 6 documents every font database function as thread-safe, and font
-// metrics as reentrant. A first text measure asks fontconfig for the default
-// family's fallbacks, which Qt keeps for every thread.
+// Qt documents every font database function as thread-safe (Qt 5 as well as
+// Qt 6), and font metrics as reentrant. A first text measure asks fontconfig
+// for the default family's fallbacks, which Qt keeps for every thread.
 void StartupWarmUp::readFontList()
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QFontDatabase::families();
+#else
+    QFontDatabase().families();
+#endif
     QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("0"));
 }
