@@ -3,7 +3,7 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QSet>
+#include <QPointer>
 
 namespace {
 struct Kind
@@ -11,29 +11,15 @@ struct Kind
     qint64 lastMs = 0;
     int quiet = 0;
     bool logged = false;
-    const KrtClock *clock = nullptr; // the clock lastMs is on
+    // The clock lastMs is on. A test's clock that goes takes its times with
+    // it: the next one may be made at the same address and start at the same
+    // time, and must not find a line "logged a moment ago".
+    QPointer<const KrtClock> clock;
 };
 QHash<QByteArray, Kind> &kinds()
 {
     static QHash<QByteArray, Kind> k;
     return k;
-}
-
-// A test's clock takes its times with it when it goes: the next one may be
-// made at the same address and start at the same time, and must not find a
-// line "logged a moment ago". (The program's own clock lives as long as it.)
-void forgetWhenGone(const KrtClock *clock)
-{
-    static QSet<const KrtClock *> watched;
-    if (!clock->isTestClock() || watched.contains(clock))
-        return;
-    watched.insert(clock);
-    QObject::connect(clock, &QObject::destroyed, [clock]() {
-        watched.remove(clock);
-        for (Kind &k : kinds())
-            if (k.clock == clock)
-                k.clock = nullptr;
-    });
 }
 } // namespace
 
@@ -53,7 +39,6 @@ bool KrtRefusalLog::warn(const char *kind, const QString &line)
         qWarning().noquote() << line;
     k.lastMs = now;
     k.clock = clock;
-    forgetWhenGone(clock);
     k.quiet = 0;
     k.logged = true;
     return true;
