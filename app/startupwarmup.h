@@ -8,6 +8,4 @@ namespace StartupWarmUp {
 void start();
 // Call before the application object goes.
 void finish();
-// Qt's list of fonts and the default font's fallbacks.
-void readFontList();
 } // namespace StartupWarmUp
