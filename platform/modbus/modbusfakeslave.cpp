@@ -46,6 +46,11 @@ void ModbusFakeSlave::receiveSerialFrame(QByteArray frame)
     }
     std::copy(frame.cbegin(), frame.cend(), m_requestFrame.begin());
     m_requestLength = int(frame.size());
+    // Every simulated board hears every frame, as on the bus. One for another
+    // board would only end in silence after the reply delay: it is kept (a
+    // pending reply still answers the last frame) but runs no machine.
+    if (frame.size() >= 5 && uint8_t(frame.at(0)) != uint8_t(m_slaveId & 0xFF))
+        return;
     emit serialFrameReceived();
 }
 

@@ -178,6 +178,25 @@ void TstModbusFakeSlave::faultSequences()
         QCOMPARE(rig.updates.count(), 0);
     }
     {
+        // A frame for another board within the reply delay is the last frame
+        // too: silence. One for another board while idle starts no delay:
+        // this board's frame after it is answered a full delay later.
+        SlaveRig rig;
+        rig.slave.receiveSerialFrame(read10);
+        rig.clock->advance(2);
+        rig.slave.receiveSerialFrame(withCrc(hex("05 03 00 00 00 01")));
+        rig.clock->advance(3);
+        QCOMPARE(rig.replies.count(), 0);
+        rig.slave.receiveSerialFrame(withCrc(hex("05 03 00 00 00 01")));
+        rig.clock->advance(2);
+        rig.slave.receiveSerialFrame(read10);
+        rig.clock->advance(ModbusFakeSlave::ReplyDelayMs - 1);
+        QCOMPARE(rig.replies.count(), 0);
+        rig.clock->advance(1);
+        QCOMPARE(rig.replies.count(), 1);
+        QCOMPARE(rig.replies.at(0).at(0).toByteArray(), good);
+    }
+    {
         SlaveRig rig;
         QTest::ignoreMessage(QtDebugMsg, "Message too short! Only  4  bytes.");
         rig.exchange(hex("01 03 00 00"));
