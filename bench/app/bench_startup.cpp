@@ -240,21 +240,35 @@ int pollPlanAlone(int seconds)
     const CabinetRun::Sample b = CabinetRun::sample(pid);
     const double s = double(wall.elapsed()) / 1000.0;
     std::printf("poll plan: %.6f %.2f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s);
+    std::fflush(stdout); // a pipe: the figure must not wait for the exit
     return 0;
 }
 
-// CPU share and requests a second of the poll plan alone, from the child.
-bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond)
+// CPU share and requests a second of the poll plan alone, from the child;
+// on failure, why (for the line that says it did not run).
+bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, QString *why)
 {
     QTemporaryDir root;
     QProcess p;
     p.setProcessEnvironment(environment(root.path()));
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--poll-plan"), QString::number(seconds)});
-    if (!p.waitForFinished((seconds + 60) * 1000))
+    const bool finished = p.waitForFinished((seconds + 60) * 1000);
+    const QByteArray out = p.readAllStandardOutput();
+    const QList<QByteArray> f = out.trimmed().split(' ');
+    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || f.size() != 4
+        || f.at(0) != "poll" || f.at(1) != "plan:") {
+        const QString how = !finished                                ? QStringLiteral("not finished")
+                            : p.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                     : QStringLiteral("finished");
+        *why = QStringLiteral("%1, exit %2, output \"%3\", errors \"%4\"")
+                   .arg(how)
+                   .arg(p.exitCode())
+                   .arg(QString::fromLocal8Bit(out.trimmed().left(200)))
+                   .arg(QString::fromLocal8Bit(p.readAllStandardError().trimmed().right(300)));
+        if (!finished)
+            p.kill();
         return false;
-    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 4 || f.at(0) != "poll" || f.at(1) != "plan:")
-        return false;
+    }
     *cpuShare = f.at(2).toDouble();
     *requestsPerSecond = f.at(3).toDouble();
     return true;
@@ -368,7 +382,8 @@ int main(int argc, char **argv)
     QTemporaryDir idleDir;
     const bool idleRun = copyTree(templ.path(), idleDir.path()) && seed(idleDir.path(), false)
         && steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, idleDir.path(), seconds, &idleCpu, &idleRss, port);
-    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate);
+    QString planWhy;
+    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWhy);
     if (idleRun && planRun) {
         const double ticks = std::max(0.0, cabCpu - idleCpu);
         const double rest = std::max(0.0, idleCpu - planCpu);
@@ -378,7 +393,9 @@ int main(int argc, char **argv)
                     planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
                     planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
     } else {
-        std::printf("idle cost split: %s\n", idleRun ? "the poll plan alone did not run" : "the cabinet with no tray holding did not start");
+        std::printf("idle cost split: %s\n",
+                    idleRun ? qPrintable(QStringLiteral("the poll plan alone did not run (%1)").arg(planWhy))
+                            : "the cabinet with no tray holding did not start");
     }
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     return 0;
