@@ -828,8 +828,9 @@ void CabinetManager::startMachines(const QStringList &arguments)
         started(m_modbusMaster);
         m_masterIoManager->start();
         started(m_masterIoManager);
-        // Its first check starts "iwconfig": the process's fork costs the
-        // older board milliseconds that the first frame need not wait for.
+        // Listed in its place, run from the first frame: its first check
+        // starts "iwconfig", whose fork costs the older board milliseconds
+        // that the first frame need not wait for.
         afterFirstFrame([this] { m_wifiMonitor->start(); });
         started(m_wifiMonitor);
         m_configManager->start();

@@ -10,8 +10,7 @@ struct Kind
 {
     qint64 lastMs = 0;
     int quiet = 0;
-    bool logged = false;
-    // The clock lastMs is on. A test's clock that goes takes its times with
+    // The clock lastMs is on; none until a line is logged. A test's clock that goes takes its times with
     // it: the next one may be made at the same address and start at the same
     // time, and must not find a line "logged a moment ago".
     QPointer<const KrtClock> clock;
@@ -29,7 +28,7 @@ bool KrtRefusalLog::warn(const char *kind, const QString &line)
     Kind &k = kinds()[QByteArray(kind)];
     const KrtClock *clock = KrtClock::instance();
     const qint64 now = clock->monotonicMs();
-    if (k.logged && k.clock == clock && now - k.lastMs < 1000 && now >= k.lastMs) {
+    if (k.clock == clock && now - k.lastMs < 1000 && now >= k.lastMs) {
         ++k.quiet;
         return false;
     }
@@ -40,7 +39,6 @@ bool KrtRefusalLog::warn(const char *kind, const QString &line)
     k.lastMs = now;
     k.clock = clock;
     k.quiet = 0;
-    k.logged = true;
     return true;
 }
 

@@ -265,9 +265,7 @@ bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, QSt
                    .arg(p.exitCode())
                    .arg(QString::fromLocal8Bit(out.trimmed().left(200)))
                    .arg(QString::fromLocal8Bit(p.readAllStandardError().trimmed().right(300)));
-        if (!finished)
-            p.kill();
-        return false;
+        return false; // a child still running is killed as `p` goes
     }
     *cpuShare = f.at(2).toDouble();
     *requestsPerSecond = f.at(3).toDouble();

@@ -49,7 +49,7 @@ void ModbusFakeSlave::receiveSerialFrame(QByteArray frame)
     // Every simulated board hears every frame, as on the bus. One for another
     // board would only end in silence after the reply delay: it is kept (a
     // pending reply still answers the last frame) but runs no machine.
-    if (frame.size() >= 5 && uint8_t(frame.at(0)) != uint8_t(m_slaveId & 0xFF))
+    if (m_requestLength >= 5 && !requestForThisBoard())
         return;
     emit serialFrameReceived();
 }
@@ -58,7 +58,7 @@ void ModbusFakeSlave::processSerialFrame()
 {
     const int len = m_requestLength;
     const auto *f = reinterpret_cast<const uint8_t *>(m_requestFrame.constData());
-    if (len >= 5 && f[0] == uint8_t(m_slaveId & 0xFF)) {
+    if (requestForThisBoard()) {
         if (!ModbusFrames::crcMatches(f, len))
             return;
         m_requestData = m_requestFrame.mid(1, len - 3);

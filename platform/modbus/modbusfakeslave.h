@@ -90,6 +90,11 @@ private:
     void exceptionReply(uint8_t fc, uint8_t code);
     void finishReply(int len);
     void setFaults(const ModbusFrames::ReplyFaults &faults);
+    // The stored request is long enough to answer, and for this board.
+    bool requestForThisBoard() const
+    {
+        return m_requestLength >= 5 && uint8_t(m_requestFrame.at(0)) == uint8_t(m_slaveId & 0xFF);
+    }
     bool inArray(int start, int count) const { return start >= 0 && count >= 0 && start + count <= m_registers.size(); }
 
     QVector<uint16_t> m_registers;
