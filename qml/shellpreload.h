@@ -16,7 +16,8 @@ public:
     // A module whose plugin needs the main thread for its engine set-up
     // (QtQml.StateMachine) would hold the loader thread until the main
     // thread's loop runs: the shell's first load imports none (its late part
-    // does, after the first frame).
+    // does, after the first frame) but Qt 5's QtQuick and QtQuick.Window,
+    // which the constructor imports first, waiting for them.
     ShellPreload(QQmlEngine *engine, const QStringList &urls, QObject *parent = nullptr);
     ~ShellPreload() override;
 
