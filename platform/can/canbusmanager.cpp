@@ -341,13 +341,22 @@ void CanbusManager::armFirstSilentSecond(int ms)
     rcvSecondsTimer->setTimerType(Qt::PreciseTimer);
     rcvSecondsTimer->setSingleShot(true);
     rcvSecondsTimer->start(ms);
+    m_rxTickDueMs = KrtClock::instance()->monotonicMs() + ms;
 }
 
 void CanbusManager::rcvSecondsTick()
 {
+    const qint64 now = KrtClock::instance()->monotonicMs();
+    // A tick this late means the program itself did not run (stopped, or its
+    // loop stalled): the other display's frames may be waiting unread, so
+    // that time is not its silence. The count goes on from before the stall.
+    constexpr qint64 kStallMs = 5000;
+    if (m_rxTickDueMs > 0 && now - m_rxTickDueMs > kStallMs)
+        m_rxPhaseMs = qMin(now, m_rxPhaseMs + (now - m_rxTickDueMs));
+    m_rxTickDueMs = now + 1000;
     // Seconds count from the last frame. Frames only note their time (no
     // timer restart per frame); a tick less than a second after it re-arms.
-    const qint64 since = KrtClock::instance()->monotonicMs() - m_rxPhaseMs;
+    const qint64 since = now - m_rxPhaseMs;
     if (since < 1000) {
         armFirstSilentSecond(int(1000 - since));
         return;

@@ -82,6 +82,7 @@ private slots:
     void receive();
     void ownNodeAndFlaggedFrames();
     void silenceCounter();
+    void silenceCounterSkipsOwnStall();
 };
 
 void TstCanbusManager::machineStructure()
@@ -487,6 +488,26 @@ void TstCanbusManager::silenceCounter()
     QCOMPARE(n.mgr->get_secsSinceLastRcvPkt(), 0u); // the phase restarts with the frame
     clock->advance(1);
     QCOMPARE(n.mgr->get_secsSinceLastRcvPkt(), 1u);
+}
+
+// The program stopped (or its loop stalled) for longer than the link-loss
+// time: the other display's frames wait unread meanwhile, so the stall is not
+// counted as its silence; the count goes on from where it stood.
+void TstCanbusManager::silenceCounterSkipsOwnStall()
+{
+    KrtTest::ClockScope clock;
+    FakeNode n(1);
+    n.mgr->start();
+    settle(clock.clock(), {n.bus});
+    clock->advance(2000);
+    const quint32 before = n.mgr->get_secsSinceLastRcvPkt();
+    QCOMPARE(before, 2u);
+    clock->stall(40000);
+    clock->fireDue();
+    QCOMPARE(n.mgr->get_secsSinceLastRcvPkt(), before + 1);
+    // Silence while it runs still counts.
+    clock->advance(30000);
+    QCOMPARE(n.mgr->get_secsSinceLastRcvPkt(), before + 31);
 }
 
 QTEST_GUILESS_MAIN(TstCanbusManager)
