@@ -1,8 +1,10 @@
 // Start-up to the first rendered frame of the simulated cabinet against a bare
 // Qt Quick window (both offscreen), in interleaved pairs, then the cabinet's
-// CPU and resident memory over a minute with its trays holding, after the
-// "Power Interrupted" question is answered with a tap. The cabinet is one that
-// has started before (its first-boot save done once, in a template folder).
+// CPU and resident memory with its trays holding, after the "Power
+// Interrupted" question is answered with a tap, over the window asked for and
+// over a whole cycle of its tool runs. The cabinet is one that has started
+// before (its first-boot save done once, in a template folder), with its
+// zones at temperature.
 // The idle cost is then split: the same cabinet with no tray holding (no
 // countdown ticks, nothing redrawn each second), and the poll plan alone in a
 // process of its own (the master in simulation against the three simulated
@@ -99,7 +101,7 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
 // On Qt's VNC platform, so that `settled` can tap the screen.
 bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
                  double *cpuShare, qint64 *rssKb, quint16 port, const std::function<void()> &settled = {},
-                 QByteArray *log = nullptr)
+                 QByteArray *log = nullptr, double *cycleShare = nullptr)
 {
     QProcessEnvironment env = environment(root);
     env.insert("QT_QPA_PLATFORM", QStringLiteral("vnc:size=800x480:port=%1").arg(port));
@@ -107,7 +109,7 @@ bool steadyState(const QString &program, const QStringList &args, const QString 
         if (log)
             *log += chunk;
     };
-    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled);
+    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled, cycleShare);
 }
 
 QString loadAverage()
@@ -337,7 +339,7 @@ int main(int argc, char **argv)
                 static_cast<long long>(median(loaded)), static_cast<long long>(c));
     std::printf("load average after the start-up pairs: %s\n", qPrintable(loadAverage()));
 
-    double bareCpu = 0, cabCpu = 0;
+    double bareCpu = 0, cabCpu = 0, cabCycleCpu = -1;
     qint64 bareRss = 0, cabRss = 0;
     QTemporaryDir dir;
     if (!copyTree(templ.path(), dir.path()) || !seed(dir.path(), true))
@@ -362,19 +364,23 @@ int main(int argc, char **argv)
             : answered ? QStringLiteral("the tap cleared the timers") : QStringLiteral("tapped, no answer logged");
     };
     if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss, port, keep,
-                     &log)) {
+                     &log, &cabCycleCpu)) {
         std::printf("krtlfb did not reach its first frame\n");
         return 1;
     }
     std::printf("restore question: %s\n", qPrintable(answer));
     std::printf("over %d s, 8 trays holding: krtlfb CPU %.2f %% of a core (goal < 1 %%), bare %.2f %%\n", seconds,
                 cabCpu * 100, bareCpu * 100);
+    std::printf("over a whole %d s cycle of the tool runs (Wi-Fi checks, gateway read-back), from the same start: "
+                "krtlfb CPU %.2f %%\n",
+                CabinetRun::kToolCycleMs / 1000, cabCycleCpu * 100);
     std::printf("resident memory: krtlfb %lld kB, bare %lld kB, ratio %.2f (goal < 2)\n",
                 static_cast<long long>(cabRss), static_cast<long long>(bareRss),
                 bareRss > 0 ? double(cabRss) / double(bareRss) : -1.0);
 
     // The same cabinet with no tray holding: no countdown ticks and nothing
-    // redrawn each second; what is left is the poll plan and the rest.
+    // redrawn each second; what is left is the poll plan and the rest. Its
+    // window sits where the holding one did, between the same tool runs.
     double idleCpu = 0, planCpu = 0, planRate = 0;
     qint64 idleRss = 0;
     QTemporaryDir idleDir;
@@ -390,6 +396,12 @@ int main(int argc, char **argv)
                     "holding against poll plan plus countdowns: %.2fx\n",
                     planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
                     planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
+        // The board keeps its zones' temperatures at exit: a run that left
+        // them cold measured their heating and redraws too.
+        if (!CabinetRun::zonesWarm(dir.path()) || !CabinetRun::zonesWarm(idleDir.path()))
+            std::printf("warning: the simulated zones were not at temperature (%d) in a run; its figure includes "
+                        "their heating and redraws\n",
+                        CabinetRun::kWarmZoneTemp);
     } else {
         std::printf("idle cost split: %s\n",
                     idleRun ? qPrintable(QStringLiteral("the poll plan alone did not run (%1)").arg(planWhy))

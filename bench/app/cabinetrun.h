@@ -12,9 +12,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace CabinetRun {
@@ -35,8 +37,35 @@ inline QProcessEnvironment environment(const QString &root, const QString &home)
     return env;
 }
 
-// A run folder with the seed personality, tool stand-ins and, when asked,
-// every tray of the 4x2 cabinet holding for the next half hour.
+// Where the simulated I/O board's four zones settle on the seed menu's set
+// points. A cabinet that holds food is at temperature; a cold one heats for
+// minutes and redraws every zone at each of the board's 2 s steps.
+constexpr int kWarmZoneTemp = 178;
+constexpr int kZoneProbes = 8;     // four zones, two probes each
+constexpr int kBoardProbes = 20;   // the board's ten zones
+constexpr int kUnusedProbeTemp = 60;
+
+inline QString simulatedTempsPath(const QString &root) { return root + "/root/simulatedIoTemps.txt"; }
+
+// True when the simulated zones a run left behind (the board keeps them at
+// exit) are still at temperature: that run measured a warm cabinet.
+inline bool zonesWarm(const QString &root)
+{
+    QFile f(simulatedTempsPath(root));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> t = f.readAll().simplified().split(' ');
+    if (t.size() < kZoneProbes)
+        return false;
+    for (int i = 0; i < kZoneProbes; ++i)
+        if (std::abs(t.at(i).toInt() - kWarmZoneTemp) > 8)
+            return false;
+    return true;
+}
+
+// A run folder with the seed personality, tool stand-ins, the zones at
+// temperature and, when asked, every tray of the 4x2 cabinet holding for the
+// next half hour.
 inline bool seed(const QString &root, bool holding)
 {
     QDir().mkpath(root + "/root");
@@ -51,6 +80,14 @@ inline bool seed(const QString &root, bool holding)
             return false;
         f.write("#!/bin/sh\nexit 0\n");
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    {
+        QStringList temps;
+        for (int i = 0; i < kBoardProbes; ++i)
+            temps << QString::number(i < kZoneProbes ? kWarmZoneTemp : kUnusedProbeTemp);
+        QFile f(simulatedTempsPath(root));
+        if (!f.open(QIODevice::WriteOnly) || f.write(temps.join(' ').toLatin1() + '\n') <= 0)
+            return false;
     }
     if (!holding)
         return true;
@@ -94,13 +131,24 @@ inline Sample sample(qint64 pid)
     return s;
 }
 
-// CPU share and peak memory of `program` over `seconds` after its first frame;
-// `onOutput` sees everything the program writes; `settled` runs 3 s after the
-// first frame, before the program is left to settle (a bench answers dialogs there).
+// The cabinet's slowest periodic work: the Wi-Fi checks every 10 s and the
+// older board's gateway read-back every 20 s, each a child process.
+constexpr int kToolCycleMs = 20000;
+// Where every run's window starts, in ms after the first frame: after
+// start-up work and a dialog's answer, and at the same point of the tool
+// cycle in every run (between its 10 s and 20 s runs), so two runs differ only
+// by what differs between them.
+constexpr int kWindowStartMs = 14000;
+
+// CPU share and peak memory of `program` over `seconds` from kWindowStartMs
+// after its first frame; `onOutput` sees everything the program writes;
+// `settled` runs 3 s after the first frame (a bench answers dialogs there).
+// With `cycleShare`, also the CPU share over one whole tool cycle from the
+// same start, the long-run figure the short window leaves out.
 inline bool steadyState(const QString &program, const QStringList &args, const QProcessEnvironment &env, int seconds,
                         double *cpuShare, qint64 *rssKb,
                         const std::function<void(const QByteArray &)> &onOutput = {},
-                        const std::function<void()> &settled = {})
+                        const std::function<void()> &settled = {}, double *cycleShare = nullptr)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -126,12 +174,14 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
     loop.exec();
     if (p.state() != QProcess::Running)
         return false;
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
     if (settled) {
         QTimer::singleShot(3000, &loop, &QEventLoop::quit);
         loop.exec();
         settled();
     }
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit); // let start-up work settle
+    QTimer::singleShot(int(std::max<qint64>(0, kWindowStartMs - sinceFrame.elapsed())), &loop, &QEventLoop::quit);
     loop.exec();
     const Sample a = sample(p.processId());
     QElapsedTimer wall;
@@ -144,6 +194,13 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
     loop.exec();
     const Sample b = sample(p.processId());
     *cpuShare = (b.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0);
+    if (cycleShare) {
+        QTimer::singleShot(int(std::max<qint64>(0, kToolCycleMs - wall.elapsed())), &loop, &QEventLoop::quit);
+        loop.exec();
+        const Sample c = sample(p.processId());
+        *cycleShare = (c.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0);
+        peak = std::max(peak, c.rssKb);
+    }
     *rssKb = std::max(peak, b.rssKb);
     p.terminate();
     if (!p.waitForFinished(10000))
