@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -47,6 +48,39 @@ QString g_cacheHome;
 
 QProcessEnvironment environment(const QString &root) { return CabinetRun::environment(root, g_cacheHome); }
 using CabinetRun::seed;
+
+// The simulated I/O board as the cabinet makes it (slave 1, its registers).
+constexpr int kIoRegisters = 131;
+// Where its four zones settle on the seed menu's set points. A cabinet that
+// holds food is at temperature; a cold one heats for a minute and redraws its
+// trays' preheat bars at each of the board's 2 s steps.
+constexpr int kWarmZoneTemp = 178;
+constexpr int kZoneProbes = 8;   // four zones, two probes each
+constexpr int kWarmBand = 8;     // the board's swing about its set point
+
+QString simulatedTempsPath(const QString &root) { return root + "/root/simulatedIoTemps.txt"; }
+
+// The zones at temperature in the file the simulated board starts from.
+bool warmZones(const QString &root)
+{
+    MasterIOSimuilator board(1, kIoRegisters);
+    for (int i = 0; i < kZoneProbes; ++i)
+        board.setHoldingRegister(MasterIOSimuilator::RegTemp + i, kWarmZoneTemp);
+    return board.saveTemps(simulatedTempsPath(root));
+}
+
+// True when the temperatures a run's board left at its exit are still warm:
+// that run measured a cabinet at temperature.
+bool zonesWarm(const QString &root)
+{
+    MasterIOSimuilator board(1, kIoRegisters);
+    if (!board.restoreTemps(simulatedTempsPath(root)))
+        return false;
+    for (int i = 0; i < kZoneProbes; ++i)
+        if (std::abs(board.getHoldingRegister(MasterIOSimuilator::RegTemp + i) - kWarmZoneTemp) > kWarmBand)
+            return false;
+    return true;
+}
 
 // Where the start-up of the cabinet goes, from the arrival of its log lines.
 struct Phases
@@ -171,7 +205,7 @@ int pollPlanAlone(int seconds)
     master.slaveStatusDataInit(1, true);
     master.slaveStatusDataInit(2, false);
     master.slaveStatusDataInit(3, false);
-    MasterIOSimuilator ioBoard(1, 131);
+    MasterIOSimuilator ioBoard(1, kIoRegisters);
     NfcReaderSimulator reader1(2, 70), reader2(3, 70);
     for (ModbusFakeSlave *s : std::initializer_list<ModbusFakeSlave *>{&ioBoard, &reader1, &reader2}) {
         QObject::connect(&master, &QModbusMaster::pollRequestMessage, s, &ModbusFakeSlave::receiveSerialFrame,
@@ -302,6 +336,8 @@ int main(int argc, char **argv)
         if (!cfg.open(QIODevice::ReadOnly) || !cfg.readAll().contains("uuidNumber"))
             std::printf("warning: the template start left no uuidNumber; each run will save on first boot\n");
     }
+    if (!warmZones(templ.path()))
+        return 1;
 
     QVector<qint64> bare, cabinet;
     QVector<qint64> entry, built, loaded;
@@ -398,10 +434,10 @@ int main(int argc, char **argv)
                     planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
         // The board keeps its zones' temperatures at exit: a run that left
         // them cold measured their heating and redraws too.
-        if (!CabinetRun::zonesWarm(dir.path()) || !CabinetRun::zonesWarm(idleDir.path()))
+        if (!zonesWarm(dir.path()) || !zonesWarm(idleDir.path()))
             std::printf("warning: the simulated zones were not at temperature (%d) in a run; its figure includes "
                         "their heating and redraws\n",
-                        CabinetRun::kWarmZoneTemp);
+                        kWarmZoneTemp);
     } else {
         std::printf("idle cost split: %s\n",
                     idleRun ? qPrintable(QStringLiteral("the poll plan alone did not run (%1)").arg(planWhy))

@@ -12,11 +12,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QVector>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace CabinetRun {
@@ -37,35 +35,8 @@ inline QProcessEnvironment environment(const QString &root, const QString &home)
     return env;
 }
 
-// Where the simulated I/O board's four zones settle on the seed menu's set
-// points. A cabinet that holds food is at temperature; a cold one heats for
-// minutes and redraws every zone at each of the board's 2 s steps.
-constexpr int kWarmZoneTemp = 178;
-constexpr int kZoneProbes = 8;     // four zones, two probes each
-constexpr int kBoardProbes = 20;   // the board's ten zones
-constexpr int kUnusedProbeTemp = 60;
-
-inline QString simulatedTempsPath(const QString &root) { return root + "/root/simulatedIoTemps.txt"; }
-
-// True when the simulated zones a run left behind (the board keeps them at
-// exit) are still at temperature: that run measured a warm cabinet.
-inline bool zonesWarm(const QString &root)
-{
-    QFile f(simulatedTempsPath(root));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> t = f.readAll().simplified().split(' ');
-    if (t.size() < kZoneProbes)
-        return false;
-    for (int i = 0; i < kZoneProbes; ++i)
-        if (std::abs(t.at(i).toInt() - kWarmZoneTemp) > 8)
-            return false;
-    return true;
-}
-
-// A run folder with the seed personality, tool stand-ins, the zones at
-// temperature and, when asked, every tray of the 4x2 cabinet holding for the
-// next half hour.
+// A run folder with the seed personality, tool stand-ins and, when asked,
+// every tray of the 4x2 cabinet holding for the next half hour.
 inline bool seed(const QString &root, bool holding)
 {
     QDir().mkpath(root + "/root");
@@ -80,14 +51,6 @@ inline bool seed(const QString &root, bool holding)
             return false;
         f.write("#!/bin/sh\nexit 0\n");
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
-    {
-        QStringList temps;
-        for (int i = 0; i < kBoardProbes; ++i)
-            temps << QString::number(i < kZoneProbes ? kWarmZoneTemp : kUnusedProbeTemp);
-        QFile f(simulatedTempsPath(root));
-        if (!f.open(QIODevice::WriteOnly) || f.write(temps.join(' ').toLatin1() + '\n') <= 0)
-            return false;
     }
     if (!holding)
         return true;

@@ -351,7 +351,7 @@ void CanbusManager::rcvSecondsTick()
     // loop stalled): the other display's frames may be waiting unread, so
     // that time is not its silence. The count goes on from before the stall.
     constexpr qint64 kStallMs = 5000;
-    if (m_rxTickDueMs > 0 && now - m_rxTickDueMs > kStallMs)
+    if (now - m_rxTickDueMs > kStallMs)
         m_rxPhaseMs = qMin(now, m_rxPhaseMs + (now - m_rxTickDueMs));
     m_rxTickDueMs = now + 1000;
     // Seconds count from the last frame. Frames only note their time (no

@@ -408,5 +408,5 @@ private:
     uint secsSinceLastRcvPkt = 0;
     KrtTimer *rcvSecondsTimer = nullptr;
     qint64 m_rxPhaseMs = 0; // monotonic time of the last frame (or of the start)
-    qint64 m_rxTickDueMs = 0; // when the seconds count's next tick is due
+    qint64 m_rxTickDueMs = 0; // when the seconds count's next tick is due (set wherever it is armed)
 };
