@@ -135,7 +135,7 @@ qint64 timeToFirstFrame(const QString &program, const QStringList &args, const Q
 // On Qt's VNC platform, so that `settled` can tap the screen.
 bool steadyState(const QString &program, const QStringList &args, const QString &root, int seconds,
                  double *cpuShare, qint64 *rssKb, quint16 port, const std::function<void()> &settled = {},
-                 QByteArray *log = nullptr, double *cycleShare = nullptr)
+                 QByteArray *log = nullptr, double *cycleShare = nullptr, double *wakes = nullptr)
 {
     QProcessEnvironment env = environment(root);
     env.insert("QT_QPA_PLATFORM", QStringLiteral("vnc:size=800x480:port=%1").arg(port));
@@ -143,7 +143,7 @@ bool steadyState(const QString &program, const QStringList &args, const QString 
         if (log)
             *log += chunk;
     };
-    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled, cycleShare);
+    return CabinetRun::steadyState(program, args, env, seconds, cpuShare, rssKb, keep, settled, cycleShare, wakes);
 }
 
 QString loadAverage()
@@ -275,14 +275,15 @@ int pollPlanAlone(int seconds)
     runFor(seconds * 1000);
     const CabinetRun::Sample b = CabinetRun::sample(pid);
     const double s = double(wall.elapsed()) / 1000.0;
-    std::printf("poll plan: %.6f %.2f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s);
+    std::printf("poll plan: %.6f %.2f %.2f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s,
+                double(b.mainWakes - a.mainWakes) / s);
     std::fflush(stdout); // a pipe: the figure must not wait for the exit
     return 0;
 }
 
-// CPU share and requests a second of the poll plan alone, from the child;
-// on failure, why (for the line that says it did not run).
-bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, QString *why)
+// CPU share, requests and main-thread wake-ups a second of the poll plan
+// alone, from the child; on failure, why (for the line that says it did not run).
+bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, double *wakesPerSecond, QString *why)
 {
     QTemporaryDir root;
     QProcess p;
@@ -291,7 +292,7 @@ bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, QSt
     const bool finished = p.waitForFinished((seconds + 60) * 1000);
     const QByteArray out = p.readAllStandardOutput();
     const QList<QByteArray> f = out.trimmed().split(' ');
-    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || f.size() != 4
+    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || f.size() != 5
         || f.at(0) != "poll" || f.at(1) != "plan:") {
         const QString how = !finished                                ? QStringLiteral("not finished")
                             : p.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
@@ -305,6 +306,7 @@ bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, QSt
     }
     *cpuShare = f.at(2).toDouble();
     *requestsPerSecond = f.at(3).toDouble();
+    *wakesPerSecond = f.at(4).toDouble();
     return true;
 }
 
@@ -375,7 +377,7 @@ int main(int argc, char **argv)
                 static_cast<long long>(median(loaded)), static_cast<long long>(c));
     std::printf("load average after the start-up pairs: %s\n", qPrintable(loadAverage()));
 
-    double bareCpu = 0, cabCpu = 0, cabCycleCpu = -1;
+    double bareCpu = 0, cabCpu = 0, cabCycleCpu = -1, cabWakes = -1;
     qint64 bareRss = 0, cabRss = 0;
     QTemporaryDir dir;
     if (!copyTree(templ.path(), dir.path()) || !seed(dir.path(), true))
@@ -400,7 +402,7 @@ int main(int argc, char **argv)
             : answered ? QStringLiteral("the tap cleared the timers") : QStringLiteral("tapped, no answer logged");
     };
     if (!steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, dir.path(), seconds, &cabCpu, &cabRss, port, keep,
-                     &log, &cabCycleCpu)) {
+                     &log, &cabCycleCpu, &cabWakes)) {
         std::printf("krtlfb did not reach its first frame\n");
         return 1;
     }
@@ -417,13 +419,14 @@ int main(int argc, char **argv)
     // The same cabinet with no tray holding: no countdown ticks and nothing
     // redrawn each second; what is left is the poll plan and the rest. Its
     // window sits where the holding one did, between the same tool runs.
-    double idleCpu = 0, planCpu = 0, planRate = 0;
+    double idleCpu = 0, planCpu = 0, planRate = 0, idleWakes = -1, planWakes = -1;
     qint64 idleRss = 0;
     QTemporaryDir idleDir;
     const bool idleRun = copyTree(templ.path(), idleDir.path()) && seed(idleDir.path(), false)
-        && steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, idleDir.path(), seconds, &idleCpu, &idleRss, port);
+        && steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, idleDir.path(), seconds, &idleCpu, &idleRss, port,
+                       {}, nullptr, nullptr, &idleWakes);
     QString planWhy;
-    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWhy);
+    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWakes, &planWhy);
     if (idleRun && planRun) {
         const double ticks = std::max(0.0, cabCpu - idleCpu);
         const double rest = std::max(0.0, idleCpu - planCpu);
@@ -432,6 +435,10 @@ int main(int argc, char **argv)
                     "holding against poll plan plus countdowns: %.2fx\n",
                     planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
                     planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
+        // Steadier than the CPU shares over a short window: each wake-up costs
+        // about the same, whatever woke the thread.
+        std::printf("main-thread wake-ups a second: 8 holding %.1f, none holding %.1f, poll plan alone %.1f\n",
+                    cabWakes, idleWakes, planWakes);
         // The board keeps its zones' temperatures at exit: a run that left
         // them cold measured their heating and redraws too.
         if (!zonesWarm(dir.path()) || !zonesWarm(idleDir.path()))

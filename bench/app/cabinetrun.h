@@ -73,6 +73,9 @@ struct Sample
 {
     double cpuSeconds = 0;
     qint64 rssKb = 0;
+    // Times the main thread went to sleep and was woken: what an idle
+    // program spends is mostly the cost of these, not computation.
+    qint64 mainWakes = 0;
 };
 
 inline Sample sample(qint64 pid)
@@ -91,6 +94,12 @@ inline Sample sample(qint64 pid)
             if (l.startsWith("VmRSS:"))
                 s.rssKb = l.mid(6).trimmed().split(' ').first().toLongLong();
     }
+    QFile main(QStringLiteral("%1/%2/status").arg(tasks).arg(pid));
+    if (main.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &l : main.readAll().split('\n'))
+            if (l.startsWith("voluntary_ctxt_switches:"))
+                s.mainWakes = l.mid(24).trimmed().toLongLong();
+    }
     return s;
 }
 
@@ -107,11 +116,13 @@ constexpr int kWindowStartMs = 14000;
 // after its first frame; `onOutput` sees everything the program writes;
 // `settled` runs 3 s after the first frame (a bench answers dialogs there).
 // With `cycleShare`, also the CPU share over one whole tool cycle from the
-// same start, the long-run figure the short window leaves out.
+// same start, the long-run figure the short window leaves out; with
+// `wakesPerSecond`, the main thread's wake-ups a second over the window.
 inline bool steadyState(const QString &program, const QStringList &args, const QProcessEnvironment &env, int seconds,
                         double *cpuShare, qint64 *rssKb,
                         const std::function<void(const QByteArray &)> &onOutput = {},
-                        const std::function<void()> &settled = {}, double *cycleShare = nullptr)
+                        const std::function<void()> &settled = {}, double *cycleShare = nullptr,
+                        double *wakesPerSecond = nullptr)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -156,7 +167,10 @@ inline bool steadyState(const QString &program, const QStringList &args, const Q
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     const Sample b = sample(p.processId());
-    *cpuShare = (b.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0);
+    const double windowS = double(wall.elapsed()) / 1000.0;
+    *cpuShare = (b.cpuSeconds - a.cpuSeconds) / windowS;
+    if (wakesPerSecond)
+        *wakesPerSecond = double(b.mainWakes - a.mainWakes) / windowS;
     if (cycleShare) {
         QTimer::singleShot(int(std::max<qint64>(0, kToolCycleMs - wall.elapsed())), &loop, &QEventLoop::quit);
         loop.exec();
