@@ -369,6 +369,8 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     // Cabinet network.
     m_krtNetwork = new KRTnetwork(m_configManager, this);
     m_holdingBroadcastTimer = newTimer(this, 5000, false);
+    // A refresh of what peers keep for 21 s: it may ride the seconds counts' wake-up.
+    m_holdingBroadcastTimer->setTimerType(Qt::VeryCoarseTimer);
     wire(CabinetWiring::Group::Links);
     if (primary && (m_linkedUseFirst || m_touchBasedTransfer))
         m_holdingBroadcastTimer->start();

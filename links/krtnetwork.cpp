@@ -44,6 +44,9 @@ KRTnetwork::KRTnetwork(ConfigurationManager *configManager, QObject *parent)
     if (parent && parent->property("iAmMaster").toBool()) {
         m_presenceTimer = new KrtTimer(this);
         m_presenceTimer->setSingleShot(false);
+        // Qt moves a coarse tick up to 25 ms at a time onto the half-second
+        // boundaries, where every other one shares the seconds counts' wake-up.
+        m_presenceTimer->setTimerType(Qt::CoarseTimer);
         connect(m_presenceTimer, &KrtTimer::timeout, this, &KRTnetwork::broadcastName);
         m_presenceTimer->start(PresenceMs);
         QHash<int, QByteArray> roles;

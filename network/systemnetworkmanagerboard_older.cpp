@@ -12,6 +12,8 @@ QState *SystemNetworkManager::newFirstState() { return newState("findActiveConne
 void SystemNetworkManager::startIdlePolling()
 {
     m_findActiveConnectionsTimer.setSingleShot(false);
+    // A look at what NetworkManager has up, on the seconds counts' wake-up.
+    m_findActiveConnectionsTimer.setTimerType(Qt::VeryCoarseTimer);
     m_findActiveConnectionsTimer.start(kPollMs);
 }
 

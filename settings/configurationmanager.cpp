@@ -84,6 +84,8 @@ ConfigurationManager::ConfigurationManager(ConfigurationManagerBus *bus, bool iA
     m_networkTimer = new KrtTimer(this);
     m_networkTimer->setInterval(20000);
     m_networkTimer->setSingleShot(false);
+    // A read-back of the addresses, on the seconds counts' wake-up.
+    m_networkTimer->setTimerType(Qt::VeryCoarseTimer);
     connect(m_networkTimer, &KrtTimer::timeout, this, &ConfigurationManager::reLoadNetworkDeviceConfig);
     m_networkTimer->start();
 
