@@ -275,24 +275,29 @@ int pollPlanAlone(int seconds)
     runFor(seconds * 1000);
     const CabinetRun::Sample b = CabinetRun::sample(pid);
     const double s = double(wall.elapsed()) / 1000.0;
-    std::printf("poll plan: %.6f %.2f %.2f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s,
-                double(b.mainWakes - a.mainWakes) / s);
+    // On to the length of the cabinet's tool cycle, for the steadier split.
+    runFor(int(std::max<qint64>(0, CabinetRun::kToolCycleMs - wall.elapsed())));
+    const CabinetRun::Sample c = CabinetRun::sample(pid);
+    std::printf("poll plan: %.6f %.2f %.2f %.6f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s,
+                double(b.mainWakes - a.mainWakes) / s, (c.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0));
     std::fflush(stdout); // a pipe: the figure must not wait for the exit
     return 0;
 }
 
 // CPU share, requests and main-thread wake-ups a second of the poll plan
-// alone, from the child; on failure, why (for the line that says it did not run).
-bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, double *wakesPerSecond, QString *why)
+// alone, from the child, and its CPU share over a tool cycle's length; on
+// failure, why (for the line that says it did not run).
+bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, double *wakesPerSecond,
+                   double *cycleShare, QString *why)
 {
     QTemporaryDir root;
     QProcess p;
     p.setProcessEnvironment(environment(root.path()));
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--poll-plan"), QString::number(seconds)});
-    const bool finished = p.waitForFinished((seconds + 60) * 1000);
+    const bool finished = p.waitForFinished((std::max(seconds * 1000, CabinetRun::kToolCycleMs) + 60000));
     const QByteArray out = p.readAllStandardOutput();
     const QList<QByteArray> f = out.trimmed().split(' ');
-    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || f.size() != 5
+    if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || f.size() != 6
         || f.at(0) != "poll" || f.at(1) != "plan:") {
         const QString how = !finished                                ? QStringLiteral("not finished")
                             : p.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
@@ -307,6 +312,7 @@ bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, dou
     *cpuShare = f.at(2).toDouble();
     *requestsPerSecond = f.at(3).toDouble();
     *wakesPerSecond = f.at(4).toDouble();
+    *cycleShare = f.at(5).toDouble();
     return true;
 }
 
@@ -419,14 +425,15 @@ int main(int argc, char **argv)
     // The same cabinet with no tray holding: no countdown ticks and nothing
     // redrawn each second; what is left is the poll plan and the rest. Its
     // window sits where the holding one did, between the same tool runs.
-    double idleCpu = 0, planCpu = 0, planRate = 0, idleWakes = -1, planWakes = -1;
+    double idleCpu = 0, planCpu = 0, planRate = 0, idleWakes = -1, planWakes = -1, idleCycleCpu = -1,
+           planCycleCpu = -1;
     qint64 idleRss = 0;
     QTemporaryDir idleDir;
     const bool idleRun = copyTree(templ.path(), idleDir.path()) && seed(idleDir.path(), false)
         && steadyState(QStringLiteral(KRTLFB_PATH), cabinetArgs, idleDir.path(), seconds, &idleCpu, &idleRss, port,
-                       {}, nullptr, nullptr, &idleWakes);
+                       {}, nullptr, &idleCycleCpu, &idleWakes);
     QString planWhy;
-    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWakes, &planWhy);
+    const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWakes, &planCycleCpu, &planWhy);
     if (idleRun && planRun) {
         const double ticks = std::max(0.0, cabCpu - idleCpu);
         const double rest = std::max(0.0, idleCpu - planCpu);
@@ -439,6 +446,15 @@ int main(int argc, char **argv)
         // about the same, whatever woke the thread.
         std::printf("main-thread wake-ups a second: 8 holding %.1f, none holding %.1f, poll plan alone %.1f\n",
                     cabWakes, idleWakes, planWakes);
+        // The same split over four times the window (the cabinets' runs with
+        // their tool runs), so a change is judged above the window's noise.
+        const double cycleTicks = std::max(0.0, cabCycleCpu - idleCycleCpu);
+        std::printf("the split over a whole %d s tool cycle (%% of a core): poll plan alone %.2f, countdowns and "
+                    "redraws %.2f (8 holding %.2f less none holding %.2f), the rest %.2f; holding against poll plan "
+                    "plus countdowns: %.2fx\n",
+                    CabinetRun::kToolCycleMs / 1000, planCycleCpu * 100, cycleTicks * 100, cabCycleCpu * 100,
+                    idleCycleCpu * 100, std::max(0.0, idleCycleCpu - planCycleCpu) * 100,
+                    planCycleCpu + cycleTicks > 0 ? cabCycleCpu / (planCycleCpu + cycleTicks) : -1.0);
         // The board keeps its zones' temperatures at exit: a run that left
         // them cold measured their heating and redraws too.
         if (!zonesWarm(dir.path()) || !zonesWarm(idleDir.path()))
