@@ -274,11 +274,12 @@ int pollPlanAlone(int seconds)
     wall.start();
     runFor(seconds * 1000);
     const CabinetRun::Sample b = CabinetRun::sample(pid);
+    const int sent = requests - before;
     const double s = double(wall.elapsed()) / 1000.0;
     // On to the length of the cabinet's tool cycle, for the steadier split.
     runFor(int(std::max<qint64>(0, CabinetRun::kToolCycleMs - wall.elapsed())));
     const CabinetRun::Sample c = CabinetRun::sample(pid);
-    std::printf("poll plan: %.6f %.2f %.2f %.6f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(requests - before) / s,
+    std::printf("poll plan: %.6f %.2f %.2f %.6f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(sent) / s,
                 double(b.mainWakes - a.mainWakes) / s, (c.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0));
     std::fflush(stdout); // a pipe: the figure must not wait for the exit
     return 0;
