@@ -279,8 +279,9 @@ int pollPlanAlone(int seconds)
     // On to the length of the cabinet's tool cycle, for the steadier split.
     runFor(int(std::max<qint64>(0, CabinetRun::kToolCycleMs - wall.elapsed())));
     const CabinetRun::Sample c = CabinetRun::sample(pid);
+    const double cycleS = double(wall.elapsed()) / 1000.0;
     std::printf("poll plan: %.6f %.2f %.2f %.6f\n", (b.cpuSeconds - a.cpuSeconds) / s, double(sent) / s,
-                double(b.mainWakes - a.mainWakes) / s, (c.cpuSeconds - a.cpuSeconds) / (double(wall.elapsed()) / 1000.0));
+                double(b.mainWakes - a.mainWakes) / s, (c.cpuSeconds - a.cpuSeconds) / cycleS);
     std::fflush(stdout); // a pipe: the figure must not wait for the exit
     return 0;
 }
@@ -443,8 +444,8 @@ int main(int argc, char **argv)
                     "holding against poll plan plus countdowns: %.2fx\n",
                     planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
                     planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
-        // Steadier than the CPU shares over a short window: each wake-up costs
-        // about the same, whatever woke the thread.
+        // Steadier than a short window's CPU shares, and what an idle program
+        // mostly pays for; what each wake-up costs is the CPU share's part.
         std::printf("main-thread wake-ups a second: 8 holding %.1f, none holding %.1f, poll plan alone %.1f\n",
                     cabWakes, idleWakes, planWakes);
         // The same split over four times the window (the cabinets' runs with
