@@ -75,7 +75,9 @@ public:
     void setSingleShot(bool s);
     bool isSingleShot() const { return m_singleShot; }
     // Real clock only: a seconds count that drives nothing time-critical
-    // takes Qt::VeryCoarseTimer, so all of them share one wake-up a second.
+    // takes Qt::VeryCoarseTimer, so all of them share one wake-up a second;
+    // a half-second tick that may move by 5 % takes Qt::CoarseTimer, which
+    // Qt draws onto the half-second boundaries of that same wake-up.
     void setTimerType(Qt::TimerType type);
     bool isActive() const;
     int remainingTime() const;

@@ -318,6 +318,21 @@ bool pollPlanShare(int seconds, double *cpuShare, double *requestsPerSecond, dou
     return true;
 }
 
+// The idle cost of holding trays parted into the poll plan alone, the
+// countdowns and redraws (holding less none holding) and the rest (none
+// holding less the poll plan), from three CPU shares over the same span.
+struct Split
+{
+    Split(double holding, double noneHolding, double pollPlan)
+        : ticks(std::max(0.0, holding - noneHolding)), rest(std::max(0.0, noneHolding - pollPlan)),
+          ratio(pollPlan + ticks > 0 ? holding / (pollPlan + ticks) : -1.0)
+    {
+    }
+    double ticks;
+    double rest;
+    double ratio; // holding against poll plan plus countdowns
+};
+
 } // namespace
 
 using CabinetRun::median;
@@ -437,26 +452,24 @@ int main(int argc, char **argv)
     QString planWhy;
     const bool planRun = pollPlanShare(seconds, &planCpu, &planRate, &planWakes, &planCycleCpu, &planWhy);
     if (idleRun && planRun) {
-        const double ticks = std::max(0.0, cabCpu - idleCpu);
-        const double rest = std::max(0.0, idleCpu - planCpu);
+        const Split window(cabCpu, idleCpu, planCpu);
         std::printf("idle cost split (%% of a core): poll plan alone %.2f (%.1f requests/s), the once-a-second "
                     "countdowns and redraws %.2f (8 holding %.2f less none holding %.2f), the rest %.2f; "
                     "holding against poll plan plus countdowns: %.2fx\n",
-                    planCpu * 100, planRate, ticks * 100, cabCpu * 100, idleCpu * 100, rest * 100,
-                    planCpu + ticks > 0 ? cabCpu / (planCpu + ticks) : -1.0);
+                    planCpu * 100, planRate, window.ticks * 100, cabCpu * 100, idleCpu * 100, window.rest * 100,
+                    window.ratio);
         // Steadier than a short window's CPU shares, and what an idle program
         // mostly pays for; what each wake-up costs is the CPU share's part.
         std::printf("main-thread wake-ups a second: 8 holding %.1f, none holding %.1f, poll plan alone %.1f\n",
                     cabWakes, idleWakes, planWakes);
         // The same split over four times the window (the cabinets' runs with
         // their tool runs), so a change is judged above the window's noise.
-        const double cycleTicks = std::max(0.0, cabCycleCpu - idleCycleCpu);
+        const Split cycle(cabCycleCpu, idleCycleCpu, planCycleCpu);
         std::printf("the split over a whole %d s tool cycle (%% of a core): poll plan alone %.2f, countdowns and "
                     "redraws %.2f (8 holding %.2f less none holding %.2f), the rest %.2f; holding against poll plan "
                     "plus countdowns: %.2fx\n",
-                    CabinetRun::kToolCycleMs / 1000, planCycleCpu * 100, cycleTicks * 100, cabCycleCpu * 100,
-                    idleCycleCpu * 100, std::max(0.0, idleCycleCpu - planCycleCpu) * 100,
-                    planCycleCpu + cycleTicks > 0 ? cabCycleCpu / (planCycleCpu + cycleTicks) : -1.0);
+                    CabinetRun::kToolCycleMs / 1000, planCycleCpu * 100, cycle.ticks * 100, cabCycleCpu * 100,
+                    idleCycleCpu * 100, cycle.rest * 100, cycle.ratio);
         // The board keeps its zones' temperatures at exit: a run that left
         // them cold measured their heating and redraws too.
         if (!zonesWarm(dir.path()) || !zonesWarm(idleDir.path()))

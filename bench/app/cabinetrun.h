@@ -88,17 +88,15 @@ inline Sample sample(qint64 pid)
         if (sched.open(QIODevice::ReadOnly))
             s.cpuSeconds += double(sched.readAll().split(' ').first().toLongLong()) / 1e9;
     }
+    // The process's memory; its switch counts are the main thread's own.
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &l : status.readAll().split('\n'))
+        for (const QByteArray &l : status.readAll().split('\n')) {
             if (l.startsWith("VmRSS:"))
                 s.rssKb = l.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    QFile main(QStringLiteral("%1/%2/status").arg(tasks).arg(pid));
-    if (main.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &l : main.readAll().split('\n'))
-            if (l.startsWith("voluntary_ctxt_switches:"))
+            else if (l.startsWith("voluntary_ctxt_switches:"))
                 s.mainWakes = l.mid(24).trimmed().toLongLong();
+        }
     }
     return s;
 }
