@@ -696,21 +696,28 @@ void CabinetManager::wire(CabinetWiring::Group group)
         QList<QObject *> senders, receivers;
         many(sk, &senders);
         many(rk, &receivers);
-        const QByteArray sig = QMetaObject::normalizedSignature(row.signal);
-        const QByteArray slot = QMetaObject::normalizedSignature(row.slot);
+        // The table's texts are normalised already (its test checks), and a
+        // row wires every tray or zone alike: each is looked up once a class.
+        const QMetaObject *smo = nullptr, *omo = nullptr;
+        int si = -1, oi = -1;
         for (QObject *s : qAsConst(senders)) {
+            if (s->metaObject() != smo) {
+                smo = s->metaObject();
+                si = smo->indexOfSignal(row.signal);
+            }
             for (QObject *o : qAsConst(receivers)) {
                 CabinetWiring::Result res;
                 res.row = r;
                 res.sender = s->objectName().isEmpty() ? sk : s->objectName();
                 res.receiver = o->objectName().isEmpty() ? rk : o->objectName();
-                const QMetaObject *smo = s->metaObject(), *omo = o->metaObject();
-                const int si = smo->indexOfSignal(sig.constData());
-                const int oi = row.toSignal ? omo->indexOfSignal(slot.constData()) : omo->indexOfMethod(slot.constData());
+                if (o->metaObject() != omo) {
+                    omo = o->metaObject();
+                    oi = row.toSignal ? omo->indexOfSignal(row.slot) : omo->indexOfMethod(row.slot);
+                }
                 if (si < 0 || oi < 0) {
                     res.available = false;
                     qWarning().noquote() << QStringLiteral("wiring: %1::%2 or %3::%4 missing")
-                                                .arg(sk, QString::fromLatin1(sig), rk, QString::fromLatin1(slot));
+                                                .arg(sk, QString::fromLatin1(row.signal), rk, QString::fromLatin1(row.slot));
                 } else {
                     // By the methods just found (the text form would look both up again),
                     // unless only their type names tell the arguments match (a typedef).
@@ -718,8 +725,8 @@ void CabinetManager::wire(CabinetWiring::Group group)
                     if (QMetaObject::checkConnectArgs(sm, om)) {
                         res.made = bool(QObject::connect(s, sm, o, om, row.type));
                     } else {
-                        const QByteArray sigCode = QByteArray("2") + sig;
-                        const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + slot;
+                        const QByteArray sigCode = QByteArray("2") + row.signal;
+                        const QByteArray slotCode = QByteArray(row.toSignal ? "2" : "1") + row.slot;
                         res.made = bool(QObject::connect(s, sigCode.constData(), o, slotCode.constData(), row.type));
                     }
                 }

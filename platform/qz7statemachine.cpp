@@ -1,6 +1,7 @@
 #include "qz7statemachine.h"
 #include "guardedsignaltransition.h"
 
+#include <QHash>
 #include <QMetaMethod>
 
 namespace {
@@ -12,7 +13,13 @@ QByteArray signatureOf(const char *macroText)
     const char *p = macroText;
     if (*p >= '0' && *p <= '9')
         ++p;
-    return QMetaObject::normalizedSignature(p);
+    // Every tray, zone and probe builds its machine from the same texts:
+    // each is normalised once (per thread, as machines are built in several).
+    thread_local QHash<QByteArray, QByteArray> normalised;
+    QHash<QByteArray, QByteArray>::const_iterator it = normalised.constFind(QByteArray::fromRawData(p, int(qstrlen(p))));
+    if (it == normalised.constEnd())
+        it = normalised.insert(QByteArray(p), QMetaObject::normalizedSignature(p));
+    return it.value();
 }
 
 // A state's and a transition's own signals, looked up once.
