@@ -25,6 +25,7 @@
 #include "vnctap.h"
 #include "zonemanager.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -339,9 +340,13 @@ using CabinetRun::median;
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    if (argc > 2 && qstrcmp(argv[1], "--poll-plan") == 0)
+    if (argc > 2 && qstrcmp(argv[1], "--poll-plan") == 0) {
+        // The event loop the cabinet runs its poll plan in: a GUI program's,
+        // which looks for window-system events at every wake-up.
+        QApplication app(argc, argv);
         return pollPlanAlone(std::max(1, atoi(argv[2])));
+    }
+    QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 60;
     const QStringList cabinetArgs = {"-simulation", "-singledisplay"};
