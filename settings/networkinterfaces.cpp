@@ -3,6 +3,10 @@
 #include <QMutex>
 #include <QNetworkInterface>
 #include <algorithm>
+#include <cstring>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 namespace {
 QMutex g_lock; // the query worker reads the list from its own thread
@@ -27,6 +31,23 @@ QVector<KrtNetInterface> systemList()
         out << n;
     }
     return out;
+}
+
+// The interface's index by its name, on one socket kept for the process:
+// the presence tick asks twice a second, and a socket made and closed for
+// each question (as QNetworkInterface does) was most of that tick's cost.
+bool systemHas(const QString &name)
+{
+    static const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const QByteArray n = name.toLatin1();
+    if (n.isEmpty() || n.size() >= IFNAMSIZ || n.contains('\0'))
+        return false;
+    if (fd < 0)
+        return QNetworkInterface::interfaceIndexFromName(name) > 0;
+    ifreq req;
+    std::memset(&req, 0, sizeof req);
+    std::memcpy(req.ifr_name, n.constData(), size_t(n.size()));
+    return ::ioctl(fd, SIOCGIFINDEX, &req) == 0 && req.ifr_ifindex > 0;
 }
 } // namespace
 
@@ -56,7 +77,7 @@ bool exists(const QString &name)
         s = g_source;
     }
     if (!s)
-        return QNetworkInterface::interfaceIndexFromName(name) > 0;
+        return systemHas(name);
     const QVector<KrtNetInterface> all = s();
     return std::any_of(all.begin(), all.end(), [&](const KrtNetInterface &i) { return i.name == name; });
 }

@@ -82,6 +82,25 @@ private slots:
         QCOMPARE(mon.get_netmask(), QString("255.255.255.0"));
         QCOMPARE(mon.get_broadcast(), QString("192.168.7.255"));
     }
+
+    // The presence tick's look-up by name, on the namespace's own links: it
+    // follows a link that comes and goes, and a longer name is not cut to
+    // one that exists (15 characters is the longest a link's name can be).
+    void interfaceByName()
+    {
+        KrtNetInterfaces::setSource({});
+        const QString longest = QStringLiteral("lan-0123456789a");
+        QVERIFY(KrtNetInterfaces::exists("wlan0"));
+        QVERIFY(!KrtNetInterfaces::exists("wlan1"));
+        QVERIFY(!KrtNetInterfaces::exists(""));
+        QVERIFY(!KrtNetInterfaces::exists(longest));
+        QVERIFY(run({"ip", "link", "add", longest, "type", "veth", "peer", "name", "peer7"}));
+        QVERIFY(KrtNetInterfaces::exists(longest));
+        QVERIFY(!KrtNetInterfaces::exists(longest + "b"));
+        QVERIFY(run({"ip", "link", "del", longest}));
+        QVERIFY(!KrtNetInterfaces::exists(longest));
+        QVERIFY(!KrtNetInterfaces::exists("peer7"));
+    }
 };
 
 int main(int argc, char **argv)
