@@ -7,28 +7,32 @@
 #include <QBuffer>
 
 #include <ctime>
+#include <limits>
 
 namespace {
 constexpr int DayMs = 24 * 60 * 60 * 1000;
 
 // Local time of day as Qt 5's local QDateTime gives it (localtime_r after
-// tzset), read at every queue choice. Qt 5 calls tzset, a stat of
-// "/etc/localtime", for each conversion, about 60 times a second here: a
-// changed zone is noticed within a wall-clock second instead.
+// tzset), read at every queue choice, about 60 times a second here. Qt 5
+// calls tzset, a stat of "/etc/localtime", for each conversion: the zone and
+// the conversion are done once a wall-clock second instead, so a changed zone
+// is noticed within that second.
 int timeOfDayMs()
 {
-    static qint64 zoneReadAt = -1;
+    static qint64 convertedSecs = std::numeric_limits<qint64>::min();
+    static int secondStartMs = 0; // local time of day at the start of that second
     const qint64 wall = KrtClock::instance()->wallMs();
     const qint64 secs = wall >= 0 ? wall / 1000 : (wall - 999) / 1000;
-    if (secs != zoneReadAt) {
+    if (secs != convertedSecs) {
         tzset();
-        zoneReadAt = secs;
+        const time_t t = time_t(secs);
+        tm local{};
+        secondStartMs = localtime_r(&t, &local)
+            ? ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000
+            : int((((secs * 1000) % DayMs) + DayMs) % DayMs);
+        convertedSecs = secs;
     }
-    const time_t t = time_t(secs);
-    tm local{};
-    if (!localtime_r(&t, &local))
-        return int(((wall % DayMs) + DayMs) % DayMs);
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(wall - secs * 1000);
+    return secondStartMs + int(wall - secs * 1000);
 }
 } // namespace
 
