@@ -301,7 +301,11 @@ void CabinetManager::buildSystem(const QStringList &arguments)
     m_networkManager->set_configManager(m_configManager);
     publish(QStringLiteral("snm"), m_networkManager);
     wire(CabinetWiring::Group::Network);
-    m_networkManager->start();
+    // Listed in its place, run from the first frame: its first state asks
+    // "nmcli" for the active connections, and on the older board that
+    // process's fork of the whole program came between the QML load and the
+    // first frame.
+    afterFirstFrame([this] { m_networkManager->start(); });
     m_startedMachines << QStringLiteral("systemNetworkManager");
     publish(QStringLiteral("cbm"), m_canbusManager);
 

@@ -12,8 +12,11 @@
 #include "nfcmanager.h"
 #include "systemnetworkmanager.h"
 #include "testsupport.h"
+#include "wifimonitor.h"
 
 #include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <sys/stat.h>
@@ -58,6 +61,20 @@ private slots:
         auto *nfc = cab->findChild<NFCmanager *>();
         auto *snm = cab->findChild<SystemNetworkManager *>("systemNetworkManager");
         QVERIFY(settings && link && nfc && snm);
+        // The machines whose first state starts a tool ("nmcli", "iwconfig")
+        // start after the first frame: on the older board each tool's fork
+        // copies the whole program, which the first frame need not wait for.
+        auto *wifi = cab->findChild<WifiMonitor *>();
+        auto *window = qobject_cast<QQuickWindow *>(cab->engine()->rootObjects().value(0));
+        QVERIFY(wifi && window);
+        QStringList order;
+        const QMetaObject::Connection frame =
+            connect(window, &QQuickWindow::frameSwapped, this, [&order] { order << "frame"; });
+        connect(snm, &QStateMachine::started, this, [&order] { order << "network manager"; });
+        connect(wifi, &QStateMachine::started, this, [&order] { order << "Wi-Fi monitor"; });
+        QTRY_VERIFY(order.contains("network manager") && order.contains("Wi-Fi monitor"));
+        disconnect(frame);
+        QCOMPARE(order.value(0), QString("frame"));
         // The check at the end of start-up reads wlan0 back.
         QTRY_COMPARE_WITH_TIMEOUT(link->get_broadcastAddr(), QString("192.168.7.255"), 10000); // "route" runs
         QVERIFY(cab->get_nfcEnabled());
