@@ -68,12 +68,13 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(cab->engine()->rootObjects().value(0));
         QVERIFY(wifi && window);
         QStringList order;
-        const QMetaObject::Connection frame =
-            connect(window, &QQuickWindow::frameSwapped, this, [&order] { order << "frame"; });
-        connect(snm, &QStateMachine::started, this, [&order] { order << "network manager"; });
-        connect(wifi, &QStateMachine::started, this, [&order] { order << "Wi-Fi monitor"; });
-        QTRY_VERIFY(order.contains("network manager") && order.contains("Wi-Fi monitor"));
-        disconnect(frame);
+        {
+            QObject scope; // the three connections end with this check
+            connect(window, &QQuickWindow::frameSwapped, &scope, [&order] { order << "frame"; });
+            connect(snm, &QStateMachine::started, &scope, [&order] { order << "network manager"; });
+            connect(wifi, &QStateMachine::started, &scope, [&order] { order << "Wi-Fi monitor"; });
+            QTRY_VERIFY(order.contains("network manager") && order.contains("Wi-Fi monitor"));
+        }
         QCOMPARE(order.value(0), QString("frame"));
         // The check at the end of start-up reads wlan0 back.
         QTRY_COMPARE_WITH_TIMEOUT(link->get_broadcastAddr(), QString("192.168.7.255"), 10000); // "route" runs
