@@ -5,6 +5,7 @@
 #include "configurationmanager.h"
 #include "crc32.h"
 #include "etcCrc.h"
+#include "filethread.h"
 #include "masteriomanager.h"
 #include "nfcholdinglist.h"
 #include "menumanager.h"
@@ -199,6 +200,15 @@ public:
                && QTest::qWaitFor([&]() { return heard.count() >= (mac.isEmpty() ? 2 : 1); }, 5000);
     }
     static constexpr const char *PeerMac = "02:00:00:00:00:0c";
+
+    // The registry's saves run on the file thread: each is written before
+    // its case's folder goes, not after the test run has ended.
+    ~Bench()
+    {
+        io.reset();
+        nfc.reset();
+        KrtTest::drainFileThread();
+    }
 
     KrtTest::ClockScope clock;
     KrtTest::TempRoot root;
